@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+using EventToken = uint64_t;
+
+// A multicast event: handlers added and removed by token, raised over a snapshot of the list as it was
+// when the raise began (a handler that removes itself or another still sees this raise through).
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    EventToken Add(Handler handler) {
+        EventToken token = ++lastToken_;
+        entries_.push_back(std::make_shared<Entry>(Entry{token, std::move(handler)}));
+        return token;
+    }
+    bool Remove(EventToken token) {
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if ((*it)->token == token) {
+                entries_.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+    void Raise(Args... args) const {
+        if (entries_.empty()) return;
+        auto snapshot = entries_;
+        for (const auto& e : snapshot) e->handler(args...);
+    }
+    void operator()(Args... args) const { Raise(args...); }
+    void Clear() { entries_.clear(); }
+    size_t Count() const { return entries_.size(); }
+    bool Empty() const { return entries_.empty(); }
+
+private:
+    struct Entry {
+        EventToken token;
+        Handler handler;
+    };
+    std::vector<std::shared_ptr<Entry>> entries_;
+    EventToken lastToken_ = 0;
+};
+
+// Removes one subscription when it goes; components keep these for what they subscribed on enable.
+class Subscription {
+public:
+    Subscription() = default;
+    template <class... Args>
+    Subscription(Event<Args...>& event, typename Event<Args...>::Handler handler) {
+        EventToken token = event.Add(std::move(handler));
+        remove_ = [&event, token] { event.Remove(token); };
+    }
+    Subscription(Subscription&& o) noexcept : remove_(std::move(o.remove_)) { o.remove_ = nullptr; }
+    Subscription& operator=(Subscription&& o) noexcept {
+        if (this != &o) {
+            Release();
+            remove_ = std::move(o.remove_);
+            o.remove_ = nullptr;
+        }
+        return *this;
+    }
+    ~Subscription() { Release(); }
+    void Release() {
+        if (remove_) remove_();
+        remove_ = nullptr;
+    }
+    bool Active() const { return static_cast<bool>(remove_); }
+
+private:
+    std::function<void()> remove_;
+};
+
+}  // namespace engine

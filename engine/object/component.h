@@ -1,0 +1,93 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/time/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+struct Contact;
+
+// Behaviour attached to a scene object. The engine calls, in this order of a life:
+// Awake (once the object is first active in a live scene), OnEnable, Start (once, before the first
+// update), then per frame FixedUpdate / Update / LateUpdate, and OnDisable and OnDestroy at the end.
+// A disabled or destroyed component gets no further callbacks and its routines stop.
+class Component : public Tracked {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    World& world() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy of a live scene.
+    bool isActiveAndEnabled() const { return live_; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Physics contacts, delivered to the components of the collider's object.
+    virtual void OnCollisionEnter(const Contact&) {}
+    virtual void OnCollisionStay(const Contact&) {}
+    virtual void OnCollisionExit(const Contact&) {}
+    virtual void OnTriggerEnter(const Contact&) {}
+    virtual void OnTriggerStay(const Contact&) {}
+    virtual void OnTriggerExit(const Contact&) {}
+
+    // Routines belong to this component and stop when it is disabled or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    bool IsRunning(RoutineHandle handle) const;
+
+    // Named messages (see GameObject::SendMessage): handlers registered by name.
+    using MessageHandler = std::function<void(const std::any&)>;
+    void OnMessage(std::string message, MessageHandler handler);
+    bool HandleMessage(const std::string& message, const std::any& argument);
+
+    // Subscribes while enabled: the subscription is dropped at the next disable.
+    template <class... Args>
+    void SubscribeWhileEnabled(Event<Args...>& event, typename Event<Args...>::Handler handler) {
+        subscriptions_.emplace_back(event, std::move(handler));
+    }
+
+    // Destroys an object at the end of the frame (after every update).
+    static void Destroy(GameObject* object);
+    static void Destroy(Component* component);
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable delivered and not yet OnDisable
+    bool destroyed_ = false;
+    std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
+    std::vector<Subscription> subscriptions_;
+
+    void Activate();    // Awake if needed, then OnEnable
+    void Deactivate();  // OnDisable, routines stopped, subscriptions dropped
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/object/transform.h"
+
+#include "engine/object/game_object.h"
+
+namespace engine {
+namespace {
+uint64_t g_transformEpoch = 1;
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::Touch() { version_ = ++g_transformEpoch; }
+
+uint64_t Transform::Version() const {
+    uint64_t v = version_;
+    for (Transform* p = parent(); p; p = p->parent()) v = std::max(v, p->version_);
+    return v;
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Touch();
+}
+void Transform::SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    Touch();
+}
+void Transform::SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Touch();
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    float r = localRotation_ * kDeg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    float x = local.x * localScale_.x, y = local.y * localScale_.y;
+    Vec3 inParent{localPosition_.x + c * x - s * y, localPosition_.y + s * x + c * y,
+                  localPosition_.z + local.z * localScale_.z};
+    Transform* p = parent();
+    return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Transform* p = parent();
+    Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
+    float r = -localRotation_ * kDeg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    float dx = inParent.x - localPosition_.x, dy = inParent.y - localPosition_.y;
+    float x = c * dx - s * dy, y = s * dx + c * dy;
+    auto safe = [](float v) { return std::fabs(v) < 1e-8f ? 1e-8f : v; };
+    return {x / safe(localScale_.x), y / safe(localScale_.y), (inParent.z - localPosition_.z) / safe(localScale_.z)};
+}
+
+Vec2 Transform::TransformDirection(Vec2 local) const {
+    float r = rotation() * kDeg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {c * local.x - s * local.y, s * local.x + c * local.y};
+}
+
+Vec3 Transform::position() const {
+    Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec3 world) {
+    Transform* p = parent();
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+float Transform::rotation() const {
+    float r = localRotation_;
+    for (Transform* p = parent(); p; p = p->parent()) r += p->localRotation_;
+    return r;
+}
+
+void Transform::SetRotation(float degrees) {
+    Transform* p = parent();
+    SetLocalRotation(p ? degrees - p->rotation() : degrees);
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale_;
+    for (Transform* p = parent(); p; p = p->parent())
+        s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
+    return s;
+}
+
+}  // namespace engine

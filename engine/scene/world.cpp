@@ -1,0 +1,366 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+World::World() : routines_(clock_) {
+    previousCurrent_ = g_current;
+    g_current = this;
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", *this);
+    persistent_->GoLive();
+    auto main = std::make_unique<Scene>("Untitled", *this);
+    main->GoLive();
+    activeScene_ = main->name();
+    scenes_.push_back(std::move(main));
+}
+
+World::~World() {
+    routines_.StopAll();
+    for (auto& s : scenes_) s->DestroyAll();
+    persistent_->DestroyAll();
+    routines_.StopAll();
+    scenes_.clear();
+    persistent_.reset();
+    systems_.clear();
+    if (g_current == this) g_current = previousCurrent_;
+}
+
+World& World::Current() {
+    if (!g_current) {
+        static World fallback;  // code that runs with no world gets a quiet one
+        return fallback;
+    }
+    return *g_current;
+}
+
+World* World::CurrentOrNull() { return g_current; }
+
+// ---------------- frame ----------------
+
+template <class F>
+void World::ForEachLive(F&& f) {
+    size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (c) f(*c);
+    }
+}
+
+void World::Step(double realDeltaSeconds) {
+    World* previous = g_current;
+    g_current = this;
+
+    ProcessSceneLoads();
+    ++clock_.frameCount;
+
+    for (auto& s : systems_) s->BeginFrame(*this);  // input
+
+    float unscaled = static_cast<float>(std::min<double>(std::max(realDeltaSeconds, 0.0), clock_.maximumDeltaTime));
+    clock_.realtimeSinceStartup += std::max(realDeltaSeconds, 0.0);
+    clock_.unscaledDeltaTime = unscaled;
+    clock_.unscaledTime += unscaled;
+    clock_.deltaTime = unscaled * clock_.timeScale;
+
+    // Fixed steps catch game time up in whole steps.
+    fixedAccumulator_ += clock_.deltaTime;
+    int steps = 0;
+    RunPendingStarts();
+    while (fixedAccumulator_ + 1e-7 >= clock_.fixedDeltaTime && clock_.fixedDeltaTime > 0 && clock_.timeScale > 0) {
+        if (steps++ >= kMaxFixedStepsPerFrame) {
+            fixedAccumulator_ = 0;
+            break;
+        }
+        fixedAccumulator_ -= clock_.fixedDeltaTime;
+        clock_.fixedTime += clock_.fixedDeltaTime;
+        clock_.inFixedStep = true;
+        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        for (auto& s : systems_) s->FixedStep(*this, clock_.fixedDeltaTime);
+        clock_.inFixedStep = false;
+        routines_.ResumeFixedWaits();
+    }
+    clock_.time += clock_.deltaTime;
+
+    RunPendingStarts();
+    ForEachLive([](Component& c) { c.Update(); });
+    routines_.ResumeFrameWaits();
+    ForEachLive([](Component& c) { c.LateUpdate(); });
+
+    for (auto& s : systems_) s->PreDraw(*this);
+    for (auto& s : systems_) s->Draw(*this);
+    routines_.ResumeEndOfFrame();
+    for (auto& s : systems_) s->EndFrame(*this);
+
+    SweepDestroyed();
+    CompactLive();
+    g_current = previous ? previous : this;
+}
+
+void World::RunPendingStarts() {
+    // Start runs once, before a component's first update; those added by a Start run in the same pass.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i].Get();
+        if (!c || c->started_ || !c->live_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                       [](const Handle<Component>& h) {
+                                           Component* c = h.Get();
+                                           return !c || c->started_;
+                                       }),
+                        pendingStart_.end());
+}
+
+void World::RegisterLive(Component* c) {
+    live_.push_back(c);
+    ++liveCount_;
+    if (!c->started_) pendingStart_.emplace_back(c);
+}
+
+void World::UnregisterLive(Component* c) {
+    auto it = std::find(live_.rbegin(), live_.rend(), c);
+    if (it != live_.rend()) {
+        *it = nullptr;
+        --liveCount_;
+        liveDirty_ = true;
+    }
+}
+
+void World::CompactLive() {
+    if (!liveDirty_) return;
+    live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
+    liveDirty_ = false;
+}
+
+// ---------------- destroy ----------------
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->destroyPending_) return;
+    object->destroyPending_ = true;
+    pendingDestroyObjects_.emplace_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    pendingDestroyComponents_.emplace_back(component);
+}
+
+void World::DestroyImmediate(GameObject* object) {
+    if (!object) return;
+    if (object->world_) object->GoDead();
+    object->DetachFromParent();  // the returned owner frees the tree here
+}
+
+void World::SweepDestroyed() {
+    // Destroys can queue more destroys (OnDestroy of one ends another); run until quiet.
+    for (int round = 0; round < 16 && (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty());
+         ++round) {
+        auto components = std::move(pendingDestroyComponents_);
+        pendingDestroyComponents_.clear();
+        for (auto& h : components) {
+            Component* c = h.Get();
+            if (!c || c->destroyed_) continue;
+            GameObject* owner = c->owner_;
+            c->Deactivate();
+            if (c->awoken_) c->OnDestroy();
+            c->destroyed_ = true;
+            auto& list = owner->components_;
+            for (auto it = list.begin(); it != list.end(); ++it) {
+                if (it->get() == c) {
+                    auto dead = std::move(*it);
+                    list.erase(it);
+                    break;
+                }
+            }
+        }
+        auto objects = std::move(pendingDestroyObjects_);
+        pendingDestroyObjects_.clear();
+        for (auto& h : objects) {
+            GameObject* o = h.Get();
+            if (!o) continue;
+            if (o->world_) o->GoDead();
+            auto owned = o->DetachFromParent();
+        }
+    }
+}
+
+// ---------------- scenes ----------------
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) { sceneBuilders_[name] = std::move(builder); }
+
+void World::LoadScene(const std::string& name, LoadSceneMode mode) {
+    sceneLoadRequested.Raise(name);
+    pendingLoads_.push_back({name, mode, false});
+}
+
+void World::UnloadScene(const std::string& name) { pendingLoads_.push_back({name, LoadSceneMode::Additive, true}); }
+
+bool World::IsSceneLoaded(const std::string& name) const { return GetScene(name) != nullptr; }
+
+Scene* World::GetScene(const std::string& name) const {
+    for (const auto& s : scenes_)
+        if (s->name() == name) return s.get();
+    return nullptr;
+}
+
+Scene& World::activeScene() {
+    if (Scene* s = GetScene(activeScene_)) return *s;
+    if (scenes_.empty()) {
+        scenes_.push_back(std::make_unique<Scene>("Untitled", *this));
+        scenes_.back()->GoLive();
+    }
+    activeScene_ = scenes_.front()->name();
+    return *scenes_.front();
+}
+
+void World::ProcessSceneLoads() {
+    while (!pendingLoads_.empty()) {
+        auto loads = std::move(pendingLoads_);
+        pendingLoads_.clear();
+        for (const auto& load : loads) {
+            if (load.unload) {
+                for (auto it = scenes_.begin(); it != scenes_.end(); ++it) {
+                    if ((*it)->name() == load.name) {
+                        auto scene = std::move(*it);
+                        scenes_.erase(it);
+                        scene->DestroyAll();
+                        break;
+                    }
+                }
+                if (activeScene_ == load.name && !scenes_.empty()) activeScene_ = scenes_.front()->name();
+                continue;
+            }
+            BuildScene(load.name, load.mode);
+        }
+    }
+}
+
+void World::BuildScene(const std::string& name, LoadSceneMode mode) {
+    auto it = sceneBuilders_.find(name);
+    if (it == sceneBuilders_.end()) {
+        Log::Error("Scene '" + name + "' is not registered; staying where we are");
+        return;
+    }
+    if (mode == LoadSceneMode::Single) {
+        for (auto& s : systems_) s->BeforeSceneChange(*this);
+        auto old = std::move(scenes_);
+        scenes_.clear();
+        for (auto& s : old) s->DestroyAll();
+        old.clear();
+        SweepDestroyed();
+        CompactLive();
+    }
+    auto scene = std::make_unique<Scene>(name, *this);
+    Scene* raw = scene.get();
+    scenes_.push_back(std::move(scene));
+    if (mode == LoadSceneMode::Single) activeScene_ = name;
+    it->second(*raw);
+    raw->GoLive();
+    sceneLoaded.Raise(name, mode);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.root();
+    if (root.scene_ == persistent_.get()) return;
+    if (!root.scene_) return;
+    auto owned = root.scene_->Detach(&root);
+    if (!owned) return;
+    owned->scene_ = persistent_.get();
+    persistent_->roots_.push_back(std::move(owned));
+}
+
+// ---------------- objects ----------------
+
+GameObject& World::CreateObject(std::string name) { return activeScene().CreateObject(std::move(name)); }
+
+void World::RegisterTemplate(const std::string& name, TemplateBuilder builder) { templates_[name] = std::move(builder); }
+
+GameObject* World::Instantiate(const std::string& templateName, GameObject* parent) {
+    auto it = templates_.find(templateName);
+    if (it == templates_.end()) {
+        static std::set<std::string> reported;
+        if (reported.insert(templateName).second) Log::Error("No object template named '" + templateName + "'");
+        return nullptr;
+    }
+    std::unique_ptr<GameObject> tree = it->second();
+    if (!tree) return nullptr;
+    tree->SetTemplateName(templateName);
+    if (parent) return &parent->AddChild(std::move(tree));
+    return &activeScene().Add(std::move(tree));
+}
+
+GameObject* World::Instantiate(const std::string& templateName, Vec3 position, GameObject* parent) {
+    auto it = templates_.find(templateName);
+    if (it == templates_.end()) return Instantiate(templateName, parent);
+    std::unique_ptr<GameObject> tree = it->second();
+    if (!tree) return nullptr;
+    tree->SetTemplateName(templateName);
+    // Place it before it comes alive, so Awake and OnEnable see the final pose.
+    if (parent) {
+        tree->transform().SetLocalPosition(parent->transform().InverseTransformPoint(position));
+        return &parent->AddChild(std::move(tree));
+    }
+    tree->transform().SetLocalPosition(position);
+    return &activeScene().Add(std::move(tree));
+}
+
+GameObject* World::Clone(const GameObject& original, GameObject* parent) {
+    if (original.templateName().empty()) {
+        Log::Error("Can't clone '" + original.name() + "': it was not made from a template");
+        return nullptr;
+    }
+    GameObject* copy = Instantiate(original.templateName(), parent);
+    if (copy) copy->SetName(original.name());
+    return copy;
+}
+
+GameObject* World::Find(const std::string& path) const {
+    auto search = [&](const Scene& s) -> GameObject* {
+        GameObject* o = s.Find(path);
+        return o && o->activeInHierarchy() ? o : nullptr;
+    };
+    if (GameObject* o = search(*persistent_)) return o;
+    for (const auto& s : scenes_)
+        if (GameObject* o = search(*s)) return o;
+    // A bare name also matches deeper objects, as the game's lookups expect.
+    if (path.find('/') == std::string::npos) {
+        GameObject* found = nullptr;
+        ForEachObject(
+            [&](GameObject& o) {
+                if (!found && o.name() == path) found = &o;
+            },
+            false);
+        return found;
+    }
+    return nullptr;
+}
+
+void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
+    auto walk = [&](const Scene& s) {
+        for (size_t i = 0; i < s.roots().size(); ++i) s.roots()[i]->Walk(visit, includeInactive);
+    };
+    walk(*persistent_);
+    for (const auto& s : scenes_) walk(*s);
+}
+
+// ---------------- app ----------------
+
+void World::NotifyPause(bool paused) {
+    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+    applicationPaused.Raise(paused);
+}
+
+void World::NotifyQuit() {
+    ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+    applicationQuitting.Raise();
+}
+
+}  // namespace engine

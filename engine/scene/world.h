@@ -1,0 +1,168 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world_system.h"
+#include "engine/time/frame_clock.h"
+#include "engine/time/routine_scheduler.h"
+
+namespace engine {
+
+enum class LoadSceneMode { Single, Additive };
+
+// The running game: loaded scenes, the frame loop, time, routines, scene and template registries
+// and the engine systems. One World is current at a time (tests make their own).
+class World {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+    using TemplateBuilder = std::function<std::unique_ptr<GameObject>()>;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    // ---- frame ----
+    // Runs one frame of the given real length (the headless runner passes exactly 1/60 s).
+    void Step(double realDeltaSeconds);
+    FrameClock& clock() { return clock_; }
+    const FrameClock& clock() const { return clock_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    // ---- scenes ----
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
+    // Takes effect at the start of the next frame. Single replaces every non-persistent object.
+    void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    void UnloadScene(const std::string& name);
+    const std::string& activeSceneName() const { return activeScene_; }
+    bool IsSceneLoaded(const std::string& name) const;
+    Scene* GetScene(const std::string& name) const;
+    Scene& activeScene();
+    Scene& persistentScene() { return *persistent_; }
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+    // Raised after a scene came alive: its name and how it was loaded.
+    Event<const std::string&, LoadSceneMode> sceneLoaded;
+    // Raised when a scene load is asked for (before it happens).
+    Event<const std::string&> sceneLoadRequested;
+
+    // Keeps a root object (and its children) alive across single scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    // ---- objects ----
+    // A new root object in the active scene, alive at once.
+    GameObject& CreateObject(std::string name);
+    void RegisterTemplate(const std::string& name, TemplateBuilder builder);
+    bool HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
+    // A fresh tree from a template, alive at once, under parent (or a root of the active scene).
+    // Unknown names log once and give nullptr.
+    GameObject* Instantiate(const std::string& templateName, GameObject* parent = nullptr);
+    GameObject* Instantiate(const std::string& templateName, Vec3 position, GameObject* parent = nullptr);
+    // A copy of a live object made from its template (pool growth).
+    GameObject* Clone(const GameObject& original, GameObject* parent = nullptr);
+
+    // Ends the object (and its children) at the end of this frame.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DestroyImmediate(GameObject* object);
+
+    // An active object by name or path, over every loaded scene.
+    GameObject* Find(const std::string& path) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        ForEachObject(
+            [&](GameObject& o) {
+                if (!found) found = o.GetComponent<T>();
+            },
+            includeInactive);
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        ForEachObject(
+            [&](GameObject& o) {
+                for (T* t : o.GetComponents<T>()) out.push_back(t);
+            },
+            includeInactive);
+        return out;
+    }
+    void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = true) const;
+
+    // ---- systems ----
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        auto s = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *s;
+        systemsByType_[std::type_index(typeid(T))] = s.get();
+        systems_.push_back(std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        auto it = systemsByType_.find(std::type_index(typeid(T)));
+        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // ---- app ----
+    Random& random() { return random_; }
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    void NotifyPause(bool paused);  // OnApplicationPause on every live component
+    void NotifyQuit();              // OnApplicationQuit on every live component
+    Event<bool> applicationPaused;
+    Event<> applicationQuitting;
+
+    // ---- used by components ----
+    void RegisterLive(Component* c);
+    void UnregisterLive(Component* c);
+    size_t liveComponentCount() const { return liveCount_; }
+
+private:
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+        bool unload = false;
+    };
+    void ProcessSceneLoads();
+    void BuildScene(const std::string& name, LoadSceneMode mode);
+    void RunPendingStarts();
+    void SweepDestroyed();
+    void CompactLive();
+    template <class F>
+    void ForEachLive(F&& f);
+
+    FrameClock clock_;
+    RoutineScheduler routines_;
+    Random random_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::string activeScene_;
+    std::map<std::string, SceneBuilder> sceneBuilders_;
+    std::map<std::string, TemplateBuilder> templates_;
+    std::vector<PendingLoad> pendingLoads_;
+    std::vector<Component*> live_;
+    size_t liveCount_ = 0;
+    bool liveDirty_ = false;
+    std::vector<Handle<Component>> pendingStart_;
+    std::vector<Handle<GameObject>> pendingDestroyObjects_;
+    std::vector<Handle<Component>> pendingDestroyComponents_;
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
+    std::map<std::type_index, WorldSystem*> systemsByType_;
+    bool quitRequested_ = false;
+    World* previousCurrent_ = nullptr;
+    double fixedAccumulator_ = 0;
+};
+
+}  // namespace engine

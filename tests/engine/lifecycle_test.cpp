@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string label) : label_(std::move(label)) {}
+    void Awake() override { Say("Awake"); }
+    void OnEnable() override { Say("OnEnable"); }
+    void Start() override { Say("Start"); }
+    void Update() override { Say("Update"); }
+    void LateUpdate() override { Say("LateUpdate"); }
+    void OnDisable() override { Say("OnDisable"); }
+    void OnDestroy() override { Say("OnDestroy"); }
+
+private:
+    void Say(const char* what) {
+        if (g_calls) g_calls->push_back(label_ + "." + what);
+    }
+    std::string label_;
+};
+
+struct LifecycleTest : ::testing::Test {
+    std::vector<std::string> calls;
+    World world;
+    void SetUp() override { g_calls = &calls; }
+    void TearDown() override { g_calls = nullptr; }
+    void Frame() { world.Step(1.0 / 60.0); }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, EnableAndDisableRunParentsFirstInComponentOrder) {
+    auto root = GameObject::Make("root");
+    root->AddComponent<Recorder>("a");
+    root->AddComponent<Recorder>("b");
+    root->CreateChild("child").AddComponent<Recorder>("c");
+    EXPECT_TRUE(calls.empty()) << "a detached tree gets no callbacks";
+
+    GameObject& live = world.activeScene().Add(std::move(root));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
+                                               "c.OnEnable"}));
+    calls.clear();
+    live.SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "b.OnDisable", "c.OnDisable"}));
+    calls.clear();
+    live.SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnEnable", "b.OnEnable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateAndLateUpdateFollowsUpdate) {
+    world.CreateObject("x").AddComponent<Recorder>("x");
+    calls.clear();
+    Frame();
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"x.Start", "x.Update", "x.LateUpdate", "x.Update", "x.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesOnlyWhenFirstActivated) {
+    auto obj = GameObject::Make("sleeper");
+    obj->SetActive(false);
+    obj->AddComponent<Recorder>("s");
+    GameObject& live = world.activeScene().Add(std::move(obj));
+    Frame();
+    EXPECT_TRUE(calls.empty());
+    live.SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"s.Awake", "s.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndKillsHandles) {
+    GameObject& obj = world.CreateObject("doomed");
+    auto& rec = obj.AddComponent<Recorder>("d");
+    obj.CreateChild("kid");
+    Handle<GameObject> objHandle(&obj);
+    Handle<GameObject> kidHandle(obj.Find("kid"));
+    Handle<Recorder> recHandle(&rec);
+    world.Destroy(&obj);
+    EXPECT_TRUE(objHandle.Alive()) << "still there until the frame ends";
+    calls.clear();
+    Frame();
+    EXPECT_FALSE(objHandle.Alive());
+    EXPECT_FALSE(kidHandle.Alive());
+    EXPECT_FALSE(recHandle.Alive());
+    EXPECT_EQ(calls, (std::vector<std::string>{"d.Start", "d.Update", "d.LateUpdate", "d.OnDisable", "d.OnDestroy"}));
+    EXPECT_EQ(world.Find("doomed"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+    GameObject& obj = world.CreateObject("keeper");
+    auto& rec = obj.AddComponent<Recorder>("r");
+    Handle<Recorder> h(&rec);
+    world.Destroy(&rec);
+    Frame();
+    EXPECT_FALSE(h.Alive());
+    EXPECT_EQ(obj.GetComponent<Recorder>(), nullptr);
+    EXPECT_NE(world.Find("keeper"), nullptr);
+}
+
+TEST_F(LifecycleTest, ScenesLoadOnTheNextFrameAndPersistentObjectsSurvive) {
+    world.RegisterScene("A", [](Scene& s) { s.CreateObject("inA").AddComponent<Recorder>("a"); });
+    world.RegisterScene("B", [](Scene& s) { s.CreateObject("inB"); });
+    world.RegisterScene("Extra", [](Scene& s) { s.CreateObject("inExtra"); });
+    std::vector<std::string> loaded;
+    world.sceneLoaded.Add([&](const std::string& n, LoadSceneMode) { loaded.push_back(n); });
+
+    world.LoadScene("A");
+    EXPECT_EQ(world.Find("inA"), nullptr);
+    Frame();
+    ASSERT_NE(world.Find("inA"), nullptr);
+    EXPECT_EQ(world.activeSceneName(), "A");
+
+    GameObject& keeper = world.CreateObject("keeper");
+    world.DontDestroyOnLoad(keeper);
+    Handle<GameObject> keep(&keeper);
+
+    world.LoadScene("Extra", LoadSceneMode::Additive);
+    EXPECT_EQ(world.Find("inExtra"), nullptr);
+    Frame();
+    EXPECT_NE(world.Find("inExtra"), nullptr) << "additive scene searchable on the next frame";
+    EXPECT_NE(world.Find("inA"), nullptr);
+
+    calls.clear();
+    world.LoadScene("B");
+    Frame();
+    EXPECT_EQ(world.Find("inA"), nullptr);
+    EXPECT_EQ(world.Find("inExtra"), nullptr);
+    EXPECT_NE(world.Find("inB"), nullptr);
+    EXPECT_TRUE(keep.Alive());
+    EXPECT_EQ(calls.front(), "a.OnDisable");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"A", "Extra", "B"}));
+
+    LogCapture log;
+    world.LoadScene("Nowhere");
+    Frame();
+    EXPECT_EQ(world.activeSceneName(), "B");
+    EXPECT_TRUE(log.Contains("Nowhere"));
+}
+
+TEST_F(LifecycleTest, TemplatesMakeFreshTreesAndClonesFollowTheirTemplate) {
+    world.RegisterTemplate("Coin", [] {
+        auto o = GameObject::Make("Coin");
+        o->CreateChild("Sprite");
+        o->AddComponent<Recorder>("coin");
+        return o;
+    });
+    GameObject* a = world.Instantiate("Coin", Vec3{3, 4, 0});
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->transform().position(), (Vec3{3, 4, 0}));
+    EXPECT_NE(a->Find("Sprite"), nullptr);
+    GameObject* b = world.Clone(*a);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_NE(b->GetComponent<Recorder>(), nullptr);
+    LogCapture log;
+    EXPECT_EQ(world.Instantiate("Nothing"), nullptr);
+    EXPECT_EQ(log.Count("Nothing"), 1);
+}
+
+namespace {
+class Damageable : public Component {
+public:
+    float taken = 0;
+    void Awake() override {
+        OnMessage("AddDamage", [this](const std::any& a) { taken += std::any_cast<float>(a); });
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, MessagesReachTheObjectAndEveryParent) {
+    GameObject& top = world.CreateObject("top");
+    auto& t1 = top.AddComponent<Damageable>();
+    auto& t2 = top.AddComponent<Damageable>();
+    GameObject* at = &top;
+    for (int i = 0; i < 9; ++i) at = &at->CreateChild("level" + std::to_string(i));
+    auto& leaf = at->AddComponent<Damageable>();
+    EXPECT_TRUE(at->SendMessageUpwards("AddDamage", 2.5f));
+    EXPECT_FLOAT_EQ(leaf.taken, 2.5f);
+    EXPECT_FLOAT_EQ(t1.taken, 2.5f);
+    EXPECT_FLOAT_EQ(t2.taken, 2.5f);
+    EXPECT_FALSE(at->SendMessageUpwards("NobodyListens", 1.0f));
+    EXPECT_FALSE(top.GetChild(0)->SendMessage("AddDamage", 1.0f)) << "a middle object has no handler itself";
+}
+
+TEST(Events, HandlersRemovedDuringARaiseStillSeeThatRaiseOnly) {
+    Event<int> e;
+    std::vector<std::string> seen;
+    EventToken second = 0;
+    EventToken first = e.Add([&](int v) {
+        seen.push_back("first" + std::to_string(v));
+        e.Remove(first);
+        e.Remove(second);
+    });
+    second = e.Add([&](int v) { seen.push_back("second" + std::to_string(v)); });
+    e.Add([&](int v) { seen.push_back("third" + std::to_string(v)); });
+    e.Raise(1);
+    e.Raise(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first1", "second1", "third1", "third2"}));
+    e.Clear();
+    EXPECT_TRUE(e.Empty());
+}
+
+namespace {
+Event<> g_ping;
+class Listener : public Component {
+public:
+    int heard = 0;
+    void OnEnable() override {
+        SubscribeWhileEnabled(g_ping, [this] { ++heard; });
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, SubscriptionsMadeOnEnableGoOnDisableAndWithTheScene) {
+    world.RegisterScene("S", [](Scene& s) { s.CreateObject("l").AddComponent<Listener>(); });
+    world.LoadScene("S");
+    Frame();
+    auto* l = world.FindObjectOfType<Listener>();
+    ASSERT_NE(l, nullptr);
+    g_ping.Raise();
+    l->SetEnabled(false);
+    g_ping.Raise();
+    l->SetEnabled(true);
+    g_ping.Raise();
+    EXPECT_EQ(l->heard, 2);
+    world.RegisterScene("Empty", [](Scene&) {});
+    world.LoadScene("Empty");
+    Frame();
+    EXPECT_EQ(g_ping.Count(), 0u) << "nothing dangles after a scene change";
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
+    GameObject& a = world.CreateObject("a");
+    a.transform().SetPosition(Vec3{10, 0, 0});
+    a.transform().SetLocalRotation(90);
+    GameObject& b = world.CreateObject("b");
+    b.transform().SetPosition(Vec3{10, 5, 0});
+    b.SetParent(&a, true);
+    EXPECT_NEAR(b.transform().position().x, 10, 1e-4);
+    EXPECT_NEAR(b.transform().position().y, 5, 1e-4);
+    EXPECT_NEAR(b.transform().localPosition().x, 5, 1e-4);
+    EXPECT_NEAR(b.transform().localPosition().y, 0, 1e-4);
+    EXPECT_EQ(a.Find("b"), &b);
+    b.SetParent(nullptr, true);
+    EXPECT_NEAR(b.transform().position().y, 5, 1e-4);
+    EXPECT_EQ(a.childCount(), 0u);
+}

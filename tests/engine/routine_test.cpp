@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+
+using namespace engine;
+
+namespace {
+
+class Host : public Component {};
+
+struct RoutineTest : ::testing::Test {
+    World world;
+    Host* host = nullptr;
+    std::vector<std::string> log;
+    void SetUp() override { host = &world.CreateObject("host").AddComponent<Host>(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(1.0 / 60.0);
+    }
+};
+
+}  // namespace
+
+TEST_F(RoutineTest, RunsAtOnceUntilItsFirstWait) {
+    host->StartRoutine([](std::vector<std::string>& out) -> Routine {
+        out.push_back("begin");
+        co_await WaitFrame();
+        out.push_back("next frame");
+    }(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin"}));
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "next frame"}));
+}
+
+TEST_F(RoutineTest, EveryWaitResumesWhenItShould) {
+    struct Case {
+        const char* name;
+        std::function<WaitAwaiter()> wait;
+        float timeScale;
+        int framesUntilResume;  // -1: never within 300 frames
+    };
+    bool flag = false;
+    std::vector<Case> cases = {
+        {"one frame", [] { return WaitFrame(); }, 1, 1},
+        {"five frames", [] { return WaitFrames(5); }, 1, 5},
+        {"one game second", [] { return WaitSeconds(1.0); }, 1, 60},
+        {"half a game second at half speed", [] { return WaitSeconds(0.5); }, 0.5f, 60},
+        {"game seconds at time scale 0", [] { return WaitSeconds(0.1); }, 0, -1},
+        {"real seconds at time scale 0", [] { return WaitRealSeconds(0.5); }, 0, 30},
+        {"until a flag", [&] { return WaitUntil([&] { return flag; }); }, 1, 10},
+        {"fixed step", [] { return WaitFixedStep(); }, 1, 1},
+        {"fixed step at time scale 0", [] { return WaitFixedStep(); }, 0, -1},
+        {"end of frame", [] { return WaitEndOfFrame(); }, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        flag = false;
+        world.clock().timeScale = c.timeScale;
+        bool resumed = false;
+        host->StartRoutine([](std::function<WaitAwaiter()> w, bool& done) -> Routine {
+            co_await w();
+            done = true;
+        }(c.wait, resumed));
+        int frames = 0;
+        while (!resumed && frames < 300) {
+            ++frames;
+            if (frames == 10) flag = true;
+            Frames(1);
+        }
+        EXPECT_EQ(resumed ? frames : -1, c.framesUntilResume);
+        host->StopAllRoutines();
+    }
+}
+
+TEST_F(RoutineTest, AwaitingAnotherRoutineRunsItToItsEnd) {
+    auto child = [](std::vector<std::string>& out) -> Routine {
+        out.push_back("child start");
+        co_await WaitFrames(2);
+        out.push_back("child end");
+    };
+    host->StartRoutine([](std::vector<std::string>& out, auto makeChild) -> Routine {
+        out.push_back("parent start");
+        co_await makeChild(out);
+        out.push_back("parent end");
+    }(log, child));
+    Frames(1);
+    EXPECT_EQ(log.back(), "child start");
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start", "child end", "parent end"}));
+}
+
+TEST_F(RoutineTest, StoppedWithTheirOwnerAndByHandle) {
+    int ticks = 0;
+    auto ticker = [](int& n) -> Routine {
+        while (true) {
+            ++n;
+            co_await WaitFrame();
+        }
+    };
+    RoutineHandle h = host->StartRoutine(ticker(ticks));
+    Frames(2);
+    EXPECT_EQ(ticks, 3);
+    host->StopRoutine(h);
+    EXPECT_FALSE(host->IsRunning(h));
+    Frames(2);
+    EXPECT_EQ(ticks, 3);
+
+    host->StartRoutine(ticker(ticks));
+    host->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(ticks, 4) << "disabling the owner stops its routines";
+
+    host->SetEnabled(true);
+    host->StartRoutine(ticker(ticks));
+    world.Destroy(&host->gameObject());
+    Frames(3);
+    EXPECT_EQ(ticks, 6) << "it runs once more in the frame the destroy waits for, then never";
+    EXPECT_EQ(world.routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, ResumeInStartOrder) {
+    for (int i = 0; i < 4; ++i) {
+        host->StartRoutine([](std::vector<std::string>& out, int id) -> Routine {
+            co_await WaitFrame();
+            out.push_back(std::to_string(id));
+        }(log, i));
+    }
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"0", "1", "2", "3"}));
+}
+
+TEST_F(RoutineTest, ARoutineThatThrowsIsLoggedAndEnds) {
+    LogCapture capture;
+    host->StartRoutine([]() -> Routine {
+        co_await WaitFrame();
+        throw std::runtime_error("boom");
+    }());
+    Frames(2);
+    EXPECT_TRUE(capture.Contains("boom"));
+    EXPECT_EQ(world.routines().Count(), 0u);
+}
+
+TEST(VirtualClock, EveryFrameIsExactlyASixtiethOfBothClocks) {
+    World world;
+    for (int i = 0; i < 600; ++i) world.Step(1.0 / 60.0);
+    EXPECT_NEAR(world.clock().time, 10.0, 1e-6);
+    EXPECT_NEAR(world.clock().realtimeSinceStartup, 10.0, 1e-6);
+    EXPECT_NEAR(world.clock().fixedTime, 10.0, 1e-6);
+    EXPECT_EQ(world.clock().frameCount, 600);
+    world.clock().timeScale = 0;
+    world.Step(1.0 / 60.0);
+    EXPECT_NEAR(world.clock().time, 10.0, 1e-6);
+    EXPECT_FLOAT_EQ(world.clock().deltaTime, 0);
+    EXPECT_NEAR(world.clock().realtimeSinceStartup, 10.0 + 1.0 / 60.0, 1e-6);
+    // A long hitch is capped.
+    world.clock().timeScale = 1;
+    world.Step(5.0);
+    EXPECT_FLOAT_EQ(world.clock().deltaTime, world.clock().maximumDeltaTime);
+}
+
+TEST(RandomSource, RangesAndRepeatability) {
+    Random a(42), b(42);
+    for (int i = 0; i < 1000; ++i) {
+        int n = a.Range(0, 3);
+        EXPECT_GE(n, 0);
+        EXPECT_LT(n, 3);
+        EXPECT_EQ(n, b.Range(0, 3));
+        float f = a.Range(2.0f, 3.0f);
+        b.Range(2.0f, 3.0f);
+        EXPECT_GE(f, 2.0f);
+        EXPECT_LE(f, 3.0f);
+        EXPECT_LE(a.InsideUnitCircle().Length(), 1.0f);
+        b.InsideUnitCircle();
+    }
+    EXPECT_EQ(a.Range(5, 5), 5);
+}
