@@ -1,1 +1,17 @@
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/game_content.h"
+#include "engine/app/application.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    engine::ParsedOptions parsed = engine::ParseOptions(args, "drovik2");
+    if (parsed.exitCode >= 0) {
+        std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
+    }
+    engine::Application app(parsed.options);
+    return app.Run(RegisterGameContent, kFirstScene);
+}

@@ -1,0 +1,133 @@
+#include "engine/app/application.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/app/input_script.h"
+#include "engine/app/trace.h"
+#include "engine/core/log.h"
+#include "engine/data/preference_store.h"
+#include "engine/data/resources.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+Application* g_app = nullptr;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+}  // namespace
+
+Application::Application(AppOptions options) : options_(std::move(options)) { g_app = this; }
+
+Application::~Application() {
+    if (g_app == this) g_app = nullptr;
+}
+
+Application* Application::Current() { return g_app; }
+
+int Application::Run(const Setup& setup, const std::string& firstScene) {
+    Log::SetMinimumLevel(options_.verbose ? LogLevel::Debug : LogLevel::Info);
+    if (!options_.contentDir.empty()) Resources::SetRoot(options_.contentDir);
+
+    if (options_.headless) {
+        platform_ = CreateNullPlatform();
+    } else {
+        platform_ = CreateSdlPlatform(WindowOptions{});
+        if (!platform_) {
+            std::fprintf(stderr, "drovik2: no window could be opened; run with --headless where there is no display\n");
+            return 1;
+        }
+    }
+
+    // The saved game lives in the data folder. If the store can't be opened the game still runs,
+    // on a store in memory, and says so.
+    dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    std::string dbPath = (std::filesystem::path(dataDir_) / "prefs.db").string();
+    if (auto store = PreferenceStore::Open(dbPath)) {
+        InstallPrefs(std::move(store));
+    } else {
+        Log::Error("The saved game can't be kept this time: " + dbPath + " can't be opened");
+        InstallPrefs(PreferenceStore::Open(":memory:"));
+    }
+
+    std::optional<InputScript> script;
+    if (!options_.inputFile.empty()) {
+        std::string error;
+        script = InputScript::Load(options_.inputFile, error);
+        if (!script) {
+            std::fprintf(stderr, "drovik2: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
+    World world;
+    if (options_.seed) world.random().Seed(*options_.seed);
+    Input& input = world.AddSystem<Input>(platform_->ScreenWidth(), platform_->ScreenHeight());
+    Trace::Enable(options_.trace);
+    world.sceneLoaded.Add([](const std::string& name, LoadSceneMode) { Trace::Line("scene", name); });
+
+    if (setup) setup(world, *platform_);
+    world.LoadScene(options_.scene.empty() ? firstScene : options_.scene);
+
+    bool screenshotTaken = options_.screenshot.empty();
+    bool screenshotEndsRun = !options_.screenshot.empty() && options_.seconds < 0 && options_.frames < 0;
+    if (!options_.screenshot.empty() && options_.headless) {
+        Log::Warning("--screenshot needs a window; it is ignored with --headless");
+        screenshotTaken = true;
+        screenshotEndsRun = false;
+    }
+
+    std::vector<PlatformEvent> events;
+    double lastFrameStart = platform_->Now();
+    double delta = kFrameSeconds;
+    while (true) {
+        double frameStart = platform_->Now();
+        if (!options_.headless) {
+            delta = frameStart - lastFrameStart;
+            if (world.clock().frameCount == 0) delta = kFrameSeconds;
+        }
+        lastFrameStart = frameStart;
+
+        events.clear();
+        platform_->PollEvents(events);
+        for (const auto& e : events) {
+            switch (e.type) {
+                case PlatformEvent::Type::Quit: world.RequestQuit(); break;
+                case PlatformEvent::Type::FocusLost: world.NotifyPause(true); break;
+                case PlatformEvent::Type::FocusGained: world.NotifyPause(false); break;
+                default: input.Queue(e);
+            }
+        }
+        if (world.quitRequested()) break;
+        double frameTime = world.clock().realtimeSinceStartup + delta;
+        if (script) script->Feed(frameTime, input);
+
+        platform_->BeginFrame();
+        world.Step(delta);
+        if (!screenshotTaken && world.clock().realtimeSinceStartup + 1e-9 >= options_.screenshotAt) {
+            screenshotTaken = true;
+            if (platform_->SaveScreenshot(options_.screenshot)) Log::Info("Screenshot written to " + options_.screenshot);
+            if (screenshotEndsRun) world.RequestQuit();
+        }
+        platform_->Present();
+
+        if (options_.frames >= 0 && world.clock().frameCount >= options_.frames) world.RequestQuit();
+        if (options_.seconds >= 0 && world.clock().realtimeSinceStartup + 1e-9 >= options_.seconds) world.RequestQuit();
+        if (world.quitRequested()) break;
+
+        if (options_.headless) {
+            platform_->AdvanceVirtualTime(kFrameSeconds);
+        } else {
+            platform_->SleepUntil(frameStart + kFrameSeconds);
+        }
+    }
+
+    // The quit path: everything that saves on quit does so now, then the store is flushed.
+    world.NotifyQuit();
+    Prefs().Save();
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/app/input_script.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/data/resources.h"
+#include "engine/input/input.h"
+
+namespace engine {
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+
+PlatformEvent Pointer(PlatformEvent::Type type, float x, float y) {
+    PlatformEvent e;
+    e.type = type;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& sourceName,
+                                              std::string& error) {
+    InputScript script;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::istringstream in(line);
+        double t = 0;
+        std::string verb;
+        auto fail = [&](const std::string& why) {
+            error = sourceName + ":" + std::to_string(number) + ": " + why + ": " + line;
+            return std::nullopt;
+        };
+        if (!(in >> t) || t < 0 || !std::isfinite(t)) return fail("expected a time in seconds first");
+        if (!(in >> verb)) return fail("expected tap, key or drag after the time");
+        if (verb == "tap") {
+            float x, y;
+            if (!(in >> x >> y)) return fail("tap needs <x> <y>");
+            script.events_.push_back({t, Pointer(PlatformEvent::Type::PointerMove, x, y)});
+            script.events_.push_back({t, Pointer(PlatformEvent::Type::PointerDown, x, y)});
+            script.events_.push_back({t + kFrame, Pointer(PlatformEvent::Type::PointerUp, x, y)});
+        } else if (verb == "key") {
+            std::string name;
+            if (!(in >> name)) return fail("key needs a key name");
+            PlatformEvent down;
+            down.type = PlatformEvent::Type::KeyDown;
+            down.key = name;
+            PlatformEvent up = down;
+            up.type = PlatformEvent::Type::KeyUp;
+            script.events_.push_back({t, down});
+            script.events_.push_back({t + kFrame, up});
+        } else if (verb == "drag") {
+            float x1, y1, x2, y2;
+            double duration;
+            if (!(in >> x1 >> y1 >> x2 >> y2 >> duration) || duration < 0)
+                return fail("drag needs <x1> <y1> <x2> <y2> <duration>");
+            script.events_.push_back({t, Pointer(PlatformEvent::Type::PointerMove, x1, y1)});
+            script.events_.push_back({t, Pointer(PlatformEvent::Type::PointerDown, x1, y1)});
+            int steps = std::max(1, static_cast<int>(std::ceil(duration / kFrame)));
+            for (int i = 1; i <= steps; ++i) {
+                float f = static_cast<float>(i) / static_cast<float>(steps);
+                script.events_.push_back({t + duration * f, Pointer(PlatformEvent::Type::PointerMove, x1 + (x2 - x1) * f,
+                                                                   y1 + (y2 - y1) * f)});
+            }
+            script.events_.push_back({t + duration + kFrame, Pointer(PlatformEvent::Type::PointerUp, x2, y2)});
+        } else {
+            return fail("unknown event '" + verb + "'");
+        }
+        std::string extra;
+        if (in >> extra) return fail("unexpected '" + extra + "' at the end");
+    }
+    std::stable_sort(script.events_.begin(), script.events_.end(),
+                     [](const TimedEvent& a, const TimedEvent& b) { return a.time < b.time; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+    auto text = ReadFile(path);
+    if (!text) {
+        error = "Can't read the input script " + path;
+        return std::nullopt;
+    }
+    return Parse(*text, path, error);
+}
+
+void InputScript::Feed(double now, Input& input) {
+    while (next_ < events_.size() && events_[next_].time <= now + 1e-9) input.Queue(events_[next_++].event);
+}
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/platform/sdl/sdl_platform.h"
+
+#include <SDL2/SDL_image.h>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+std::string KeyName(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE: return "Escape";
+        case SDLK_AC_BACK: return "Escape";
+        case SDLK_SPACE: return "Space";
+        case SDLK_RETURN: return "Return";
+        case SDLK_LEFT: return "Left";
+        case SDLK_RIGHT: return "Right";
+        case SDLK_UP: return "Up";
+        case SDLK_DOWN: return "Down";
+        case SDLK_BACKSPACE: return "Backspace";
+        case SDLK_TAB: return "Tab";
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return "Shift";
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return "Ctrl";
+        default: break;
+    }
+    if (code >= SDLK_F1 && code <= SDLK_F12) return "F" + std::to_string(code - SDLK_F1 + 1);
+    if (code >= 'a' && code <= 'z') return std::string(1, static_cast<char>(code - 'a' + 'A'));
+    if (code >= '0' && code <= '9') return std::string(1, static_cast<char>(code));
+    const char* name = SDL_GetKeyName(code);
+    return name ? name : "";
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("Can't open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    auto p = std::unique_ptr<SdlPlatform>(new SdlPlatform());
+    p->width_ = options.width;
+    p->height_ = options.height;
+    Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    p->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+    if (!p->window_) {
+        Log::Error(std::string("Can't open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!p->renderer_) {
+        Log::Error(std::string("Can't make a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(p->renderer_, options.width, options.height);
+    SDL_DisableScreenSaver();
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    p->start_ = SDL_GetPerformanceCounter();
+    return p;
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    IMG_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        PlatformEvent pe;
+        switch (e.type) {
+            case SDL_QUIT: pe.type = PlatformEvent::Type::Quit; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    pe.type = PlatformEvent::Type::FocusLost;
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    pe.type = PlatformEvent::Type::FocusGained;
+                else
+                    continue;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) continue;
+                pe.type = e.type == SDL_MOUSEBUTTONDOWN ? PlatformEvent::Type::PointerDown : PlatformEvent::Type::PointerUp;
+                pe.x = static_cast<float>(e.button.x);  // logical coordinates: SDL undoes the letterbox
+                pe.y = static_cast<float>(e.button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                pe.type = PlatformEvent::Type::PointerMove;
+                pe.x = static_cast<float>(e.motion.x);
+                pe.y = static_cast<float>(e.motion.y);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (e.key.repeat) continue;
+                pe.type = e.type == SDL_KEYDOWN ? PlatformEvent::Type::KeyDown : PlatformEvent::Type::KeyUp;
+                pe.key = KeyName(e.key.keysym.sym);
+                break;
+            case SDL_TEXTINPUT:
+                pe.type = PlatformEvent::Type::TextInput;
+                pe.key = e.text.text;
+                break;
+            default: continue;
+        }
+        out.push_back(std::move(pe));
+    }
+}
+
+double SdlPlatform::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlPlatform::SleepUntil(double seconds) {
+    double wait = seconds - Now();
+    if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
+    while (Now() < seconds) {
+    }
+}
+
+void SdlPlatform::BeginFrame() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlPlatform::Present() { SDL_RenderPresent(renderer_); }
+
+bool SdlPlatform::SaveScreenshot(const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return false;
+    // Read the whole output, letterbox included.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float sx, sy;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+    SDL_RenderSetLogicalSize(renderer_, width_, height_);
+    ok = ok && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::Error("Can't write the screenshot " + path + ": " + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void SdlPlatform::OpenUrl(const std::string& url) {
+    // SDL hands the address to the desktop directly; no shell is involved.
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(std::string("Can't open a link: ") + SDL_GetError());
+}
+
+std::unique_ptr<Platform> CreateSdlPlatform(const WindowOptions& options) { return SdlPlatform::Create(options); }
+
+std::string DefaultDataDir() {
+    char* path = SDL_GetPrefPath("Drovik", "Drovik2");
+    if (!path) return ".";
+    std::string s = path;
+    SDL_free(path);
+    return s;
+}
+
+}  // namespace engine

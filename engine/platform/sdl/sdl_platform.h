@@ -1,0 +1,38 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include "engine/platform/platform.h"
+
+namespace engine {
+
+// The windowed platform: an SDL2 window with a renderer whose logical size is the game's
+// 1280×720 picture, letterboxed in whatever window size the player chooses.
+class SdlPlatform : public Platform {
+public:
+    ~SdlPlatform() override;
+    static std::unique_ptr<SdlPlatform> Create(const WindowOptions& options);
+
+    bool IsHeadless() const override { return false; }
+    void PollEvents(std::vector<PlatformEvent>& out) override;
+    double Now() override;
+    void SleepUntil(double seconds) override;
+    void BeginFrame() override;
+    void Present() override;
+    int ScreenWidth() const override { return width_; }
+    int ScreenHeight() const override { return height_; }
+    bool SaveScreenshot(const std::string& path) override;
+    void OpenUrl(const std::string& url) override;
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+
+private:
+    SdlPlatform() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    int width_ = 1280;
+    int height_ = 720;
+    Uint64 start_ = 0;
+};
+
+}  // namespace engine
