@@ -1,0 +1,63 @@
+#include "core/shop/price_config.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/achievements/achievement_fields.h"
+#include "core/config/xml.h"
+#include "engine/core/log.h"
+#include "engine/data/resources.h"
+
+namespace {
+std::unique_ptr<PriceConfig>& Slot() {
+    static std::unique_ptr<PriceConfig> slot;
+    return slot;
+}
+}  // namespace
+
+const PriceConfig::Achievements::AchievementValue* PriceConfig::Achievements::Find(
+    std::string_view entryName) const {
+    for (const auto& entry : achievementsList)
+        if (entry.name == entryName) return &entry;
+    return nullptr;
+}
+
+bool PriceConfig::FromText(std::string_view text, PriceConfig& out, std::string_view source) {
+    std::string error;
+    auto loaded = XML::Deserialize<PriceConfig>(text, &error, source);
+    if (!loaded) {
+        engine::Log::Warning("The economy values " + std::string(source) + " can't be read (" + error +
+                             "); they are empty");
+        return false;
+    }
+    out = std::move(*loaded);
+    return true;
+}
+
+PriceConfig& PriceConfig::instance() {
+    auto& slot = Slot();
+    if (!slot) {
+        slot = std::make_unique<PriceConfig>();
+        if (auto text = engine::Resources::LoadText(kAssetName)) FromText(*text, *slot, kAssetName);
+        slot->SetupAchievements();
+    }
+    return *slot;
+}
+
+void PriceConfig::ResetInstance() { Slot().reset(); }
+
+void PriceConfig::SetupAchievements(const std::vector<std::string>& fieldNames) {
+    auto& list = achievements.achievementsList;
+    for (const std::string& field : fieldNames) {
+        if (!achievements.Find(field)) {
+            Achievements::AchievementValue entry;
+            entry.name = field;
+            list.push_back(std::move(entry));
+        }
+    }
+    std::erase_if(list, [&](const Achievements::AchievementValue& entry) {
+        return std::find(fieldNames.begin(), fieldNames.end(), entry.name) == fieldNames.end();
+    });
+}
+
+void PriceConfig::SetupAchievements() { SetupAchievements(AchievementRecordFieldNames()); }
