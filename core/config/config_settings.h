@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "core/config/xml_fields.h"
+
+// The configuration settings, data asset "ConfigSettings". The connection values of the remote
+// configuration store come with no built-in value: the asset leaves them empty, and a settings
+// file "config_settings.xml" in the user's data folder or the environment (DROVIK_CONFIG_ADDRESS,
+// DROVIK_CONFIG_USERNAME, DROVIK_CONFIG_PASSWORD) supplies them. They are never logged or written.
+class ConfigSettings {
+public:
+    static constexpr std::string_view kXmlName = "ConfigSettings";
+
+    std::string httpAddress;
+    std::string username;
+    std::string password;
+    bool useCache = false;  // Config::Load prefers copies in the persistent data folder
+
+    // Loaded on first use; defaults when the asset is missing or unreadable.
+    static ConfigSettings& Instance();
+    // Tests: forget the loaded settings so the next Instance() loads again.
+    static void ResetInstance();
+
+    template <class V>
+    void Fields(V& v) {
+        v("httpAddress", httpAddress);
+        v("username", username);
+        v("password", password);
+        v("useCache", useCache);
+    }
+};

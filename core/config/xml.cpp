@@ -1,0 +1,107 @@
+#include "core/config/xml.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/log.h"
+
+namespace xml {
+namespace {
+
+constexpr unsigned kParseFlags =
+    (pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_ws_pcdata_single);
+
+int LineAt(std::string_view source, ptrdiff_t offset) {
+    if (offset < 0 || source.empty()) return 0;
+    size_t end = std::min(static_cast<size_t>(offset), source.size());
+    return 1 + static_cast<int>(std::count(source.begin(), source.begin() + end, '\n'));
+}
+
+std::string PathOf(pugi::xml_node node) {
+    std::string path;
+    for (pugi::xml_node n = node; n && n.type() == pugi::node_element; n = n.parent())
+        path = path.empty() ? std::string(n.name()) : std::string(n.name()) + "/" + path;
+    return path;
+}
+
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+}  // namespace
+
+void ReadContext::Problem(pugi::xml_node node, std::string_view what) {
+    std::string line;
+    if (int n = LineAt(source, node.offset_debug()); n > 0) line = "line " + std::to_string(n) + ", ";
+    problems.push_back(line + PathOf(node) + ": " + std::string(what) + "; the default is kept");
+}
+
+bool IsNil(pugi::xml_node node) {
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        const char* name = a.name();
+        const char* colon = std::strrchr(name, ':');
+        const char* local = colon ? colon + 1 : name;
+        if (std::strcmp(local, "nil") == 0) return a.as_bool();
+    }
+    return false;
+}
+
+void SetNil(pugi::xml_node node) { node.append_attribute("xsi:nil") = "true"; }
+
+std::string TextOf(pugi::xml_node node) {
+    std::string text;
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) text += c.value();
+    return text;
+}
+
+void SetText(pugi::xml_node node, std::string_view text) {
+    if (text.empty()) return;  // an empty string is an empty element
+    std::string clean = CleanText(text);
+    node.append_child(pugi::node_pcdata).set_value(clean.c_str());
+}
+
+pugi::xml_node BeginDocument(pugi::xml_document& doc, const std::string& rootName) {
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "utf-8";
+    pugi::xml_node root = doc.append_child(rootName.c_str());
+    root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
+    root.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
+    return root;
+}
+
+std::string DocumentText(const pugi::xml_document& doc) {
+    StringWriter writer;
+    doc.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    return std::move(writer.text);
+}
+
+pugi::xml_node OpenDocument(pugi::xml_document& doc, std::string_view text, const std::string& rootName,
+                            std::string* error) {
+    pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), kParseFlags, pugi::encoding_auto);
+    if (!result) {
+        if (error)
+            *error = "not well-formed XML (line " + std::to_string(LineAt(text, result.offset)) + ": " +
+                     result.description() + ")";
+        return {};
+    }
+    pugi::xml_node root = doc.document_element();
+    if (!root || rootName != root.name()) {
+        if (error) *error = "the root element is '" + std::string(root ? root.name() : "") + "', not '" + rootName + "'";
+        return {};
+    }
+    if (IsNil(root)) {
+        if (error) *error = "the record '" + rootName + "' is nil";
+        return {};
+    }
+    return root;
+}
+
+void ReportProblems(const ReadContext& ctx, std::string_view source) {
+    for (const auto& p : ctx.problems)
+        engine::Log::Warning(std::string(source.empty() ? "XML record" : source) + ": " + p);
+}
+
+}  // namespace xml
