@@ -116,7 +116,8 @@ struct Music {
 };
 
 struct Recipe {
-    std::string name;  // the clip name: the recipe's file name without extension
+    std::string name;    // the clip name: the recipe's file name without extension
+    std::string source;  // where it came from, for messages (usually its path)
     std::variant<Effect, Music> body;
     bool IsMusic() const { return std::holds_alternative<Music>(body); }
 };

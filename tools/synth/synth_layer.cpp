@@ -94,12 +94,12 @@ std::vector<float> RenderLayer(const Layer& L, double baseFreq, double gate, dou
         }
         double envTime = t, envGate = gate;
         if (!L.steps.empty() && L.stepTime > 0) {
-            std::size_t idx = std::size_t(t / L.stepTime);
-            if (L.stepLoop) idx %= L.steps.size();
-            else idx = std::min(idx, L.steps.size() - 1);
+            std::size_t step = std::size_t(t / L.stepTime);
+            if (!L.stepLoop) step = std::min(step, L.steps.size() - 1);  // the last step holds
+            std::size_t idx = step % L.steps.size();
             f *= std::pow(2.0, L.steps[idx] / 12.0);
             if (L.stepRetrigger) {
-                double stepStart = std::floor(t / L.stepTime) * L.stepTime;
+                double stepStart = double(step) * L.stepTime;
                 envTime = t - stepStart;
                 bool last = !L.stepLoop && idx == L.steps.size() - 1;
                 envGate = last ? gate - stepStart : std::max(0.0, L.stepTime - L.env.release);

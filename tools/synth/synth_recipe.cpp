@@ -398,6 +398,7 @@ Recipe ParseRecipe(const std::string& jsonText, const std::string& name, const s
     std::string type = root.Child("type").AsString();
     Recipe r;
     r.name = name;
+    r.source = source;
     if (type == "effect") r.body = ParseEffect(root);
     else if (type == "music") r.body = ParseMusic(root);
     else root.Child("type").Fail("unknown type '" + type + "' (expected effect or music)");

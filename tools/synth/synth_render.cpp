@@ -18,10 +18,10 @@ double Coefficient(double cutoff) {
     return 1.0 - std::exp(-2.0 * kPi * cutoff / kSampleRate);
 }
 
-void Normalise(std::vector<float>& s, double peakDb, const std::string& name) {
+void Normalise(std::vector<float>& s, double peakDb, const std::string& source) {
     double peak = 0;
     for (float v : s) peak = std::max(peak, double(std::fabs(v)));
-    if (peak < 1e-6) throw SynthError(name + ": the recipe renders silence");
+    if (peak < 1e-6) throw SynthError(source + ": the recipe renders silence");
     double gain = std::pow(10.0, peakDb / 20.0) / peak;
     for (float& v : s) v = float(v * gain);
 }
@@ -62,14 +62,14 @@ void Filter(std::vector<float>& s, double lowpass, double highpass) {
     }
 }
 
-Audio RenderEffect(const Effect& e, const std::string& name) {
+Audio RenderEffect(const Effect& e, const std::string& name, const std::string& source) {
     const std::uint64_t seed = HashName(name);
     double end = 0;
     for (std::size_t i = 0; i < e.layers.size(); ++i) {
         const Layer& l = e.layers[i];
         double dur = l.duration >= 0 ? l.duration : e.duration - l.start;
         if (dur <= 0)
-            throw SynthError(name + ": layers[" + std::to_string(i) + "] starts after the sound ends");
+            throw SynthError(source + ": layers[" + std::to_string(i) + "] starts after the sound ends");
         end = std::max(end, l.start + dur);
     }
     double tail = 0;
@@ -102,14 +102,20 @@ Audio RenderEffect(const Effect& e, const std::string& name) {
         std::size_t x = mix.size() - loopFrames;
         for (std::size_t k = 0; k < x; ++k) {
             double u = double(k) / double(x);
-            mix[k] = float(mix[k] * std::sin(u * kPi / 2) + mix[loopFrames + k] * std::cos(u * kPi / 2));
+            mix[k] = float(mix[k] * u + mix[loopFrames + k] * (1.0 - u));
         }
         mix.resize(loopFrames);
     } else {
+        // Echo and release tails end where they fall below hearing, not where the arithmetic ends.
+        double peak = 0;
+        for (float v : mix) peak = std::max(peak, double(std::fabs(v)));
+        std::size_t last = mix.size();
+        while (last > 1 && std::fabs(mix[last - 1]) < peak * 0.0005) --last;
+        if (e.duration <= 0) mix.resize(std::max<std::size_t>(1, std::min(mix.size(), last + Frames(0.01))));
         std::size_t fade = std::min(mix.size(), Frames(0.004));
         for (std::size_t k = 0; k < fade; ++k) mix[mix.size() - 1 - k] *= float(double(k) / double(fade));
     }
-    Normalise(mix, e.peakDb, name);
+    Normalise(mix, e.peakDb, source);
     Audio a;
     a.channels = 1;
     a.samples = std::move(mix);
@@ -163,7 +169,7 @@ std::vector<float> RenderTrack(const Track& t, const Music& m, std::size_t frame
     return buf;
 }
 
-Audio RenderMusic(const Music& m, const std::string& name) {
+Audio RenderMusic(const Music& m, const std::string& name, const std::string& source) {
     const std::size_t frames = BarFrames(m) * m.bars;
     const std::uint64_t seed = HashName(name);
     Audio a;
@@ -191,7 +197,7 @@ Audio RenderMusic(const Music& m, const std::string& name) {
         float mean = float(sum / double(std::max<std::size_t>(1, frames)));
         for (std::size_t k = 0; k < frames; ++k) a.samples[k * m.channels + c] -= mean;
     }
-    Normalise(a.samples, m.peakDb, name);
+    Normalise(a.samples, m.peakDb, source);
     return a;
 }
 
@@ -214,8 +220,9 @@ std::uint64_t MixSeed(std::uint64_t seed, std::uint64_t value) {
 std::size_t BarFrames(const Music& m) { return StepFrames(m) * std::size_t(m.beatsPerBar * m.stepsPerBeat); }
 
 Audio Render(const Recipe& recipe) {
-    if (const Effect* e = std::get_if<Effect>(&recipe.body)) return RenderEffect(*e, recipe.name);
-    return RenderMusic(std::get<Music>(recipe.body), recipe.name);
+    const std::string& source = recipe.source.empty() ? recipe.name : recipe.source;
+    if (const Effect* e = std::get_if<Effect>(&recipe.body)) return RenderEffect(*e, recipe.name, source);
+    return RenderMusic(std::get<Music>(recipe.body), recipe.name, source);
 }
 
 Stats Measure(const Audio& audio) {
