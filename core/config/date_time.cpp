@@ -5,16 +5,13 @@
 #include <ctime>
 #include <limits>
 
+#include "engine/core/wall_clock.h"
+
 namespace {
 
 constexpr int64_t kTicksPerDay = DateTime::kTicksPerSecond * 86400;
 // Days from 0001-01-01 to 1970-01-01.
 constexpr int64_t kUnixEpochDays = 719162;
-
-DateTime::Clock& ClockSource() {
-    static DateTime::Clock clock;
-    return clock;
-}
 
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -46,10 +43,7 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
     y = static_cast<int>(yy + (m <= 2));
 }
 
-std::chrono::system_clock::time_point SystemNow() {
-    auto& clock = ClockSource();
-    return clock ? clock() : std::chrono::system_clock::now();
-}
+std::chrono::system_clock::time_point SystemNow() { return engine::WallClock::Now(); }
 
 // Offset of local time from UTC, in seconds, at the UTC instant t.
 int64_t LocalOffsetAt(std::time_t t) {
@@ -88,8 +82,6 @@ std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int ho
     int64_t ticks = days * kTicksPerDay + (hour * 3600LL + minute * 60LL + second) * kTicksPerSecond + subTicks;
     return DateTime(ticks, kind);
 }
-
-void DateTime::SetClock(Clock clock) { ClockSource() = std::move(clock); }
 
 DateTime DateTime::UtcNow() { return DateTime(UnixTicks(SystemNow()), Kind::Utc); }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +20,7 @@ public:
     static std::optional<DateTime> FromCivil(int year, int month, int day, int hour = 0, int minute = 0,
                                              int second = 0, Kind kind = Kind::Unspecified, int64_t subTicks = 0);
 
-    // Wall clocks; a test may replace the source of "now" (nullptr restores the system clock).
-    using Clock = std::function<std::chrono::system_clock::time_point()>;
-    static void SetClock(Clock clock);
+    // Now, from the engine's wall clock (which tests can fix).
     static DateTime UtcNow();
     static DateTime Now();  // local time
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/progress/progress_saver.h"
 #include "core/progress/progress_store.h"
 
 template <class T>
@@ -13,12 +14,14 @@ class ProgressBase {
 public:
     virtual ~ProgressBase() = default;
 
-    // The single instance; the first use creates it, loads every field and grants the starting data.
+    // The single instance; the first use creates it, loads every field, grants the starting data and
+    // puts the saver on the persistent object "_progress" (when a world runs).
     static T& instance() {
         if (!p_instance) {
             p_instance = std::make_unique<T>();
             p_instance->LoadAllFields();
             p_instance->SetupStartingProgressData();
+            ProgressSaver::AttachToCurrentWorld([] { return Save(); });
         }
         return *p_instance;
     }
