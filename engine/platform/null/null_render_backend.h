@@ -1,0 +1,57 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/render_backend.h"
+
+namespace engine {
+
+// Draws nothing. Textures get ids and sizes from the image files; every draw is recorded
+// (texture and screen rectangle) so tests can check what would be on screen and in what order.
+class NullRenderBackend : public RenderBackend {
+public:
+    struct DrawRecord {
+        enum class Kind { Texture, Geometry, Lines, Text } kind;
+        TextureId texture = 0;
+        Rect dst;
+        Color color;
+        std::string text;  // for text draws
+    };
+
+    bool IsHeadless() const override { return true; }
+    TextureId Texture(const std::string& file) override;
+    TextureId PlaceholderTexture() override;
+    Vec2 TextureSize(TextureId texture) const override;
+    const std::string& TextureFile(TextureId texture) const;
+
+    void DrawTexture(TextureId texture, const Rect& src, const Rect& dst, Color color, float rotationDegrees,
+                     Vec2 pivot, bool flipX, bool flipY) override;
+    void DrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount) override;
+    void DrawLines(const Vec2* points, int count, Color color, bool closed) override;
+    void SetClipRect(const Rect*) override {}
+    TextureId CreateRenderTarget(int width, int height) override;
+    void SetRenderTarget(TextureId) override {}
+    void Clear(Color) override {}
+
+    // Recording: on by default; tests read and clear it.
+    bool recording = true;
+    std::vector<DrawRecord> records;
+
+protected:
+    TextureId TextTexture(const std::string& line, const TextStyle& style) override;
+
+private:
+    struct Tex {
+        std::string file;
+        Vec2 size;
+    };
+    std::vector<Tex> textures_{Tex{}};
+    std::map<std::string, TextureId> byFile_;
+    TextureId placeholder_ = 0;
+    TextureId textSlot_ = 0;
+    std::string pendingText_;
+};
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include "engine/platform/sdl/sdl_render_backend.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/font_metrics.h"
+#include "engine/render/image_info.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kTextCacheLimit = 768;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255)); }
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer), width_(width), height_(height) {
+    if (TTF_Init() == 0) ttfStarted_ = true;
+    else Log::Error(std::string("Text can't be drawn: ") + TTF_GetError());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& t : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    if (ttfStarted_) TTF_Quit();
+}
+
+TextureId SdlRenderBackend::Add(SDL_Texture* texture, Vec2 logicalSize) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Tex t{texture, logicalSize, {logicalSize.x > 0 ? w / logicalSize.x : 1, logicalSize.y > 0 ? h / logicalSize.y : 1}};
+    if (!freeIds_.empty()) {
+        TextureId id = freeIds_.back();
+        freeIds_.pop_back();
+        textures_[id] = t;
+        return id;
+    }
+    textures_.push_back(t);
+    return static_cast<TextureId>(textures_.size() - 1);
+}
+
+TextureId SdlRenderBackend::Texture(const std::string& file) {
+    auto it = byFile_.find(file);
+    if (it != byFile_.end()) return it->second;
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (!texture) {
+        if (reported_.insert(file).second)
+            Log::Warning("Image can't be loaded: " + file + " (" + IMG_GetError() + "); a placeholder is shown");
+        if (surface) SDL_FreeSurface(surface);
+        return byFile_[file] = PlaceholderTexture();
+    }
+    // Sprites are laid out in the file's own pixel size; the texture may be rasterised finer.
+    Vec2 logical = ReadImageSize(file).value_or(Vec2(static_cast<float>(surface->w), static_cast<float>(surface->h)));
+    SDL_FreeSurface(surface);
+    return byFile_[file] = Add(texture, logical);
+}
+
+TextureId SdlRenderBackend::PlaceholderTexture() {
+    if (placeholder_) return placeholder_;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) {
+        auto* px = static_cast<Uint32*>(s->pixels);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                px[y * (s->pitch / 4) + x] = ((x / 16 + y / 16) % 2) ? 0xFFFF00FFu : 0xFF202020u;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        if (t) placeholder_ = Add(t, {64, 64});
+    }
+    return placeholder_;
+}
+
+Vec2 SdlRenderBackend::TextureSize(TextureId t) const { return t < textures_.size() ? textures_[t].size : Vec2{}; }
+
+void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rect& dst, Color color,
+                                   float rotationDegrees, Vec2 pivot, bool flipX, bool flipY) {
+    if (color.a <= 0 || dst.width == 0 || dst.height == 0) return;
+    SDL_FRect d{dst.x, FlipY(dst.yMax()), dst.width, dst.height};
+    if (texture == 0 || texture >= textures_.size() || !textures_[texture].texture) {
+        SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+        if (rotationDegrees == 0) {
+            SDL_RenderFillRectF(renderer_, &d);
+            return;
+        }
+        // A turned plain rectangle goes through geometry.
+        float c = std::cos(rotationDegrees * kDeg2Rad), s = std::sin(rotationDegrees * kDeg2Rad);
+        Vec2 corners[4] = {{dst.x, dst.y}, {dst.xMax(), dst.y}, {dst.xMax(), dst.yMax()}, {dst.x, dst.yMax()}};
+        Vertex v[4];
+        for (int i = 0; i < 4; ++i) {
+            Vec2 r = corners[i] - pivot;
+            v[i] = {{pivot.x + r.x * c - r.y * s, pivot.y + r.x * s + r.y * c}, color, {}};
+        }
+        int idx[6] = {0, 1, 2, 0, 2, 3};
+        DrawGeometry(0, v, 4, idx, 6);
+        return;
+    }
+    const Tex& t = textures_[texture];
+    SDL_FRect sr{src.x * t.scale.x, src.y * t.scale.y, src.width * t.scale.x, src.height * t.scale.y};
+    SDL_Rect si{static_cast<int>(std::floor(sr.x + 0.001f)), static_cast<int>(std::floor(sr.y + 0.001f)),
+                static_cast<int>(std::lround(sr.w)), static_cast<int>(std::lround(sr.h))};
+    SDL_SetTextureColorMod(t.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(t.texture, ToByte(color.a));
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (rotationDegrees == 0 && flip == 0) {
+        SDL_RenderCopyF(renderer_, t.texture, &si, &d);
+    } else {
+        SDL_FPoint center{pivot.x - dst.x, dst.yMax() - pivot.y};
+        SDL_RenderCopyExF(renderer_, t.texture, &si, &d, -rotationDegrees, rotationDegrees == 0 ? nullptr : &center,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, const int* indices, int ni) {
+    if (n <= 0) return;
+    scratch_.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        SDL_Vertex& s = scratch_[i];
+        s.position = {v[i].position.x, FlipY(v[i].position.y)};
+        s.color = {ToByte(v[i].color.r), ToByte(v[i].color.g), ToByte(v[i].color.b), ToByte(v[i].color.a)};
+        s.tex_coord = {v[i].uv.x, v[i].uv.y};
+    }
+    SDL_Texture* tex = texture && texture < textures_.size() ? textures_[texture].texture : nullptr;
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    SDL_RenderGeometry(renderer_, tex, scratch_.data(), n, indices, ni);
+}
+
+void SdlRenderBackend::DrawLines(const Vec2* p, int n, Color color, bool closed) {
+    if (n < 2) return;
+    points_.resize(static_cast<size_t>(n) + (closed ? 1 : 0));
+    for (int i = 0; i < n; ++i) points_[i] = {p[i].x, FlipY(p[i].y)};
+    if (closed) points_[n] = points_[0];
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderDrawLinesF(renderer_, points_.data(), static_cast<int>(points_.size()));
+}
+
+void SdlRenderBackend::SetClipRect(const Rect* rect) {
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(std::lround(rect->x)), static_cast<int>(std::lround(FlipY(rect->yMax()))),
+               static_cast<int>(std::lround(rect->width)), static_cast<int>(std::lround(rect->height))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+TextureId SdlRenderBackend::CreateRenderTarget(int width, int height) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) {
+        if (reported_.insert("<target>").second)
+            Log::Warning(std::string("Render target can't be made: ") + SDL_GetError());
+        return 0;
+    }
+    return Add(t, {static_cast<float>(width), static_cast<float>(height)});
+}
+
+void SdlRenderBackend::SetRenderTarget(TextureId target) {
+    SDL_Texture* t = target && target < textures_.size() ? textures_[target].texture : nullptr;
+    SDL_SetRenderTarget(renderer_, t);
+}
+
+void SdlRenderBackend::Clear(Color color) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderClear(renderer_);
+}
+
+TTF_Font* SdlRenderBackend::Font(const TextStyle& style) {
+    auto key = std::make_pair(static_cast<int>(style.font), style.size);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = ttfStarted_ ? TTF_OpenFont(FontFile(style.font).c_str(), style.size) : nullptr;
+    if (!f && reported_.insert(FontFile(style.font)).second)
+        Log::Error("Font can't be opened: " + FontFile(style.font) + " (" + TTF_GetError() + ")");
+    if (f) TTF_SetFontKerning(f, 0);  // advances as the metrics reader measures them
+    fonts_[key] = f;
+    return f;
+}
+
+TextureId SdlRenderBackend::TextTexture(const std::string& line, const TextStyle& style) {
+    auto key = std::make_tuple(static_cast<int>(style.font), style.size, line);
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.lastUse = ++textUse_;
+        return it->second.texture;
+    }
+    TTF_Font* font = Font(style);
+    if (!font) return 0;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return 0;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    Vec2 size{static_cast<float>(s->w), static_cast<float>(s->h)};
+    SDL_FreeSurface(s);
+    if (!t) return 0;
+    if (texts_.size() >= kTextCacheLimit) {
+        // Drop the older half of the cache: texts not drawn for a while.
+        std::vector<std::pair<uint64_t, decltype(texts_)::iterator>> byAge;
+        for (auto i = texts_.begin(); i != texts_.end(); ++i) byAge.push_back({i->second.lastUse, i});
+        std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < byAge.size() / 2; ++i) {
+            TextureId id = byAge[i].second->second.texture;
+            SDL_DestroyTexture(textures_[id].texture);
+            textures_[id] = Tex{};
+            freeIds_.push_back(id);
+            texts_.erase(byAge[i].second);
+        }
+    }
+    TextureId id = Add(t, size);
+    texts_[key] = {id, ++textUse_};
+    return id;
+}
+
+}  // namespace engine

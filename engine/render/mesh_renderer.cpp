@@ -1,0 +1,156 @@
+#include "engine/render/mesh_renderer.h"
+
+#include <cmath>
+
+#include "engine/object/game_object.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/sprite_library.h"
+
+namespace engine {
+namespace {
+
+struct PolyVertex {
+    Vec2 p, uv;
+    Color c;
+};
+
+PolyVertex LerpVertex(const PolyVertex& a, const PolyVertex& b, float t) {
+    return {Vec2::Lerp(a.p, b.p, t), Vec2::Lerp(a.uv, b.uv, t), Color::Lerp(a.c, b.c, t)};
+}
+
+// Keeps the part of a convex polygon where uv[axis] * sign >= limit * sign.
+void ClipPolygon(const std::vector<PolyVertex>& in, std::vector<PolyVertex>& out, int axis, float limit, float sign) {
+    out.clear();
+    size_t n = in.size();
+    for (size_t i = 0; i < n; ++i) {
+        const PolyVertex& a = in[i];
+        const PolyVertex& b = in[(i + 1) % n];
+        float da = ((axis == 0 ? a.uv.x : a.uv.y) - limit) * sign;
+        float db = ((axis == 0 ? b.uv.x : b.uv.y) - limit) * sign;
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) out.push_back(LerpVertex(a, b, da / (da - db)));
+    }
+}
+
+}  // namespace
+
+Material& MeshRenderer::material() {
+    if (!own_) {
+        own_ = std::make_unique<Material>(shared_ ? *shared_ : Material{});
+        shared_ = nullptr;
+    }
+    return *own_;
+}
+
+const Material& MeshRenderer::currentMaterial() const {
+    static const Material plain;
+    if (own_) return *own_;
+    return shared_ ? *shared_ : plain;
+}
+
+void MeshRenderer::SplitRepeating(const Mesh& mesh, std::vector<Piece>& out, Vec2 scale, Vec2 offset) {
+    out.clear();
+    std::vector<PolyVertex> poly, colClip, a, b;
+    size_t nv = mesh.vertices.size();
+    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        PolyVertex tri[3];
+        bool ok = true;
+        for (int k = 0; k < 3; ++k) {
+            int i = mesh.triangles[t + k];
+            if (i < 0 || static_cast<size_t>(i) >= nv) { ok = false; break; }
+            Vec2 uv = static_cast<size_t>(i) < mesh.uv.size() ? mesh.uv[i] : Vec2{};
+            tri[k] = {mesh.vertices[i], {uv.x * scale.x + offset.x, uv.y * scale.y + offset.y},
+                      static_cast<size_t>(i) < mesh.colors.size() ? mesh.colors[i] : Color::White()};
+        }
+        if (!ok) continue;
+        float minU = std::min({tri[0].uv.x, tri[1].uv.x, tri[2].uv.x}), maxU = std::max({tri[0].uv.x, tri[1].uv.x, tri[2].uv.x});
+        float minV = std::min({tri[0].uv.y, tri[1].uv.y, tri[2].uv.y}), maxV = std::max({tri[0].uv.y, tri[1].uv.y, tri[2].uv.y});
+        int u0 = static_cast<int>(std::floor(minU)), u1 = static_cast<int>(std::ceil(maxU)) - 1;
+        int v0 = static_cast<int>(std::floor(minV)), v1 = static_cast<int>(std::ceil(maxV)) - 1;
+        u1 = std::max(u1, u0);
+        v1 = std::max(v1, v0);
+        if ((u1 - u0 + 1) * (v1 - v0 + 1) > 4096) continue;  // absurd UVs: skip rather than stall
+        poly.assign(tri, tri + 3);
+        for (int cu = u0; cu <= u1; ++cu) {
+            ClipPolygon(poly, a, 0, static_cast<float>(cu), 1);
+            ClipPolygon(a, colClip, 0, static_cast<float>(cu + 1), -1);
+            if (colClip.size() < 3) continue;
+            for (int cv = v0; cv <= v1; ++cv) {
+                ClipPolygon(colClip, a, 1, static_cast<float>(cv), 1);
+                ClipPolygon(a, b, 1, static_cast<float>(cv + 1), -1);
+                if (b.size() < 3) continue;
+                for (size_t k = 1; k + 1 < b.size(); ++k) {
+                    Piece p;
+                    const PolyVertex* src[3] = {&b[0], &b[k], &b[k + 1]};
+                    for (int m = 0; m < 3; ++m) {
+                        p.position[m] = src[m]->p;
+                        p.uv[m] = {math::Clamp01(src[m]->uv.x - cu), math::Clamp01(src[m]->uv.y - cv)};
+                        p.color[m] = src[m]->c;
+                    }
+                    out.push_back(p);
+                }
+            }
+        }
+    }
+}
+
+Rect MeshRenderer::bounds() const {
+    if (boundsDirty_) {
+        localBounds_ = mesh.LocalBounds();
+        boundsDirty_ = false;
+    }
+    const Transform& t = transform();
+    Rect l = localBounds_;
+    Vec3 corners[4] = {{l.x, l.y}, {l.xMax(), l.y}, {l.xMax(), l.yMax()}, {l.x, l.yMax()}};
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Vec3 c : corners) {
+        Vec3 w = t.TransformPoint(c);
+        minX = std::min(minX, w.x);
+        minY = std::min(minY, w.y);
+        maxX = std::max(maxX, w.x);
+        maxY = std::max(maxY, w.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+void MeshRenderer::Render(RenderContext& ctx) {
+    const Material& m = currentMaterial();
+    if (piecesDirty_ || !(splitScale_ == m.textureScale) || !(splitOffset_ == m.textureOffset)) {
+        SplitRepeating(mesh, pieces_, m.textureScale, m.textureOffset);
+        splitScale_ = m.textureScale;
+        splitOffset_ = m.textureOffset;
+        piecesDirty_ = false;
+    }
+    if (pieces_.empty()) return;
+    TextureId tex = 0;
+    Rect src{0, 0, 1, 1};
+    Vec2 texSize{1, 1};
+    if (!m.mainTexture.empty()) {
+        const Sprite& s = SpriteLibrary::Get(m.mainTexture);
+        tex = ctx.backend.SpriteTexture(s);
+        texSize = ctx.backend.TextureSize(tex);
+        src = s.placeholder ? Rect{0, 0, texSize.x, texSize.y} : s.rect;
+    }
+    // Local → screen is affine: map two axes once instead of every vertex through the chain.
+    const Transform& t = transform();
+    Vec2 o = ctx.ToScreen(t.TransformPoint({0, 0}).xy());
+    Vec2 ex = ctx.ToScreen(t.TransformPoint({1, 0}).xy()) - o;
+    Vec2 ey = ctx.ToScreen(t.TransformPoint({0, 1}).xy()) - o;
+    scratch_.resize(pieces_.size() * 3);
+    indices_.resize(pieces_.size() * 3);
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        const Piece& p = pieces_[i];
+        for (int k = 0; k < 3; ++k) {
+            Vertex& v = scratch_[i * 3 + k];
+            v.position = o + ex * p.position[k].x + ey * p.position[k].y;
+            v.color = p.color[k] * m.color;
+            // Mesh UVs have v going up the picture; textures are addressed from their top.
+            v.uv = {(src.x + p.uv[k].x * src.width) / texSize.x, (src.y + (1 - p.uv[k].y) * src.height) / texSize.y};
+            indices_[i * 3 + k] = static_cast<int>(i * 3 + k);
+        }
+    }
+    ctx.backend.DrawGeometry(tex, scratch_.data(), static_cast<int>(scratch_.size()), indices_.data(),
+                             static_cast<int>(indices_.size()));
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_types.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+// Draws a mesh with a material (shared by name, or its own copy). UVs past 0..1 repeat: each
+// triangle pair that crosses a whole texture step is split into pieces so every piece maps into a
+// single copy of the texture.
+class MeshRenderer : public Renderer {
+public:
+    Mesh mesh;
+    // A shared material by name (Material::Shared).
+    void SetSharedMaterial(const std::string& name) { shared_ = &Material::Shared(name); own_.reset(); }
+    // This renderer's own copy (changes don't reach others).
+    Material& material();
+    const Material& currentMaterial() const;
+    // Bumped by the caller after changing mesh data, so bounds are recomputed.
+    void MarkMeshChanged() { boundsDirty_ = true; piecesDirty_ = true; }
+
+    Rect bounds() const override;
+    void Render(RenderContext& context) override;
+
+    // The split pieces of the mesh (for tests and the benchmark): triangles whose UVs lie in one
+    // copy of the texture, with UVs brought into 0..1.
+    struct Piece {
+        Vec2 position[3];
+        Vec2 uv[3];
+        Color color[3];
+    };
+    static void SplitRepeating(const Mesh& mesh, std::vector<Piece>& out, Vec2 uvScale = {1, 1}, Vec2 uvOffset = {});
+
+private:
+    Material* shared_ = nullptr;
+    std::unique_ptr<Material> own_;
+    mutable Rect localBounds_;
+    mutable bool boundsDirty_ = true;
+    bool piecesDirty_ = true;
+    Vec2 splitScale_, splitOffset_;
+    std::vector<Piece> pieces_;
+    std::vector<Vertex> scratch_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/render_types.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+// Where a fill starts: Horizontal 0 = left, 1 = right; Vertical 0 = bottom, 1 = top;
+// Radial360 0 = bottom, 1 = right, 2 = top, 3 = left.
+struct FillOptions {
+    FillMethod method = FillMethod::Horizontal;
+    float amount = 1;
+    int origin = 0;
+    bool clockwise = true;
+};
+
+// Everything that draws goes through here. All positions are screen pixels of the game's logical
+// 1280×720 picture with the origin at the bottom left and y up. The SDL backend draws; the null twin
+// (headless runs and tests) draws nothing but answers every size the same way and records what
+// was asked, so tests can look at draw order.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    virtual bool IsHeadless() const = 0;
+    virtual int ScreenWidth() const { return 1280; }
+    virtual int ScreenHeight() const { return 720; }
+
+    // ---- textures ----
+    // The texture of an image file (PNG or SVG), loaded once. Missing or unreadable files log one line
+    // and give the placeholder texture.
+    virtual TextureId Texture(const std::string& file) = 0;
+    // A checkered magenta square for anything missing; always valid.
+    virtual TextureId PlaceholderTexture() = 0;
+    // Size in pixels (images: from the file; render targets: as made).
+    virtual Vec2 TextureSize(TextureId texture) const = 0;
+    // The texture of a sprite (its image, or the placeholder).
+    TextureId SpriteTexture(const Sprite& sprite);
+
+    // ---- low-level drawing ----
+    // A rectangle of a texture (src in texture pixels from its top-left) into a screen rectangle,
+    // tinted, optionally flipped and turned by rotationDegrees (counter-clockwise) about pivot
+    // (a screen point). texture 0 fills with the colour.
+    virtual void DrawTexture(TextureId texture, const Rect& src, const Rect& dst, Color color,
+                             float rotationDegrees = 0, Vec2 pivot = {}, bool flipX = false, bool flipY = false) = 0;
+    // Triangles (three indices each) of textured, coloured vertices. UVs are clamped to 0..1 by SDL:
+    // repeat a texture by splitting quads (MeshRenderer does).
+    virtual void DrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                              int indexCount) = 0;
+    // A polyline (closed: back to the first point) one pixel wide.
+    virtual void DrawLines(const Vec2* points, int count, Color color, bool closed = false) = 0;
+    // Restricts drawing to a screen rectangle (nullptr: the whole screen).
+    virtual void SetClipRect(const Rect* rect) = 0;
+
+    // ---- render targets ----
+    // An offscreen picture to draw into; 0 when the backend can't make one.
+    virtual TextureId CreateRenderTarget(int width, int height) = 0;
+    // Draws into the target from now on (0: back to the screen).
+    virtual void SetRenderTarget(TextureId target) = 0;
+    virtual void Clear(Color color) = 0;
+
+    // ---- text ----
+    // Size of a text (lines split at '\n'), the same windowed and headless.
+    TextSize MeasureText(const std::string& utf8, const TextStyle& style) const;
+    // Draws text with the lower-left corner of its box at position (lines left-aligned inside the box).
+    // Rendered strings are cached per text, font and size.
+    void DrawText(const std::string& utf8, Vec2 position, const TextStyle& style, Color color);
+    // Same, with each line aligned inside the box's width: 0 left, 0.5 centred, 1 right.
+    void DrawText(const std::string& utf8, Vec2 position, const TextStyle& style, Color color, float alignX);
+
+    // ---- sprites in screen space (what the UI and the world renderers use) ----
+    // A whole sprite stretched into a screen rectangle.
+    void DrawSprite(const Sprite& sprite, const Rect& dst, Color color = Color::White(), bool flipX = false,
+                    bool flipY = false, float rotationDegrees = 0, Vec2 pivot = {});
+    // Nine-slice: corners unscaled (times borderScale), edges and centre stretched.
+    void DrawSlicedSprite(const Sprite& sprite, const Rect& dst, Color color = Color::White(), float borderScale = 1);
+    // Part of a sprite, as for progress bars and round timers.
+    void DrawFilledSprite(const Sprite& sprite, const Rect& dst, const FillOptions& fill, Color color = Color::White());
+    // A sprite repeated over a rectangle at tileSize pixels per copy.
+    void DrawTiledSprite(const Sprite& sprite, const Rect& dst, Vec2 tileSize, Color color = Color::White());
+    // Plain shapes.
+    void FillRect(const Rect& dst, Color color) { DrawTexture(0, {}, dst, color); }
+    void DrawLine(Vec2 a, Vec2 b, Color color) {
+        Vec2 p[2] = {a, b};
+        DrawLines(p, 2, color, false);
+    }
+    void DrawPolygon(const std::vector<Vec2>& points, Color color) {
+        DrawLines(points.data(), static_cast<int>(points.size()), color, true);
+    }
+    void FillConvexPolygon(const std::vector<Vec2>& points, Color color);
+
+protected:
+    // One rendered line of text, white, for the backend to tint. 0 when nothing can be drawn.
+    virtual TextureId TextTexture(const std::string& line, const TextStyle& style) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+
+#include "engine/object/game_object.h"
+#include "engine/platform/null/null_render_backend.h"
+#include "engine/render/camera.h"
+#include "engine/render/post_filter.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(RenderBackend* backend) : backend_(backend) {
+    if (!backend_) {
+        ownBackend_ = std::make_unique<NullRenderBackend>();
+        backend_ = ownBackend_.get();
+    }
+    Camera::SetScreenSize(backend_->ScreenWidth(), backend_->ScreenHeight());
+}
+
+RenderSystem::~RenderSystem() = default;
+
+int RenderSystem::AddOverlay(Overlay overlay, int order) {
+    int token = nextToken_++;
+    overlays_.push_back({token, order, std::move(overlay)});
+    std::stable_sort(overlays_.begin(), overlays_.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    return token;
+}
+
+void RenderSystem::RemoveOverlay(int token) {
+    overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(), [&](const auto& o) { return o.token == token; }),
+                    overlays_.end());
+}
+
+void RenderSystem::DrawWorldLine(Vec2 a, Vec2 b, Color color) { shapes_.push_back({{a, b}, color, false, true}); }
+void RenderSystem::DrawWorldPolygon(const std::vector<Vec2>& points, Color color) {
+    shapes_.push_back({points, color, true, true});
+}
+void RenderSystem::DrawScreenLine(Vec2 a, Vec2 b, Color color) { shapes_.push_back({{a, b}, color, false, false}); }
+
+void RenderSystem::Draw(World& world) {
+    lastDrawn_ = 0;
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::allCameras())
+        if (&c->world() == &world) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+    // Back to front once for every camera.
+    scratch_.clear();
+    for (Renderer* r : Renderer::Live())
+        if (&r->world() == &world) scratch_.push_back(r);
+    SortRenderers(scratch_);
+
+    for (Camera* c : cameras) DrawCamera(world, *c);
+
+    for (const DebugShape& s : shapes_) {
+        if (s.world) continue;
+        backend_->DrawLines(s.points.data(), static_cast<int>(s.points.size()), s.color, s.closed);
+    }
+    auto overlays = overlays_;  // an overlay may add or remove others
+    for (auto& o : overlays) o.draw(*backend_);
+    shapes_.clear();
+}
+
+void RenderSystem::DrawCamera(World& world, Camera& camera) {
+    PostFilter* filter = camera.gameObject().GetComponent<PostFilter>();
+    bool filtered = filter && filter->isActiveAndEnabled() && filter->NeedsTarget();
+    Rect px = camera.pixelRect();
+    if (filtered && !filter->BeginCapture(*backend_)) filtered = false;
+
+    Rect clip = px;
+    backend_->SetClipRect(&clip);
+    if (camera.clearColor) backend_->FillRect(px, camera.backgroundColor);
+    RenderContext ctx{*backend_, camera, world, 1.0f / std::max(camera.pixelSize(), 1e-6f)};
+    Rect view = camera.ViewBounds();
+    for (Renderer* r : scratch_) {
+        if (!(camera.cullingMask & (1u << (r->gameObject().layer() & 31)))) continue;
+        if (!view.Overlaps(r->bounds())) continue;
+        r->Render(ctx);
+        ++lastDrawn_;
+    }
+    for (const DebugShape& s : shapes_) {
+        if (!s.world) continue;
+        std::vector<Vec2> pts;
+        for (Vec2 p : s.points) pts.push_back(ctx.ToScreen(p));
+        backend_->DrawLines(pts.data(), static_cast<int>(pts.size()), s.color, s.closed);
+    }
+    backend_->SetClipRect(nullptr);
+    if (filtered) filter->EndCapture(*backend_, px);
+    else if (filter && filter->isActiveAndEnabled()) filter->DrawOverlay(*backend_, px);
+}
+
+}  // namespace engine
