@@ -25,12 +25,18 @@ double PolyBlep(double t, double dt) {
 
 double Wrap(double p) { return p - std::floor(p); }
 
+double Shape(double x, double curve) {
+    if (curve == 1.0) return x;
+    if (curve == 2.0) return x * x;
+    return std::pow(x, curve);
+}
+
 double EnvelopeAt(const Envelope& e, double t, double gate) {
     auto held = [&](double u) {  // level while the gate is open
         if (u < e.attack) return e.attack > 0 ? u / e.attack : 1.0;
         u -= e.attack;
         if (u < e.decay) {
-            double k = std::pow(1.0 - u / e.decay, e.curve);
+            double k = Shape(1.0 - u / e.decay, e.curve);
             return e.sustain + (1.0 - e.sustain) * k;
         }
         return e.sustain;
@@ -41,7 +47,7 @@ double EnvelopeAt(const Envelope& e, double t, double gate) {
     if (e.release <= 0) return 0;
     double u = (t - gate) / e.release;
     if (u >= 1) return 0;
-    return level * std::pow(1.0 - u, e.curve);
+    return level * Shape(1.0 - u, e.curve);
 }
 
 double Ramp(const Modulation& m, double t) {
@@ -79,6 +85,10 @@ std::vector<float> RenderLayer(const Layer& L, double baseFreq, double gate, dou
     const double drive = 1.0 + L.distortion * 24.0;
     const double driveNorm = std::tanh(drive);
     const double fmEnd = L.fmIndexEnd >= 0 ? L.fmIndexEnd : L.fmIndex;
+    const double sweepLog = sweeping && !L.linearSweep ? std::log(f1 / f0) : 0.0;
+    const double lowLog = lowSweep ? std::log(L.lowpassEnd / L.lowpass) : 0.0;
+    std::vector<double> stepRatio;
+    for (double st : L.steps) stepRatio.push_back(std::exp2(st / 12.0));
 
     OnePole low[4], high[4];
     double phase = 0, fmPhase = 0, noiseValue = rng.Bipolar();
@@ -90,14 +100,14 @@ std::vector<float> RenderLayer(const Layer& L, double baseFreq, double gate, dou
         double f = f0;
         if (sweeping) {
             double u = std::min(1.0, t / sweepTime);
-            f = L.linearSweep ? f0 + (f1 - f0) * u : f0 * std::pow(f1 / f0, u);
+            f = L.linearSweep ? f0 + (f1 - f0) * u : f0 * std::exp(sweepLog * u);
         }
         double envTime = t, envGate = gate;
         if (!L.steps.empty() && L.stepTime > 0) {
             std::size_t step = std::size_t(t / L.stepTime);
             if (!L.stepLoop) step = std::min(step, L.steps.size() - 1);  // the last step holds
             std::size_t idx = step % L.steps.size();
-            f *= std::pow(2.0, L.steps[idx] / 12.0);
+            f *= stepRatio[idx];
             if (L.stepRetrigger) {
                 double stepStart = double(step) * L.stepTime;
                 envTime = t - stepStart;
@@ -107,7 +117,7 @@ std::vector<float> RenderLayer(const Layer& L, double baseFreq, double gate, dou
         }
         f *= detune;
         if (L.vibrato.rate > 0 && L.vibrato.depth > 0)
-            f *= std::pow(2.0, L.vibrato.depth * Ramp(L.vibrato, t) * std::sin(kTwoPi * L.vibrato.rate * t) / 12.0);
+            f *= std::exp2(L.vibrato.depth * Ramp(L.vibrato, t) * std::sin(kTwoPi * L.vibrato.rate * t) / 12.0);
         const double dt = std::clamp(f / kSampleRate, 0.0, 0.5);
 
         double p = phase;
@@ -153,7 +163,7 @@ std::vector<float> RenderLayer(const Layer& L, double baseFreq, double gate, dou
         }
         if (L.distortion > 0) s = std::tanh(drive * s) / driveNorm;
         if (L.lowpass > 0) {
-            if (lowSweep) lowA = Coefficient(L.lowpass * std::pow(L.lowpassEnd / L.lowpass, total > 0 ? t / total : 0));
+            if (lowSweep) lowA = Coefficient(L.lowpass * std::exp(lowLog * (total > 0 ? t / total : 0)));
             for (int k = 0; k < L.filterOrder; ++k) s = low[k].Low(s, lowA);
         }
         if (L.highpass > 0)
