@@ -58,8 +58,8 @@ std::optional<std::string> Config::ReadCached(const std::filesystem::path& path)
     return text;
 }
 
-void Config::ReportUnreadable(const std::string& source, const std::string& error) {
-    engine::Log::Error("Configuration " + source + " can't be read: " + error + "; its defaults are used");
+void Config::ReportUnreadable(const std::string& source, const std::string& error, const char* fallback) {
+    engine::Log::Error("Configuration " + source + " can't be read: " + error + "; " + fallback);
 }
 
 ConfigSettings& ConfigSettings::Instance() {

@@ -2,7 +2,8 @@
 // Configuration records by resource name. The packed records live in content/Configs/ and are
 // found by their bare name ("CarSettings_2") or a name with folders ("Configs/CarSettings_2").
 // With ConfigSettings::useCache a copy named "<last part of the name>.xml" in the persistent data
-// folder is preferred.
+// folder is preferred; a copy that can't be read gives way to the packed record. A record that is
+// missing or can't be read is logged and Load gives its defaults.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,14 +27,16 @@ public:
     template <class T>
     static std::optional<T> LoadCached(const std::string& resourceName) {
         std::filesystem::path path = CachedPath(resourceName);
-        if (auto text = ReadCached(path)) return Convert<T>(*text, path.string());
+        if (auto text = ReadCached(path)) {
+            if (auto record = Convert<T>(*text, path.string(), "the packed record is used")) return record;
+        }
         return LoadRelease<T>(resourceName);
     }
     template <class T>
     static std::optional<T> LoadRelease(const std::string& resourceName) {
         auto text = ResourceText(resourceName);
         if (!text) return std::nullopt;
-        return Convert<T>(*text, resourceName);
+        return Convert<T>(*text, resourceName, "its defaults are used");
     }
 
     // The part of a path after its last "/".
@@ -49,13 +52,13 @@ public:
 
 private:
     static std::optional<std::string> ReadCached(const std::filesystem::path& path);
-    static void ReportUnreadable(const std::string& source, const std::string& error);
+    static void ReportUnreadable(const std::string& source, const std::string& error, const char* fallback);
 
     template <class T>
-    static std::optional<T> Convert(const std::string& text, const std::string& source) {
+    static std::optional<T> Convert(const std::string& text, const std::string& source, const char* fallback) {
         std::string error;
         auto record = XML::Deserialize<T>(text, &error, source);
-        if (!record) ReportUnreadable(source, error);
+        if (!record) ReportUnreadable(source, error, fallback);
         return record;
     }
 };
