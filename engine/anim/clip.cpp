@@ -1,0 +1,207 @@
+#include "engine/anim/clip.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/data/resources.h"
+
+namespace engine {
+namespace {
+
+struct PropertyInfo {
+    const char* name;
+    ClipProperty property;
+    int components;
+    bool stepped;
+};
+
+const PropertyInfo kProperties[] = {
+    {"active", ClipProperty::Active, 1, true},
+    {"position", ClipProperty::Position, 2, false},
+    {"positionX", ClipProperty::PositionX, 1, false},
+    {"positionY", ClipProperty::PositionY, 1, false},
+    {"rotation", ClipProperty::Rotation, 1, false},
+    {"scale", ClipProperty::Scale, 2, false},
+    {"anchoredPosition", ClipProperty::AnchoredPosition, 2, false},
+    {"color", ClipProperty::Color, 4, false},
+    {"alpha", ClipProperty::Alpha, 1, false},
+    {"sprite", ClipProperty::Sprite, 0, true},
+};
+
+ClipWrap ParseWrap(const std::string& w) {
+    if (w == "loop") return ClipWrap::Loop;
+    if (w == "pingpong") return ClipWrap::PingPong;
+    if (w == "clampForever") return ClipWrap::ClampForever;
+    return ClipWrap::Once;
+}
+
+}  // namespace
+
+void ClipTrack::Evaluate(float time, float out[4]) const {
+    for (int i = 0; i < 4; ++i) out[i] = 0;
+    if (keys.empty()) return;
+    auto copy = [&](const ClipKey& k) {
+        for (int i = 0; i < 4; ++i) out[i] = k.values[i];
+    };
+    if (time <= keys.front().time) return copy(keys.front());
+    if (time >= keys.back().time) return copy(keys.back());
+    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ClipKey& k) { return t < k.time; });
+    const ClipKey& b = *it;
+    const ClipKey& a = *(it - 1);
+    if (stepped || b.time <= a.time) return copy(a);
+    float f = (time - a.time) / (b.time - a.time);
+    for (int i = 0; i < 4; ++i) out[i] = a.values[i] + (b.values[i] - a.values[i]) * f;
+}
+
+const std::string& ClipTrack::TextAt(float time) const {
+    static const std::string none;
+    if (keys.empty()) return none;
+    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ClipKey& k) { return t < k.time; });
+    if (it == keys.begin()) return keys.front().text;
+    return (it - 1)->text;
+}
+
+bool Clip::Parse(const std::string& name, const std::string& text, Clip& out, std::string& error) {
+    using nlohmann::json;
+    json j = json::parse(text, nullptr, false);
+    std::string where = "clips/" + name;
+    if (j.is_discarded() || !j.is_object()) {
+        error = where + " is not a readable clip (not a JSON object)";
+        return false;
+    }
+    out = Clip{};
+    out.name = name;
+    out.wrap = ParseWrap(j.value("wrap", "once"));
+    float lastTime = 0;
+    const json& tracks = j.contains("tracks") ? j["tracks"] : json::array();
+    for (size_t ti = 0; ti < tracks.size(); ++ti) {
+        const json& t = tracks[ti];
+        std::string at = where + " track " + std::to_string(ti);
+        if (!t.is_object()) {
+            error = at + " is not an object";
+            return false;
+        }
+        std::string prop = t.value("property", "");
+        const PropertyInfo* info = nullptr;
+        for (const auto& p : kProperties)
+            if (prop == p.name) info = &p;
+        if (!info) {
+            error = at + " has an unknown property \"" + prop + "\"";
+            return false;
+        }
+        ClipTrack track;
+        track.path = t.value("path", "");
+        track.property = info->property;
+        track.components = info->components;
+        track.stepped = info->stepped || t.value("interpolation", "linear") == "step";
+        const json& keys = t.contains("keys") ? t["keys"] : json::array();
+        for (size_t ki = 0; ki < keys.size(); ++ki) {
+            const json& k = keys[ki];
+            std::string kat = at + " key " + std::to_string(ki);
+            if (!k.is_array() || k.empty() || !k[0].is_number()) {
+                error = kat + " is not [time, values...]";
+                return false;
+            }
+            ClipKey key;
+            key.time = k[0].get<float>();
+            if (info->property == ClipProperty::Sprite) {
+                if (k.size() < 2 || !k[1].is_string()) {
+                    error = kat + " needs a sprite name";
+                    return false;
+                }
+                key.text = k[1].get<std::string>();
+            } else {
+                int given = static_cast<int>(k.size()) - 1;
+                if (given < 1) {
+                    error = kat + " has no value";
+                    return false;
+                }
+                for (int i = 0; i < std::min(given, 4); ++i) {
+                    if (!k[i + 1].is_number()) {
+                        error = kat + " has a value that is not a number";
+                        return false;
+                    }
+                    key.values[i] = k[i + 1].get<float>();
+                }
+                if (info->property == ClipProperty::Scale && given == 1) key.values[1] = key.values[0];
+                if (info->property == ClipProperty::Color && given == 3) key.values[3] = 1;
+                if (info->property == ClipProperty::Position && given >= 3) track.components = 3;
+            }
+            lastTime = std::max(lastTime, key.time);
+            track.keys.push_back(std::move(key));
+        }
+        std::stable_sort(track.keys.begin(), track.keys.end(), [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
+        out.tracks.push_back(std::move(track));
+    }
+    const json& events = j.contains("events") ? j["events"] : json::array();
+    for (size_t ei = 0; ei < events.size(); ++ei) {
+        const json& e = events[ei];
+        if (!e.is_object() || !e.contains("function") || !e["function"].is_string()) {
+            error = where + " event " + std::to_string(ei) + " has no function name";
+            return false;
+        }
+        ClipEvent ev;
+        ev.time = e.value("time", 0.0f);
+        ev.function = e["function"].get<std::string>();
+        if (e.contains("argument")) ev.argument = e["argument"].is_string() ? e["argument"].get<std::string>() : e["argument"].dump();
+        lastTime = std::max(lastTime, ev.time);
+        out.events.push_back(std::move(ev));
+    }
+    std::stable_sort(out.events.begin(), out.events.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+    out.length = j.contains("length") && j["length"].is_number() ? std::max(0.0f, j["length"].get<float>()) : lastTime;
+    return true;
+}
+
+namespace {
+struct Cache {
+    std::map<std::string, std::unique_ptr<Clip>> clips;
+    std::set<const Clip*> missing;
+};
+Cache& C() {
+    static Cache c;
+    return c;
+}
+}  // namespace
+
+const Clip* ClipLibrary::Find(const std::string& name) {
+    auto& c = C();
+    auto it = c.clips.find(name);
+    if (it != c.clips.end()) return c.missing.count(it->second.get()) ? nullptr : it->second.get();
+    auto clip = std::make_unique<Clip>();
+    clip->name = name;
+    bool ok = false;
+    if (auto text = Resources::TryLoadText("clips/" + name)) {
+        std::string error;
+        ok = Clip::Parse(name, *text, *clip, error);
+        if (!ok) {
+            Log::Error("Animation clip can't be read: " + error);
+            *clip = Clip{};
+            clip->name = name;
+        }
+    }
+    Clip* raw = clip.get();
+    c.clips[name] = std::move(clip);
+    if (!ok) c.missing.insert(raw);
+    return ok ? raw : nullptr;
+}
+
+const Clip& ClipLibrary::Get(const std::string& name) {
+    bool known = C().clips.count(name) > 0;
+    if (const Clip* clip = Find(name)) return *clip;
+    if (!known && !Resources::Exists("clips/" + name)) Log::Warning("Animation clip not found: clips/" + name);
+    return *C().clips[name];
+}
+
+bool ClipLibrary::IsMissing(const Clip& clip) { return C().missing.count(&clip) > 0; }
+
+void ClipLibrary::Clear() {
+    C().clips.clear();
+    C().missing.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/particles/particle_settings.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+struct Sprite;
+
+// Emits particles by rate and in bursts over its duration, simulates them in world space and draws
+// them as sprites. When it has stopped and its last particle is gone it runs its stop action
+// (by default it deactivates its object, which is how pooled one-shot effects come back).
+class ParticleSystem : public Renderer {
+public:
+    ParticleSystem() = default;
+    explicit ParticleSystem(ParticleSettings s) : settings(std::move(s)) {}
+
+    ParticleSettings settings;
+    bool emissionEnabled = true;
+    float simulationSpeed = 1;
+
+    void Play();
+    // Stops emitting; live particles finish their lives (clear: they go at once).
+    void Stop(bool clear = false);
+    void Clear() { particles_.clear(); }
+    void Emit(int count);
+    bool isPlaying() const { return playing_; }
+    bool isEmitting() const { return playing_ && emissionEnabled; }
+    bool IsAlive() const { return playing_ || !particles_.empty(); }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    float time() const { return time_; }
+
+    // Steps the simulation (Update does this each frame with the right clock).
+    void Simulate(float delta);
+
+    void OnEnable() override;
+    void Update() override;
+    Rect bounds() const override;
+    void Render(RenderContext& context) override;
+
+private:
+    struct Particle {
+        Vec2 position, velocity;
+        float age = 0, life = 1, size = 0.1f, rotation = 0, spin = 0;
+    };
+    void Spawn();
+    std::vector<Particle> particles_;
+    bool playing_ = false;
+    bool stoppedByCall_ = false;
+    float time_ = 0;
+    float emitDebt_ = 0;
+    size_t nextBurst_ = 0;
+    Random random_{0x5eed};
+    const Sprite* sprite_ = nullptr;
+    std::string spriteName_;
+};
+
+}  // namespace engine
