@@ -1,0 +1,20 @@
+#include "core/utilities/animation_on_pause.h"
+
+#include "engine/object/game_object.h"
+
+void AnimationOnPause::Start() { StartRoutine(Loop()); }
+
+engine::Routine AnimationOnPause::Loop() {
+    co_await engine::WaitFrame();
+    co_await engine::WaitFrame();
+    UiAnimation* player = animation.Get();
+    if (!player || !player->gameObject().activeInHierarchy()) co_return;
+    player->Play(clipName, true);
+    while (true) {
+        player = animation.Get();
+        if (!player) co_return;
+        if (!player->IsPlaying()) player->Play(clipName, true);
+        if (!player->gameObject().activeInHierarchy()) co_return;
+        co_await engine::WaitFrame();
+    }
+}
