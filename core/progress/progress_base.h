@@ -21,9 +21,14 @@ public:
             p_instance = std::make_unique<T>();
             p_instance->LoadAllFields();
             p_instance->SetupStartingProgressData();
-            ProgressSaver::AttachToCurrentWorld([] { return Save(); });
+            EnsureSaver();
         }
         return *p_instance;
+    }
+    // Puts the saver on "_progress" in the running world unless it is there already (the start-up
+    // calls this once its world runs, in case the saved state was first used before).
+    static void EnsureSaver() {
+        if (!saver_.Alive()) saver_ = ProgressSaver::AttachToCurrentWorld([] { return Save(); });
     }
     static T& GetInstance() { return instance(); }
     static bool HasInstance() { return p_instance != nullptr; }
@@ -67,6 +72,8 @@ protected:
     static inline std::unique_ptr<T> p_instance;
 
 private:
+    static inline engine::Handle<ProgressSaver> saver_;
+
     void LoadAllFields() {
         LoadVisitor visitor;
         static_cast<T*>(this)->StoredFields(visitor);

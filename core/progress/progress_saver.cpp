@@ -3,12 +3,14 @@
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 
-void ProgressSaver::AttachToCurrentWorld(std::function<bool()> save) {
+ProgressSaver* ProgressSaver::AttachToCurrentWorld(std::function<bool()> save) {
     engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return;
+    if (!world) return nullptr;
     engine::GameObject& host = world->CreateObject(kObjectName);
     world->DontDestroyOnLoad(host);
-    host.AddComponent<ProgressSaver>().save = std::move(save);
+    ProgressSaver& saver = host.AddComponent<ProgressSaver>();
+    saver.save = std::move(save);
+    return &saver;
 }
 
 void ProgressSaver::OnEnable() {

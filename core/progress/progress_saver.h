@@ -12,7 +12,7 @@ public:
     std::function<bool()> save;
 
     // Makes "_progress" with this component in the current world; nothing without a world.
-    static void AttachToCurrentWorld(std::function<bool()> save);
+    static ProgressSaver* AttachToCurrentWorld(std::function<bool()> save);
 
     void OnEnable() override;
     void OnApplicationPause(bool paused) override;
