@@ -1,0 +1,213 @@
+#include "services/gameservice/game_center_wrapper.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <pugixml.hpp>
+
+#include "core/progress/achievement_item.h"
+#include "engine/core/log.h"
+#include "engine/data/preference_store.h"
+#include "engine/data/resources.h"
+#include "services/gameservice/desktop_game_service.h"
+
+namespace {
+
+using Type = GameCenterWrapper::AchievementType;
+
+// Enumeration order; the classic achievement each type mirrors, and the member's own name in the table.
+const std::array<std::pair<const char*, const char*>, GameCenterWrapper::kAchievementCount> kNames = {{
+    {"Mechanic", "MECHANIC"},         {"Crusher", "CRUSHER"},
+    {"Strongman", "STRONGMAN"},       {"Valiant", "VALIANT"},
+    {"Unstoppable", "UNSTOPPABLE"},   {"Decuman", "DECUMAN"},
+    {"Juggernaut", "JUGGERNAUT"},     {"Shooter", "SHOOTER"},
+    {"Sniper", "SNIPER"},             {"Exterminator", "EXTERMINATOR"},
+    {"TimeKiller", "TIMEKILLER"},     {"Archer", "ARCHER"},
+    {"Stylish", "STYLISH"},           {"Venturous", "VENTUROUS"},
+    {"Gameboy", "GAMEBOY"},           {"Explorer", "EXPLORER"},
+    {"Social", "SOCIAL"},             {"Confectioner", "CONFECTIONER"},
+    {"Magnat", "MAGNAT"},             {"MasterOfTheSocks", "MASTEROFTHESOCKS"},
+}};
+
+struct Table {
+    std::vector<GameCenterWrapper::Achievement> achievements;
+    std::string leaderboardHighscore;
+};
+
+Table LoadTable() {
+    Table table;
+    auto text = engine::Resources::LoadText(GameCenterWrapper::kTableResource);
+    if (!text) return table;  // logged by Resources; nothing will be reported
+    pugi::xml_document doc;
+    if (!doc.load_string(text->c_str()) || !doc.child("GameService")) {
+        engine::Log::Error("Game service table is not readable: " + std::string(GameCenterWrapper::kTableResource));
+        return table;
+    }
+    pugi::xml_node root = doc.child("GameService");
+    for (pugi::xml_node lb : root.children("Leaderboard"))
+        if (std::string(lb.attribute("name").as_string()) == "HIGHSCORE") table.leaderboardHighscore = lb.attribute("id").as_string();
+    std::array<bool, GameCenterWrapper::kAchievementCount> seen{};
+    for (pugi::xml_node a : root.children("Achievement")) {
+        std::string type = a.attribute("type").as_string();
+        int index = -1;
+        for (size_t i = 0; i < kNames.size(); ++i)
+            if (type == kNames[i].second) index = static_cast<int>(i);
+        if (index < 0 || seen[index]) {
+            engine::Log::Warning("Game service table: skipped achievement entry '" + type + "'");
+            continue;
+        }
+        seen[index] = true;
+        table.achievements.push_back({static_cast<Type>(index), a.attribute("id").as_string(), a.attribute("value").as_int()});
+    }
+    return table;
+}
+
+struct State {
+    std::unique_ptr<IGameServiceBackend> backend = std::make_unique<DesktopGameService>();
+    bool inited = false;
+    int connectionWish = 1;
+    std::optional<Table> table;
+    engine::Event<> availableSaveFound;
+    std::function<void(const std::string&, int, int)> cloudDialog;
+    std::string loadedLevelNum = "Not loaded";
+    int loadedLevelCoins = -1;
+    int loadedLevelDistance = -1;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+const Table& T() {
+    State& s = S();
+    if (!s.table) s.table = LoadTable();
+    return *s.table;
+}
+
+// A count cut to a whole number, clamped to the int range (NaN gives 0).
+int CountToInt(float count) {
+    if (std::isnan(count)) return 0;
+    double t = std::trunc(static_cast<double>(count));
+    if (t >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (t <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(t);
+}
+
+}  // namespace
+
+void GameCenterWrapper::Init() {
+    State& s = S();
+    if (s.inited) return;
+    s.inited = true;
+    s.connectionWish = engine::Prefs().GetInt(GP_CONNENTED, 1);
+}
+
+bool GameCenterWrapper::isInited() { return S().inited; }
+bool GameCenterWrapper::isLoggedIn() { return S().backend->IsSignedIn(); }
+int GameCenterWrapper::connectionWish() { return S().connectionWish; }
+
+std::optional<GameCenterWrapper::AchievementType> GameCenterWrapper::GetAchievementTypeByName(const std::string& name) {
+    for (size_t i = 0; i < kNames.size(); ++i)
+        if (name == kNames[i].first) return static_cast<AchievementType>(i);
+    return std::nullopt;
+}
+
+const std::string& GameCenterWrapper::NameOf(AchievementType type) {
+    static const std::array<std::string, kAchievementCount> names = [] {
+        std::array<std::string, kAchievementCount> n;
+        for (size_t i = 0; i < kNames.size(); ++i) n[i] = kNames[i].first;
+        return n;
+    }();
+    return names[static_cast<size_t>(type)];
+}
+
+void GameCenterWrapper::CheckAchievementForCompletion(const AchievementItem& achievementItem) {
+    auto type = GetAchievementTypeByName(achievementItem.name);
+    if (!type) {
+        engine::Log::Warning("No such achievement ->> " + achievementItem.name);
+        return;
+    }
+    for (const Achievement& a : T().achievements) {
+        if (a.Type == *type) {
+            AchievementUpdate(*type, CountToInt(achievementItem.currentCount));
+            return;
+        }
+    }
+    engine::Log::Warning("Achievement not found ->>" + achievementItem.name);
+}
+
+void GameCenterWrapper::AchievementUpdate(AchievementType type, int currentValue) {
+    for (const Achievement& a : T().achievements) {
+        if (a.Type != type) continue;
+        if (currentValue >= a.Value) S().backend->ReportAchievementProgress(a.Id, 100.0);
+        return;
+    }
+}
+
+const std::vector<GameCenterWrapper::Achievement>& GameCenterWrapper::achievements() { return T().achievements; }
+const std::string& GameCenterWrapper::LEADERBOARD_HIGHSCORE() { return T().leaderboardHighscore; }
+
+void GameCenterWrapper::LeaderboardHighscoreSubmit(int newValue) {
+    S().backend->ReportScore(LEADERBOARD_HIGHSCORE(), newValue);
+}
+
+void GameCenterWrapper::LeaderboardUIShow() { S().backend->ShowLeaderboardUI(LEADERBOARD_HIGHSCORE()); }
+void GameCenterWrapper::AchievementsShow() { S().backend->ShowAchievementsUI(); }
+
+void GameCenterWrapper::LoadGameSaves() {
+    if (!isLoggedIn()) return;
+    engine::Log::Info("GameCenterWrapper: cloud saves are not offered by this game service");
+}
+
+void GameCenterWrapper::SaveGameSave() {
+    if (!isLoggedIn()) return;
+    engine::Log::Info("GameCenterWrapper: no cloud saved game was opened in this run");
+}
+
+void GameCenterWrapper::ShowCloudProgress() {
+    State& s = S();
+    if (!s.cloudDialog) {
+        engine::Log::Warning("GameCenterWrapper: the cloud restore dialog is not available");
+        return;
+    }
+    s.cloudDialog(s.loadedLevelNum, s.loadedLevelCoins, s.loadedLevelDistance);
+}
+
+void GameCenterWrapper::SetCloudProgressDialog(std::function<void(const std::string&, int, int)> open) {
+    S().cloudDialog = std::move(open);
+}
+
+engine::Event<>& GameCenterWrapper::OnAvailableSaveFound() { return S().availableSaveFound; }
+const std::string& GameCenterWrapper::loadedLevelNum() { return S().loadedLevelNum; }
+int GameCenterWrapper::loadedLevelCoins() { return S().loadedLevelCoins; }
+int GameCenterWrapper::loadedLevelDistance() { return S().loadedLevelDistance; }
+
+IGameServiceBackend& GameCenterWrapper::Backend() { return *S().backend; }
+
+void GameCenterWrapper::SetBackend(std::unique_ptr<IGameServiceBackend> backend) {
+    State& s = S();
+    s.backend = backend ? std::move(backend) : std::make_unique<DesktopGameService>();
+    s.inited = false;
+    s.connectionWish = 1;
+}
+
+AchievementsManager& AchievementsManager::Instance() {
+    static AchievementsManager instance;
+    return instance;
+}
+
+engine::Event<>& AchievementsManager::OnGPConnected() {
+    static engine::Event<> e;
+    return e;
+}
+
+engine::Event<>& AchievementsManager::OnAchievementsLoaded() {
+    static engine::Event<> e;
+    return e;
+}
+
+ScoreManager& ScoreManager::Instance() {
+    static ScoreManager instance;
+    return instance;
+}
