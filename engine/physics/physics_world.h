@@ -1,0 +1,160 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/layer_table.h"
+#include "engine/physics/physics_debug_draw.h"
+#include "engine/physics/physics_settings.h"
+#include "engine/physics/raycast_hit_2d.h"
+#include "engine/scene/world_system.h"
+
+class b2Body;
+class b2Contact;
+class b2Fixture;
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+class Joint2D;
+class Rigidbody2D;
+
+using OverlapBuffer = std::array<Collider2D*, physics::kMaxOverlapResults>;
+
+// The 2D physics world of a World: owns the Box2D world, keeps it in step with the scene objects'
+// bodies, colliders and joints, steps it in the World's fixed step (after the components'
+// FixedUpdate), writes the poses back and delivers the contacts. Added by World::AddSystem or, on
+// first use by a physics component, by PhysicsWorld::Of.
+class PhysicsWorld : public WorldSystem {
+public:
+    PhysicsWorld();
+    explicit PhysicsWorld(const LayerTable& layers);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld& Of(World& world);  // the world's physics, added when missing
+
+    // ---- settings ----
+    Vec2 gravity() const;
+    void SetGravity(Vec2 gravity);
+    const LayerTable& layers() const { return layers_; }
+    void SetLayers(const LayerTable& layers);  // refilters every collider
+    void SetLayerCollision(int a, int b, bool collide);
+    bool queriesHitTriggers = true;        // rays and overlaps see sensors
+    bool queriesStartInColliders = true;   // a ray starting inside a solid shape hits it at distance 0
+
+    // ---- queries (the closest hit; masks are layer bits, LayerMask::GetMask) ----
+    RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e6f,
+                         uint32_t layerMask = LayerMask::kEverything);
+    RaycastHit2D Linecast(Vec2 start, Vec2 end, uint32_t layerMask = LayerMask::kEverything);
+    Collider2D* OverlapCircle(Vec2 centre, float radius, uint32_t layerMask = LayerMask::kEverything);
+    // Fills the buffer (at most its size, 20 for an OverlapBuffer) and returns how many it holds.
+    int OverlapCircle(Vec2 centre, float radius, std::span<Collider2D*> results,
+                      uint32_t layerMask = LayerMask::kEverything);
+    int OverlapCircle(Vec2 centre, float radius, OverlapBuffer& results, uint32_t layerMask = LayerMask::kEverything) {
+        return OverlapCircle(centre, radius, std::span<Collider2D*>(results), layerMask);
+    }
+    Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = LayerMask::kEverything);
+
+    // ---- stepping ----
+    void FixedStep(World& world, float dt) override;
+    void BeforeSceneChange(World& world) override;
+    // Steps the physics alone by dt (no component callbacks but the contacts); for tools and tests.
+    void Simulate(float dt);
+    int lastSubSteps() const { return lastSubSteps_; }
+    int bodyCount() const;
+    int contactCount() const;
+
+    // ---- debug overlay (toggled by the app, F3 in the windowed program) ----
+    bool debugDrawEnabled = false;
+    void ToggleDebugDraw() { debugDrawEnabled = !debugDrawEnabled; }
+    void BuildDebugGeometry(PhysicsDebugGeometry& out) const;
+    void Draw(World& world) override;                 // hands the geometry to the sink when enabled
+    void SetDebugSink(PhysicsDebugSink* sink) { debugSink_ = sink; }
+
+    // ---- used by the physics components ----
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+    void QueueCollider(Collider2D& collider);  // rebuild at the next sync
+    void AddJoint(Joint2D& joint);
+    void RemoveJoint(Joint2D& joint);
+    void RebuildJoint(Joint2D& joint);  // drops it now, made again at the next sync
+    void ApplyBodyType(Rigidbody2D& body);
+    void ApplyMass(Rigidbody2D& body);
+    void RefreshMaterial(Collider2D& collider);
+    // Makes pending bodies, shapes and joints now (queries and the step do it first).
+    void SyncStructure();
+    b2World& box2d() { return *world_; }  // for the facade's own code and benchmarks
+
+private:
+    struct Listener;
+    struct PairRecord {
+        uint64_t key = 0;
+        Handle<Collider2D> a, b;  // a has the lower serial
+        Handle<GameObject> objA, objB;
+        std::string tagA, tagB;
+        int layerA = 0, layerB = 0;
+        int touching = 0;  // Box2D contacts of these two colliders touching now
+        bool trigger = false;
+        bool begunThisStep = false;
+        b2Contact* representative = nullptr;
+        Vec2 point{}, normal{};
+        int pointCount = 0;
+    };
+    enum class EventKind { Enter, Exit };
+    struct PendingEvent {
+        EventKind kind;
+        uint64_t key;
+        PairRecord snapshot;
+    };
+
+    void CreateBody(Rigidbody2D& body);
+    void DestroyBody(Rigidbody2D& body);
+    void BuildCollider(Collider2D& collider);
+    void ClearFixtures(Collider2D& collider);
+    void TryCreateJoint(Joint2D& joint);
+    void DestroyJoint(Joint2D& joint);
+    void SyncTransforms();
+    void WriteBack();
+    void DispatchContacts();
+    void Deliver(EventKind kind, bool stay, const PairRecord& pair);
+    void OnBegin(b2Contact* contact);
+    void OnEnd(b2Contact* contact);
+    void FillPoint(PairRecord& pair, b2Contact* contact) const;
+    b2Contact* FindTouching(const PairRecord& pair) const;
+    uint16_t CategoryBits(int layer) const;
+    static uint64_t PairKey(uint32_t a, uint32_t b);
+
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<Listener> listener_;
+    b2Body* ground_ = nullptr;  // the fixed point of joints without a connected body
+    LayerTable layers_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Joint2D*> joints_;
+    std::vector<Handle<Collider2D>> dirtyColliders_;
+    bool bodiesDirty_ = false;     // the write-back order needs sorting
+    bool structureDirty_ = false;
+    uint32_t nextSerial_ = 1;
+    std::unordered_map<uint64_t, size_t> pairIndex_;
+    std::vector<PairRecord> pairs_;
+    std::vector<PendingEvent> events_;
+    std::vector<uint64_t> stayKeys_;
+    bool dispatching_ = false;
+    int lastSubSteps_ = 1;
+    PhysicsDebugSink* debugSink_ = nullptr;
+    PhysicsDebugGeometry debugGeometry_;
+};
+
+}  // namespace engine

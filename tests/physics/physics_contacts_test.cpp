@@ -1,0 +1,162 @@
+#include "physics_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+TEST_F(PhysicsTest, CollisionIsReportedOncePerBeginWithTagLayerAndPoint) {
+    GameObject& floor = Floor();
+    auto& floorLog = floor.AddComponent<ContactLog>();
+    GameObject& crate = Box("Crate", {0, 3}, {1, 1}, 14);
+    crate.SetTag("Enemy");
+    auto& crateLog = crate.AddComponent<ContactLog>();
+    Run(120);  // falls, lands, rests
+
+    ASSERT_EQ(floorLog.Count("CollisionEnter"), 1);
+    const auto* e = floorLog.First("CollisionEnter");
+    EXPECT_EQ(e->otherTag, "Enemy");
+    EXPECT_EQ(e->otherLayer, 14);
+    EXPECT_EQ(e->other, &crate);
+    EXPECT_NEAR(e->point.y, 0, 0.05f);
+    EXPECT_NEAR(e->normal.y, 1, 1e-3f) << "from the floor towards the crate";
+    ASSERT_EQ(crateLog.Count("CollisionEnter"), 1);
+    EXPECT_EQ(crateLog.First("CollisionEnter")->otherTag, "Ground");
+    EXPECT_EQ(crateLog.First("CollisionEnter")->otherLayer, 2);
+    EXPECT_NEAR(crateLog.First("CollisionEnter")->normal.y, -1, 1e-3f);
+    EXPECT_GT(crateLog.Count("CollisionStay"), 50);
+    EXPECT_EQ(crateLog.Count("CollisionExit"), 0);
+    EXPECT_EQ(floorLog.Count("TriggerEnter"), 0);
+    // The first Stay comes a step after the Enter, never with it.
+    EXPECT_EQ(crateLog.entries.front().kind, "CollisionEnter");
+
+    crate.SetActive(false);  // leaving ends the contact for the floor
+    Run(1);
+    EXPECT_EQ(floorLog.Count("CollisionExit"), 1);
+    crate.SetActive(true);
+    Run(5);
+    EXPECT_EQ(floorLog.Count("CollisionEnter"), 2);
+}
+
+TEST_F(PhysicsTest, ContactOfAShapeOfManyPiecesIsOneContact) {
+    // A box resting across two segments of a ground line touches two edges: still one Enter.
+    GameObject& ground = Object("Ground", {0, 0}, 2);
+    ground.AddComponent<EdgeCollider2D>(std::vector<Vec2>{{-10, 0}, {0, 0}, {10, 0}});
+    auto& log = ground.AddComponent<ContactLog>();
+    Box("Plank", {0, 1}, {4, 0.5f});
+    Run(120);
+    EXPECT_EQ(log.Count("CollisionEnter"), 1);
+    EXPECT_EQ(log.Count("CollisionExit"), 0);
+}
+
+TEST_F(PhysicsTest, TriggersReportEnterStayExitAndSensorsInsideSensors) {
+    physics.SetGravity({0, 0});
+    GameObject& zone = Object("Zone", {0, 0});
+    zone.SetTag("Trigger");
+    zone.AddComponent<BoxCollider2D>(Vec2{4, 4}).SetTrigger(true);
+    auto& zoneLog = zone.AddComponent<ContactLog>();
+
+    // A sensor on a moving body, starting inside the zone.
+    GameObject& pickup = Object("Pickup", {0, 0}, 9);
+    pickup.SetTag("Collectible");
+    pickup.AddComponent<Rigidbody2D>();
+    pickup.AddComponent<CircleCollider2D>(0.5f).SetTrigger(true);
+    auto& pickupLog = pickup.AddComponent<ContactLog>();
+
+    // A solid body passing through the zone.
+    GameObject& car = Box("Car", {-10, 0});
+    car.SetTag("CarMain");
+    auto& carLog = car.AddComponent<ContactLog>();
+    car.GetComponent<Rigidbody2D>()->SetVelocity({20, 0});
+    Run(60);
+
+    EXPECT_EQ(zoneLog.Count("TriggerEnter"), 2);
+    EXPECT_EQ(pickupLog.Count("TriggerEnter"), 2) << "the zone and the car";
+    EXPECT_EQ(carLog.Count("TriggerEnter"), 2) << "the zone and the pickup";
+    EXPECT_EQ(carLog.Count("TriggerExit"), 2);
+    EXPECT_EQ(carLog.Count("CollisionEnter"), 0) << "sensors don't push";
+    EXPECT_GT(zoneLog.Count("TriggerStay"), 30);
+    bool sawPickup = false;
+    for (const auto& e : zoneLog.entries)
+        if (e.kind == "TriggerEnter" && e.otherTag == "Collectible") {
+            sawPickup = true;
+            EXPECT_EQ(e.otherLayer, 9);
+        }
+    EXPECT_TRUE(sawPickup);
+    EXPECT_GT(car.transform().position().x, 5) << "went straight through";
+}
+
+TEST_F(PhysicsTest, TriggerSwitchedOnAndBackInOneFrameChangesNothing) {
+    Floor();
+    GameObject& crate = Box("Crate", {0, 0.5f});
+    auto& log = crate.AddComponent<ContactLog>();
+    Run(30);
+    ASSERT_EQ(log.Count("CollisionEnter"), 1);
+    auto* box = crate.GetComponent<BoxCollider2D>();
+    box->SetSharedMaterial({"Slick", 0, 0.5f});
+    box->SetTrigger(true);
+    box->SetTrigger(false);
+    Run(30);
+    EXPECT_EQ(log.Count("CollisionEnter"), 1);
+    EXPECT_EQ(log.Count("CollisionExit"), 0);
+    box->SetTrigger(true);  // for real: the crate drops through and the contact becomes a trigger one
+    Run(2);
+    EXPECT_EQ(log.Count("CollisionExit"), 1);
+    EXPECT_EQ(log.Count("TriggerEnter"), 1);
+}
+
+TEST_F(PhysicsTest, DisabledComponentsStillHearContactsButDestroyedObjectsDont) {
+    GameObject& floor = Floor();
+    auto& log = floor.AddComponent<ContactLog>();
+    log.SetEnabled(false);
+    GameObject& crate = Box("Crate", {0, 1});
+    Run(60);
+    EXPECT_EQ(log.Count("CollisionEnter"), 1);
+    world.Destroy(&crate);
+    Run(2);
+    EXPECT_EQ(log.Count("CollisionExit"), 1);
+    const auto* exit = log.First("CollisionExit");
+    EXPECT_EQ(exit->otherTag, "Untagged") << "the tag as it was";
+}
+
+// A component that switches its own collider off when touched: the contact ends cleanly.
+class SwitchOffOnTouch : public Component {
+public:
+    int enters = 0, exits = 0;
+    void OnCollisionEnter(const Contact&) override {
+        ++enters;
+        gameObject().GetComponent<Collider2D>()->SetEnabled(false);
+    }
+    void OnCollisionExit(const Contact&) override { ++exits; }
+};
+
+TEST_F(PhysicsTest, ColliderSwitchedOffInsideItsOwnCallback) {
+    GameObject& floor = Floor();
+    auto& floorLog = floor.AddComponent<ContactLog>();
+    GameObject& crate = Box("Crate", {0, 1});
+    auto& probe = crate.AddComponent<SwitchOffOnTouch>();
+    Run(60);
+    EXPECT_EQ(probe.enters, 1);
+    EXPECT_EQ(floorLog.Count("CollisionEnter"), 1);
+    EXPECT_EQ(floorLog.Count("CollisionExit"), 1);
+    EXPECT_LT(crate.transform().position().y, -1) << "falls through once its shape is off";
+}
+
+TEST_F(PhysicsTest, LayerMatrixDecidesWhatCollides) {
+    Floor();  // layer Ground
+    GameObject& scrap = Box("Scrap", {-2, 1}, {0.5f, 0.5f}, 6);   // Scraps ignore Ground
+    GameObject& enemy = Box("Enemy", {2, 1}, {0.5f, 0.5f}, 14);
+    Run(60);
+    EXPECT_LT(scrap.transform().position().y, -2);
+    EXPECT_NEAR(enemy.transform().position().y, 0.25f, 0.05f);
+    // Moving an object to another layer takes effect at the next step.
+    enemy.SetLayer(6);
+    Run(60);
+    EXPECT_LT(enemy.transform().position().y, -2);
+    // And the matrix can change at run time.
+    physics.SetLayerCollision(2, 6, true);
+    GameObject& later = Box("Scrap2", {0, 1}, {0.5f, 0.5f}, 6);
+    Run(60);
+    EXPECT_NEAR(later.transform().position().y, 0.25f, 0.05f);
+}
+
+}  // namespace
+}  // namespace engine::testing
