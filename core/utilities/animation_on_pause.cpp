@@ -7,13 +7,14 @@ void AnimationOnPause::Start() { StartRoutine(Loop()); }
 engine::Routine AnimationOnPause::Loop() {
     co_await engine::WaitFrame();
     co_await engine::WaitFrame();
-    UiAnimation* player = animation.Get();
+    engine::AnimationPlayer* player = animation.Get();
     if (!player || !player->gameObject().activeInHierarchy()) co_return;
-    player->Play(clipName, true);
+    player->useRealTime = true;
+    player->Play(clipName);
     while (true) {
         player = animation.Get();
         if (!player) co_return;
-        if (!player->IsPlaying()) player->Play(clipName, true);
+        if (!player->isPlaying()) player->Play(clipName);
         if (!player->gameObject().activeInHierarchy()) co_return;
         co_await engine::WaitFrame();
     }

@@ -1,5 +1,6 @@
 #include "core/utilities/utilities.h"
 
+#include "engine/anim/animation_player.h"
 #include "engine/core/handle.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
@@ -45,10 +46,13 @@ engine::RoutineHandle Utilities::RunAfterTime(float time, std::function<void()> 
     return StartRoutine(AfterTime(time, std::move(action)));
 }
 
-void Utilities::RunActor(UiAnimation* animation, bool isForward) {
-    if (animation) animation->Play("", isForward);
+void Utilities::RunActor(engine::AnimationPlayer* animation, bool isForward) {
+    if (!animation) return;
+    animation->useRealTime = true;
+    if (isForward) animation->Play();
+    else animation->PlayBackward();
 }
 
-void Utilities::RunActor(const std::vector<UiAnimation*>& animations, bool isForward) {
-    for (UiAnimation* animation : animations) RunActor(animation, isForward);
+void Utilities::RunActor(const std::vector<engine::AnimationPlayer*>& animations, bool isForward) {
+    for (engine::AnimationPlayer* animation : animations) RunActor(animation, isForward);
 }

@@ -5,8 +5,11 @@
 #include <functional>
 #include <vector>
 
-#include "core/utilities/ui_animation.h"
 #include "engine/object/component.h"
+
+namespace engine {
+class AnimationPlayer;
+}
 #include "engine/time/routine.h"
 
 class Utilities : public engine::Component {
@@ -27,9 +30,10 @@ public:
     // Runs `action` once after `time` seconds of game time (stopped while the time scale is 0).
     engine::RoutineHandle RunAfterTime(float time, std::function<void()> action);
 
-    // Plays each animation that is there, forwards or backwards.
-    static void RunActor(UiAnimation* animation, bool isForward);
-    static void RunActor(const std::vector<UiAnimation*>& animations, bool isForward);
+    // Plays each animation that is there (its own clip), forwards or backwards, in real time so
+    // that it runs while the game's time is stopped.
+    static void RunActor(engine::AnimationPlayer* animation, bool isForward);
+    static void RunActor(const std::vector<engine::AnimationPlayer*>& animations, bool isForward);
 
     // The level's number across packs of 9 levels: (pack - 1) * 9 + level.
     static int LevelNumberGlobal(int level, int pack) { return (pack - 1) * 9 + level; }

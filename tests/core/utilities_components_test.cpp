@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "core/utilities/animation_on_pause.h"
 #include "core/utilities/layer_setter.h"
 #include "core/utilities/rotate.h"
 #include "core/utilities/utilities.h"
+#include "engine/anim/animation_player.h"
+#include "engine/anim/clip.h"
+#include "engine/data/resources.h"
 #include "engine/object/game_object.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 
@@ -16,25 +23,35 @@ using engine::Routine;
 
 class Host : public engine::Component {};
 
-// A stand-in for the UI animation player: each Play runs for `clipFrames` frames.
-class FakeAnimation : public UiAnimation {
-public:
-    int clipFrames = 3;
-    int plays = 0;
-    std::vector<std::pair<std::string, bool>> calls;
-    void Play(const std::string& clip, bool forward) override {
-        ++plays;
-        calls.emplace_back(clip, forward);
-        left_ = clipFrames;
+// A content folder with one clip, "pulse", a tenth of a second long.
+struct ClipContent {
+    std::filesystem::path saved = engine::Resources::Root();
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "drovik_utilities_clips";
+    ClipContent() {
+        std::filesystem::create_directories(folder / "clips");
+        std::ofstream(folder / "clips" / "pulse.json")
+            << R"({"length": 0.1, "tracks": [{"path": "", "property": "scale", "keys": [[0, 1], [0.1, 2]]}]})";
+        engine::Resources::SetRoot(folder);
+        engine::ClipLibrary::Clear();
     }
-    bool IsPlaying() const override { return left_ > 0; }
-    void Update() override {
-        if (left_ > 0) --left_;
+    ~ClipContent() {
+        engine::Resources::SetRoot(saved);
+        engine::ClipLibrary::Clear();
+        std::filesystem::remove_all(folder);
     }
-
-private:
-    int left_ = 0;
 };
+
+// Counts how often the clip starts again from its beginning.
+int Restarts(engine::AnimationPlayer& player, engine::World& world, int frames) {
+    int restarts = 0;
+    float last = player.time();
+    for (int i = 0; i < frames; ++i) {
+        world.Step(1.0 / 60.0);
+        if (player.time() < last) ++restarts;
+        last = player.time();
+    }
+    return restarts;
+}
 
 struct UtilitiesTest : ::testing::Test {
     engine::World world;
@@ -117,17 +134,23 @@ TEST_F(UtilitiesTest, RunAfterTimeCountsGameTime) {
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(UtilitiesTest, RunActorPlaysEveryAnimationThatIsThere) {
-    auto& a = world.CreateObject("a").AddComponent<FakeAnimation>();
-    auto& b = world.CreateObject("b").AddComponent<FakeAnimation>();
+TEST_F(UtilitiesTest, RunActorPlaysEveryAnimationThatIsThereInRealTime) {
+    ClipContent content;
+    auto& a = world.CreateObject("a").AddComponent<engine::AnimationPlayer>();
+    auto& b = world.CreateObject("b").AddComponent<engine::AnimationPlayer>();
+    a.defaultClip = b.defaultClip = "pulse";
+    a.playAutomatically = b.playAutomatically = false;
+    Frames(1);
+    engine::Time::SetTimeScale(0);
     Utilities::RunActor(&a, true);
-    Utilities::RunActor({&a, nullptr, &b}, false);
-    Utilities::RunActor(static_cast<UiAnimation*>(nullptr), true);
-    ASSERT_EQ(a.calls.size(), 2u);
-    EXPECT_TRUE(a.calls[0].second);
-    EXPECT_FALSE(a.calls[1].second);
-    ASSERT_EQ(b.calls.size(), 1u);
-    EXPECT_FALSE(b.calls[0].second);
+    EXPECT_TRUE(a.isPlaying());
+    EXPECT_TRUE(a.useRealTime);
+    Frames(3);
+    EXPECT_GT(a.time(), 0.0f) << "runs while time is stopped";
+    Utilities::RunActor({nullptr, &b}, false);
+    EXPECT_TRUE(b.isPlaying());
+    EXPECT_NEAR(b.time(), 0.1f, 1e-4) << "backwards starts at the end";
+    Utilities::RunActor(static_cast<engine::AnimationPlayer*>(nullptr), true);
 }
 
 TEST_F(UtilitiesTest, RotateTurnsByItsSpeedEveryFrame) {
@@ -143,49 +166,57 @@ TEST_F(UtilitiesTest, RotateTurnsByItsSpeedEveryFrame) {
 }
 
 TEST_F(UtilitiesTest, AnimationOnPauseLoopsWhileItsObjectIsActive) {
+    ClipContent content;
     engine::Time::SetTimeScale(0);
     auto& screen = world.CreateObject("pause screen");
-    auto& player = screen.AddComponent<FakeAnimation>();
+    auto& player = screen.AddComponent<engine::AnimationPlayer>();
+    player.playAutomatically = false;
     auto& looper = screen.AddComponent<AnimationOnPause>();
     looper.animation = &player;
     looper.clipName = "pulse";
     Frames(2);
-    EXPECT_EQ(player.plays, 0);
+    EXPECT_FALSE(player.isPlaying()) << "waits two frames";
     Frames(1);
-    EXPECT_EQ(player.plays, 1);
-    EXPECT_EQ(player.calls[0], (std::pair<std::string, bool>{"pulse", true}));
-    Frames(12);
-    EXPECT_GE(player.plays, 4) << "played again whenever the clip ended";
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.currentClip(), "pulse");
+    EXPECT_GE(Restarts(player, world, 60), 4) << "a clip of 0.1 s starts again about every 6 frames";
+    screen.SetActive(false);
+    screen.SetActive(true);
+    EXPECT_EQ(Restarts(player, world, 30), 0) << "the loop ended when its object went inactive";
 }
 
 TEST_F(UtilitiesTest, AnimationOnPauseOnAnInactiveObjectNeverPlays) {
+    ClipContent content;
     auto& root = world.CreateObject("root");
     auto& animated = root.CreateChild("animated");
-    auto& player = animated.AddComponent<FakeAnimation>();
+    auto& player = animated.AddComponent<engine::AnimationPlayer>();
+    player.playAutomatically = false;
     auto& looper = root.AddComponent<AnimationOnPause>();
     looper.animation = &player;
     looper.clipName = "pulse";
     animated.SetActive(false);
     Frames(10);
-    EXPECT_EQ(player.plays, 0);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_TRUE(player.currentClip().empty());
 }
 
 TEST_F(UtilitiesTest, LayerSetterSortsTheWholeSubtreeInactiveOnesToo) {
-    std::map<std::string, std::pair<std::string, int>> applied;
-    LayerSetter::SetRendererSorting([&](engine::GameObject& o, const std::string& layer, int order) {
-        applied[o.name()] = {layer, order};
-    });
+    engine::SortingLayers::Add("UI");
     auto& root = world.CreateObject("panel");
     auto& hidden = root.CreateChild("hidden");
-    hidden.CreateChild("deep");
+    auto& deep = hidden.CreateChild("deep");
+    std::vector<engine::SpriteRenderer*> renderers = {&root.AddComponent<engine::SpriteRenderer>(),
+                                                      &hidden.AddComponent<engine::SpriteRenderer>(),
+                                                      &deep.AddComponent<engine::SpriteRenderer>()};
     hidden.SetActive(false);
     auto& setter = root.AddComponent<LayerSetter>();
     setter.Layer = "UI";
     setter.Depth = 7;
     Frames(1);
-    LayerSetter::SetRendererSorting(nullptr);
-    ASSERT_EQ(applied.size(), 3u);
-    for (const auto& [name, value] : applied) EXPECT_EQ(value, (std::pair<std::string, int>{"UI", 7})) << name;
+    for (auto* r : renderers) {
+        EXPECT_EQ(r->sortingLayerName(), "UI") << r->gameObject().name();
+        EXPECT_EQ(r->sortingOrder, 7) << r->gameObject().name();
+    }
 }
 
 }  // namespace
