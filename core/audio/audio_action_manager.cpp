@@ -1,0 +1,74 @@
+#include "core/audio/audio_action_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/data/resources.h"
+
+namespace {
+std::unique_ptr<AudioActionManager> g_instance;
+
+bool ReadPlayType(const nlohmann::json& v, AudioAction::PlayType& out) {
+    if (v.is_number_integer()) {
+        int i = v.get<int>();
+        if (i < 0 || i > 2) return false;
+        out = static_cast<AudioAction::PlayType>(i);
+        return true;
+    }
+    if (!v.is_string()) return false;
+    const std::string s = v.get<std::string>();
+    if (s == "InTurn") out = AudioAction::PlayType::InTurn;
+    else if (s == "AllInOnce") out = AudioAction::PlayType::AllInOnce;
+    else if (s == "Random") out = AudioAction::PlayType::Random;
+    else return false;
+    return true;
+}
+}  // namespace
+
+AudioActionManager& AudioActionManager::instance() {
+    if (g_instance) return *g_instance;
+    g_instance = std::make_unique<AudioActionManager>();
+    if (auto text = engine::Resources::LoadText(kAssetName)) FromText(*text, *g_instance, kAssetName);
+    return *g_instance;
+}
+
+void AudioActionManager::ResetInstance() { g_instance.reset(); }
+
+bool AudioActionManager::FromText(std::string_view text, AudioActionManager& out, std::string_view source) {
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("actions") || !doc["actions"].is_array()) {
+        engine::Log::Error(std::string(source) + ": not a cue table; no cue will play");
+        return false;
+    }
+    const auto& actions = doc["actions"];
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const auto& a = actions[i];
+        std::string where = std::string(source) + ": actions[" + std::to_string(i) + "]";
+        if (!a.is_object() || !a.contains("name") || !a["name"].is_string()) {
+            engine::Log::Warning(where + " has no name; skipped");
+            continue;
+        }
+        auto action = std::make_unique<AudioAction>();
+        std::string name = a["name"].get<std::string>();
+        action->isBackground = a.value("isBackground", false);
+        if (a.contains("playType") && !ReadPlayType(a["playType"], action->playType))
+            engine::Log::Warning(where + " (" + name + "): unknown playType; playing in turn");
+        if (a.contains("clips") && a["clips"].is_array()) {
+            for (const auto& c : a["clips"]) {
+                if (!c.is_object() || !c.contains("clip") || !c["clip"].is_string()) continue;
+                AudioActionClip clip;
+                clip.clip = c["clip"].get<std::string>();
+                clip.loop = c.value("loop", false);
+                clip.volume = c.value("volume", 1.0f);
+                action->clips.push_back(std::move(clip));
+            }
+        }
+        if (!out.actions_.count(name)) out.actions_.emplace(std::move(name), std::move(action));
+    }
+    return true;
+}
+
+const AudioAction* AudioActionManager::Find(const std::string& name) const {
+    auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second.get();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The few calls the core makes into the platform services (adverts, notifications, the game
+// service, the short platform message). They go through this one seam so that the core builds
+// and is tested on its own; each call can be replaced (tests install fakes) and falls back to
+// the services' own entry point.
+#include <functional>
+#include <string>
+
+#include "engine/core/event.h"
+
+struct ServiceCalls {
+    // Notifications.
+    std::function<void()> initNotifications;
+    std::function<int(int id, const std::string& title, const std::string& message, int seconds)> scheduleNotification;
+    std::function<void(int id)> clearNotification;
+    // Adverts.
+    std::function<void()> initAdverts;
+    std::function<void()> hideBanner;
+    // The short platform message.
+    std::function<void(const std::string& text)> showToast;
+    // The platform game service.
+    std::function<void()> gameCenterInit;
+    std::function<bool()> gameCenterIsLoggedIn;
+    std::function<void()> loadGameSaves;
+    std::function<void()> showCloudProgress;
+    std::function<bool()> cloudRestoreOpened;
+
+    // The calls in use: the services' entry points unless a test replaced them.
+    static ServiceCalls& Current();
+    // Back to the services' entry points.
+    static void Restore();
+
+    // Raised when a cloud save worth restoring was found, and when the service's achievements
+    // were loaded (forwarded from the services' events).
+    static engine::Event<>& OnAvailableSaveFound();
+    static engine::Event<>& OnAchievementsLoaded();
+};

@@ -1,0 +1,74 @@
+#include "core/localization/localization_manager_drovik.h"
+
+#include "engine/core/log.h"
+#include "engine/data/preference_store.h"
+#include "engine/scene/world.h"
+
+LocalizationManagerDrovik& LocalizationManagerDrovik::instance() {
+    if (auto* m = _instance.Get()) return *m;
+    engine::GameObject& object = engine::World::Current().CreateObject(kObjectName);
+    auto& manager = object.AddComponent<LocalizationManagerDrovik>();
+    _instance = &manager;
+    if (manager.code_.empty()) manager.Load(manager.LoadLanguageCode());
+    return manager;
+}
+
+void LocalizationManagerDrovik::Awake() {
+    if (code_.empty()) Load(LoadLanguageCode());
+}
+
+std::string LocalizationManagerDrovik::GetWord(const std::string& key) const {
+    auto it = table_.find(key);
+    return it == table_.end() ? std::string() : it->second;
+}
+
+void LocalizationManagerDrovik::Refrash() { Load(LoadLanguageCode()); }
+
+std::string LocalizationManagerDrovik::LoadLanguageCode() const {
+    engine::PreferenceStore& prefs = engine::Prefs();
+    if (prefs.HasKey(keyForSaving)) return prefs.GetString(keyForSaving);
+    const LanguageLibrary& library = LanguageLibrary::Get();
+    std::string culture = deviceCulture ? deviceCulture() : std::string();
+    if (auto code = library.MatchCulture(culture)) return *code;
+    std::string part = culture.substr(0, culture.find('-'));
+    std::string system = library.EnglishLanguageName(part);
+    std::string result;
+    if (!system.empty())
+        for (const auto& l : library.languages())
+            if (l.englishName.find(system) != std::string::npos) result = l.code;
+    return result.empty() ? kDefaultLanguage : result;
+}
+
+void LocalizationManagerDrovik::SaveLanguageCode(const std::string& languageCode) {
+    engine::Prefs().SetString(keyForSaving, languageCode);
+    engine::Prefs().Save();
+}
+
+void LocalizationManagerDrovik::SaveNextAvailableLanguage(const std::string& language) {
+    if (!LanguageLibrary::Get().IsSupported(language)) return;
+    SaveLanguageCode(language);
+    Load(language);
+}
+
+void LocalizationManagerDrovik::SaveNextAvailableLanguage(bool apply) {
+    const auto& list = LanguageLibrary::Get().languages();
+    if (list.empty()) return;
+    size_t next = 0;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].code == code_) next = i + 1 < list.size() ? i + 1 : 0;
+    SaveLanguageCode(list[next].code);
+    if (apply) Load(list[next].code);
+}
+
+void LocalizationManagerDrovik::Load(const std::string& code) {
+    const LanguageLibrary& library = LanguageLibrary::Get();
+    std::string chosen = code;
+    // A saved code the game doesn't have (an older build's, a hand-edited one) falls back to
+    // English rather than to an empty table; the saved choice itself is left alone.
+    if (!library.IsSupported(chosen)) {
+        engine::Log::Warning("Language \"" + code + "\" is not supported; using " + kDefaultLanguage);
+        chosen = kDefaultLanguage;
+    }
+    code_ = chosen;
+    table_ = library.LoadTable(chosen);
+}
