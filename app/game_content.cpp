@@ -1,10 +1,15 @@
 #include "app/game_content.h"
 
+#include "app/demos/gallery_demo.h"
+#include "engine/platform/platform.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 const char* const kFirstScene = "Blank";
 
-void RegisterGameContent(engine::World& world, engine::Platform& /*platform*/) {
+void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     // An empty scene to start in until the start-up scenes exist.
     world.RegisterScene("Blank", [](engine::Scene&) {});
+    world.AddSystem<engine::RenderSystem>(platform.renderer());
+    RegisterGalleryDemo(world);
 }
