@@ -19,7 +19,8 @@
 //
 // Field flags: kFixedLength pads an array read shorter than its default with the default's
 // elements, so code that indexes it never reads out of range; kList appends the stored elements
-// to the ones the constructor made instead of replacing them.
+// to the ones the constructor made instead of replacing them. An array field may name its items
+// itself: v("suits", suits, xml::kList, "suit").
 #include <cstdint>
 #include <optional>
 #include <pugixml.hpp>
@@ -63,8 +64,13 @@ struct Value;  // the conversions of one value type, specialised below
 
 struct FieldProbe {
     template <class T>
-    void operator()(const char*, T&, unsigned = kNoFlags) {}
+    void operator()(const char*, T&, unsigned = kNoFlags, const char* = nullptr) {}
 };
+
+template <class T>
+struct IsArray : std::false_type {};
+template <class E>
+struct IsArray<std::vector<E>> : std::true_type {};
 
 template <class T>
 concept Record = requires(T& t, FieldProbe& probe) {
@@ -79,8 +85,11 @@ concept Enum = std::is_enum_v<T> && requires { EnumInfo<T>::typeName; };
 struct Writer {
     pugi::xml_node node;
     template <class T>
-    void operator()(const char* name, const T& value, unsigned = kNoFlags) {
+    void operator()(const char* name, const T& value, unsigned = kNoFlags, const char* itemName = nullptr) {
         if (Value<T>::IsNull(value)) return;
+        if constexpr (IsArray<T>::value) {
+            if (itemName) return Value<T>::WriteItems(node.append_child(name), value, itemName);
+        }
         Value<T>::Write(node.append_child(name), value);
     }
 };
@@ -90,10 +99,13 @@ struct Reader {
     pugi::xml_node node;
     ReadContext& ctx;
     template <class T>
-    void operator()(const char* name, T& value, unsigned flags = kNoFlags) {
+    void operator()(const char* name, T& value, unsigned flags = kNoFlags, const char* itemName = nullptr) {
         pugi::xml_node child = node.child(name);
         if (!child) return;
         if (IsNil(child) && !Value<T>::kNullable) return;  // a nil where a value belongs keeps the default
+        if constexpr (IsArray<T>::value) {
+            if (itemName) return Value<T>::ReadItems(child, value, ctx, flags, itemName);
+        }
         Value<T>::Read(child, value, ctx, flags);
     }
 };
@@ -267,8 +279,8 @@ struct Value<std::vector<E>> {
         return "ArrayOf" + inner;
     }
     static bool IsNull(const std::vector<E>&) { return false; }
-    static void Write(pugi::xml_node n, const std::vector<E>& v) {
-        const std::string name = Value<E>::ElementName();
+    static void Write(pugi::xml_node n, const std::vector<E>& v) { WriteItems(n, v, Value<E>::ElementName()); }
+    static void WriteItems(pugi::xml_node n, const std::vector<E>& v, const std::string& name) {
         for (size_t i = 0; i < v.size(); ++i) {
             const E element = v[i];  // a copy: std::vector<bool> has no references
             pugi::xml_node child = n.append_child(name.c_str());
@@ -278,7 +290,10 @@ struct Value<std::vector<E>> {
     }
     // `v` holds the default (the constructor's array) on entry.
     static void Read(pugi::xml_node n, std::vector<E>& v, ReadContext& ctx, unsigned flags) {
-        const std::string name = Value<E>::ElementName();
+        ReadItems(n, v, ctx, flags, Value<E>::ElementName());
+    }
+    static void ReadItems(pugi::xml_node n, std::vector<E>& v, ReadContext& ctx, unsigned flags,
+                          const std::string& name) {
         std::vector<E> result;
         if (flags & kList) result = v;
         const size_t base = result.size();

@@ -385,3 +385,24 @@ TEST(XmlTest, AchievementStatusIsWrittenByName) {
     EXPECT_EQ(read->name, "Magnat");
     EXPECT_EQ(read->_countNeeded, -1) << "the goal is not stored";
 }
+
+namespace {
+struct NamedItems {
+    static constexpr std::string_view kXmlName = "Catalogue";
+    std::vector<Inner> suits;
+    template <class V>
+    void Fields(V& v) {
+        v("suits", suits, xml::kList, "suit");
+    }
+};
+}  // namespace
+
+TEST(XmlTest, AnArrayMayNameItsItems) {
+    NamedItems items;
+    items.suits = {Inner{1, "Punk"}};
+    std::string text = XML::Serialize(items);
+    EXPECT_NE(text.find("<suits>\n    <suit>\n      <a>1</a>"), std::string::npos) << text;
+    auto read = XML::Deserialize<NamedItems>(text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->suits, items.suits);
+}
