@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box2d_bridge.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/edge_collider_2d.h"
 #include "engine/physics/joint_2d.h"
+#include "engine/physics/polygon_collider_2d.h"
 #include "engine/physics/polygon_tools.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/world.h"
@@ -58,6 +63,20 @@ Rigidbody2D* NearestBody(GameObject& o) {
     for (GameObject* at = &o; at; at = at->parent())
         if (Rigidbody2D* rb = at->GetComponent<Rigidbody2D>()) return rb;
     return nullptr;
+}
+
+// Whether any component of a live, active object may handle contacts: everything but the physics
+// components themselves (a pile of debris has nobody to tell).
+bool Listens(const GameObject* o) {
+    if (!o || !o->isLive() || !o->activeInHierarchy()) return false;
+    for (const auto& c : o->components()) {
+        const std::type_info& t = typeid(*c);
+        if (t != typeid(Rigidbody2D) && t != typeid(BoxCollider2D) && t != typeid(CircleCollider2D) &&
+            t != typeid(PolygonCollider2D) && t != typeid(EdgeCollider2D) && t != typeid(HingeJoint2D) &&
+            t != typeid(SliderJoint2D) && t != typeid(SpringJoint2D) && t != typeid(WheelJoint2D))
+            return true;
+    }
+    return false;
 }
 
 bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(a)); }
@@ -690,6 +709,7 @@ void PhysicsWorld::DispatchContacts() {
         auto it = pairIndex_.find(key);
         if (it == pairIndex_.end()) continue;
         PairRecord& pair = pairs_[it->second];
+        if (!Listens(pair.objA.Get()) && !Listens(pair.objB.Get())) continue;
         if (!pair.trigger) {
             if (!pair.representative) pair.representative = FindTouching(pair);
             FillPoint(pair, pair.representative);
@@ -711,7 +731,7 @@ void PhysicsWorld::Deliver(EventKind kind, bool stay, const PairRecord& pair) {
         if (!self) continue;
         Handle<GameObject> objHandle = side == 0 ? pair.objA : pair.objB;
         GameObject* obj = objHandle.Get();
-        if (!obj || !obj->isLive() || !obj->activeInHierarchy()) continue;
+        if (!Listens(obj)) continue;
         Contact contact;
         contact.collider = self;
         contact.otherCollider = (side == 0 ? pair.b : pair.a).Get();
