@@ -16,6 +16,7 @@
 #include "core/progress/progress.h"
 #include "core/shop/price_config.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "engine/data/preference_store.h"
 #include "engine/input/input.h"

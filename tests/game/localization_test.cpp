@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/localization/language_library.h"
+#include "core/localization/localization_manager_drovik.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+std::string g_culture;
+std::string FakeCulture() { return g_culture; }
+
+struct LocalizationTest : GameFixture {
+    void SetUp() override {
+        GameFixture::SetUp();
+        LocalizationManagerDrovik::deviceCulture = &FakeCulture;
+    }
+    void TearDown() override {
+        LocalizationManagerDrovik::deviceCulture = &LanguageLibrary::DeviceCulture;
+        GameFixture::TearDown();
+    }
+};
+
+const char* const kSettingsOrder[] = {"uk-UA", "de-DE", "es",    "en-US", "it-IT", "pl-PL", "fr-FR",
+                                      "tr-TR", "nl-NL", "sv-SE", "en-GB", "ru-RU", "pt-BR"};
+
+}  // namespace
+
+TEST_F(LocalizationTest, LanguageChoiceTable) {
+    struct Case {
+        const char* name;
+        const char* saved;  // nullptr: nothing saved
+        const char* culture;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"saved choice wins", "ru-RU", "de-DE", "ru-RU"},
+        {"supported device culture", nullptr, "de-DE", "de-DE"},
+        {"culture case does not matter", nullptr, "pt-br", "pt-BR"},
+        {"Spanish by its language alone", nullptr, "es-MX", "es"},
+        {"plain Spanish", nullptr, "es", "es"},
+        {"English elsewhere: the later English", nullptr, "en-AU", "en-GB"},
+        {"Portuguese elsewhere by name", nullptr, "pt-PT", "pt-BR"},
+        {"unknown language", nullptr, "ja-JP", "en-US"},
+        {"no culture", nullptr, "", "en-US"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs().DeleteAll();
+        if (c.saved) engine::Prefs().SetString("currentlyLanguageCode", c.saved);
+        g_culture = c.culture;
+        auto& m = LocalizationManagerDrovik::instance();
+        EXPECT_EQ(m.LoadLanguageCode(), c.chosen);
+        m.Refrash();
+        EXPECT_EQ(m.currentlyLanguageCode(), c.chosen);
+        EXPECT_FALSE(m.GetWord("LOADING *").empty());
+        // Picking a language at start saves nothing.
+        EXPECT_EQ(engine::Prefs().HasKey("currentlyLanguageCode"), c.saved != nullptr);
+    }
+}
+
+TEST_F(LocalizationTest, CultureFromTheEnvironmentLocale) {
+    EXPECT_EQ(LanguageLibrary::CultureFromLocale("de_DE.UTF-8"), "de-DE");
+    EXPECT_EQ(LanguageLibrary::CultureFromLocale("sv_SE@euro"), "sv-SE");
+    EXPECT_EQ(LanguageLibrary::CultureFromLocale("C"), "");
+    EXPECT_EQ(LanguageLibrary::CultureFromLocale("POSIX"), "");
+    EXPECT_EQ(LanguageLibrary::CultureFromLocale("C.UTF-8"), "");
+}
+
+TEST_F(LocalizationTest, UnsupportedSavedCodeFallsBackToEnglish) {
+    engine::LogCapture log;
+    engine::Prefs().SetString("currentlyLanguageCode", "xx-YY");
+    auto& m = LocalizationManagerDrovik::instance();
+    EXPECT_EQ(m.currentlyLanguageCode(), "en-US");
+    EXPECT_EQ(m.GetWord("LOADING *"), "LOADING *");
+    EXPECT_EQ(engine::Prefs().GetString("currentlyLanguageCode"), "xx-YY");
+    EXPECT_TRUE(log.Contains("not supported"));
+}
+
+TEST_F(LocalizationTest, SwitchingLanguages) {
+    g_culture = "";
+    auto& m = LocalizationManagerDrovik::instance();
+    m.SaveNextAvailableLanguage(std::string("fr-FR"));
+    EXPECT_EQ(m.currentlyLanguageCode(), "fr-FR");
+    EXPECT_EQ(engine::Prefs().GetString("currentlyLanguageCode"), "fr-FR");
+    EXPECT_EQ(m.GetWord("LOADING *"), "CHARGEMENT *");
+    m.SaveNextAvailableLanguage(std::string("klingon"));
+    EXPECT_EQ(m.currentlyLanguageCode(), "fr-FR");
+    EXPECT_EQ(engine::Prefs().GetString("currentlyLanguageCode"), "fr-FR");
+    m.SaveNextAvailableLanguage(std::string("pt-BR"));  // the last one
+    m.SaveNextAvailableLanguage(true);
+    EXPECT_EQ(m.currentlyLanguageCode(), "uk-UA");
+    m.SaveNextAvailableLanguage(false);
+    EXPECT_EQ(m.currentlyLanguageCode(), "uk-UA");
+    EXPECT_EQ(engine::Prefs().GetString("currentlyLanguageCode"), "de-DE");
+    EXPECT_EQ(m.GetWord("NO SUCH KEY"), "");
+}
+
+TEST_F(LocalizationTest, EveryLanguageOfTheSettingsHasEveryKeyTranslated) {
+    const LanguageLibrary& lib = LanguageLibrary::Get();
+    ASSERT_EQ(lib.languages().size(), std::size(kSettingsOrder));
+    for (size_t i = 0; i < lib.languages().size(); ++i) EXPECT_EQ(lib.languages()[i].code, kSettingsOrder[i]);
+    LanguageTable english = lib.LoadTable("en-US");
+    ASSERT_FALSE(english.empty());
+    for (const char* code : kSettingsOrder) {
+        SCOPED_TRACE(code);
+        LanguageTable t = lib.LoadTable(code);
+        for (const auto& [key, text] : english) {
+            auto it = t.find(key);
+            ASSERT_NE(it, t.end()) << key;
+            EXPECT_FALSE(it->second.empty()) << key;
+            // A translation keeps the placeholder the code fills in.
+            EXPECT_EQ(key.find('*') != std::string::npos, it->second.find('*') != std::string::npos) << key;
+            if (std::string(code).rfind("en", 0) != 0 && key != "MAP" && key != "RACE") {
+                EXPECT_NE(it->second, text) << key << " is not translated";
+            }
+        }
+        EXPECT_EQ(t.size(), english.size());
+    }
+}
+
+TEST_F(LocalizationTest, ManagerIsMadeAgainAfterASceneChange) {
+    world->RegisterScene("A", [](engine::Scene&) {});
+    auto* first = &LocalizationManagerDrovik::instance();
+    world->LoadScene("A");
+    Frames(2);
+    EXPECT_EQ(world->Find("_localizationManager"), nullptr);
+    auto* second = &LocalizationManagerDrovik::instance();
+    EXPECT_NE(world->Find("_localizationManager"), nullptr);
+    (void)first;
+    (void)second;
+}
