@@ -199,6 +199,19 @@ const Clip& ClipLibrary::Get(const std::string& name) {
 
 bool ClipLibrary::IsMissing(const Clip& clip) { return C().missing.count(&clip) > 0; }
 
+void ClipLibrary::Add(Clip clip) {
+    auto& c = C();
+    auto it = c.clips.find(clip.name);
+    if (it != c.clips.end()) {
+        // Players may hold a reference: replace the contents in place.
+        c.missing.erase(it->second.get());
+        *it->second = std::move(clip);
+        return;
+    }
+    std::string name = clip.name;
+    c.clips[name] = std::make_unique<Clip>(std::move(clip));
+}
+
 void ClipLibrary::Clear() {
     C().clips.clear();
     C().missing.clear();

@@ -69,6 +69,8 @@ public:
     static const Clip& Get(const std::string& name);
     static const Clip* Find(const std::string& name);  // silent; nullptr when missing
     static bool IsMissing(const Clip& clip);
+    // Makes a clip made in code playable by its name (replacing a loaded one of that name).
+    static void Add(Clip clip);
     static void Clear();
 };
 

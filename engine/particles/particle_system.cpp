@@ -20,7 +20,7 @@ void ParticleSystem::Play() {
     if (sortingLayerName() != settings.sortingLayer) SetSortingLayerName(settings.sortingLayer);
     sortingOrder = settings.sortingOrder;
     playing_ = true;
-    stoppedByCall_ = false;
+    wasAlive_ = true;
     time_ = 0;
     emitDebt_ = 0;
     nextBurst_ = 0;
@@ -30,7 +30,6 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop(bool clear) {
     playing_ = false;
-    stoppedByCall_ = true;
     if (clear) particles_.clear();
 }
 
@@ -99,10 +98,11 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Update() {
-    bool wasAlive = IsAlive();
     float dt = settings.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     Simulate(dt * simulationSpeed);
-    if (wasAlive && !IsAlive()) {
+    bool ended = wasAlive_ && !IsAlive();
+    wasAlive_ = IsAlive();
+    if (ended) {
         switch (settings.stopAction) {
             case ParticleSettings::StopAction::None: break;
             case ParticleSettings::StopAction::Disable: gameObject().SetActive(false); break;

@@ -49,7 +49,7 @@ private:
     void Spawn();
     std::vector<Particle> particles_;
     bool playing_ = false;
-    bool stoppedByCall_ = false;
+    bool wasAlive_ = false;  // at the end of the last update: ending runs the stop action once
     float time_ = 0;
     float emitDebt_ = 0;
     size_t nextBurst_ = 0;
