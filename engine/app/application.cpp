@@ -80,6 +80,7 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
     }
 
     std::vector<PlatformEvent> events;
+    bool appPaused = false;
     double lastFrameStart = platform_->Now();
     double delta = kFrameSeconds;
     while (true) {
@@ -95,8 +96,14 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
         for (const auto& e : events) {
             switch (e.type) {
                 case PlatformEvent::Type::Quit: world.RequestQuit(); break;
-                case PlatformEvent::Type::FocusLost: world.NotifyPause(true); break;
-                case PlatformEvent::Type::FocusGained: world.NotifyPause(false); break;
+                // Focus loss and minimise often come together: the game pauses once and resumes once.
+                case PlatformEvent::Type::FocusLost:
+                    if (!appPaused) world.NotifyPause(appPaused = true);
+                    input.Queue(e);  // releases held keys and touches
+                    break;
+                case PlatformEvent::Type::FocusGained:
+                    if (appPaused) world.NotifyPause(appPaused = false);
+                    break;
                 default: input.Queue(e);
             }
         }

@@ -69,6 +69,22 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
                                                                    y1 + (y2 - y1) * f)});
             }
             script.events_.push_back({t + duration + kFrame, Pointer(PlatformEvent::Type::PointerUp, x2, y2)});
+        } else if (verb == "down" || verb == "move" || verb == "up") {
+            // One finger by id, for multi-touch: "<s> down <id> <x> <y>".
+            int id;
+            float x, y;
+            if (!(in >> id >> x >> y) || id < 0) return fail(verb + " needs <finger id> <x> <y>");
+            auto type = verb == "down"   ? PlatformEvent::Type::PointerDown
+                        : verb == "move" ? PlatformEvent::Type::PointerMove
+                                         : PlatformEvent::Type::PointerUp;
+            PlatformEvent e = Pointer(type, x, y);
+            e.pointerId = id;
+            if (type == PlatformEvent::Type::PointerDown) {
+                PlatformEvent move = Pointer(PlatformEvent::Type::PointerMove, x, y);
+                move.pointerId = id;
+                script.events_.push_back({t, move});
+            }
+            script.events_.push_back({t, e});
         } else {
             return fail("unknown event '" + verb + "'");
         }

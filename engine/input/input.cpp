@@ -1,19 +1,45 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
+
 namespace engine {
+
+const Input::Pointer& Input::Mouse() const {
+    static const Pointer none;
+    auto it = pointers_.find(0);
+    return it == pointers_.end() ? none : it->second;
+}
+
+void Input::ReleaseAll() { releaseAll_ = true; }
 
 void Input::BeginFrame(World&) {
     down_.clear();
     up_.clear();
     typed_.clear();
-    pointerDownThisFrame_ = pointerUpThisFrame_ = false;
-    lastPointer_ = pointer_;
+    for (auto it = pointers_.begin(); it != pointers_.end();) {
+        Pointer& p = it->second;
+        p.downThisFrame = p.upThisFrame = p.canceled = false;
+        p.last = p.position;
+        ++it;
+    }
 
-    // One change of a key or the pointer per frame; later ones wait for the next frame, so a
+    if (releaseAll_) {
+        releaseAll_ = false;
+        for (const auto& k : held_) up_.insert(k);
+        held_.clear();
+        for (auto& [id, p] : pointers_)
+            if (p.held) {
+                p.held = false;
+                p.upThisFrame = true;
+                p.canceled = true;
+            }
+    }
+
+    // One change of a key or a pointer per frame; later ones wait for the next frame, so a
     // press and a release in the same instant still show as a press, then a release.
     std::vector<PlatformEvent> later;
     std::set<std::string> keysChanged;
-    bool pointerChanged = false;
+    std::set<int> pointersChanged;
     for (auto& e : queued_) {
         if (!later.empty()) {
             later.push_back(e);
@@ -35,43 +61,78 @@ void Input::BeginFrame(World&) {
                 }
                 break;
             case PlatformEvent::Type::PointerDown:
-            case PlatformEvent::Type::PointerUp:
-                if (pointerChanged) {
+            case PlatformEvent::Type::PointerUp: {
+                if (pointersChanged.count(e.pointerId)) {
                     later.push_back(e);
                     break;
                 }
-                pointerChanged = true;
-                pointer_ = {e.x, static_cast<float>(screenH_) - e.y};
+                pointersChanged.insert(e.pointerId);
+                Pointer& p = pointers_[e.pointerId];
+                p.position = ToScreen(e);
                 if (e.type == PlatformEvent::Type::PointerDown) {
-                    pointerDownThisFrame_ = !pointerHeld_;
-                    pointerHeld_ = true;
-                } else if (pointerHeld_) {
-                    pointerHeld_ = false;
-                    pointerUpThisFrame_ = true;
+                    if (!p.held) {
+                        p.downThisFrame = true;
+                        p.last = p.position;
+                        p.pressSerial = ++pressSerial_;
+                    }
+                    p.held = true;
+                } else if (p.held) {
+                    p.held = false;
+                    p.upThisFrame = true;
                 }
                 break;
-            case PlatformEvent::Type::PointerMove:
-                pointer_ = {e.x, static_cast<float>(screenH_) - e.y};
+            }
+            case PlatformEvent::Type::PointerMove: {
+                // A move after a press or release of the same pointer waits for the next frame,
+                // so the press is seen where it happened.
+                if (pointersChanged.count(e.pointerId)) {
+                    later.push_back(e);
+                    break;
+                }
+                Pointer& p = pointers_[e.pointerId];
+                p.position = ToScreen(e);
+                if (!p.held && !p.upThisFrame) p.last = p.position;
                 break;
+            }
             case PlatformEvent::Type::TextInput: typed_ += e.key; break;
+            case PlatformEvent::Type::FocusLost:
+                for (const auto& k : held_) up_.insert(k);
+                held_.clear();
+                for (auto& [id, p] : pointers_)
+                    if (p.held) {
+                        p.held = false;
+                        p.upThisFrame = true;
+                        p.canceled = true;
+                    }
+                break;
             default: break;
         }
     }
     queued_ = std::move(later);
 
     touches_.clear();
-    if (pointerHeld_ || pointerUpThisFrame_) {
+    std::vector<std::pair<uint64_t, Touch>> active;
+    for (auto& [id, p] : pointers_) {
+        if (!p.held && !p.upThisFrame) continue;
         Touch t;
-        t.fingerId = 0;
-        t.position = pointer_;
-        t.deltaPosition = pointerDownThisFrame_ ? Vec2{} : pointer_ - lastPointer_;
-        if (pointerDownThisFrame_)
+        t.fingerId = id;
+        t.position = p.position;
+        t.deltaPosition = p.downThisFrame ? Vec2{} : p.position - p.last;
+        if (p.canceled)
+            t.phase = TouchPhase::Canceled;
+        else if (p.downThisFrame)
             t.phase = TouchPhase::Began;
-        else if (pointerUpThisFrame_)
+        else if (p.upThisFrame)
             t.phase = TouchPhase::Ended;
         else
             t.phase = t.deltaPosition.SqrLength() > 0 ? TouchPhase::Moved : TouchPhase::Stationary;
+        active.emplace_back(p.pressSerial, t);
+    }
+    // The finger that went down first comes first; without multi-touch it is the only one.
+    std::stable_sort(active.begin(), active.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [serial, t] : active) {
         touches_.push_back(t);
+        if (!multiTouchEnabled) break;
     }
 }
 

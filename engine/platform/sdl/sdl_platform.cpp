@@ -3,6 +3,9 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/sdl/sdl_render_backend.h"
+#include "engine/platform/null/null_audio_backend.h"
+#include "engine/platform/sdl/sdl_audio_backend.h"
 
 namespace engine {
 namespace {
@@ -62,10 +65,18 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     p->start_ = SDL_GetPerformanceCounter();
+    std::string audioError;
+    p->audio_ = SdlAudioBackend::Create(audioError);
+    if (!p->audio_) {
+        Log::Warning("No audio device (" + audioError + "): the game runs without sound");
+        p->audio_ = std::make_unique<NullAudioBackend>();
+    }
     return p;
 }
 
 SdlPlatform::~SdlPlatform() {
+    drawing_.reset();  // its textures go before the renderer
+    audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     IMG_Quit();
@@ -129,6 +140,11 @@ void SdlPlatform::BeginFrame() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderClear(renderer_);
+}
+
+RenderBackend* SdlPlatform::renderer() {
+    if (!drawing_ && renderer_) drawing_ = std::make_unique<SdlRenderBackend>(renderer_, width_, height_);
+    return drawing_.get();
 }
 
 void SdlPlatform::Present() { SDL_RenderPresent(renderer_); }

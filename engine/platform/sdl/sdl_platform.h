@@ -1,9 +1,14 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <memory>
+
+#include "engine/audio/audio_backend.h"
 #include "engine/platform/platform.h"
 
 namespace engine {
+
+class SdlRenderBackend;
 
 // The windowed platform: an SDL2 window with a renderer whose logical size is the game's
 // 1280×720 picture, letterboxed in whatever window size the player chooses.
@@ -22,6 +27,8 @@ public:
     int ScreenHeight() const override { return height_; }
     bool SaveScreenshot(const std::string& path) override;
     void OpenUrl(const std::string& url) override;
+    RenderBackend* renderer() override;
+    AudioBackend* audio() override { return audio_.get(); }
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* sdlRenderer() const { return renderer_; }
@@ -33,6 +40,8 @@ private:
     int width_ = 1280;
     int height_ = 720;
     Uint64 start_ = 0;
+    std::unique_ptr<SdlRenderBackend> drawing_;
+    std::unique_ptr<AudioBackend> audio_;  // SDL2_mixer, or the null backend without a device
 };
 
 }  // namespace engine

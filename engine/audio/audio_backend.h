@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+
+struct AudioClip;
+
+// What actually makes the sound: the SDL2_mixer backend in a window, or the null backend
+// (headless runs, tests, a machine without an audio device). Playback time is kept by the
+// AudioSystem from the frame clock, the same with either, so a backend only starts, pauses,
+// resumes and stops voices.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual bool IsNull() const = 0;
+    // A voice id above 0, or 0 when the sound can't be started (the clip still "plays" silently).
+    virtual int Start(const AudioClip& clip, float volume, bool loop) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual void Pause(int voice) = 0;
+    virtual void Resume(int voice) = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+};
+
+}  // namespace engine

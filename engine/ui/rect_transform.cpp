@@ -1,0 +1,177 @@
+#include "engine/ui/rect_transform.h"
+
+#include <algorithm>
+
+#include "engine/object/game_object.h"
+
+namespace engine {
+
+RectTransform* RectTransform::parentRect() const {
+    GameObject* p = gameObject().parent();
+    return p ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+Vec2 RectTransform::size() const {
+    RectTransform* p = parentRect();
+    Vec2 ps = p ? p->size() : Vec2{};
+    return {(anchorMax_.x - anchorMin_.x) * ps.x + sizeDelta_.x, (anchorMax_.y - anchorMin_.y) * ps.y + sizeDelta_.y};
+}
+
+Rect RectTransform::rect() const {
+    Vec2 s = size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+Vec2 RectTransform::ReferencePoint() const {
+    RectTransform* p = parentRect();
+    if (!p) return {};
+    Rect pr = p->rect();
+    Vec2 amin{pr.x + anchorMin_.x * pr.width, pr.y + anchorMin_.y * pr.height};
+    Vec2 amax{pr.x + anchorMax_.x * pr.width, pr.y + anchorMax_.y * pr.height};
+    return {amin.x + (amax.x - amin.x) * pivot_.x, amin.y + (amax.y - amin.y) * pivot_.y};
+}
+
+void RectTransform::AdoptOutsideMove() const {
+    Vec3 lp = gameObject().transform().localPosition();
+    Vec2 cur{lp.x, lp.y};
+    if (hasWritten_ && !(cur == written_)) {
+        anchoredPosition_ = cur - ReferencePoint();
+        written_ = cur;
+    }
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+    AdoptOutsideMove();
+    return anchoredPosition_;
+}
+
+void RectTransform::SyncPosition() {
+    AdoptOutsideMove();
+    Vec2 p = ReferencePoint() + anchoredPosition_;
+    Transform& t = gameObject().transform();
+    Vec3 lp = t.localPosition();
+    if (!hasWritten_ || lp.x != p.x || lp.y != p.y) t.SetLocalPosition({p.x, p.y, lp.z});
+    written_ = p;
+    hasWritten_ = true;
+}
+
+void RectTransform::EnsureLayout() {
+    RectTransform* chain[64];
+    int n = 0;
+    for (RectTransform* r = this; r && n < 64; r = r->parentRect()) chain[n++] = r;
+    for (int i = n - 1; i >= 0; --i) chain[i]->SyncPosition();
+}
+
+// Setters keep the pivot where the anchored position says, with the new anchors or pivot.
+void RectTransform::SetAnchorMin(Vec2 a) {
+    AdoptOutsideMove();
+    anchorMin_ = a;
+    SyncPosition();
+}
+void RectTransform::SetAnchorMax(Vec2 a) {
+    AdoptOutsideMove();
+    anchorMax_ = a;
+    SyncPosition();
+}
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    AdoptOutsideMove();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    SyncPosition();
+}
+void RectTransform::SetPivot(Vec2 p) {
+    AdoptOutsideMove();
+    pivot_ = p;
+    SyncPosition();
+}
+void RectTransform::SetAnchoredPosition(Vec2 p) {
+    AdoptOutsideMove();
+    anchoredPosition_ = p;
+    SyncPosition();
+}
+void RectTransform::SetSizeDelta(Vec2 s) {
+    AdoptOutsideMove();
+    sizeDelta_ = s;
+    SyncPosition();
+}
+
+Vec2 RectTransform::offsetMin() const {
+    Vec2 ap = anchoredPosition();
+    return {ap.x - sizeDelta_.x * pivot_.x, ap.y - sizeDelta_.y * pivot_.y};
+}
+
+Vec2 RectTransform::offsetMax() const {
+    Vec2 ap = anchoredPosition();
+    return {ap.x + sizeDelta_.x * (1 - pivot_.x), ap.y + sizeDelta_.y * (1 - pivot_.y)};
+}
+
+void RectTransform::SetOffsetMin(Vec2 v) {
+    Vec2 omax = offsetMax();
+    sizeDelta_ = omax - v;
+    anchoredPosition_ = {v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y};
+    SyncPosition();
+}
+
+void RectTransform::SetOffsetMax(Vec2 v) {
+    Vec2 omin = offsetMin();
+    sizeDelta_ = v - omin;
+    anchoredPosition_ = {omin.x + sizeDelta_.x * pivot_.x, omin.y + sizeDelta_.y * pivot_.y};
+    SyncPosition();
+}
+
+void RectTransform::SetStretch(float left, float bottom, float right, float top) {
+    AdoptOutsideMove();
+    anchorMin_ = {0, 0};
+    anchorMax_ = {1, 1};
+    sizeDelta_ = {-(left + right), -(bottom + top)};
+    anchoredPosition_ = {left * (1 - pivot_.x) - right * pivot_.x, bottom * (1 - pivot_.y) - top * pivot_.y};
+    SyncPosition();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float s) {
+    RectTransform* p = parentRect();
+    Vec2 ps = p ? p->size() : Vec2{};
+    Vec2 d = sizeDelta_;
+    if (axis == Axis::Horizontal)
+        d.x = s - (anchorMax_.x - anchorMin_.x) * ps.x;
+    else
+        d.y = s - (anchorMax_.y - anchorMin_.y) * ps.y;
+    SetSizeDelta(d);
+}
+
+void RectTransform::GetWorldCorners(Vec2 corners[4]) {
+    EnsureLayout();
+    Rect r = rect();
+    const Transform& t = gameObject().transform();
+    corners[0] = t.TransformPoint({r.x, r.y, 0}).xy();
+    corners[1] = t.TransformPoint({r.x, r.yMax(), 0}).xy();
+    corners[2] = t.TransformPoint({r.xMax(), r.yMax(), 0}).xy();
+    corners[3] = t.TransformPoint({r.xMax(), r.y, 0}).xy();
+}
+
+Rect RectTransform::ScreenRect() {
+    Vec2 c[4];
+    GetWorldCorners(c);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) {
+    EnsureLayout();
+    return gameObject().transform().InverseTransformPoint({screenPoint, 0}).xy();
+}
+
+Vec2 RectTransform::LocalToScreen(Vec2 local) {
+    EnsureLayout();
+    return gameObject().transform().TransformPoint({local, 0}).xy();
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) { return rect().Contains(ScreenToLocal(screenPoint)); }
+
+}  // namespace engine

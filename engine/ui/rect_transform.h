@@ -1,0 +1,76 @@
+#pragma once
+#include "engine/anim/animatable.h"
+#include "engine/core/math.h"
+#include "engine/object/component.h"
+
+namespace engine {
+
+// The layout rectangle of a UI object, inside its parent's rectangle: anchors (fractions of the
+// parent's rect), a pivot (fraction of its own rect), the pivot's position from the anchors'
+// reference point, and the size beyond what the anchors span. Scale and z rotation are the
+// object's transform's. Positions are kept in the transform (local position = the pivot in the
+// parent's space, whose origin is the parent's pivot), so world points are screen pixels under a
+// canvas, and a transform moved by other code (a reparent keeping the world pose) is taken over
+// as the new anchored position.
+class RectTransform : public Component, public AnchoredPositionTarget {
+public:
+    enum class Axis { Horizontal, Vertical };
+
+    Vec2 anchorMin() const { return anchorMin_; }
+    Vec2 anchorMax() const { return anchorMax_; }
+    Vec2 pivot() const { return pivot_; }
+    Vec2 anchoredPosition() const;
+    Vec2 sizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vec2 a);
+    void SetAnchorMax(Vec2 a);
+    void SetAnchors(Vec2 min, Vec2 max);
+    void SetAnchors(Vec2 both) { SetAnchors(both, both); }
+    void SetPivot(Vec2 p);
+    void SetAnchoredPosition(Vec2 p) override;
+    void SetSizeDelta(Vec2 s);
+    // Lower-left and upper-right corners relative to the anchors.
+    Vec2 offsetMin() const;
+    Vec2 offsetMax() const;
+    void SetOffsetMin(Vec2 v);
+    void SetOffsetMax(Vec2 v);
+    // Fills the parent, inset by the given margins.
+    void SetStretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+    // Size in its own units and the rectangle around the pivot (local space).
+    Vec2 size() const;
+    Rect rect() const;
+    // Corners in world space (screen pixels under a screen canvas): lower-left, upper-left,
+    // upper-right, lower-right.
+    void GetWorldCorners(Vec2 corners[4]);
+    // The axis-aligned screen rectangle around the world corners.
+    Rect ScreenRect();
+    // Whether a screen point lies inside the rectangle (rotation and scale included).
+    bool ContainsScreenPoint(Vec2 screenPoint);
+    // Screen point to this rect's local space (origin at the pivot).
+    Vec2 ScreenToLocal(Vec2 screenPoint);
+    Vec2 LocalToScreen(Vec2 local);
+
+    RectTransform* parentRect() const;
+    // Writes the pivot position into the transform (after taking over an outside change).
+    void SyncPosition();
+    // Syncs every rect from the root down to this one, so world queries see the current layout.
+    void EnsureLayout();
+
+    // Animation.
+    Vec2 GetAnchoredPosition() const override { return anchoredPosition(); }
+
+private:
+    Vec2 ReferencePoint() const;  // anchors' reference point in the parent's space
+    void AdoptOutsideMove() const;
+
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    mutable Vec2 anchoredPosition_{};
+    Vec2 sizeDelta_{100, 100};
+    mutable Vec2 written_{};
+    mutable bool hasWritten_ = false;
+};
+
+}  // namespace engine

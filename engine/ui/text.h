@@ -1,0 +1,84 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/render_types.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/ui_types.h"
+
+namespace engine {
+
+// Text in a UI rectangle: DejaVu Sans or Sans Bold at a size in canvas units, aligned in the
+// rect, wrapped at its width, optionally shrunk or grown to fit (best fit), with the rich-text
+// subset of rich_text.h. A localisation key, when set, gives the text from the installed
+// localiser, and is applied again whenever the language changes (RelocalizeAll) or the text is
+// enabled.
+class Text : public Graphic {
+public:
+    enum class HorizontalOverflow { Wrap, Overflow };
+    enum class VerticalOverflow { Truncate, Overflow };
+
+    FontStyle font = FontStyle::Regular;
+    int fontSize = 36;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool bestFit = false;
+    int bestFitMinSize = 10;
+    int bestFitMaxSize = 60;
+    bool richText = true;
+    float lineSpacing = 1;
+    HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
+    VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
+
+    Text() { raycastTarget = false; }
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+
+    // Localisation: the key's text replaces the text now and at each language change.
+    const std::string& localizationKey() const { return key_; }
+    void SetLocalizationKey(std::string key);
+    void ApplyLocalization();
+    // key -> text, or nothing when the key is unknown (the text then keeps what it had).
+    using Localizer = std::function<std::optional<std::string>(const std::string& key)>;
+    static void SetLocalizer(Localizer localizer);
+    static void RelocalizeAll();
+
+    // The laid-out text in local space (origin at the rect's pivot).
+    struct Run {
+        std::string text;
+        Color color;
+        bool bold = false;
+        float x = 0;  // left edge
+        float width = 0;
+    };
+    struct Line {
+        std::vector<Run> runs;
+        float width = 0;
+        float baselineBottom = 0;  // bottom of the line's box
+    };
+    struct Layout {
+        std::vector<Line> lines;
+        int fontSize = 0;
+        float lineHeight = 0;
+        Vec2 size;  // of the text block
+    };
+    Layout ComputeLayout() const;
+    // The font size used after best fit.
+    int ResolvedFontSize() const;
+    // Width of the unwrapped text and height of its lines at fontSize.
+    Vec2 PreferredSize() const;
+
+    void DrawUi(UiDrawContext& context) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Layout LayoutAt(int size, float wrapWidth) const;
+    std::string text_;
+    std::string key_;
+};
+
+}  // namespace engine

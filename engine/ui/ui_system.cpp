@@ -1,0 +1,309 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/app/trace.h"
+#include "engine/input/input.h"
+#include "engine/object/game_object.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/execute_events.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+namespace {
+
+// Sizes bottom-up (fitters read their children), then places top-down (groups move their
+// children, each rect writes its pivot into its transform).
+void FitSizes(GameObject& o) {
+    for (const auto& c : o.children())
+        if (c->activeSelf()) FitSizes(*c);
+    if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Apply();
+}
+
+void Arrange(GameObject& o) {
+    if (auto* rt = o.GetComponent<RectTransform>()) rt->SyncPosition();
+    if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled()) g->Arrange();
+    for (const auto& c : o.children())
+        if (c->activeSelf()) Arrange(*c);
+}
+
+// Graphics of one canvas in drawing order; nested canvases that sort on their own are skipped.
+void Collect(GameObject& o, const Canvas* canvas, std::vector<Graphic*>& out) {
+    if (!o.activeInHierarchy()) return;
+    if (Canvas* c = o.GetComponent<Canvas>(); c && c != canvas && c->overrideSorting && c->enabled()) return;
+    for (Graphic* g : o.GetComponents<Graphic>())
+        if (g->isActiveAndEnabled()) out.push_back(g);
+    for (const auto& c : o.children()) Collect(*c, canvas, out);
+}
+
+}  // namespace
+
+UiSystem::UiSystem(int w, int h) : screen_{static_cast<float>(w), static_cast<float>(h)} {}
+
+UiSystem::~UiSystem() {
+    if (overlayAdded_ && world_)
+        if (auto* rs = world_->GetSystem<RenderSystem>()) rs->RemoveOverlay(overlayToken_);
+}
+
+UiSystem* UiSystem::Current() {
+    World* w = World::CurrentOrNull();
+    return w ? w->GetSystem<UiSystem>() : nullptr;
+}
+
+void UiSystem::SetScreenSize(int w, int h) {
+    screen_ = {static_cast<float>(w), static_cast<float>(h)};
+    Layout();
+}
+
+TextSize UiSystem::MeasureText(const std::string& utf8, const TextStyle& style) {
+    if (World* w = World::CurrentOrNull())
+        if (auto* rs = w->GetSystem<RenderSystem>()) return rs->backend().MeasureText(utf8, style);
+    // No render system (a bare test world): DejaVu Sans averages about 0.6 em per character.
+    TextSize s;
+    size_t line = 0, widest = 0, lines = 1;
+    for (unsigned char ch : utf8) {
+        if (ch == '\n') {
+            ++lines;
+            line = 0;
+            continue;
+        }
+        if ((ch & 0xC0) != 0x80) widest = std::max(widest, ++line);
+    }
+    float em = static_cast<float>(style.size);
+    s.width = static_cast<float>(widest) * em * (style.font == FontStyle::Bold ? 0.65f : 0.6f);
+    s.lineHeight = em * 1.17f;
+    s.height = s.lineHeight * static_cast<float>(lines);
+    s.ascent = em * 0.93f;
+    return s;
+}
+
+std::vector<Canvas*> UiSystem::SortedCanvases() const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : Canvas::Live()) {
+        if (world_ && c->gameObject().world() != world_) continue;
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->isRootCanvas() || c->overrideSorting) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->enableSerial() < b->enableSerial();
+    });
+    return out;
+}
+
+void UiSystem::Layout() {
+    for (Canvas* c : SortedCanvases()) {
+        if (!c->isRootCanvas()) continue;
+        c->FitToScreen(screen_);
+        FitSizes(c->gameObject());
+        Arrange(c->gameObject());
+    }
+}
+
+std::vector<Graphic*> UiSystem::DrawOrder() const {
+    std::vector<Graphic*> out;
+    for (Canvas* c : SortedCanvases()) Collect(c->gameObject(), c, out);
+    return out;
+}
+
+std::vector<Graphic*> UiSystem::RaycastAll(Vec2 p) const {
+    std::vector<Graphic*> hits;
+    for (Graphic* g : DrawOrder()) {
+        if (!g->raycastTarget) continue;
+        GameObject& o = g->gameObject();
+        if (!CanvasGroup::BlocksRaycastsOf(o)) continue;
+        Rect clip;
+        if (RectMask::ClipOf(o, clip) && !clip.Contains(p)) continue;
+        if (g->HitTest(p)) hits.push_back(g);
+    }
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+GameObject* UiSystem::Raycast(Vec2 p) const {
+    auto hits = RaycastAll(p);
+    return hits.empty() ? nullptr : &hits.front()->gameObject();
+}
+
+bool UiSystem::IsPointerOverUi(int pointerId) const {
+    for (const auto& [id, s] : pointers_)
+        if ((pointerId < 0 || id == pointerId) && s.overUi) return true;
+    return false;
+}
+
+void UiSystem::BeginFrame(World& world) {
+    world_ = &world;
+    if (!overlayAdded_)
+        if (auto* rs = world.GetSystem<RenderSystem>()) {
+            overlayToken_ = rs->AddOverlay([this](RenderBackend& b) { DrawCanvases(b); }, 100);
+            overlayAdded_ = true;
+        }
+    if (Input* input = world.GetSystem<Input>()) {
+        if (input->screenWidth() != static_cast<int>(screen_.x) || input->screenHeight() != static_cast<int>(screen_.y))
+            screen_ = {static_cast<float>(input->screenWidth()), static_cast<float>(input->screenHeight())};
+        Layout();
+        if (!inputEnabled) return;
+        for (const Touch& t : input->touches()) ProcessTouch(t);
+    } else {
+        Layout();
+    }
+}
+
+void UiSystem::PreDraw(World& world) {
+    world_ = &world;
+    Layout();
+}
+
+void UiSystem::Draw(World&) {}
+
+void UiSystem::BeforeSceneChange(World&) {
+    for (auto& [id, s] : pointers_) Release(s, true);
+    pointers_.clear();
+}
+
+void UiSystem::DrawCanvases(RenderBackend& backend) {
+    for (Canvas* c : SortedCanvases()) {
+        std::vector<Graphic*> list;
+        Collect(c->gameObject(), c, list);
+        UiDrawContext ctx{backend, 1, c->rootCanvas()->scaleFactor()};
+        bool clipping = false;
+        for (Graphic* g : list) {
+            GameObject& o = g->gameObject();
+            ctx.alpha = CanvasGroup::AlphaOf(o);
+            if (ctx.alpha <= 0.001f) continue;
+            Rect clip;
+            if (RectMask::ClipOf(o, clip)) {
+                backend.SetClipRect(&clip);
+                clipping = true;
+            } else if (clipping) {
+                backend.SetClipRect(nullptr);
+                clipping = false;
+            }
+            g->DrawUi(ctx);
+        }
+        if (clipping) backend.SetClipRect(nullptr);
+    }
+}
+
+void UiSystem::HandleEnterExit(PointerState& s, GameObject* newEnter) {
+    GameObject* old = s.enter.Get();
+    if (old == newEnter) return;
+    // Exit the objects that the pointer left (up to the common parent), enter the new ones.
+    GameObject* common = nullptr;
+    for (GameObject* a = old; a && !common; a = a->parent())
+        for (GameObject* b = newEnter; b; b = b->parent())
+            if (a == b) {
+                common = a;
+                break;
+            }
+    s.data.pointerEnter = newEnter;
+    for (GameObject* a = old; a && a != common; a = a->parent())
+        ExecuteEvents::Execute<IPointerExitHandler>(a, [&](IPointerExitHandler& h) { h.OnPointerExit(s.data); });
+    for (GameObject* b = newEnter; b && b != common; b = b->parent())
+        ExecuteEvents::Execute<IPointerEnterHandler>(b, [&](IPointerEnterHandler& h) { h.OnPointerEnter(s.data); });
+    s.enter = newEnter;
+}
+
+void UiSystem::Release(PointerState& s, bool canceled) {
+    PointerEventData& d = s.data;
+    GameObject* press = s.press.Get();
+    GameObject* hit = canceled ? nullptr : Raycast(d.position);
+    d.pointerPress = press;
+    d.pointerDrag = s.drag.Get();
+    if (press)
+        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    if (!canceled && press && press == clickHandler && d.eligibleForClick) {
+        Selectable* sel = press->GetComponent<Selectable>();
+        if (!sel || sel->IsInteractable()) Trace::Line("click", press->Path());
+        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+    }
+    if (d.dragging)
+        if (GameObject* drag = s.drag.Get())
+            ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    d.dragging = false;
+    d.eligibleForClick = false;
+    HandleEnterExit(s, nullptr);
+    s.press.Reset();
+    s.drag.Reset();
+    s.rawPress.Reset();
+    s.overUi = false;
+}
+
+void UiSystem::ProcessTouch(const Touch& t) {
+    PointerState& s = pointers_[t.fingerId];
+    PointerEventData& d = s.data;
+    d.pointerId = t.fingerId;
+    d.delta = t.phase == TouchPhase::Began ? Vec2{} : t.position - d.position;
+    d.position = t.position;
+    d.used = false;
+
+    if (t.phase == TouchPhase::Began) {
+        if (s.press || s.drag) Release(s, true);  // a lost release: the old press ends first
+        d = PointerEventData{};
+        d.pointerId = t.fingerId;
+        d.position = d.pressPosition = t.position;
+        d.eligibleForClick = true;
+        GameObject* hit = Raycast(t.position);
+        s.overUi = hit != nullptr;
+        HandleEnterExit(s, hit);
+        d.rawPointerPress = hit;
+        GameObject* press =
+            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+        if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+        s.press = press;
+        s.rawPress = hit;
+        d.pointerPress = press;
+        GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+        s.drag = drag;
+        d.pointerDrag = drag;
+        if (drag)
+            ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+                drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+        return;
+    }
+
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+        Release(s, t.phase == TouchPhase::Canceled);
+        pointers_.erase(t.fingerId);
+        return;
+    }
+
+    // Held: moved or still.
+    GameObject* hit = Raycast(t.position);
+    HandleEnterExit(s, hit);
+    GameObject* drag = s.drag.Get();
+    if (!drag) return;
+    d.pointerDrag = drag;
+    d.pointerPress = s.press.Get();
+    if (!d.dragging) {
+        float moved = (t.position - d.pressPosition).Length();
+        if (!d.useDragThreshold || moved >= dragThreshold) {
+            if (moved > 0 || !d.useDragThreshold) {
+                ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+                d.dragging = true;
+            }
+        }
+    }
+    if (d.dragging && d.delta.SqrLength() > 0) {
+        // A drag taken by another object (a scroll view around a button) ends the press: no click.
+        GameObject* press = s.press.Get();
+        if (press && press != drag) {
+            ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+            d.eligibleForClick = false;
+            s.press.Reset();
+            d.pointerPress = nullptr;
+        }
+        if ((drag = s.drag.Get()))
+            ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(d); });
+    }
+}
+
+}  // namespace engine
