@@ -21,7 +21,7 @@ struct RaceBench {
     RaceBench() {
         engine::RaceWorldSettings settings;
         settings.debrisSleeps = false;  // every body stays awake, as while the race scrolls
-        engine::TestRig rig = engine::BuildRaceWorld(world, settings);
+        engine::TestRig rig = engine::BuildRaceWorld(world.activeScene(), settings);
         rig.driver->driving = false;
         for (engine::Rigidbody2D* wheel : rig.wheels) wheel->SetFreezeRotation(true);  // parked, brakes on
         physics = world.GetSystem<engine::PhysicsWorld>();

@@ -1,8 +1,10 @@
 // The physics overlay: every shape and joint as world-space lines.
 #include "engine/physics/physics_debug_draw.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/box2d_bridge.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -80,10 +82,13 @@ void PhysicsWorld::BuildDebugGeometry(PhysicsDebugGeometry& out) const {
     }
 }
 
-void PhysicsWorld::Draw(World&) {
-    if (!debugDrawEnabled || !debugSink_) return;
+void PhysicsWorld::PreDraw(World& world) {
+    if (Input* input = world.GetSystem<Input>(); input && input->GetKeyDown(kPhysicsDebugKey)) ToggleDebugDraw();
+    if (!debugDrawEnabled) return;
     BuildDebugGeometry(debugGeometry_);
-    debugSink_->DrawLines(debugGeometry_);
+    if (debugSink_) debugSink_->DrawLines(debugGeometry_);
+    if (RenderSystem* render = world.GetSystem<RenderSystem>())
+        for (const PhysicsDebugLine& line : debugGeometry_.lines) render->DrawWorldLine(line.a, line.b, line.color);
 }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
     virtual void DrawLines(const PhysicsDebugGeometry& geometry) = 0;
 };
 
+constexpr const char* kPhysicsDebugKey = "F3";  // switches the overlay on and off
+
 // Colours of the overlay.
 namespace physics_debug {
 constexpr Color kDynamic{0.95f, 0.75f, 0.3f, 1};

@@ -74,11 +74,13 @@ public:
     int bodyCount() const;
     int contactCount() const;
 
-    // ---- debug overlay (toggled by the app, F3 in the windowed program) ----
+    // ---- debug overlay: shapes and joints over the scene, switched by F3 (kPhysicsDebugKey) ----
     bool debugDrawEnabled = false;
     void ToggleDebugDraw() { debugDrawEnabled = !debugDrawEnabled; }
     void BuildDebugGeometry(PhysicsDebugGeometry& out) const;
-    void Draw(World& world) override;                 // hands the geometry to the sink when enabled
+    // Reads the key, then hands the overlay's lines to the world's RenderSystem (world-space lines,
+    // drawn by every camera) and to the extra sink, if one is set.
+    void PreDraw(World& world) override;
     void SetDebugSink(PhysicsDebugSink* sink) { debugSink_ = sink; }
 
     // ---- used by the physics components ----

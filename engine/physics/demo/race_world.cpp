@@ -12,10 +12,9 @@
 
 namespace engine {
 
-TestRig BuildRaceWorld(World& world, const RaceWorldSettings& s) {
-    PhysicsWorld::Of(world);
+TestRig BuildRaceWorld(Scene& scene, const RaceWorldSettings& s) {
+    PhysicsWorld::Of(scene.world());
     Random random(s.seed);
-    Scene& scene = world.activeScene();
     const float start = -20, end = start + s.groundLength;
     std::vector<Vec2> ground;
     for (int i = 0; i <= s.groundSegments; ++i) {

@@ -6,7 +6,7 @@
 namespace engine {
 
 class PhysicsWorld;
-class World;
+class Scene;
 
 // A world the size of a race: one rig on 200 ground segments, 100 loose debris bodies and 50
 // sensors (pickups) along the way. Shared by the physics demo and the benchmark.
@@ -19,7 +19,7 @@ struct RaceWorldSettings {
     uint64_t seed = 7;
 };
 
-TestRig BuildRaceWorld(World& world, const RaceWorldSettings& settings = {});
+TestRig BuildRaceWorld(Scene& scene, const RaceWorldSettings& settings = {});
 
 // A copy of a physics world's Box2D bodies, shapes and joints in a plain Box2D world, stepped
 // directly: the benchmark's baseline for what the facade adds.
