@@ -1,6 +1,7 @@
 #include "app/game_content.h"
 
 #include "app/demos/gallery_demo.h"
+#include "engine/physics/demo/physics_demo.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
@@ -12,4 +13,5 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     world.RegisterScene("Blank", [](engine::Scene&) {});
     world.AddSystem<engine::RenderSystem>(platform.renderer());
     RegisterGalleryDemo(world);
+    RegisterPhysicsDemo(world);
 }
