@@ -217,3 +217,39 @@ TEST_F(ShopTest, SortingByNameAndByPrice) {
 }
 
 }  // namespace
+
+#include "core/shop/shop_manager_saver.h"
+
+namespace {
+
+TEST(ShopSaver, WritesAndReadsTheItemLists) {
+    ShopManagerSaver saver;
+    saver.suits = {{"Punk", 2000, false, 8, 0}};
+    saver.guns = {{"MP3", 6500, true, 0, 4}, {"Oneshot", 0, false, 0, 0}};
+    saver.cars = {{"Bike", 5000, false, 0, 0}};
+    const std::string text = saver.ToText();
+    EXPECT_NE(text.find("<suits>"), std::string::npos);
+    EXPECT_NE(text.find("<gun>"), std::string::npos);
+    EXPECT_NE(text.find("<upgrades"), std::string::npos);
+
+    const auto path = std::filesystem::temp_directory_path() / "drovik_shop_saver_test.xml";
+    ASSERT_TRUE(saver.Save(path));
+    auto loaded = ShopManagerSaver::Load(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->guns.size(), 2u);
+    EXPECT_EQ(loaded->guns[0].name, "MP3");
+    EXPECT_EQ(loaded->guns[0].price, 6500);
+    EXPECT_TRUE(loaded->guns[0].isPremium);
+    EXPECT_EQ(loaded->guns[0].goldenKeysToOpen, 4);
+    EXPECT_EQ(loaded->suits[0].silverKeysToOpen, 8);
+    EXPECT_TRUE(loaded->upgrades.empty());
+
+    engine::LogCapture log;
+    EXPECT_FALSE(ShopManagerSaver::LoadFromText("<?xml version=\"1.0\"?><PriceConfig/>"));
+    EXPECT_FALSE(ShopManagerSaver::LoadFromText("not xml"));
+    EXPECT_FALSE(ShopManagerSaver::Load(path));
+    EXPECT_EQ(log.Lines().size(), 3u);
+}
+
+}  // namespace
