@@ -79,12 +79,17 @@ TEST_F(ProgressTest, AKillDuringSavesLeavesTheLastOrPreviousCompleteSave) {
         close(fds[1]);
         fcntl(fds[0], F_SETFL, O_NONBLOCK);
 
-        // Let it save for a random while, reading what it reports as committed.
+        // Once its first save is in, let it save for a random while, reading what it reports as committed.
         int last = 0;
         auto readReports = [&] {
             int n;
             while (read(fds[0], &n, sizeof n) == sizeof n) last = n;
         };
+        auto firstSaveBy = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (last == 0 && std::chrono::steady_clock::now() < firstSaveBy) {
+            readReports();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30 + random() % 250);
         while (std::chrono::steady_clock::now() < until) {
             readReports();
