@@ -22,6 +22,7 @@ void Collider2D::OnEnable() {
 
 void Collider2D::OnDisable() {
     if (physics_) physics_->RemoveCollider(*this);
+    physics_ = nullptr;  // nothing more to tell it until we are enabled again
 }
 
 void Collider2D::SetTrigger(bool trigger) {

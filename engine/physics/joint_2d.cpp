@@ -29,6 +29,7 @@ void Joint2D::OnEnable() {
 
 void Joint2D::OnDisable() {
     if (physics_) physics_->RemoveJoint(*this);
+    physics_ = nullptr;  // nothing more to tell it until we are enabled again
 }
 
 Rigidbody2D* Joint2D::attachedRigidbody() const { return gameObject().GetComponent<Rigidbody2D>(); }

@@ -4,7 +4,9 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/box2d_bridge.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -80,6 +82,8 @@ struct CircleQuery : b2QueryCallback {
 };
 
 }  // namespace
+
+PhysicsWorld& Physics2D::Current() { return PhysicsWorld::Of(World::Current()); }
 
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
     SyncStructure();

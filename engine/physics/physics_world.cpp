@@ -498,7 +498,7 @@ void PhysicsWorld::SyncStructure() {
 
 // ---------------- the step ----------------
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncTransforms(float dt) {
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
         if (!body) continue;
@@ -510,7 +510,7 @@ void PhysicsWorld::SyncTransforms() {
             body->SetAwake(true);
         }
         if (rb->hasMoveTarget_ || rb->hasMoveRotation_) {
-            float inv = 1.0f / physics::kFixedStep;
+            float inv = 1.0f / dt;
             if (rb->hasMoveTarget_) body->SetLinearVelocity(engine::ToB2((rb->moveTarget_ - FromB2(body->GetPosition())) * inv));
             if (rb->hasMoveRotation_ && !rb->def_.freezeRotation)
                 body->SetAngularVelocity((rb->moveRotation_ * kDeg2Rad - body->GetAngle()) * inv);
@@ -579,7 +579,7 @@ void PhysicsWorld::FixedStep(World&, float dt) { Simulate(dt); }
 void PhysicsWorld::Simulate(float dt) {
     if (!(dt > 0)) return;
     SyncStructure();
-    SyncTransforms();
+    SyncTransforms(dt);
 
     // Enough equal sub-steps that nothing moves further than Box2D allows in one of them.
     float fastest = 0, fastestSpin = 0;

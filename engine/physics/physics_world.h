@@ -127,7 +127,7 @@ private:
     void ClearFixtures(Collider2D& collider);
     void TryCreateJoint(Joint2D& joint);
     void DestroyJoint(Joint2D& joint);
-    void SyncTransforms();
+    void SyncTransforms(float dt);
     void WriteBack();
     void DispatchContacts();
     void Deliver(EventKind kind, bool stay, const PairRecord& pair);

@@ -18,6 +18,7 @@ void Rigidbody2D::OnEnable() {
 
 void Rigidbody2D::OnDisable() {
     if (physics_) physics_->RemoveBody(*this);
+    physics_ = nullptr;  // nothing more to tell it until we are enabled again
 }
 
 void Rigidbody2D::SetBodyType(BodyType type) {

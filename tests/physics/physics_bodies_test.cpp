@@ -203,6 +203,21 @@ TEST_F(PhysicsTest, TeleportReparentAndReactivateMoveTheBody) {
     EXPECT_EQ(o.transform().position().xy(), Vec2(7, 7));
 }
 
+TEST_F(PhysicsTest, KinematicMovePositionPushesWhatIsInTheWay) {
+    physics.SetGravity({0, 0});
+    GameObject& pusher = Object("Pusher", {0, 0});
+    auto& rb = pusher.AddComponent<Rigidbody2D>(RigidbodyDef{.type = BodyType::Kinematic});
+    pusher.AddComponent<BoxCollider2D>(Vec2{1, 1});
+    GameObject& crate = Box("Crate", {1.2f, 0}, {0.5f, 0.5f});
+    for (int i = 1; i <= 30; ++i) {
+        rb.MovePosition({0.1f * i, 0});
+        Run(1);
+        EXPECT_NEAR(rb.position().x, 0.1f * i, 1e-4f);
+    }
+    EXPECT_EQ(rb.velocity(), Vec2(0, 0)) << "stops once there";
+    EXPECT_GT(crate.transform().position().x, 3.5f) << "pushed along";
+}
+
 TEST_F(PhysicsTest, ChildBodySimulatesOnItsOwn) {
     GameObject& parent = Object("Parent", {0, 10});
     parent.AddComponent<Rigidbody2D>(RigidbodyDef{.type = BodyType::Kinematic});

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/physics/physics_2d.h"
 #include "physics_fixture.h"
 
 namespace engine::testing {
@@ -59,6 +60,8 @@ TEST_F(PhysicsTest, RaycastFindsTheClosestHitAndHonoursTheMask) {
     EXPECT_EQ(line.gameObject(), &far);
     EXPECT_NEAR(line.point.x, 9.5f, 1e-3f);
     EXPECT_FALSE(physics.Linecast({1, 0.5f}, {1, 0.5f}));
+    EXPECT_EQ(Physics2D::Linecast({20, 0.5f}, {0, 0.5f}, LayerMask::GetMask({"Enemy"})).gameObject(), &far)
+        << "the current world's physics";
 
     // A ray that starts inside a shape hits it at once; triggers are seen unless switched off.
     RaycastHit2D inside = physics.Raycast({5, 0.5f}, {1, 0});
