@@ -79,6 +79,20 @@ bool Listens(const GameObject* o) {
     return false;
 }
 
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// A pose Box2D can take: a non-finite one (bad data, a division by zero upstream) would corrupt its
+// tree, so it is refused with one line per object.
+bool UsablePose(const GameObject& o, Vec2 p, float degrees) {
+    if (Finite(p) && std::isfinite(degrees) && std::fabs(p.x) < 1e7f && std::fabs(p.y) < 1e7f) return true;
+    static const GameObject* lastReported = nullptr;
+    if (lastReported != &o) {
+        lastReported = &o;
+        Log::Error("Physics: '" + o.Path() + "' has no usable position or rotation; its body stays where it was");
+    }
+    return false;
+}
+
 bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(a)); }
 bool Near(Vec2 a, Vec2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
 bool Near(Vec3 a, Vec3 b) { return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.z, b.z); }
@@ -259,8 +273,10 @@ void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
     const Transform& t = rb.gameObject().transform();
     b2BodyDef def;
     def.type = ToBodyType(rb.def_.type);
-    def.position = engine::ToB2(t.position().xy());
-    def.angle = t.rotation() * kDeg2Rad;
+    if (UsablePose(rb.gameObject(), t.position().xy(), t.rotation())) {
+        def.position = engine::ToB2(t.position().xy());
+        def.angle = t.rotation() * kDeg2Rad;
+    }
     def.linearVelocity = engine::ToB2(rb.def_.velocity);
     def.angularVelocity = rb.def_.freezeRotation ? 0 : rb.def_.angularVelocity * kDeg2Rad;
     def.linearDamping = rb.def_.linearDrag;
@@ -372,6 +388,7 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
     if (md.mass > 0) {
         float cc = b2Dot(md.center, md.center);
         float aboutCentre = md.I - md.mass * cc;
+        if (!(aboutCentre > 0)) aboutCentre = 0.1f * md.mass;
         md.I = aboutCentre * (m / md.mass) + m * cc;
     } else {
         md.center.SetZero();
@@ -419,8 +436,10 @@ void PhysicsWorld::BuildCollider(Collider2D& c) {
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = engine::ToB2(obj.transform().position().xy());
-        def.angle = obj.transform().rotation() * kDeg2Rad;
+        if (UsablePose(obj, obj.transform().position().xy(), obj.transform().rotation())) {
+            def.position = engine::ToB2(obj.transform().position().xy());
+            def.angle = obj.transform().rotation() * kDeg2Rad;
+        }
         c.ownStatic_ = world_->CreateBody(&def);
         c.body_ = c.ownStatic_;
     }
@@ -506,8 +525,10 @@ void PhysicsWorld::SyncTransforms(float dt) {
         uint64_t v = t.Version();
         if (v != rb->syncedVersion_) {  // moved by code, reparented or re-activated: the body follows
             rb->syncedVersion_ = v;
-            body->SetTransform(engine::ToB2(t.position().xy()), t.rotation() * kDeg2Rad);
-            body->SetAwake(true);
+            if (UsablePose(rb->gameObject(), t.position().xy(), t.rotation())) {
+                body->SetTransform(engine::ToB2(t.position().xy()), t.rotation() * kDeg2Rad);
+                body->SetAwake(true);
+            }
         }
         if (rb->hasMoveTarget_ || rb->hasMoveRotation_) {
             float inv = 1.0f / dt;
@@ -537,7 +558,8 @@ void PhysicsWorld::SyncTransforms(float dt) {
             continue;
         }
         if (c->ownStatic_) {
-            c->ownStatic_->SetTransform(engine::ToB2(t.position().xy()), t.rotation() * kDeg2Rad);
+            if (UsablePose(obj, t.position().xy(), t.rotation()))
+                c->ownStatic_->SetTransform(engine::ToB2(t.position().xy()), t.rotation() * kDeg2Rad);
             continue;
         }
         if (c->attachedBody_ && &c->attachedBody_->gameObject() != &obj) {

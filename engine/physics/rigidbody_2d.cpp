@@ -1,11 +1,24 @@
 #include "engine/physics/rigidbody_2d.h"
 
+#include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box2d_bridge.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+// Non-finite values from game code would poison Box2D's world; they are dropped with one line.
+bool Usable(const Rigidbody2D& rb, const char* what, float a, float b = 0) {
+    if (std::isfinite(a) && std::isfinite(b)) return true;
+    static const Rigidbody2D* lastReported = nullptr;
+    if (lastReported != &rb) {
+        lastReported = &rb;
+        Log::Error(std::string("Physics: ") + what + " of '" + rb.gameObject().Path() + "' is not a number; ignored");
+    }
+    return false;
+}
+}  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
     if (physics_) physics_->RemoveBody(*this);
@@ -33,6 +46,7 @@ float Rigidbody2D::mass() const {
 }
 
 void Rigidbody2D::SetMass(float mass) {
+    if (!Usable(*this, "mass", mass)) return;
     def_.mass = std::max(mass, 1e-4f);
     if (body_) physics_->ApplyMass(*this);
 }
@@ -51,6 +65,7 @@ float Rigidbody2D::inertia() const {
 Vec2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : def_.velocity; }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
+    if (!Usable(*this, "velocity", velocity.x, velocity.y)) return;
     if (body_)
         body_->SetLinearVelocity(ToB2(velocity));
     else
@@ -62,6 +77,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!Usable(*this, "angular velocity", degreesPerSecond)) return;
     // Box2D would turn a fixed-rotation body that is given a spin; a frozen body keeps its angle.
     if (def_.freezeRotation) return;
     if (body_)
@@ -101,6 +117,7 @@ void Rigidbody2D::SetContinuous(bool continuous) {
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
+    if (!Usable(*this, "force", force.x, force.y)) return;
     if (!body_) return;
     if (mode == ForceMode2D::Force)
         body_->ApplyForceToCenter(ToB2(force), true);
@@ -109,6 +126,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
+    if (!Usable(*this, "force", force.x, force.y) || !Usable(*this, "force point", worldPoint.x, worldPoint.y)) return;
     if (!body_) return;
     if (def_.freezeRotation) return AddForce(force, mode);
     if (mode == ForceMode2D::Force)
@@ -118,6 +136,7 @@ void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+    if (!Usable(*this, "torque", torque)) return;
     if (!body_ || def_.freezeRotation) return;
     if (mode == ForceMode2D::Force)
         body_->ApplyTorque(torque, true);
@@ -134,6 +153,7 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::SetPosition(Vec2 position) {
+    if (!Usable(*this, "position", position.x, position.y)) return;
     transform().SetPosition(position);
     if (body_) {
         body_->SetTransform(ToB2(position), body_->GetAngle());
@@ -143,6 +163,7 @@ void Rigidbody2D::SetPosition(Vec2 position) {
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
+    if (!Usable(*this, "rotation", degrees)) return;
     transform().SetRotation(degrees);
     if (body_) {
         body_->SetTransform(body_->GetPosition(), degrees * kDeg2Rad);
@@ -152,11 +173,13 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 void Rigidbody2D::MovePosition(Vec2 position) {
+    if (!Usable(*this, "position", position.x, position.y)) return;
     hasMoveTarget_ = true;
     moveTarget_ = position;
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
+    if (!Usable(*this, "rotation", degrees)) return;
     hasMoveRotation_ = true;
     moveRotation_ = degrees;
 }

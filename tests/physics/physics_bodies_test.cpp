@@ -395,3 +395,30 @@ TEST(PhysicsDeterminism, SameSeedAndInputsGiveTheSamePositionsAfter600Steps) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(PhysicsTest, NonFiniteValuesAreRefusedAndTheWorldGoesOn) {
+    Floor();
+    GameObject& o = Box("Crate", {0, 2});
+    auto* rb = o.GetComponent<Rigidbody2D>();
+    Run(1);
+    LogCapture log;
+    const float nan = std::nanf("");
+    rb->SetVelocity({nan, 1});
+    rb->AddForce({1, INFINITY});
+    rb->SetAngularVelocity(nan);
+    o.transform().SetPosition(Vec3(nan, 0, 0));
+    Run(2);
+    EXPECT_TRUE(std::isfinite(rb->position().x));
+    EXPECT_GE(log.Count("is not a number"), 1);
+    EXPECT_GE(log.Count("no usable position"), 1);
+    o.transform().SetPosition(Vec3(1, 2, 0));
+    Run(60);
+    EXPECT_NEAR(rb->position().x, 1, 1e-3f);
+    EXPECT_NEAR(rb->position().y, 0.5f, 0.05f) << "simulated as before";
+}
+
+}  // namespace
+}  // namespace engine::testing
