@@ -1,0 +1,84 @@
+#include "services/ui/ui_build.h"
+
+#include "engine/object/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace service_ui {
+
+using namespace engine;
+
+GameObject& MakeCanvas(Scene& scene, const std::string& name, int sortingOrder) {
+    GameObject& o = scene.CreateObject(name);
+    o.GetOrAddComponent<RectTransform>();
+    auto& canvas = o.AddComponent<Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    canvas.referenceResolution = {1920, 1080};
+    canvas.matchWidthOrHeight = 1;
+    return o;
+}
+
+RectTransform& MakeRect(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    GameObject& o = parent.CreateChild(name);
+    auto& rt = o.AddComponent<RectTransform>();
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+RectTransform& MakeStretch(GameObject& parent, const std::string& name) {
+    GameObject& o = parent.CreateChild(name);
+    auto& rt = o.AddComponent<RectTransform>();
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetStretch();
+    return rt;
+}
+
+Image& MakeImage(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 size,
+                 bool sliced) {
+    RectTransform& rt = MakeRect(parent, name, position, size);
+    auto& image = rt.gameObject().AddComponent<Image>();
+    image.SetSprite(sprite);
+    image.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
+    image.raycastTarget = false;
+    return image;
+}
+
+Image& MakeShade(GameObject& parent, const std::string& name, Color color) {
+    RectTransform& rt = MakeStretch(parent, name);
+    auto& image = rt.gameObject().AddComponent<Image>();
+    image.color = color;
+    image.raycastTarget = true;
+    return image;
+}
+
+Text& MakeText(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
+               int fontSize, bool bold, Color color, TextAnchor alignment) {
+    RectTransform& rt = MakeRect(parent, name, position, size);
+    auto& t = rt.gameObject().AddComponent<Text>();
+    t.SetText(text);
+    t.fontSize = fontSize;
+    t.font = bold ? FontStyle::Bold : FontStyle::Regular;
+    t.color = color;
+    t.alignment = alignment;
+    t.bestFit = true;
+    t.bestFitMaxSize = fontSize;
+    t.bestFitMinSize = fontSize / 2;
+    return t;
+}
+
+Button& MakeButton(GameObject& parent, const std::string& name, const std::string& sprite, const std::string& label,
+                   Vec2 position, Vec2 size, int fontSize) {
+    Image& image = MakeImage(parent, name, sprite, position, size, true);
+    image.raycastTarget = true;
+    auto& button = image.gameObject().AddComponent<Button>();
+    button.SetTargetGraphic(&image);
+    MakeText(image.gameObject(), "Label", label, {0, 4}, {size.x - 40, size.y - 16}, fontSize, true, kCream);
+    return button;
+}
+
+}  // namespace service_ui
