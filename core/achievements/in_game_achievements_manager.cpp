@@ -1,5 +1,6 @@
 #include "core/achievements/in_game_achievements_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/achievements/achievement_fields.h"

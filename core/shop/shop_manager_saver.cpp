@@ -1,5 +1,6 @@
 #include "core/shop/shop_manager_saver.h"
 
+#include <cstdint>
 #include <pugixml.hpp>
 #include <sstream>
 

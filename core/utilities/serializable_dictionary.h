@@ -2,6 +2,7 @@
 // A key-to-value map whose whole state lives in plain arrays and counters, so that it can be
 // stored like any other record: a bucket array of chain heads, per entry its hash, next link, key
 // and value, and a free list of removed entries that later inserts reuse.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
