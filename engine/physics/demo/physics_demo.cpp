@@ -1,5 +1,6 @@
 #include "engine/physics/demo/physics_demo.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/log.h"
@@ -28,31 +29,42 @@ public:
     }
 };
 
-// Brings the rig back to the start when it nears the end of the ground, and says where it is.
-class DemoLoop : public Component {
+// Puts a new rig at the start when the old one nears the end of the ground or has lain on its back
+// for a while, and says every few seconds where the rig is.
+class DemoDirector : public Component {
 public:
-    TestRig rig;
+    Handle<GameObject> rigRoot;
+    Handle<DemoFollow> follow;
     float resetX = kGroundLength - 40;
     float nextReport = 5;
+    int upsideDownSteps = 0;
+
+    void Spawn() {
+        if (GameObject* old = rigRoot.Get()) world().Destroy(old);
+        TestRig rig = BuildTestRig(*gameObject().scene(), {0, 2.5f});
+        rigRoot = rig.root;
+        if (DemoFollow* f = follow.Get()) f->target = rig.body;
+        upsideDownSteps = 0;
+    }
+    Rigidbody2D* Body() const {
+        GameObject* root = rigRoot.Get();
+        GameObject* body = root ? root->Find("Body") : nullptr;
+        return body ? body->GetComponent<Rigidbody2D>() : nullptr;
+    }
     void FixedUpdate() override {
-        if (!rig.bodyBody) return;
-        float x = rig.bodyBody->position().x;
-        if (x > resetX) {
-            for (Rigidbody2D* rb : gameObject().GetComponentsInChildren<Rigidbody2D>()) {
-                rb->SetVelocity({0, 0});
-                rb->SetAngularVelocity(0);
-            }
-            // Moving the rig's root teleports every body under it.
-            transform().Translate(Vec3(-x, 2, 0));
-        }
+        Rigidbody2D* body = Body();
+        if (!body) return Spawn();
+        float tilt = std::fabs(std::remainder(body->rotation(), 360.0f));
+        upsideDownSteps = tilt > 120 ? upsideDownSteps + 1 : 0;
+        if (body->position().x > resetX || upsideDownSteps > 120) Spawn();
     }
     void Update() override {
-        if (world().clock().time < nextReport || !rig.bodyBody) return;
+        Rigidbody2D* body = Body();
+        if (world().clock().time < nextReport || !body) return;
         nextReport += 5;
-        Vec2 p = rig.bodyBody->position();
+        Vec2 p = body->position();
         Log::Info("PhysicsDemo: rig at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + "), tilt " +
-                  std::to_string(rig.bodyBody->rotation()) + " degrees, speed " +
-                  std::to_string(rig.bodyBody->velocity().Length()));
+                  std::to_string(body->rotation()) + " degrees, speed " + std::to_string(body->velocity().Length()));
     }
 };
 
@@ -66,14 +78,17 @@ void BuildPhysicsDemo(Scene& scene) {
     settings.debris = 100;
     settings.sensors = 50;
     TestRig rig = BuildRaceWorld(scene, settings);
-    auto& loop = rig.root->AddComponent<DemoLoop>();
-    loop.rig = rig;
 
     GameObject& cam = scene.CreateObject("Main Camera");
     cam.SetTag("MainCamera");
     cam.transform().SetPosition(Vec3(0, 2, -10));
     cam.AddComponent<Camera>().orthographicSize = 9;
-    cam.AddComponent<DemoFollow>().target = rig.body;
+    auto& follow = cam.AddComponent<DemoFollow>();
+    follow.target = rig.body;
+
+    auto& director = scene.CreateObject("Director").AddComponent<DemoDirector>();
+    director.rigRoot = rig.root;
+    director.follow = &follow;
 }
 
 }  // namespace
