@@ -1,10 +1,13 @@
 #include "app/game_content.h"
 
 #include "app/demos/gallery_demo.h"
+#include "app/demos/ui_demo.h"
+#include "engine/audio/audio_system.h"
 #include "engine/physics/demo/physics_demo.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 
 const char* const kFirstScene = "Blank";
 
@@ -12,6 +15,9 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     // An empty scene to start in until the start-up scenes exist.
     world.RegisterScene("Blank", [](engine::Scene&) {});
     world.AddSystem<engine::RenderSystem>(platform.renderer());
+    if (!world.GetSystem<engine::UiSystem>()) world.AddSystem<engine::UiSystem>(platform.ScreenWidth(), platform.ScreenHeight());
+    if (!world.GetSystem<engine::AudioSystem>()) world.AddSystem<engine::AudioSystem>(platform.audio());
     RegisterGalleryDemo(world);
+    RegisterUiDemo(world);
     RegisterPhysicsDemo(world);
 }

@@ -6,6 +6,7 @@
 #include "engine/platform/sdl/sdl_render_backend.h"
 #include "engine/platform/null/null_audio_backend.h"
 #include "engine/platform/sdl/sdl_audio_backend.h"
+#include "engine/platform/sdl/sdl_imgui.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     p->start_ = SDL_GetPerformanceCounter();
+    p->imgui_ = SdlImGui::Create(p->window_, p->renderer_);
+    if (!p->imgui_) Log::Warning("The debug overlay can't start; it stays hidden");
     std::string audioError;
     p->audio_ = SdlAudioBackend::Create(audioError);
     if (!p->audio_) {
@@ -86,6 +89,7 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (imgui_ && imgui_->ProcessEvent(e)) continue;  // the overlay took it
         PlatformEvent pe;
         switch (e.type) {
             case SDL_QUIT: pe.type = PlatformEvent::Type::Quit; break;
@@ -147,9 +151,14 @@ RenderBackend* SdlPlatform::renderer() {
     return drawing_.get();
 }
 
-void SdlPlatform::Present() { SDL_RenderPresent(renderer_); }
+void SdlPlatform::Present() {
+    if (imgui_) imgui_->Render();
+    SDL_RenderPresent(renderer_);
+    if (imgui_) imgui_->FrameDone();
+}
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) {
+    if (imgui_) imgui_->Render();  // the overlay is part of the picture
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class SdlImGui;
+
 class SdlRenderBackend;
 
 // The windowed platform: an SDL2 window with a renderer whose logical size is the game's
@@ -42,6 +44,7 @@ private:
     Uint64 start_ = 0;
     std::unique_ptr<SdlRenderBackend> drawing_;
     std::unique_ptr<AudioBackend> audio_;  // SDL2_mixer, or the null backend without a device
+    std::unique_ptr<SdlImGui> imgui_;      // the debug overlay
 };
 
 }  // namespace engine
