@@ -36,6 +36,7 @@ Rigidbody2D* Joint2D::attachedRigidbody() const { return gameObject().GetCompone
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     connected_ = body;
+    hasConnected_ = body != nullptr;
     Rebuild();
 }
 

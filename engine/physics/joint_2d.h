@@ -16,7 +16,8 @@ class Rigidbody2D;
 // connected body (or, with none, to a fixed point of the world). Anchors are in each body's own
 // frame; with no connected body the connected anchor is a world point. The joint exists while the
 // component is enabled and both bodies are simulated; disabling it frees the bodies, enabling it
-// again ties them where they stand.
+// again ties them where they stand. A joint whose connected body is gone stays off (it doesn't fall
+// back to the world) until it is given another body.
 class Joint2D : public Component {
 public:
     ~Joint2D() override;
@@ -53,6 +54,7 @@ protected:
 
 private:
     Handle<Rigidbody2D> connected_;
+    bool hasConnected_ = false;  // a body was given: while it is gone the joint stays off
     Vec2 anchor_{};
     Vec2 connectedAnchor_{};
     bool autoConnectedAnchor_ = true;

@@ -476,7 +476,7 @@ void PhysicsWorld::TryCreateJoint(Joint2D& j) {
     Rigidbody2D* own = j.gameObject().GetComponent<Rigidbody2D>();
     if (!own || !own->body_) return;
     Rigidbody2D* other = j.connected_.Get();
-    if (other == own) return;
+    if (other == own || (j.hasConnected_ && !other)) return;
     if (other && !other->body_) return;  // waits for the connected body
     b2Body* a = other ? other->body_ : ground_;
     b2Body* b = own->body_;

@@ -305,6 +305,20 @@ TEST_F(PhysicsTest, JointsCanBeDisabledAndEnabledAgain) {
     EXPECT_NEAR(o.transform().position().y, fallen, 0.1f) << "tied again where it stood";
 }
 
+TEST_F(PhysicsTest, JointWhoseConnectedBodyDiedStaysOff) {
+    GameObject& car = Box("Car", {0, 5});
+    GameObject& bob = Box("Bob", {0, 6}, {0.5f, 0.5f});
+    auto& slider = bob.AddComponent<SliderJoint2D>();
+    slider.SetConnectedBody(car.GetComponent<Rigidbody2D>());
+    slider.SetAngle(90);
+    Run(2);
+    EXPECT_TRUE(slider.IsActive());
+    world.Destroy(&car);
+    Run(30);
+    EXPECT_FALSE(slider.IsActive()) << "not pinned to the world instead";
+    EXPECT_LT(bob.transform().position().y, 5);
+}
+
 TEST_F(PhysicsTest, SliderLimitsAndMotor) {
     physics.SetGravity({0, 0});
     GameObject& base = Object("Base", {0, 0});
