@@ -159,7 +159,16 @@ int Text::ResolvedFontSize() const {
     return lo;
 }
 
+Text::LayoutKey Text::KeyNow() const {
+    Rect r = rectTransform().rect();
+    return {text_, font, fontSize, static_cast<int>(alignment), bestFitMinSize, bestFitMaxSize,
+            static_cast<int>(horizontalOverflow), static_cast<int>(verticalOverflow), bestFit, richText, lineSpacing,
+            color, r.width, r.height};
+}
+
 Text::Layout Text::ComputeLayout() const {
+    LayoutKey key = KeyNow();
+    if (cachedKey_ && *cachedKey_ == key) return cached_;
     Rect r = rectTransform().rect();
     Layout l = LayoutAt(ResolvedFontSize(), r.width);
     if (verticalOverflow == VerticalOverflow::Truncate && l.lineHeight > 0) {
@@ -180,6 +189,8 @@ Text::Layout Text::ComputeLayout() const {
         for (Run& run : line.runs) run.x += left;
         line.baselineBottom = top - l.lineHeight * static_cast<float>(i + 1);
     }
+    cachedKey_ = std::move(key);
+    cached_ = l;
     return l;
 }
 

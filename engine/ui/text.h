@@ -77,8 +77,22 @@ public:
 
 private:
     Layout LayoutAt(int size, float wrapWidth) const;
+    // Everything a layout depends on; the last layout is kept until one of them changes.
+    struct LayoutKey {
+        std::string text;
+        FontStyle font;
+        int fontSize, alignment, minSize, maxSize, hOverflow, vOverflow;
+        bool bestFit, rich;
+        float lineSpacing;
+        Color color;
+        float width, height;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    LayoutKey KeyNow() const;
     std::string text_;
     std::string key_;
+    mutable std::optional<LayoutKey> cachedKey_;
+    mutable Layout cached_;
 };
 
 }  // namespace engine

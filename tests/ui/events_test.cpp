@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/scroll_rect.h"
@@ -255,4 +256,44 @@ TEST_F(EventsTest, SliderFollowsThePointerAndToggleFlips) {
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     toggle.SetIsOnWithoutNotify(true);
     EXPECT_EQ(changes.size(), 2u);
+}
+
+TEST_F(EventsTest, MultiTouchSwitchLetsTwoFingersPressTwoButtons) {
+    Button& left = MakeButton(*canvasObject, "Left", {-400, 0});
+    Button& right = MakeButton(*canvasObject, "Right", {400, 0});
+    int l = 0, r = 0;
+    left.onClick.AddListener([&] { ++l; });
+    right.onClick.AddListener([&] { ++r; });
+    std::string a = At(CentreOf(left.rectTransform())), b = At(CentreOf(right.rectTransform()));
+    std::string script = "0 down 1 " + a + "\n0 down 2 " + b + "\n0.1 up 1 " + a + "\n0.1 up 2 " + b + "\n";
+    input.multiTouchEnabled = false;
+    RunScript(script, 0.3);
+    EXPECT_EQ(l, 1);  // only the first finger reaches the UI
+    EXPECT_EQ(r, 0);
+    input.multiTouchEnabled = true;
+    RunScript(script, 0.3);
+    EXPECT_EQ(l, 2);
+    EXPECT_EQ(r, 1);
+}
+
+TEST_F(EventsTest, SpriteSwapShowsThePressedSpriteWhileHeld) {
+    Sprite normal, pressed;
+    normal.name = "normal";
+    pressed.name = "pressed";
+    Button& button = MakeButton(*canvasObject, "Swap", {0, 0});
+    auto* image = button.gameObject().GetComponent<Image>();
+    image->SetSprite(&normal);
+    button.transition = Selectable::Transition::SpriteSwap;
+    button.spriteState.pressed = &pressed;
+    PlatformEvent e;
+    e.type = PlatformEvent::Type::PointerDown;
+    e.x = 640;
+    e.y = 360;
+    input.Queue(e);
+    Frames(1);
+    EXPECT_EQ(image->activeSprite(), &pressed);
+    e.type = PlatformEvent::Type::PointerUp;
+    input.Queue(e);
+    Frames(1);
+    EXPECT_EQ(image->activeSprite(), &normal);
 }
