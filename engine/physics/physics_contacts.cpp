@@ -1,0 +1,206 @@
+// Contacts: what Box2D reports during a step is recorded per pair of colliders, then handed to the
+// components of both objects after the step (enter and exit once per pair, stay every step between).
+#include <typeinfo>
+
+#include "engine/object/game_object.h"
+#include "engine/physics/box2d_bridge.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/edge_collider_2d.h"
+#include "engine/physics/joint_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/polygon_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+
+namespace engine {
+namespace {
+
+// Whether any component of a live, active object may handle contacts: everything but the physics
+// components themselves (a pile of debris has nobody to tell).
+bool Listens(const GameObject* o) {
+    if (!o || !o->isLive() || !o->activeInHierarchy()) return false;
+    for (const auto& c : o->components()) {
+        const std::type_info& t = typeid(*c);
+        if (t != typeid(Rigidbody2D) && t != typeid(BoxCollider2D) && t != typeid(CircleCollider2D) &&
+            t != typeid(PolygonCollider2D) && t != typeid(EdgeCollider2D) && t != typeid(HingeJoint2D) &&
+            t != typeid(SliderJoint2D) && t != typeid(SpringJoint2D) && t != typeid(WheelJoint2D))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void PhysicsWorld::FillPoint(PairRecord& pair, b2Contact* contact) const {
+    if (pair.trigger || !contact) {
+        pair.pointCount = 0;
+        pair.normal = {};
+        if (Collider2D* b = pair.b.Get()) pair.point = b->bounds().Center();
+        return;
+    }
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    pair.pointCount = contact->GetManifold()->pointCount;
+    if (pair.pointCount > 0) pair.point = FromB2(wm.points[0]);
+    Vec2 n = FromB2(wm.normal);
+    pair.normal = ColliderOf(contact->GetFixtureA()) == pair.a.Get() ? n : -n;
+}
+
+void PhysicsWorld::OnBegin(b2Contact* contact) {
+    Collider2D* ca = ColliderOf(contact->GetFixtureA());
+    Collider2D* cb = ColliderOf(contact->GetFixtureB());
+    if (!ca || !cb || ca == cb) return;
+    if (ca->serial_ > cb->serial_) std::swap(ca, cb);
+    uint64_t key = PairKey(ca->serial_, cb->serial_);
+    auto it = pairIndex_.find(key);
+    if (it == pairIndex_.end()) {
+        PairRecord rec;
+        rec.key = key;
+        rec.a = ca;
+        rec.b = cb;
+        rec.objA = &ca->gameObject();
+        rec.objB = &cb->gameObject();
+        rec.tagA = ca->gameObject().tag();
+        rec.tagB = cb->gameObject().tag();
+        rec.layerA = ca->gameObject().layer();
+        rec.layerB = cb->gameObject().layer();
+        rec.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+        it = pairIndex_.emplace(key, pairs_.size()).first;
+        pairs_.push_back(std::move(rec));
+    }
+    PairRecord& pair = pairs_[it->second];
+    if (++pair.touching == 1) {
+        pair.representative = contact;
+        pair.begunThisStep = true;
+        FillPoint(pair, contact);
+        events_.push_back({EventKind::Enter, key, pair});
+    } else if (!pair.representative) {
+        pair.representative = contact;
+    }
+}
+
+void PhysicsWorld::OnEnd(b2Contact* contact) {
+    Collider2D* ca = ColliderOf(contact->GetFixtureA());
+    Collider2D* cb = ColliderOf(contact->GetFixtureB());
+    if (!ca || !cb) return;
+    auto it = pairIndex_.find(PairKey(ca->serial_, cb->serial_));
+    if (it == pairIndex_.end()) return;
+    size_t index = it->second;
+    PairRecord& pair = pairs_[index];
+    if (pair.representative == contact) pair.representative = nullptr;
+    if (--pair.touching > 0) return;
+    events_.push_back({EventKind::Exit, it->first, pair});
+    pairIndex_.erase(it);
+    if (index != pairs_.size() - 1) {
+        pairs_[index] = std::move(pairs_.back());
+        pairIndex_[pairs_[index].key] = index;
+    }
+    pairs_.pop_back();
+}
+
+b2Contact* PhysicsWorld::FindTouching(const PairRecord& pair) const {
+    Collider2D* a = pair.a.Get();
+    Collider2D* b = pair.b.Get();
+    if (!a || !b || !a->body_) return nullptr;
+    for (b2ContactEdge* ce = a->body_->GetContactList(); ce; ce = ce->next) {
+        b2Contact* k = ce->contact;
+        if (!k->IsTouching()) continue;
+        Collider2D* x = ColliderOf(k->GetFixtureA());
+        Collider2D* y = ColliderOf(k->GetFixtureB());
+        if ((x == a && y == b) || (x == b && y == a)) return k;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::DispatchContacts() {
+    if (dispatching_) return;
+    dispatching_ = true;
+    size_t next = 0;
+    auto drain = [&] {
+        while (next < events_.size()) {
+            PendingEvent e = std::move(events_[next++]);
+            Deliver(e.kind, false, e.snapshot);
+        }
+    };
+    drain();
+    // Stay, for every pair that was already touching before this step.
+    std::vector<uint64_t>& keys = stayKeys_;
+    keys.clear();
+    for (const PairRecord& p : pairs_)
+        if (!p.begunThisStep && p.touching > 0) keys.push_back(p.key);
+    for (uint64_t key : keys) {
+        auto it = pairIndex_.find(key);
+        if (it == pairIndex_.end()) continue;
+        PairRecord& pair = pairs_[it->second];
+        if (!Listens(pair.objA.Get()) && !Listens(pair.objB.Get())) continue;
+        if (!pair.trigger) {
+            if (!pair.representative) pair.representative = FindTouching(pair);
+            FillPoint(pair, pair.representative);
+        } else {
+            FillPoint(pair, nullptr);
+        }
+        PairRecord copy = pair;  // delivery may end the pair
+        Deliver(EventKind::Enter, true, copy);
+    }
+    drain();
+    events_.clear();
+    for (PairRecord& p : pairs_) p.begunThisStep = false;
+    dispatching_ = false;
+}
+
+void PhysicsWorld::Deliver(EventKind kind, bool stay, const PairRecord& pair) {
+    for (int side = 0; side < 2; ++side) {
+        Collider2D* self = (side == 0 ? pair.a : pair.b).Get();
+        if (!self) continue;
+        Handle<GameObject> objHandle = side == 0 ? pair.objA : pair.objB;
+        GameObject* obj = objHandle.Get();
+        if (!Listens(obj)) continue;
+        Contact contact;
+        contact.collider = self;
+        contact.otherCollider = (side == 0 ? pair.b : pair.a).Get();
+        contact.otherObject = (side == 0 ? pair.objB : pair.objA).Get();
+        contact.otherRigidbody = contact.otherCollider ? contact.otherCollider->attachedRigidbody() : nullptr;
+        if (contact.otherObject) {
+            contact.otherTag = contact.otherObject->tag();
+            contact.otherLayer = contact.otherObject->layer();
+        } else {
+            contact.otherTag = side == 0 ? pair.tagB : pair.tagA;
+            contact.otherLayer = side == 0 ? pair.layerB : pair.layerA;
+        }
+        contact.isTrigger = pair.trigger;
+        contact.pointCount = pair.pointCount;
+        if (pair.trigger) {
+            contact.point = contact.otherCollider ? contact.otherCollider->bounds().Center() : pair.point;
+        } else {
+            contact.point = pair.point;
+            contact.normal = side == 0 ? pair.normal : -pair.normal;
+            Vec2 mine = self->body_ ? FromB2(self->body_->GetLinearVelocityFromWorldPoint(engine::ToB2(pair.point))) : Vec2{};
+            Vec2 theirs = contact.otherCollider && contact.otherCollider->body_
+                              ? FromB2(contact.otherCollider->body_->GetLinearVelocityFromWorldPoint(engine::ToB2(pair.point)))
+                              : Vec2{};
+            contact.relativeVelocity = theirs - mine;
+        }
+        // Every component of the object hears it, a disabled one too (as the game's objects expect).
+        for (size_t i = 0; i < obj->components().size(); ++i) {
+            Component* comp = obj->components()[i].get();
+            if (pair.trigger) {
+                if (stay)
+                    comp->OnTriggerStay(contact);
+                else if (kind == EventKind::Enter)
+                    comp->OnTriggerEnter(contact);
+                else
+                    comp->OnTriggerExit(contact);
+            } else {
+                if (stay)
+                    comp->OnCollisionStay(contact);
+                else if (kind == EventKind::Enter)
+                    comp->OnCollisionEnter(contact);
+                else
+                    comp->OnCollisionExit(contact);
+            }
+            if (!objHandle.Alive() || !obj->isLive()) break;
+        }
+    }
+}
+
+}  // namespace engine
