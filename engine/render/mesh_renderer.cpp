@@ -117,6 +117,7 @@ void MeshRenderer::Render(RenderContext& ctx) {
     const Material& m = currentMaterial();
     if (piecesDirty_ || !(splitScale_ == m.textureScale) || !(splitOffset_ == m.textureOffset)) {
         SplitRepeating(mesh, pieces_, m.textureScale, m.textureOffset);
+        ++piecesVersion_;
         splitScale_ = m.textureScale;
         splitOffset_ = m.textureOffset;
         piecesDirty_ = false;
@@ -136,6 +137,13 @@ void MeshRenderer::Render(RenderContext& ctx) {
     Vec2 o = ctx.ToScreen(t.TransformPoint({0, 0}).xy());
     Vec2 ex = ctx.ToScreen(t.TransformPoint({1, 0}).xy()) - o;
     Vec2 ey = ctx.ToScreen(t.TransformPoint({0, 1}).xy()) - o;
+    if (cacheWhenSlow && ctx.backend.PrefersCachedGeometry() && RenderCached(ctx, tex, src, texSize, o, ex, ey)) return;
+    BuildVertices(tex, src, texSize, o, ex, ey, m.color);
+    ctx.backend.DrawGeometry(tex, scratch_.data(), static_cast<int>(scratch_.size()), indices_.data(),
+                             static_cast<int>(indices_.size()));
+}
+
+void MeshRenderer::BuildVertices(TextureId, const Rect& src, Vec2 texSize, Vec2 o, Vec2 ex, Vec2 ey, Color tint) {
     scratch_.resize(pieces_.size() * 3);
     indices_.resize(pieces_.size() * 3);
     for (size_t i = 0; i < pieces_.size(); ++i) {
@@ -143,14 +151,68 @@ void MeshRenderer::Render(RenderContext& ctx) {
         for (int k = 0; k < 3; ++k) {
             Vertex& v = scratch_[i * 3 + k];
             v.position = o + ex * p.position[k].x + ey * p.position[k].y;
-            v.color = p.color[k] * m.color;
+            v.color = p.color[k] * tint;
             // Mesh UVs have v going up the picture; textures are addressed from their top.
             v.uv = {(src.x + p.uv[k].x * src.width) / texSize.x, (src.y + (1 - p.uv[k].y) * src.height) / texSize.y};
             indices_[i * 3 + k] = static_cast<int>(i * 3 + k);
         }
     }
-    ctx.backend.DrawGeometry(tex, scratch_.data(), static_cast<int>(scratch_.size()), indices_.data(),
-                             static_cast<int>(indices_.size()));
+}
+
+bool MeshRenderer::RenderCached(RenderContext& ctx, TextureId tex, const Rect& src, Vec2 texSize, Vec2 o, Vec2 ex,
+                                Vec2 ey) {
+    const Material& m = currentMaterial();
+    // The mesh's reach in screen pixels around its origin.
+    Rect l = mesh.LocalBounds();
+    Vec2 c[4] = {ex * l.x + ey * l.y, ex * l.xMax() + ey * l.y, ex * l.xMax() + ey * l.yMax(), ex * l.x + ey * l.yMax()};
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (Vec2 p : c) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    Vec2 size{std::ceil(maxX - minX) + 2, std::ceil(maxY - minY) + 2};
+    if (size.x > 4096 || size.y > 4096 || size.x * size.y > 4096.0f * 2048.0f) return false;
+    bool same = cache_.target && cache_.backend == &ctx.backend && cache_.version == piecesVersion_ &&
+                cache_.texture == tex && cache_.src == src && cache_.color == m.color && cache_.ex == ex &&
+                cache_.ey == ey && cache_.size == size;
+    if (!same) {
+        if (cache_.target && (cache_.backend != &ctx.backend || !(cache_.size == size))) ReleaseCache();
+        if (!cache_.target) {
+            cache_.target = ctx.backend.CreateRenderTarget(static_cast<int>(size.x), static_cast<int>(size.y));
+            if (!cache_.target) return false;
+            cache_.backend = &ctx.backend;
+            cache_.size = size;
+        }
+        cache_.corner = {std::floor(minX) - 1, std::floor(minY) - 1};
+        BuildVertices(tex, src, texSize, Vec2{-cache_.corner.x, -cache_.corner.y}, ex, ey, m.color);
+        TextureId previous = ctx.backend.CurrentRenderTarget();
+        ctx.backend.SetRenderTarget(cache_.target);
+        ctx.backend.Clear(Color::Clear());
+        ctx.backend.DrawGeometry(tex, scratch_.data(), static_cast<int>(scratch_.size()), indices_.data(),
+                                 static_cast<int>(indices_.size()), false);
+        ctx.backend.SetRenderTarget(previous);
+        cache_.version = piecesVersion_;
+        cache_.texture = tex;
+        cache_.src = src;
+        cache_.color = m.color;
+        cache_.ex = ex;
+        cache_.ey = ey;
+    }
+    Vec2 at{std::round(o.x) + cache_.corner.x, std::round(o.y) + cache_.corner.y};
+    ctx.backend.DrawTexture(cache_.target, {0, 0, size.x, size.y}, {at.x, at.y, size.x, size.y}, Color::White());
+    return true;
+}
+
+void MeshRenderer::ReleaseCache() {
+    if (cache_.target && cache_.backend) cache_.backend->ReleaseTexture(cache_.target);
+    cache_ = Cache{};
+}
+
+void MeshRenderer::OnDisable() {
+    ReleaseCache();
+    Renderer::OnDisable();
 }
 
 }  // namespace engine

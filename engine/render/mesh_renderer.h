@@ -26,6 +26,10 @@ public:
 
     Rect bounds() const override;
     void Render(RenderContext& context) override;
+    void OnDisable() override;
+    // Where triangles are slow (software drawing), a mesh that stays the same is drawn once into a
+    // texture and copied each frame; off: always drawn as triangles.
+    bool cacheWhenSlow = true;
 
     // The split pieces of the mesh (for tests and the benchmark): triangles whose UVs lie in one
     // copy of the texture, with UVs brought into 0..1.
@@ -46,6 +50,21 @@ private:
     std::vector<Piece> pieces_;
     std::vector<Vertex> scratch_;
     std::vector<int> indices_;
+    void BuildVertices(TextureId tex, const Rect& src, Vec2 texSize, Vec2 origin, Vec2 ex, Vec2 ey, Color tint);
+    bool RenderCached(RenderContext& ctx, TextureId tex, const Rect& src, Vec2 texSize, Vec2 o, Vec2 ex, Vec2 ey);
+    void ReleaseCache();
+    uint64_t piecesVersion_ = 0;
+    struct Cache {
+        RenderBackend* backend = nullptr;
+        TextureId target = 0;
+        Vec2 size;
+        uint64_t version = 0;
+        TextureId texture = 0;
+        Rect src;
+        Color color;
+        Vec2 ex, ey;
+        Vec2 corner;  // the mesh's lower-left reach in target pixels, relative to its origin
+    } cache_;
 };
 
 }  // namespace engine

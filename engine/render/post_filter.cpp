@@ -42,6 +42,7 @@ bool PostFilter::BeginCapture(RenderBackend& backend) {
 
 void PostFilter::EndCapture(RenderBackend& backend, const Rect& px) {
     backend.SetRenderTarget(0);
+    backend.SetClipRect(&px);
     int cols = std::max(gridColumns, 1), rows = std::max(gridRows, 1);
     std::vector<Vertex> v;
     v.reserve((cols + 1) * (rows + 1));
@@ -66,6 +67,7 @@ void PostFilter::EndCapture(RenderBackend& backend, const Rect& px) {
     }
     backend.DrawGeometry(target_, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     DrawOverlay(backend, px);
+    backend.SetClipRect(nullptr);
 }
 
 void PostFilter::DrawOverlay(RenderBackend& backend, const Rect& px) {

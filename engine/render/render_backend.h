@@ -49,19 +49,30 @@ public:
                              float rotationDegrees = 0, Vec2 pivot = {}, bool flipX = false, bool flipY = false) = 0;
     // Triangles (three indices each) of textured, coloured vertices. UVs are clamped to 0..1 by SDL:
     // repeat a texture by splitting quads (MeshRenderer does).
+    // blend false copies the texels as they are (for drawing into an empty render target).
     virtual void DrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
-                              int indexCount) = 0;
+                              int indexCount, bool blend = true) = 0;
     // A polyline (closed: back to the first point) one pixel wide.
     virtual void DrawLines(const Vec2* points, int count, Color color, bool closed = false) = 0;
-    // Restricts drawing to a screen rectangle (nullptr: the whole screen).
+    // Restricts drawing to a rectangle of the current target (nullptr: all of it). Each target keeps
+    // its own.
     virtual void SetClipRect(const Rect* rect) = 0;
 
     // ---- render targets ----
     // An offscreen picture to draw into; 0 when the backend can't make one.
     virtual TextureId CreateRenderTarget(int width, int height) = 0;
-    // Draws into the target from now on (0: back to the screen).
+    // Draws into the target from now on (0: back to the screen). Positions in a target are its own
+    // pixels, bottom-left origin.
     virtual void SetRenderTarget(TextureId target) = 0;
+    virtual TextureId CurrentRenderTarget() const = 0;
+    // Frees a render target (or any texture made for one owner); the id may come back later.
+    virtual void ReleaseTexture(TextureId /*texture*/) {}
     virtual void Clear(Color color) = 0;
+    // Waits until everything asked so far is drawn (SDL batches; benchmarks measure real work).
+    virtual void Flush() {}
+    // True where triangles are slow to fill (a software renderer): meshes that don't change are then
+    // drawn once into a texture and copied.
+    virtual bool PrefersCachedGeometry() const { return false; }
 
     // ---- text ----
     // Size of a text (lines split at '\n'), the same windowed and headless.

@@ -49,7 +49,7 @@ void NullRenderBackend::DrawTexture(TextureId texture, const Rect&, const Rect& 
     records.push_back(std::move(r));
 }
 
-void NullRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, const int*, int) {
+void NullRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, const int*, int, bool) {
     if (!recording || n <= 0) return;
     float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
     for (int i = 1; i < n; ++i) {

@@ -28,11 +28,12 @@ public:
     void DrawTexture(TextureId texture, const Rect& src, const Rect& dst, Color color, float rotationDegrees,
                      Vec2 pivot, bool flipX, bool flipY) override;
     void DrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
-                      int indexCount) override;
+                      int indexCount, bool blend) override;
     void DrawLines(const Vec2* points, int count, Color color, bool closed) override;
     void SetClipRect(const Rect*) override {}
     TextureId CreateRenderTarget(int width, int height) override;
-    void SetRenderTarget(TextureId) override {}
+    void SetRenderTarget(TextureId target) override { target_ = target; }
+    TextureId CurrentRenderTarget() const override { return target_; }
     void Clear(Color) override {}
 
     // Recording: on by default; tests read and clear it.
@@ -51,6 +52,7 @@ private:
     std::map<std::string, TextureId> byFile_;
     TextureId placeholder_ = 0;
     TextureId textSlot_ = 0;
+    TextureId target_ = 0;
     std::string pendingText_;
 };
 

@@ -13,19 +13,40 @@ namespace engine {
 namespace {
 
 constexpr size_t kTextCacheLimit = 768;
+constexpr size_t kVariantLimit = 512;
+
+bool SurfaceIsOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255)); }
 
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height) {
+    : renderer_(renderer), width_(width), height_(height), targetHeight_(static_cast<float>(height)) {
     if (TTF_Init() == 0) ttfStarted_ = true;
     else Log::Error(std::string("Text can't be drawn: ") + TTF_GetError());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [key, v] : variants_) SDL_DestroyTexture(v.texture);
     for (auto& t : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
@@ -51,6 +72,14 @@ TextureId SdlRenderBackend::Texture(const std::string& file) {
     auto it = byFile_.find(file);
     if (it != byFile_.end()) return it->second;
     SDL_Surface* surface = IMG_Load(file.c_str());
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        // The window's own channel order: a software renderer then blends without swizzling.
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb) {
+            SDL_FreeSurface(surface);
+            surface = argb;
+        }
+    }
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (!texture) {
         if (reported_.insert(file).second)
@@ -60,8 +89,11 @@ TextureId SdlRenderBackend::Texture(const std::string& file) {
     }
     // Sprites are laid out in the file's own pixel size; the texture may be rasterised finer.
     Vec2 logical = ReadImageSize(file).value_or(Vec2(static_cast<float>(surface->w), static_cast<float>(surface->h)));
+    bool opaque = SurfaceIsOpaque(surface);
     SDL_FreeSurface(surface);
-    return byFile_[file] = Add(texture, logical);
+    TextureId id = Add(texture, logical);
+    textures_[id].opaque = opaque;
+    return byFile_[file] = id;
 }
 
 TextureId SdlRenderBackend::PlaceholderTexture() {
@@ -88,7 +120,11 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
     if (texture == 0 || texture >= textures_.size() || !textures_[texture].texture) {
         SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
         if (rotationDegrees == 0) {
+            // An opaque fill needs no blending (a software renderer blends every pixel otherwise).
+            bool opaque = color.a >= 1;
+            if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(renderer_, &d);
+            if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             return;
         }
         // A turned plain rectangle goes through geometry.
@@ -100,26 +136,87 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
             v[i] = {{pivot.x + r.x * c - r.y * s, pivot.y + r.x * s + r.y * c}, color, {}};
         }
         int idx[6] = {0, 1, 2, 0, 2, 3};
-        DrawGeometry(0, v, 4, idx, 6);
+        DrawGeometry(0, v, 4, idx, 6, true);
         return;
     }
     const Tex& t = textures_[texture];
     SDL_FRect sr{src.x * t.scale.x, src.y * t.scale.y, src.width * t.scale.x, src.height * t.scale.y};
     SDL_Rect si{static_cast<int>(std::floor(sr.x + 0.001f)), static_cast<int>(std::floor(sr.y + 0.001f)),
                 static_cast<int>(std::lround(sr.w)), static_cast<int>(std::lround(sr.h))};
-    SDL_SetTextureColorMod(t.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-    SDL_SetTextureAlphaMod(t.texture, ToByte(color.a));
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_Texture* tex = t.texture;
+    bool tinted = ToByte(color.r) != 255 || ToByte(color.g) != 255 || ToByte(color.b) != 255 || ToByte(color.a) != 255;
+    // Only steady full-alpha tints and flips get copies: fades and colour ramps change every frame.
+    if (software_ && rotationDegrees == 0 && (tinted || flip) && ToByte(color.a) == 255) {
+        if (SDL_Texture* v = Variant(texture, color, flip)) {
+            tex = v;
+            // The copy is flipped as a whole: mirror the source rectangle inside it.
+            int tw = 0, th = 0;
+            SDL_QueryTexture(v, nullptr, nullptr, &tw, &th);
+            if (flip & SDL_FLIP_HORIZONTAL) si.x = tw - si.x - si.w;
+            if (flip & SDL_FLIP_VERTICAL) si.y = th - si.y - si.h;
+            flip = 0;
+            tinted = false;
+        }
+    }
+    if (tex == t.texture) {
+        SDL_SetTextureColorMod(tex, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+        SDL_SetTextureAlphaMod(tex, ToByte(color.a));
+        SDL_SetTextureBlendMode(tex, t.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     if (rotationDegrees == 0 && flip == 0) {
-        SDL_RenderCopyF(renderer_, t.texture, &si, &d);
+        SDL_RenderCopyF(renderer_, tex, &si, &d);
     } else {
         SDL_FPoint center{pivot.x - dst.x, dst.yMax() - pivot.y};
-        SDL_RenderCopyExF(renderer_, t.texture, &si, &d, -rotationDegrees, rotationDegrees == 0 ? nullptr : &center,
+        SDL_RenderCopyExF(renderer_, tex, &si, &d, -rotationDegrees, rotationDegrees == 0 ? nullptr : &center,
                           static_cast<SDL_RendererFlip>(flip));
     }
 }
 
-void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, const int* indices, int ni) {
+SDL_Texture* SdlRenderBackend::Variant(TextureId texture, Color color, int flip) {
+    uint32_t rgba = (static_cast<uint32_t>(ToByte(color.r)) << 24) | (ToByte(color.g) << 16) | (ToByte(color.b) << 8) |
+                    ToByte(color.a);
+    auto key = std::make_tuple(texture, rgba, flip);
+    auto it = variants_.find(key);
+    if (it != variants_.end()) {
+        it->second.lastUse = ++variantUse_;
+        return it->second.texture;
+    }
+    // A copy is made for a look asked for again and again, not for one seen once.
+    if (requests_.size() > 4096) requests_.clear();
+    if (++requests_[key] < 3) return nullptr;
+    requests_.erase(key);
+    const Tex& t = textures_[texture];
+    int w = 0, h = 0;
+    SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
+    if (w * h > 512 * 512) return nullptr;  // large pictures are drawn the slow way rather than copied
+    SDL_Texture* v = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!v) return nullptr;
+    if (variants_.size() >= kVariantLimit) {
+        auto oldest = variants_.begin();
+        for (auto i = variants_.begin(); i != variants_.end(); ++i)
+            if (i->second.lastUse < oldest->second.lastUse) oldest = i;
+        SDL_DestroyTexture(oldest->second.texture);
+        variants_.erase(oldest);
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, v);
+    SDL_SetTextureBlendMode(v, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureColorMod(t.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(t.texture, 255);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyEx(renderer_, t.texture, nullptr, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(v, t.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(v, ToByte(color.a));
+    variants_[key] = {v, ++variantUse_};
+    return v;
+}
+
+void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, const int* indices, int ni,
+                                    bool blend) {
     if (n <= 0) return;
     scratch_.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -132,6 +229,9 @@ void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, c
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
+        bool opaque = textures_[texture].opaque;
+        for (int i = 0; i < n && opaque; ++i) opaque = scratch_[i].color.a == 255;
+        SDL_SetTextureBlendMode(tex, opaque || !blend ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(renderer_, tex, scratch_.data(), n, indices, ni);
 }
@@ -146,12 +246,20 @@ void SdlRenderBackend::DrawLines(const Vec2* p, int n, Color color, bool closed)
 }
 
 void SdlRenderBackend::SetClipRect(const Rect* rect) {
-    if (!rect) {
+    if (rect) clips_[target_] = *rect;
+    else clips_.erase(target_);
+    ApplyClip();
+}
+
+void SdlRenderBackend::ApplyClip() {
+    auto it = clips_.find(target_);
+    if (it == clips_.end()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    SDL_Rect r{static_cast<int>(std::lround(rect->x)), static_cast<int>(std::lround(FlipY(rect->yMax()))),
-               static_cast<int>(std::lround(rect->width)), static_cast<int>(std::lround(rect->height))};
+    const Rect& c = it->second;
+    SDL_Rect r{static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(FlipY(c.yMax()))),
+               static_cast<int>(std::lround(c.width)), static_cast<int>(std::lround(c.height))};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -168,6 +276,27 @@ TextureId SdlRenderBackend::CreateRenderTarget(int width, int height) {
 void SdlRenderBackend::SetRenderTarget(TextureId target) {
     SDL_Texture* t = target && target < textures_.size() ? textures_[target].texture : nullptr;
     SDL_SetRenderTarget(renderer_, t);
+    target_ = t ? target : 0;
+    targetHeight_ = t ? textures_[target].size.y : static_cast<float>(height_);
+    ApplyClip();
+}
+
+void SdlRenderBackend::ReleaseTexture(TextureId texture) {
+    if (texture == 0 || texture >= textures_.size() || !textures_[texture].texture || texture == placeholder_) return;
+    for (const auto& [file, id] : byFile_)
+        if (id == texture) return;  // image textures are shared and stay
+    for (auto it = variants_.begin(); it != variants_.end();) {
+        if (std::get<0>(it->first) == texture) {
+            SDL_DestroyTexture(it->second.texture);
+            it = variants_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    SDL_DestroyTexture(textures_[texture].texture);
+    textures_[texture] = Tex{};
+    clips_.erase(texture);
+    freeIds_.push_back(texture);
 }
 
 void SdlRenderBackend::Clear(Color color) {

@@ -30,12 +30,16 @@ public:
     void DrawTexture(TextureId texture, const Rect& src, const Rect& dst, Color color, float rotationDegrees,
                      Vec2 pivot, bool flipX, bool flipY) override;
     void DrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
-                      int indexCount) override;
+                      int indexCount, bool blend) override;
     void DrawLines(const Vec2* points, int count, Color color, bool closed) override;
     void SetClipRect(const Rect* rect) override;
     TextureId CreateRenderTarget(int width, int height) override;
     void SetRenderTarget(TextureId target) override;
+    TextureId CurrentRenderTarget() const override { return target_; }
+    void ReleaseTexture(TextureId texture) override;
     void Clear(Color color) override;
+    void Flush() override { SDL_RenderFlush(renderer_); }
+    bool PrefersCachedGeometry() const override { return software_; }
 
 protected:
     TextureId TextTexture(const std::string& line, const TextStyle& style) override;
@@ -45,13 +49,21 @@ private:
         SDL_Texture* texture = nullptr;
         Vec2 size;          // logical size (the image file's own)
         Vec2 scale{1, 1};   // texture pixels per logical pixel
+        bool opaque = false;  // every pixel has full alpha: drawn without blending
     };
+    // A software renderer blits plain copies fast but tinted or flipped ones slowly, so it keeps
+    // tinted and flipped copies of textures (the most recently used ones).
+    SDL_Texture* Variant(TextureId texture, Color color, int flip);
     TextureId Add(SDL_Texture* texture, Vec2 logicalSize);
     TTF_Font* Font(const TextStyle& style);
-    float FlipY(float y) const { return static_cast<float>(height_) - y; }
+    float FlipY(float y) const { return targetHeight_ - y; }
 
     SDL_Renderer* renderer_;
     int width_, height_;
+    float targetHeight_;
+    TextureId target_ = 0;
+    std::map<TextureId, Rect> clips_;  // per target, where one is set
+    void ApplyClip();  // of what is drawn into now: the screen or a render target
     bool ttfStarted_ = false;
     std::vector<Tex> textures_{Tex{}};
     std::vector<TextureId> freeIds_;
@@ -65,6 +77,14 @@ private:
     };
     std::map<std::tuple<int, int, std::string>, CachedText> texts_;
     uint64_t textUse_ = 0;
+    struct VariantEntry {
+        SDL_Texture* texture;
+        uint64_t lastUse;
+    };
+    std::map<std::tuple<TextureId, uint32_t, int>, VariantEntry> variants_;
+    uint64_t variantUse_ = 0;
+    std::map<std::tuple<TextureId, uint32_t, int>, int> requests_;
+    bool software_ = false;
     std::vector<SDL_Vertex> scratch_;
     std::vector<SDL_FPoint> points_;
 };
