@@ -60,7 +60,7 @@ void BuildWheel(GameObject& panel, AgeController& age, const PreSplashSettings& 
     const float pad = viewHeight / 2 - spacing / 2;
     const float contentHeight = spacing * AgeWheel::kPanelCount + 2 * pad;
 
-    Image& frame = MakeImage(panel, "Wheel", "presplash/wheel_frame", {0, -20}, {width + 40, viewHeight + 40}, true);
+    Image& frame = MakeImage(panel, "Wheel", "presplash/wheel_frame", {0, -30}, {width + 40, viewHeight + 40}, true);
     frame.raycastTarget = true;
     GameObject& wheel = frame.gameObject();
     MakeImage(wheel, "Band", "presplash/wheel_band", {0, 0}, {width, spacing + 6}, true);
@@ -100,15 +100,15 @@ void BuildAgeGate(GameObject& canvas, GDPR_Controller& gdpr, const PreSplashSett
     panel.raycastTarget = true;  // the panel takes the taps that miss its buttons
     GameObject& p = panel.gameObject();
     age.obj = &p;
-    MakeImage(p, "Cake", "presplash/cake", {0, 400}, {190, 190});
-    MakeText(p, "Title", s.ageTitle, {0, 250}, {620, 80}, 60, true, kInk);
-    MakeText(p, "Hint", s.ageHint, {0, 190}, {620, 50}, 32, false, kMuted);
+    MakeImage(p, "Cake", "presplash/cake", {0, 410}, {190, 190});
+    MakeText(p, "Title", s.ageTitle, {0, 268}, {620, 80}, 60, true, kInk);
+    MakeText(p, "Hint", s.ageHint, {0, 205}, {620, 50}, 32, false, kMuted);
     BuildWheel(p, age, s);
 
-    Button& ok = MakeButton(p, "Ok", "presplash/button_green", s.ok, {0, -290}, {320, 120}, 52);
+    Button& ok = MakeButton(p, "Ok", "presplash/button_green", s.ok, {0, -322}, {320, 120}, 52);
     age.btnOk = std::make_unique<ButtonClickView>(&ok);
     age.btnOkObject = &ok.gameObject();
-    Image& inactive = MakeImage(p, "OkInactive", "presplash/button_grey", {0, -290}, {320, 120}, true);
+    Image& inactive = MakeImage(p, "OkInactive", "presplash/button_grey", {0, -322}, {320, 120}, true);
     MakeText(inactive.gameObject(), "Label", s.ok, {0, 4}, {280, 100}, 52, true, kCream);
     age.btnOkInactive = &inactive.gameObject();
     ok.gameObject().SetActive(false);
@@ -130,9 +130,9 @@ GDPR_Controller& BuildConsent(GameObject& canvas, const PreSplashSettings& s) {
     MakeText(w, "Title", s.consentTitle, {0, 250}, {1000, 80}, 60, true, kInk);
     MakeText(w, "Body", s.consentBody, {0, 90}, {980, 230}, 40, false, kInk);
 
-    Button& link = MakeButton(w, "PrivacyLink", "presplash/button_blue", s.link, {0, -75}, {420, 90}, 36);
+    Button& link = MakeButton(w, "PrivacyLink", "presplash/button_blue", s.link, {0, -75}, {480, 90}, 36);
     gdpr._link = std::make_unique<ButtonClickView>(&link);
-    MakeImage(link.gameObject(), "Icon", "presplash/link_icon", {170, 2}, {56, 56});
+    MakeImage(link.gameObject(), "Icon", "presplash/link_icon", {198, 2}, {56, 56});
 
     Button& yes = MakeButton(w, "Yes", "presplash/button_green", s.yes, {230, -260}, {440, 130}, 46);
     Button& no = MakeButton(w, "No", "presplash/button_grey", s.no, {-230, -260}, {440, 130}, 46);

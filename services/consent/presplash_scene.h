@@ -19,7 +19,7 @@ struct PreSplashSettings {
     std::string ageHint = "";
     std::string ok = "OK";
     float snapSpeed = 9;
-    int visiblePanels = 5;
+    int visiblePanels = 7;
 
     static constexpr const char* kResource = "services/PreSplash";
     static PreSplashSettings Load();
