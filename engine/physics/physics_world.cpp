@@ -506,6 +506,11 @@ void PhysicsWorld::SyncTransforms(float dt) {
         uint64_t v = t.Version();
         if (v != rb->syncedVersion_) {  // moved by code, reparented or re-activated: the body follows
             rb->syncedVersion_ = v;
+            int depth = Depth(rb->gameObject());
+            if (depth != rb->depth_) {
+                rb->depth_ = depth;
+                bodiesDirty_ = true;
+            }
             if (UsablePose(rb->gameObject(), t.position().xy(), t.rotation())) {
                 body->SetTransform(engine::ToB2(t.position().xy()), t.rotation() * kDeg2Rad);
                 body->SetAwake(true);
@@ -534,7 +539,9 @@ void PhysicsWorld::SyncTransforms(float dt) {
         uint64_t v = t.Version();
         if (v == c->syncedVersion_) continue;
         c->syncedVersion_ = v;
-        if (!Near(t.lossyScale(), c->builtScale_)) {
+        // Reparented under another body (or away from one), or scaled: made again.
+        Rigidbody2D* nearest = NearestBody(obj);
+        if (nearest != c->attachedBody_ || (!nearest && !c->ownStatic_) || !Near(t.lossyScale(), c->builtScale_)) {
             BuildCollider(*c);
             continue;
         }
@@ -553,6 +560,11 @@ void PhysicsWorld::SyncTransforms(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
+    if (bodiesDirty_) {  // parents write their pose before their children
+        std::stable_sort(bodies_.begin(), bodies_.end(),
+                         [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
+        bodiesDirty_ = false;
+    }
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
         if (!body) continue;

@@ -234,6 +234,24 @@ TEST_F(PhysicsTest, ChildBodySimulatesOnItsOwn) {
     EXPECT_EQ(parent.GetComponent<Rigidbody2D>()->attachedColliders().size(), 1u);
 }
 
+TEST_F(PhysicsTest, ColliderReparentedUnderABodyJoinsIt) {
+    physics.SetGravity({0, 0});
+    GameObject& car = Box("Car", {0, 0});
+    GameObject& plate = Object("Plate", {3, 0});
+    auto& box = plate.AddComponent<BoxCollider2D>(Vec2{1, 1});
+    Run(1);
+    EXPECT_EQ(box.attachedRigidbody(), nullptr);
+    plate.SetParent(&car);
+    Run(1);
+    EXPECT_EQ(box.attachedRigidbody(), car.GetComponent<Rigidbody2D>());
+    car.GetComponent<Rigidbody2D>()->SetVelocity({0, 2});
+    Run(30);
+    EXPECT_NEAR(box.bounds().Center().y, 1, 0.02f) << "moves with the car";
+    plate.SetParent(nullptr);
+    Run(1);
+    EXPECT_EQ(box.attachedRigidbody(), nullptr);
+}
+
 TEST_F(PhysicsTest, ScaleChangeRebuildsTheShape) {
     GameObject& o = Object("Crate", {0, 0});
     auto& box = o.AddComponent<BoxCollider2D>(Vec2{1, 1});
