@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/data/preference_store.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 
 LocalizationManagerDrovik& LocalizationManagerDrovik::instance() {
     if (auto* m = _instance.Get()) return *m;
@@ -24,7 +25,9 @@ std::string LocalizationManagerDrovik::GetWord(const std::string& key) const {
 
 void LocalizationManagerDrovik::Refrash() { Load(LoadLanguageCode()); }
 
-std::string LocalizationManagerDrovik::LoadLanguageCode() const {
+std::string LocalizationManagerDrovik::LoadLanguageCode() const { return PickLanguage(keyForSaving); }
+
+std::string LocalizationManagerDrovik::PickLanguage(const std::string& keyForSaving) {
     engine::PreferenceStore& prefs = engine::Prefs();
     if (prefs.HasKey(keyForSaving)) return prefs.GetString(keyForSaving);
     const LanguageLibrary& library = LanguageLibrary::Get();
@@ -60,7 +63,7 @@ void LocalizationManagerDrovik::SaveNextAvailableLanguage(bool apply) {
     if (apply) Load(list[next].code);
 }
 
-void LocalizationManagerDrovik::Load(const std::string& code) {
+std::string LocalizationManagerDrovik::Resolve(const std::string& code, LanguageTable& table) {
     const LanguageLibrary& library = LanguageLibrary::Get();
     std::string chosen = code;
     // A saved code the game doesn't have (an older build's, a hand-edited one) falls back to
@@ -69,6 +72,31 @@ void LocalizationManagerDrovik::Load(const std::string& code) {
         engine::Log::Warning("Language \"" + code + "\" is not supported; using " + kDefaultLanguage);
         chosen = kDefaultLanguage;
     }
-    code_ = chosen;
-    table_ = library.LoadTable(chosen);
+    table = library.LoadTable(chosen);
+    return chosen;
+}
+
+void LocalizationManagerDrovik::Load(const std::string& code) {
+    code_ = Resolve(code, table_);
+    s_table = table_;
+    if (!s_loaded) {
+        s_loaded = true;
+        engine::Text::SetLocalizer([](const std::string& key) { return LookUp(key); });
+    }
+    engine::Text::RelocalizeAll();
+}
+
+std::optional<std::string> LocalizationManagerDrovik::LookUp(const std::string& key) {
+    if (!s_loaded) {
+        if (auto* m = _instance.Get()) {
+            m->Load(m->code_.empty() ? m->LoadLanguageCode() : m->code_);
+        } else {
+            Resolve(PickLanguage("currentlyLanguageCode"), s_table);
+            s_loaded = true;
+            engine::Text::SetLocalizer([](const std::string& k) { return LookUp(k); });
+        }
+    }
+    auto it = s_table.find(key);
+    if (it == s_table.end()) return std::nullopt;
+    return it->second;
 }

@@ -2,6 +2,7 @@
 // Picks the language at start (saved choice, device culture, system language, English),
 // switches and saves it, and answers text lookups. Lives on "_localizationManager" in the
 // current scene: the first use after a scene change makes it again.
+#include <optional>
 #include <string>
 
 #include "core/localization/language_library.h"
@@ -35,9 +36,19 @@ public:
 
     void Awake() override;
 
+    // The current language's text of a key without making the manager (labels of a scene that is
+    // being laid out); the language is picked on first use.
+    static std::optional<std::string> LookUp(const std::string& key);
+
 private:
+    static std::string PickLanguage(const std::string& keyForSaving);
+    // A supported code for a wanted one (English for one the game doesn't have) and its table.
+    static std::string Resolve(const std::string& code, LanguageTable& table);
     void Load(const std::string& code);
     std::string code_;
     LanguageTable table_;
     static inline engine::Handle<LocalizationManagerDrovik> _instance;
+    // The table labels read from: the one loaded last.
+    static inline LanguageTable s_table;
+    static inline bool s_loaded = false;
 };

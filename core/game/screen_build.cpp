@@ -1,0 +1,94 @@
+#include "core/game/screen_build.h"
+
+#include "core/localization/localization_manager_drovik.h"
+#include "engine/object/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace screen_build {
+
+using namespace engine;
+
+GameObject& Canvas(Scene& scene, const std::string& name, int sortingOrder) {
+    GameObject& o = scene.CreateObject(name);
+    o.GetOrAddComponent<RectTransform>();
+    auto& canvas = o.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    canvas.referenceResolution = {1920, 1080};
+    canvas.matchWidthOrHeight = 1;
+    return o;
+}
+
+void Camera(Scene& scene, Color background) {
+    GameObject& o = scene.CreateObject("Main Camera");
+    o.SetTag("MainCamera");
+    o.transform().SetPosition(Vec3{0, 0, -10});
+    auto& cam = o.AddComponent<engine::Camera>();
+    cam.orthographicSize = 3.6f;
+    cam.backgroundColor = background;
+}
+
+RectTransform& Rect(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    GameObject& o = parent.CreateChild(name);
+    auto& rt = o.AddComponent<RectTransform>();
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+RectTransform& Stretch(GameObject& parent, const std::string& name) {
+    GameObject& o = parent.CreateChild(name);
+    auto& rt = o.AddComponent<RectTransform>();
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetStretch();
+    return rt;
+}
+
+engine::Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 size) {
+    RectTransform& rt = Rect(parent, name, position, size);
+    auto& image = rt.gameObject().AddComponent<engine::Image>();
+    if (!sprite.empty()) image.SetSprite(sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Image& StretchPicture(GameObject& parent, const std::string& name, const std::string& sprite) {
+    RectTransform& rt = Stretch(parent, name);
+    auto& image = rt.gameObject().AddComponent<engine::Image>();
+    if (!sprite.empty()) image.SetSprite(sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+Text& Label(GameObject& parent, const std::string& name, const std::string& key, Vec2 position, Vec2 size,
+            int fontSize, bool bold, Color color, TextAnchor alignment) {
+    RectTransform& rt = Rect(parent, name, position, size);
+    auto& t = rt.gameObject().AddComponent<Text>();
+    t.SetText(key);
+    t.fontSize = fontSize;
+    t.font = bold ? FontStyle::Bold : FontStyle::Regular;
+    t.color = color;
+    t.alignment = alignment;
+    t.bestFit = true;
+    t.bestFitMaxSize = fontSize;
+    t.bestFitMinSize = fontSize / 2;
+    if (!key.empty()) {
+        if (auto word = LocalizationManagerDrovik::LookUp(key)) t.SetText(*word);
+        t.SetLocalizationKey(key);
+    }
+    return t;
+}
+
+Button& ButtonOn(engine::Image& image) {
+    image.raycastTarget = true;
+    auto& button = image.gameObject().AddComponent<engine::Button>();
+    button.SetTargetGraphic(&image);
+    return button;
+}
+
+}  // namespace screen_build
