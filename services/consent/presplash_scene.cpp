@@ -77,7 +77,8 @@ void BuildWheel(GameObject& panel, AgeController& age, const PreSplashSettings& 
         p.SetAnchoredPosition({0, viewHeight / 2 + spacing * static_cast<float>(i)});
         Image& plate = MakeImage(p.gameObject(), "Plate", "presplash/wheel_plate", {0, 0}, {150, spacing - 8}, true);
         plate.gameObject().SetActive(AgeWheel::ShowsImage(i));
-        MakeText(p.gameObject(), "Age", AgeWheel::LabelOf(i), {0, 0}, {150, spacing - 6}, 36, true, kInk);
+        MakeText(p.gameObject(), "Age", AgeWheel::LabelOf(i), {0, 0}, {150, spacing - 6}, 36, true, kInk,
+                 TextAnchor::MiddleCenter, false);
         age.panelLocalX[i] = p.anchoredPosition().x;
     }
 

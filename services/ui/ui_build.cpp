@@ -57,7 +57,7 @@ Image& MakeShade(GameObject& parent, const std::string& name, Color color) {
 }
 
 Text& MakeText(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
-               int fontSize, bool bold, Color color, TextAnchor alignment) {
+               int fontSize, bool bold, Color color, TextAnchor alignment, bool localize) {
     RectTransform& rt = MakeRect(parent, name, position, size);
     auto& t = rt.gameObject().AddComponent<Text>();
     t.SetText(text);
@@ -68,6 +68,7 @@ Text& MakeText(GameObject& parent, const std::string& name, const std::string& t
     t.bestFit = true;
     t.bestFitMaxSize = fontSize;
     t.bestFitMinSize = fontSize / 2;
+    if (localize && !text.empty()) t.SetLocalizationKey(text);
     return t;
 }
 

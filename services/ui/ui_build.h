@@ -29,7 +29,10 @@ engine::Image& MakeImage(engine::GameObject& parent, const std::string& name, co
 engine::Image& MakeShade(engine::GameObject& parent, const std::string& name, engine::Color color);
 engine::Text& MakeText(engine::GameObject& parent, const std::string& name, const std::string& text,
                        engine::Vec2 position, engine::Vec2 size, int fontSize, bool bold,
-                       engine::Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+                       engine::Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                       bool localize = true);
+// Texts are looked up in the current language's table with their English text as the key (they stay
+// as written where the table has no entry); pass localize false for numbers.
 // A sliced sprite button with a centred label.
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                            const std::string& label, engine::Vec2 position, engine::Vec2 size, int fontSize = 44);

@@ -6,6 +6,7 @@
 #include "engine/time/frame_clock.h"
 #include "services/ads/advert_wrapper.h"
 #include "services/ads/no_video_available.h"
+#include "services/service_scenes.h"
 #include "tests/services/support/service_test_support.h"
 
 using namespace engine;
@@ -148,4 +149,36 @@ TEST_F(AdvertWrapperTest, TheNoVideoPanelLoadsOnceThenIsOnlyShownAndHidden) {
     Frame();
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_EQ(builds, 1);
+}
+
+TEST_F(AdvertWrapperTest, TheLoaderComesUpThenRunsItsCallAndTheAdvertWaitGivesUpAfterSixRealSeconds) {
+    RegisterServiceScenes(world);
+    AdvertWrapper& ads = AdvertWrapper::instance();
+    int calls = 0;
+    ads.StartRoutine(ads.StartLoader([&] { ++calls; }, 3));
+    Frame();
+    EXPECT_EQ(calls, 0);
+    Frame();
+    Frame();
+    EXPECT_EQ(calls, 1);
+    GameObject* loader = world.Find(AdvertWrapper::kLoaderObject);
+    ASSERT_NE(loader, nullptr);
+
+    AdvertWrapper::AdvertRevive = true;
+    Time::SetTimeScale(0);  // the race is stopped while an advert is awaited
+    ads.StartRoutine(ads.WaitForAdvertResponse());
+    for (int i = 0; i < 60 * 5; ++i) Frame();
+    EXPECT_TRUE(loader->activeSelf()) << "still waiting after five seconds";
+    for (int i = 0; i < 60 * 2; ++i) Frame();
+    EXPECT_FALSE(loader->activeSelf());
+    EXPECT_FALSE(AdvertWrapper::AdvertRevive);
+    EXPECT_EQ(Time::TimeScale(), 1);
+
+    ads.StartRoutine(ads.StartLoader([&] { ++calls; }, 3));  // shown again, not loaded again
+    Frame();
+    Frame();
+    EXPECT_TRUE(loader->activeSelf());
+    EXPECT_EQ(calls, 2);
+    ads.HideLoader();
+    EXPECT_FALSE(loader->activeSelf());
 }
