@@ -2,14 +2,16 @@
 
 #include "app/demos/gallery_demo.h"
 #include "app/demos/ui_demo.h"
+#include "core/game/startup_scenes.h"
 #include "engine/audio/audio_system.h"
 #include "engine/physics/demo/physics_demo.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "services/service_installer.h"
 
-const char* const kFirstScene = "Blank";
+const char* const kFirstScene = "PreSplash";
 
 void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     // An empty scene to start in until the start-up scenes exist.
@@ -17,7 +19,10 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     world.AddSystem<engine::RenderSystem>(platform.renderer());
     if (!world.GetSystem<engine::UiSystem>()) world.AddSystem<engine::UiSystem>(platform.ScreenWidth(), platform.ScreenHeight());
     if (!world.GetSystem<engine::AudioSystem>()) world.AddSystem<engine::AudioSystem>(platform.audio());
+    RegisterStartupScenes(world);
+    RegisterPlaceholderScenes(world);
     RegisterGalleryDemo(world);
     RegisterUiDemo(world);
     RegisterPhysicsDemo(world);
+    RegisterServices(world);
 }
