@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
@@ -169,6 +170,13 @@ void BuildUiDemo(Scene& scene) {
     sound.onValueChanged.AddListener(&demo, [&demo](bool on) {
         demo.Clicked(on ? "Sound on" : "Sound off");
         if (auto* audio = AudioSystem::Current()) audio->SetChannelPaused(AudioChannel::Effects, !on);
+    });
+
+    // A name field; its placeholder is localised too.
+    InputField& name = UiBuild::MakeInputField(p, "Name", {.position = {-170, -180}, .size = {300, 76}},
+                                               {.placeholderKey = "name", .textSize = 32, .characterLimit = 16});
+    name.onEndEdit.AddListener(&demo, [&demo](const std::string& typed) {
+        if (!typed.empty()) demo.Clicked(Texts().Format("hello", typed));
     });
 
     // The text in two languages, rich text included.

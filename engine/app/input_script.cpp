@@ -69,6 +69,18 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
                                                                    y1 + (y2 - y1) * f)});
             }
             script.events_.push_back({t + duration + kFrame, Pointer(PlatformEvent::Type::PointerUp, x2, y2)});
+        } else if (verb == "type") {
+            // Typed text: the rest of the line after one space.
+            std::string rest;
+            std::getline(in, rest);
+            if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+            while (!rest.empty() && (rest.back() == '\r' || rest.back() == ' ')) rest.pop_back();
+            if (rest.empty()) return fail("type needs some text");
+            PlatformEvent e;
+            e.type = PlatformEvent::Type::TextInput;
+            e.key = rest;
+            script.events_.push_back({t, e});
+            continue;
         } else if (verb == "down" || verb == "move" || verb == "up") {
             // One finger by id, for multi-touch: "<s> down <id> <x> <y>".
             int id;

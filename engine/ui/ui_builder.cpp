@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -146,6 +147,24 @@ Toggle& MakeToggle(GameObject& parent, const std::string& name, const RectDef& r
                  {.text = def.label, .key = def.labelKey, .size = def.labelSize, .color = def.labelColor,
                   .alignment = TextAnchor::MiddleLeft});
     return t;
+}
+
+InputField& MakeInputField(GameObject& parent, const std::string& name, const RectDef& rect, const InputFieldDef& def) {
+    Image& bg = MakeImage(parent, name, rect, {.sprite = def.sprite, .raycastTarget = true});
+    GameObject& o = bg.gameObject();
+    auto& field = o.AddComponent<InputField>();
+    field.characterLimit = def.characterLimit;
+    Text& placeholder = MakeText(o, "Placeholder", StretchRect(22, 6, 22, 6),
+                                 {.text = def.placeholder, .key = def.placeholderKey, .size = def.textSize,
+                                  .color = {0.45f, 0.49f, 0.55f, 1}, .alignment = TextAnchor::MiddleLeft});
+    Text& value = MakeText(o, "Text", StretchRect(22, 6, 22, 6),
+                           {.size = def.textSize, .alignment = TextAnchor::MiddleLeft});
+    value.horizontalOverflow = Text::HorizontalOverflow::Overflow;
+    field.SetTargetGraphic(&bg);
+    field.SetTextComponent(&value);
+    field.SetPlaceholder(&placeholder);
+    field.SetText(def.text);
+    return field;
 }
 
 ScrollRect& MakeScrollList(GameObject& parent, const std::string& name, const RectDef& rect, const ScrollListDef& def) {

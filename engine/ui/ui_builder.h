@@ -10,6 +10,7 @@ namespace engine {
 
 class Button;
 class GameObject;
+class InputField;
 class RectTransform;
 class Scene;
 class ScrollRect;
@@ -80,6 +81,15 @@ struct ToggleDef {
     Color labelColor{0.17f, 0.2f, 0.25f, 1};
 };
 
+struct InputFieldDef {
+    std::string sprite = "ui/list_item";
+    std::string text{};
+    std::string placeholder{};
+    std::string placeholderKey{};
+    int textSize = 34;
+    size_t characterLimit = 0;
+};
+
 struct ScrollListDef {
     bool vertical = true;
     float spacing = 12;
@@ -97,6 +107,7 @@ Text& MakeText(GameObject& parent, const std::string& name, const RectDef& rect,
 Button& MakeButton(GameObject& parent, const std::string& name, const RectDef& rect, const ButtonDef& button);
 Slider& MakeSlider(GameObject& parent, const std::string& name, const RectDef& rect, const SliderDef& slider);
 Toggle& MakeToggle(GameObject& parent, const std::string& name, const RectDef& rect, const ToggleDef& toggle);
+InputField& MakeInputField(GameObject& parent, const std::string& name, const RectDef& rect, const InputFieldDef& field);
 // A masked viewport with a content object that lines its children up; add items under
 // the returned scroll view's content().
 ScrollRect& MakeScrollList(GameObject& parent, const std::string& name, const RectDef& rect, const ScrollListDef& list);

@@ -13,8 +13,9 @@ grep -qE '^[0-9.]+ scene UiDemo$' "$dir/out.txt" || fail "UiDemo was not loaded"
 expect "UiDemo/Panel/Buttons/Play"
 expect "UiDemo/Panel/Buttons/Language"
 expect "UiDemo/Panel/Sound"
+expect "UiDemo/Panel/Name"
 expect "UiDemo/Panel/List/Viewport/Content/Row1/Take"
 if grep -q "click UiDemo/Panel/Buttons/Locked" "$dir/out.txt"; then fail "the locked button took a click"; fi
 clicks=$(grep -cE '^[0-9.]+ click ' "$dir/out.txt" || true)
-[ "$clicks" -eq 4 ] || fail "expected 4 clicks (none from the drag), got $clicks"
+[ "$clicks" -eq 5 ] || fail "expected 5 clicks (none from the drag), got $clicks"
 echo "ui demo ok"
