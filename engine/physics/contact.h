@@ -10,7 +10,12 @@ class GameObject;
 class Rigidbody2D;
 
 // One contact as the components of a collider's object see it (OnCollisionEnter/Stay/Exit,
-// OnTriggerEnter/Stay/Exit). Pointers are valid during the callback only; keep Handles past it.
+// OnTriggerEnter/Stay/Exit). Contacts are delivered after each fixed physics step, to every component
+// of the collider's (active) object, a disabled one too, as the game's objects expect: enter and exit
+// once per pair of colliders, stay on each later step while they touch. Pointers are valid during
+// the callback only; keep Handles past it.
+// Box2D only makes contacts where at least one of the two bodies is dynamic: a kinematic or static
+// sensor does not see another kinematic or static collider.
 struct Contact {
     Collider2D* collider = nullptr;       // ours: the collider on the object receiving the call
     Collider2D* otherCollider = nullptr;  // null when the other collider is gone (an exit after it died)

@@ -24,7 +24,7 @@ TestRig BuildRaceWorld(Scene& scene, const RaceWorldSettings& s) {
     BuildGround(scene, ground);
     TestRig rig = BuildTestRig(scene, {0, 2.5f});
     for (int i = 0; i < s.debris; ++i) {
-        GameObject& d = scene.CreateObject("Scrap");
+        GameObject& d = scene.CreateObject("Debris");
         d.transform().SetPosition(Vec3(random.Range(5.0f, end - 5), random.Range(2.0f, 6.0f), 0));
         d.AddComponent<Rigidbody2D>(RigidbodyDef{.mass = random.Range(0.2f, 1.5f), .allowSleep = s.debrisSleeps});
         if (i % 3 == 0)
@@ -33,8 +33,8 @@ TestRig BuildRaceWorld(Scene& scene, const RaceWorldSettings& s) {
             d.AddComponent<BoxCollider2D>(Vec2{random.Range(0.2f, 0.6f), random.Range(0.1f, 0.4f)});
     }
     for (int i = 0; i < s.sensors; ++i) {
-        GameObject& p = scene.CreateObject("Coin");
-        p.SetTag("Collectible");
+        GameObject& p = scene.CreateObject("Pickup");
+        p.SetTag("Pickup");
         p.transform().SetPosition(Vec3(5 + static_cast<float>(i) * (end - 10) / static_cast<float>(s.sensors),
                                        random.Range(0.5f, 2.5f), 0));
         p.AddComponent<CircleCollider2D>(0.4f).SetTrigger(true);

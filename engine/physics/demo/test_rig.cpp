@@ -24,7 +24,7 @@ TestRig BuildTestRig(Scene& scene, Vec2 position, const TestRigSettings& s) {
     rig.root = root.get();
     GameObject& body = rig.root->CreateChild("Body");
     body.transform().SetLocalPosition(Vec3(position, 0));
-    body.SetTag("CarMain");
+    body.SetTag("Rig");
     body.SetLayer(s.layer);
     rig.body = &body;
     rig.bodyBody = &body.AddComponent<Rigidbody2D>(RigidbodyDef{.mass = s.bodyMass});
