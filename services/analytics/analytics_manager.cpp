@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/event.h"
+#include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 #include "services/analytics/log_analytics_backend.h"
 #include "services/config/service_settings.h"
@@ -14,8 +14,6 @@ namespace {
 struct State {
     std::unique_ptr<IAnalyticsBackend> backend = std::make_unique<LogAnalyticsBackend>();
     std::optional<std::string> currentLevelName;
-    engine::World* trackedWorld = nullptr;
-    engine::EventToken sceneToken = 0;
 };
 
 State& S() {
@@ -23,12 +21,22 @@ State& S() {
     return state;
 }
 
-void StopTracking() {
-    State& s = S();
-    if (s.trackedWorld && engine::World::CurrentOrNull() == s.trackedWorld)
-        s.trackedWorld->sceneLoaded.Remove(s.sceneToken);
-    s.trackedWorld = nullptr;
-    s.sceneToken = 0;
+// Follows the scene loads of its world; lives on a persistent object, so the subscription ends
+// with the world.
+class SceneLoadTracker : public engine::Component {
+public:
+    void OnEnable() override {
+        SubscribeWhileEnabled(world().sceneLoaded,
+                              [](const std::string&, engine::LoadSceneMode) { AnalyticsManager::TrackNewLevel(); });
+    }
+};
+
+void EnsureTracker() {
+    auto* world = engine::World::CurrentOrNull();
+    if (!world || world->FindObjectOfType<SceneLoadTracker>(true)) return;
+    engine::GameObject& o = world->CreateObject("_analytics");
+    o.AddComponent<SceneLoadTracker>();
+    world->DontDestroyOnLoad(o);
 }
 
 }  // namespace
@@ -38,15 +46,10 @@ std::string AnalyticsManager::ApiKey() {
 }
 
 void AnalyticsManager::StartSession() {
-    State& s = S();
-    StopTracking();
-    if (auto* world = engine::World::CurrentOrNull()) {
-        s.trackedWorld = world;
-        s.sceneToken = world->sceneLoaded.Add([](const std::string&, engine::LoadSceneMode) { TrackNewLevel(); });
-    }
+    EnsureTracker();
     AnalyticsSessionOptions options;
     options.apiKey = ApiKey();
-    s.backend->StartSession(options);
+    S().backend->StartSession(options);
 }
 
 void AnalyticsManager::Log_Event(const std::string& sc, const std::string& ev, const std::string& label, int /*val*/) {
@@ -75,7 +78,6 @@ void AnalyticsManager::SetBackend(std::unique_ptr<IAnalyticsBackend> backend) {
 }
 
 void AnalyticsManager::ResetForTests() {
-    StopTracking();
     S().currentLevelName.reset();
     SetBackend(nullptr);
 }

@@ -69,6 +69,9 @@ void GDPR_Controller::ShowWindow() {
         kept->SetActive(true);
         return;
     }
+    // A second press before the scene came alive must not load a second copy.
+    if (world().IsSceneLoaded(kPreSplashScene) || reopenRequested_ == world().clock().frameCount) return;
+    reopenRequested_ = world().clock().frameCount;
     world().LoadScene(kPreSplashScene, engine::LoadSceneMode::Additive);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -41,4 +42,5 @@ public:
 private:
     void Answer(const std::string& value);
     bool InPreSplash() const;
+    int64_t reopenRequested_ = -1;
 };
