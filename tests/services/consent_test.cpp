@@ -296,3 +296,25 @@ TEST_F(ConsentTest, ThePrivacyLinkOpensOnlyAnHttpsPageAndNotHeadless) {
     parts.gdpr->Link();
     EXPECT_TRUE(log.Contains("refused"));
 }
+
+TEST_F(ConsentTest, TheSettingsReopenButtonLoadsTheConsentSceneOnceOverTheMenu) {
+    Progress::settings().showAge = true;
+    Progress::settings().showGDPRads = true;
+    world->LoadScene("Map");
+    Frame();
+    auto& settingsCopy = world->CreateObject("SettingsConsent").AddComponent<GDPR_Controller>();
+    auto reopen = std::make_unique<FakeClick>();
+    FakeClick* button = reopen.get();
+    settingsCopy._showGdprBtn = std::move(reopen);
+    settingsCopy.SetEnabled(false);
+    settingsCopy.SetEnabled(true);  // bound when enabled
+    loads->names.clear();
+    button->Click();
+    button->Click();
+    Frame();
+    button->Click();
+    EXPECT_EQ(std::count(loads->names.begin(), loads->names.end(), "PreSplash"), 1);
+    EXPECT_TRUE(world->IsSceneLoaded("PreSplash"));
+    EXPECT_EQ(world->activeSceneName(), "Map");
+    EXPECT_TRUE(parts.window->activeSelf());
+}
