@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/handle.h"
 #include "engine/object/game_object.h"
 
 namespace engine {
@@ -23,14 +26,20 @@ GameObject* GetEventHandler(GameObject* start) {
     return nullptr;
 }
 
-// Runs every enabled handler of the object; whether there was one.
+// Runs every enabled handler of the object; whether there was one. A handler may end its
+// object or the others at once: each is looked up again through a handle before it runs.
 template <class H, class F>
 bool Execute(GameObject* target, F&& call) {
     if (!target || !target->activeInHierarchy()) return false;
+    std::vector<Handle<Component>> handlers;
+    for (H* h : target->GetComponents<H>())
+        if (auto* c = dynamic_cast<Component*>(h)) handlers.emplace_back(c);
     bool any = false;
-    for (H* h : target->GetComponents<H>()) {
-        auto* c = dynamic_cast<Component*>(h);
+    for (const auto& handle : handlers) {
+        Component* c = handle.Get();
         if (!c || !c->isActiveAndEnabled()) continue;
+        H* h = dynamic_cast<H*>(c);
+        if (!h) continue;
         any = true;
         call(*h);
     }

@@ -217,8 +217,12 @@ void UiSystem::Release(PointerState& s, bool canceled) {
     GameObject* hit = canceled ? nullptr : Raycast(d.position);
     d.pointerPress = press;
     d.pointerDrag = s.drag.Get();
+    Handle<GameObject> hitHandle = hit;
     if (press)
         ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    // The up handler may have ended objects: look them up again.
+    press = s.press.Get();
+    hit = hitHandle.Get();
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     if (!canceled && press && press == clickHandler && d.eligibleForClick) {
         Selectable* sel = press->GetComponent<Selectable>();
@@ -255,8 +259,11 @@ void UiSystem::ProcessTouch(const Touch& t) {
         s.overUi = hit != nullptr;
         HandleEnterExit(s, hit);
         d.rawPointerPress = hit;
-        GameObject* press =
+        Handle<GameObject> hitHandle = hit;
+        Handle<GameObject> pressHandle =
             ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+        hit = hitHandle.Get();  // a down handler may have ended it
+        GameObject* press = pressHandle.Get();
         if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
         s.press = press;
         s.rawPress = hit;

@@ -297,3 +297,23 @@ TEST_F(EventsTest, SpriteSwapShowsThePressedSpriteWhileHeld) {
     Frames(1);
     EXPECT_EQ(image->activeSprite(), &normal);
 }
+
+TEST_F(EventsTest, HandlersThatEndObjectsAtOnceLeaveTheEventsSound) {
+    // A click that ends its own button, and a press that ends the whole canvas.
+    Button& closer = MakeButton(*canvasObject, "Close", {-400, 0});
+    int clicks = 0;
+    closer.onClick.AddListener([&] {
+        ++clicks;
+        world.DestroyImmediate(&closer.gameObject());
+    });
+    RunScript("0 tap " + At(CentreOf(closer.rectTransform())) + "\n", 0.1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(canvasObject->Find("Close"), nullptr);
+
+    Image& pad = Panel(*canvasObject, "Pad", {300, 0}, {300, 300});
+    auto& events = pad.gameObject().AddComponent<PointerEvents>();
+    Vec2 at = CentreOf(pad.rectTransform());
+    events.onPointerDown.AddListener([&](PointerEventData&) { world.DestroyImmediate(canvasObject); });
+    RunScript("0 drag " + At(at) + " 100 100 0.2\n", 0.4);
+    EXPECT_EQ(ui.Raycast(at), nullptr);
+}

@@ -49,12 +49,11 @@ bool SdlImGui::ProcessEvent(const SDL_Event& event) {
     if (DebugOverlay::windowCount() == 0 || !DebugOverlay::visible()) return false;
     ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
+        // Releases always reach the game too, so a press it saw never stays down.
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
         case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
         case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
         default: return false;
     }
