@@ -159,8 +159,13 @@ void BuildFakePreloader(Scene& scene) {
     connectImage.SetSprite("ui/button_blue");
     view._buttonFacebookConnect = &sb::ButtonOn(connectImage);
 
-    sb::Label(viewObject, "TapToPlay", "TAP TO PLAY", V2(s, "tapTextPosition", {0, -420}), {1100, 100}, 64, true,
-              sb::kCream);
+    // "Tap to play" on a dark pill, gently pulsing.
+    Vec2 tapPos = V2(s, "tapTextPosition", {0, -420});
+    Image& pill = sb::Picture(viewObject, "TapToPlay", "preloader/pill", tapPos, {700, 120});
+    sb::Label(pill.gameObject(), "Label", "TAP TO PLAY", {0, 2}, {620, 90}, 60, true, sb::kSun);
+    auto& pulse = pill.gameObject().AddComponent<AnimationPlayer>();
+    pulse.defaultClip = "preloader_tap_pulse";
+    pulse.useRealTime = true;
 }
 
 void BuildPreloader(Scene& scene) {
