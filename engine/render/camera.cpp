@@ -12,9 +12,10 @@ Vec2& Screen() {
     return s;
 }
 
+// Never freed, for cameras that are disabled during static destruction.
 std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> c;
-    return c;
+    static auto* c = new std::vector<Camera*>();
+    return *c;
 }
 
 }  // namespace

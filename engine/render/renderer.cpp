@@ -9,9 +9,10 @@
 namespace engine {
 namespace {
 
+// Never freed: renderers of a world that outlives main (the fallback world) still leave it.
 std::vector<Renderer*>& LiveList() {
-    static std::vector<Renderer*> live;
-    return live;
+    static auto* live = new std::vector<Renderer*>();
+    return *live;
 }
 uint64_t g_serial = 0;
 
