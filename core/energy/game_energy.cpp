@@ -8,6 +8,8 @@
 #include "core/progress/progress.h"
 #include "core/shop/price_config.h"
 #include "engine/core/log.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "menus/interface_controllers_view.h"
 
@@ -92,6 +94,32 @@ void GameEnergy::Awake() {
         if (id >= 0) ServiceCalls::Current().clearNotification(id);
         notifications.Remove(notificationName);
     }
+}
+
+void GameEnergy::Start() {
+    // The cheat menu's fuel label, drawn over everything while showEnergy is set.
+    if (auto* rs = world().GetSystem<engine::RenderSystem>()) {
+        overlayToken_ = rs->AddOverlay(
+            [this](engine::RenderBackend& b) {
+                if (!showEnergy) return;
+                float h = static_cast<float>(b.ScreenHeight());
+                engine::TextStyle style{engine::FontStyle::Bold, static_cast<int>(h / 20)};
+                b.DrawText(DebugText(), {0, h * 0.1f}, style, engine::Color{0, 0, 0, 1});
+            },
+            200);
+    }
+}
+
+void GameEnergy::OnDestroy() {
+    if (overlayToken_)
+        if (auto* rs = world().GetSystem<engine::RenderSystem>()) rs->RemoveOverlay(overlayToken_);
+    overlayToken_ = 0;
+}
+
+std::string GameEnergy::DebugText() const {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "fuel: %02d ", Energy());
+    return buf + FuelTimer;
 }
 
 double GameEnergy::SecondsSinceLastAdded(const DateTime& now) {

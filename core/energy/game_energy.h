@@ -59,7 +59,11 @@ public:
     void AddNotificationOfFullBarrel(bool changed);
 
     void Awake() override;
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
+    // The debug label's text ("fuel: 07 02:13").
+    std::string DebugText() const;
 
     cBarrel barrel;
     EnergyConfig energyConfig;
@@ -81,5 +85,6 @@ private:
     bool haveAdvertDate_ = false;
     DateTime p_lastAddvertDate;
     DateTime nextFullBarrel_;
+    int overlayToken_ = 0;
     static inline engine::Handle<GameEnergy> _instance;
 };

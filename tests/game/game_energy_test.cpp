@@ -254,3 +254,9 @@ TEST_F(EnergyTest, BarrelSurvivesSceneLoads) {
     EXPECT_NE(world->Find("_energy"), nullptr);
     EXPECT_EQ(GameEnergy::GetEnergy(), 40);
 }
+
+TEST_F(EnergyTest, DebugLabelShowsFuelAndTimer) {
+    Barrel(7, 60);
+    Frame();
+    EXPECT_EQ(GameEnergy::instance()->DebugText(), "fuel: 07 02:00");
+}

@@ -3,6 +3,9 @@
 #include <set>
 
 #include "core/localization/language_library.h"
+#include "core/localization/localization_object_references.h"
+#include "engine/ui/text.h"
+#include "menus/settings_window_model.h"
 #include "core/localization/localization_manager_drovik.h"
 #include "support/game_fixture.h"
 
@@ -130,4 +133,26 @@ TEST_F(LocalizationTest, ManagerIsMadeAgainAfterASceneChange) {
     EXPECT_NE(world->Find("_localizationManager"), nullptr);
     (void)first;
     (void)second;
+}
+
+TEST_F(LocalizationTest, LabelsFollowTheLanguageAndMissingOnesAreLogged) {
+    engine::Prefs().SetString("currentlyLanguageCode", "it-IT");
+    auto& root = world->CreateObject("labels");
+    auto& known = root.CreateChild("Known").AddComponent<engine::Text>();
+    auto& unknown = root.CreateChild("Unknown").AddComponent<engine::Text>();
+    unknown.SetText("as it was");
+    auto& refs = root.AddComponent<LocalizationObjectReferences>();
+    refs.Pairs = {{"TAP TO PLAY", &known}, {"NO SUCH KEY", &unknown}, {"MAP", nullptr}};
+    auto& refresher = root.AddComponent<locRefrash>();
+    refresher.localizationObjects = {&refs};
+    engine::LogCapture log;
+    refresher.refreshLanguege();
+    EXPECT_EQ(known.text(), "TOCCA PER GIOCARE");
+    EXPECT_EQ(unknown.text(), "as it was");
+    EXPECT_TRUE(log.Contains("Localization data base isn't contains key \"NO SUCH KEY\""));
+    EXPECT_TRUE(log.Contains("Text label is null. Please check it"));
+
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(std::string("pl-PL"));
+    SettingsWindowModel::changeLanguage.Raise();
+    EXPECT_EQ(known.text(), "DOTKNIJ, ABY GRAĆ");
 }
