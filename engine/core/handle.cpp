@@ -15,9 +15,10 @@ struct SlotTable {
     std::vector<uint32_t> free;
 };
 
+// Never destroyed: objects held by other statics may die after this file's statics would.
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    static SlotTable* table = new SlotTable;
+    return *table;
 }
 
 }  // namespace

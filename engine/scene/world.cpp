@@ -35,8 +35,9 @@ World::~World() {
 
 World& World::Current() {
     if (!g_current) {
-        static World fallback;  // code that runs with no world gets a quiet one
-        return fallback;
+        // Code that runs with no world gets a quiet one, never destroyed (statics may outlive it).
+        static World* fallback = new World;
+        return *fallback;
     }
     return *g_current;
 }
