@@ -27,6 +27,8 @@ public:
     virtual ~RenderBackend() = default;
 
     virtual bool IsHeadless() const = 0;
+    // The render system calls this before it draws a frame.
+    virtual void BeginFrame() {}
     virtual int ScreenWidth() const { return 1280; }
     virtual int ScreenHeight() const { return 720; }
 

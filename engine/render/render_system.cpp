@@ -41,6 +41,7 @@ void RenderSystem::DrawScreenLine(Vec2 a, Vec2 b, Color color) { shapes_.push_ba
 
 void RenderSystem::Draw(World& world) {
     lastDrawn_ = 0;
+    backend_->BeginFrame();
     std::vector<Camera*> cameras;
     for (Camera* c : Camera::allCameras())
         if (&c->world() == &world) cameras.push_back(c);

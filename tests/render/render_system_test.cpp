@@ -278,3 +278,9 @@ TEST_F(DrawTest, MeshDrawsWithItsSharedMaterialAndSwappedTexture) {
     EXPECT_EQ(std::filesystem::path(backend.TextureFile(backend.records[0].texture)).stem(), "coin");
     EXPECT_NEAR(mr.bounds().width, 2, 1e-5);
 }
+
+TEST_F(DrawTest, HeadlessRecordsHoldOneFrameOnly) {
+    world.CreateObject("coin").AddComponent<SpriteRenderer>("gallery/coin");
+    for (int i = 0; i < 100; ++i) world.Step(1.0 / 60.0);
+    EXPECT_EQ(backend.records.size(), 1u) << "a long headless run must not pile up draw records";
+}

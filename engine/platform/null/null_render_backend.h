@@ -20,6 +20,8 @@ public:
     };
 
     bool IsHeadless() const override { return true; }
+    // Keeps only the frame being drawn, so a long headless run doesn't pile records up.
+    void BeginFrame() override { records.clear(); }
     TextureId Texture(const std::string& file) override;
     TextureId PlaceholderTexture() override;
     Vec2 TextureSize(TextureId texture) const override;
@@ -36,7 +38,7 @@ public:
     TextureId CurrentRenderTarget() const override { return target_; }
     void Clear(Color) override {}
 
-    // Recording: on by default; tests read and clear it.
+    // Recording: on by default; tests read it after a frame (or clear it themselves).
     bool recording = true;
     std::vector<DrawRecord> records;
 
