@@ -1,8 +1,8 @@
 #pragma once
 // The few calls the core makes into the platform services (adverts, notifications, the game
 // service, the short platform message). They go through this one seam so that the core builds
-// and is tested on its own; each call can be replaced (tests install fakes) and falls back to
-// the services' own entry point.
+// and is tested on its own: the services install their entry points here at start-up, tests
+// install fakes, and until then quiet stand-ins answer (no sign-in, nothing shown).
 #include <functional>
 #include <string>
 
@@ -25,9 +25,9 @@ struct ServiceCalls {
     std::function<void()> showCloudProgress;
     std::function<bool()> cloudRestoreOpened;
 
-    // The calls in use: the services' entry points unless a test replaced them.
+    // The calls in use.
     static ServiceCalls& Current();
-    // Back to the services' entry points.
+    // Back to the quiet stand-ins.
     static void Restore();
 
     // Raised when a cloud save worth restoring was found, and when the service's achievements
