@@ -28,11 +28,19 @@ Vec2 PostFilter::WarpedUv(Vec2 uv) const {
     return {0.5f + d.x * k, 0.5f + d.y * k};
 }
 
+void PostFilter::OnDisable() {
+    if (target_ && backend_) backend_->ReleaseTexture(target_);
+    target_ = 0;
+    backend_ = nullptr;
+}
+
 bool PostFilter::BeginCapture(RenderBackend& backend) {
     Vec2 want{static_cast<float>(backend.ScreenWidth()), static_cast<float>(backend.ScreenHeight())};
-    if (!target_ || !(targetSize_ == want)) {
+    if (!target_ || !(targetSize_ == want) || backend_ != &backend) {
+        if (target_ && backend_) backend_->ReleaseTexture(target_);
         target_ = backend.CreateRenderTarget(backend.ScreenWidth(), backend.ScreenHeight());
         targetSize_ = want;
+        backend_ = &backend;
     }
     if (!target_) return false;
     backend.SetRenderTarget(target_);

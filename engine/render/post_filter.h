@@ -21,6 +21,7 @@ public:
     // Fades a flash from full to nothing over the given real seconds.
     void Flash(Color color, float seconds);
     void Update() override;
+    void OnDisable() override;  // gives its render target back
 
     // Used by the render system.
     bool NeedsTarget() const { return fishEye != 0; }
@@ -32,6 +33,7 @@ public:
 
 private:
     TextureId target_ = 0;
+    RenderBackend* backend_ = nullptr;
     Vec2 targetSize_;
     float flashTime_ = 0, flashLength_ = 0;
 };

@@ -17,7 +17,7 @@ class Camera;
 // AddOverlay, in the order they were added, with backend() in screen pixels.
 class RenderSystem : public WorldSystem {
 public:
-    // backend may be nullptr: the null twin is used.
+    // backend may be nullptr: the null twin is used. A given backend must outlive the world.
     explicit RenderSystem(RenderBackend* backend = nullptr);
     ~RenderSystem() override;
 

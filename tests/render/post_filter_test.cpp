@@ -59,8 +59,8 @@ TEST(PostFilterTest, FishEyeKeepsCornersAndMagnifiesTheMiddle) {
 }
 
 TEST(PostFilterTest, CameraDrawsThroughTheTargetAndFlashFadesInRealTime) {
+    NullRenderBackend backend;  // outlives the world, as the platform's does
     World world;
-    NullRenderBackend backend;
     world.AddSystem<RenderSystem>(&backend);
     GameObject& c = world.CreateObject("cam");
     c.AddComponent<Camera>();
@@ -82,8 +82,8 @@ TEST(PostFilterTest, CameraDrawsThroughTheTargetAndFlashFadesInRealTime) {
 }
 
 TEST(MeshCache, UnchangedMeshIsDrawnOnceIntoATextureAndCopied) {
-    World world;
     SlowTrianglesBackend backend;
+    World world;
     world.AddSystem<RenderSystem>(&backend);
     auto& cam = world.CreateObject("cam").AddComponent<Camera>();
     cam.orthographicSize = 3.6f;

@@ -21,8 +21,8 @@ using namespace engine;
 namespace {
 
 struct DrawTest : ::testing::Test {
+    NullRenderBackend backend;  // outlives the world, as the platform's does
     World world;
-    NullRenderBackend backend;
     RenderSystem* rs = nullptr;
     Camera* cam = nullptr;
     void SetUp() override {
