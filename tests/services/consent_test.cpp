@@ -189,6 +189,12 @@ TEST_F(ConsentTest, Age12IsStoredRefusesPersonalisedAdvertsAndGoesOnToSplash) {
     EXPECT_EQ(s.GDPRads, "0");
     EXPECT_EQ(SplashLoads(), 1);
     EXPECT_FALSE(parts.gdpr->enabled()) << "no consent window for a child";
+
+    NewStart();  // that one answer is enough for every later start
+    Frame();
+    EXPECT_EQ(SplashLoads(), 1);
+    EXPECT_FALSE(parts.window->activeSelf());
+    EXPECT_FALSE(parts.agePanel->activeSelf());
 }
 
 TEST_F(ConsentTest, Age30OpensTheConsentWindowWhateverTheConsentServiceSays) {
