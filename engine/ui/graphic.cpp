@@ -8,7 +8,12 @@ namespace engine {
 
 void Graphic::Awake() { gameObject().GetOrAddComponent<RectTransform>(); }
 
-RectTransform& Graphic::rectTransform() const { return gameObject().GetOrAddComponent<RectTransform>(); }
+RectTransform& Graphic::rectTransform() const {
+    if (RectTransform* r = rect_.Get()) return *r;
+    RectTransform& r = gameObject().GetOrAddComponent<RectTransform>();
+    rect_ = &r;
+    return r;
+}
 
 Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
@@ -18,6 +23,6 @@ Color Graphic::DrawColor(float groupAlpha) const {
     return c;
 }
 
-bool Graphic::HitTest(Vec2 screenPoint) const { return rectTransform().ContainsScreenPoint(screenPoint); }
+bool Graphic::HitTest(Vec2 screenPoint) const { return rectTransform().ContainsScreenPointAsLaidOut(screenPoint); }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/anim/animatable.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/object/component.h"
 
@@ -36,11 +37,15 @@ public:
     RectTransform& rectTransform() const;
     Canvas* canvas() const;
 
-    // Whether a screen point hits it (its rectangle, rotation and scale included).
+    // Whether a screen point hits it (its rectangle, rotation and scale included), with the
+    // layout as the UI system last laid it out.
     virtual bool HitTest(Vec2 screenPoint) const;
     virtual void DrawUi(UiDrawContext& /*context*/) {}
 
     void Awake() override;
+
+private:
+    mutable Handle<RectTransform> rect_;  // found once; looked up again if it goes
 };
 
 }  // namespace engine

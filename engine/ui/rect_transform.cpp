@@ -8,7 +8,14 @@ namespace engine {
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* p = gameObject().parent();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    if (p == cachedParentObject_)
+        if (RectTransform* r = cachedParent_.Get()) return r;
+    RectTransform* r = p->GetComponent<RectTransform>();
+    // Only a found rect is remembered: a parent may get its rect later.
+    cachedParentObject_ = r ? p : nullptr;
+    cachedParent_ = r;
+    return r;
 }
 
 Vec2 RectTransform::size() const {
@@ -150,8 +157,15 @@ void RectTransform::GetWorldCorners(Vec2 corners[4]) {
 }
 
 Rect RectTransform::ScreenRect() {
-    Vec2 c[4];
-    GetWorldCorners(c);
+    EnsureLayout();
+    return ScreenRectAsLaidOut();
+}
+
+Rect RectTransform::ScreenRectAsLaidOut() const {
+    Rect r = rect();
+    const Transform& t = gameObject().transform();
+    Vec2 c[4] = {t.TransformPoint({r.x, r.y, 0}).xy(), t.TransformPoint({r.x, r.yMax(), 0}).xy(),
+                 t.TransformPoint({r.xMax(), r.yMax(), 0}).xy(), t.TransformPoint({r.xMax(), r.y, 0}).xy()};
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (auto& p : c) {
         x0 = std::min(x0, p.x);
@@ -173,5 +187,9 @@ Vec2 RectTransform::LocalToScreen(Vec2 local) {
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) { return rect().Contains(ScreenToLocal(screenPoint)); }
+
+bool RectTransform::ContainsScreenPointAsLaidOut(Vec2 screenPoint) const {
+    return rect().Contains(gameObject().transform().InverseTransformPoint({screenPoint, 0}).xy());
+}
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 #include "engine/anim/animatable.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/object/component.h"
 
 namespace engine {
+
+class GameObject;
 
 // The layout rectangle of a UI object, inside its parent's rectangle: anchors (fractions of the
 // parent's rect), a pivot (fraction of its own rect), the pivot's position from the anchors'
@@ -47,6 +50,9 @@ public:
     Rect ScreenRect();
     // Whether a screen point lies inside the rectangle (rotation and scale included).
     bool ContainsScreenPoint(Vec2 screenPoint);
+    // The same without syncing the chain first (the UI system, right after its layout pass).
+    bool ContainsScreenPointAsLaidOut(Vec2 screenPoint) const;
+    Rect ScreenRectAsLaidOut() const;
     // Screen point to this rect's local space (origin at the pivot).
     Vec2 ScreenToLocal(Vec2 screenPoint);
     Vec2 LocalToScreen(Vec2 local);
@@ -71,6 +77,9 @@ private:
     Vec2 sizeDelta_{100, 100};
     mutable Vec2 written_{};
     mutable bool hasWritten_ = false;
+    // The parent's rect, remembered for the parent object it was found on.
+    mutable const GameObject* cachedParentObject_ = nullptr;
+    mutable Handle<RectTransform> cachedParent_;
 };
 
 }  // namespace engine

@@ -35,12 +35,40 @@ void Arrange(GameObject& o) {
 }
 
 // Graphics of one canvas in drawing order; nested canvases that sort on their own are skipped.
-void Collect(GameObject& o, const Canvas* canvas, std::vector<Graphic*>& out) {
+struct WalkState {
+    float alpha = 1;
+    bool blocks = true;
+    bool clipped = false;
+    Rect clip;
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void Collect(GameObject& o, const Canvas* canvas, WalkState state, std::vector<UiSystem::DrawItem>& out) {
     if (!o.activeInHierarchy()) return;
     if (Canvas* c = o.GetComponent<Canvas>(); c && c != canvas && c->overrideSorting && c->enabled()) return;
-    for (Graphic* g : o.GetComponents<Graphic>())
-        if (g->isActiveAndEnabled()) out.push_back(g);
-    for (const auto& c : o.children()) Collect(*c, canvas, out);
+    for (const auto& comp : o.components()) {
+        Component* c = comp.get();
+        if (auto* g = dynamic_cast<CanvasGroup*>(c); g && g->enabled()) {
+            state.alpha = (g->ignoreParentGroups ? 1.0f : state.alpha) * g->alpha;
+            state.blocks = (g->ignoreParentGroups ? true : state.blocks) && g->blocksRaycasts;
+        }
+    }
+    WalkState own = state;
+    for (const auto& comp : o.components())
+        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isActiveAndEnabled())
+            out.push_back({g, own.alpha, own.blocks, own.clipped, own.clip});
+    if (auto* m = o.GetComponent<RectMask>(); m && m->enabled())
+        if (auto* rt = o.GetComponent<RectTransform>()) {
+            Rect r = rt->ScreenRectAsLaidOut();
+            state.clip = state.clipped ? Intersect(state.clip, r) : r;
+            state.clipped = true;
+        }
+    for (const auto& c : o.children()) Collect(*c, canvas, state, out);
 }
 
 }  // namespace
@@ -107,21 +135,26 @@ void UiSystem::Layout() {
     }
 }
 
+std::vector<UiSystem::DrawItem> UiSystem::CollectDrawItems() const {
+    std::vector<DrawItem> out;
+    for (Canvas* c : SortedCanvases()) Collect(c->gameObject(), c, WalkState{}, out);
+    return out;
+}
+
 std::vector<Graphic*> UiSystem::DrawOrder() const {
     std::vector<Graphic*> out;
-    for (Canvas* c : SortedCanvases()) Collect(c->gameObject(), c, out);
+    for (const DrawItem& d : CollectDrawItems()) out.push_back(d.graphic);
     return out;
 }
 
 std::vector<Graphic*> UiSystem::RaycastAll(Vec2 p) const {
+    // Hit tests read the laid-out rects: lay out first, so changes made since count.
+    const_cast<UiSystem*>(this)->Layout();
     std::vector<Graphic*> hits;
-    for (Graphic* g : DrawOrder()) {
-        if (!g->raycastTarget) continue;
-        GameObject& o = g->gameObject();
-        if (!CanvasGroup::BlocksRaycastsOf(o)) continue;
-        Rect clip;
-        if (RectMask::ClipOf(o, clip) && !clip.Contains(p)) continue;
-        if (g->HitTest(p)) hits.push_back(g);
+    for (const DrawItem& d : CollectDrawItems()) {
+        if (!d.graphic->raycastTarget || !d.blocksRaycasts) continue;
+        if (d.clipped && !d.clip.Contains(p)) continue;
+        if (d.graphic->HitTest(p)) hits.push_back(d.graphic);
     }
     std::reverse(hits.begin(), hits.end());
     return hits;
@@ -170,23 +203,24 @@ void UiSystem::BeforeSceneChange(World&) {
 
 void UiSystem::DrawCanvases(RenderBackend& backend) {
     for (Canvas* c : SortedCanvases()) {
-        std::vector<Graphic*> list;
-        Collect(c->gameObject(), c, list);
+        std::vector<DrawItem> items;
+        Collect(c->gameObject(), c, WalkState{}, items);
         UiDrawContext ctx{backend, 1, c->rootCanvas()->scaleFactor()};
         bool clipping = false;
-        for (Graphic* g : list) {
-            GameObject& o = g->gameObject();
-            ctx.alpha = CanvasGroup::AlphaOf(o);
-            if (ctx.alpha <= 0.001f) continue;
-            Rect clip;
-            if (RectMask::ClipOf(o, clip)) {
-                backend.SetClipRect(&clip);
+        for (const DrawItem& d : items) {
+            if (d.alpha <= 0.001f) continue;
+            if (d.clipped) {
+                // Whatever a mask hides entirely is not drawn at all (the rows of a long list).
+                Rect r = d.graphic->rectTransform().ScreenRectAsLaidOut();
+                if (!r.Overlaps(d.clip) || d.clip.width <= 0 || d.clip.height <= 0) continue;
+                backend.SetClipRect(&d.clip);
                 clipping = true;
             } else if (clipping) {
                 backend.SetClipRect(nullptr);
                 clipping = false;
             }
-            g->DrawUi(ctx);
+            ctx.alpha = d.alpha;
+            d.graphic->DrawUi(ctx);
         }
         if (clipping) backend.SetClipRect(nullptr);
     }

@@ -59,6 +59,17 @@ public:
     static TextSize MeasureText(const std::string& utf8, const TextStyle& style);
     void DrawCanvases(RenderBackend& backend);
 
+    // One graphic in drawing order with what it inherits from above: the canvas groups' alpha
+    // and raycast blocking, and the masks' clip.
+    struct DrawItem {
+        Graphic* graphic;
+        float alpha;
+        bool blocksRaycasts;
+        bool clipped;
+        Rect clip;
+    };
+    std::vector<DrawItem> CollectDrawItems() const;
+
 private:
     struct PointerState {
         PointerEventData data;
