@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
+
+#include <unistd.h>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -10,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/platform/null/null_audio_backend.h"
+#include "engine/platform/sdl/sdl_audio_backend.h"
 #include "engine/scene/world.h"
 
 using namespace engine;
@@ -211,4 +215,33 @@ TEST(AudioBuild, TheSynthesisedClipsAreReadable) {
         ++n;
     }
     if (n == 0) GTEST_SKIP() << "no sounds built yet";
+}
+
+TEST(SdlAudioBackend, PlaysPausesAndStopsOnTheDummyDriver) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    auto backend = SdlAudioBackend::Create(error);
+    if (!backend) GTEST_SKIP() << "no SDL audio here: " << error;
+    fs::path dir = fs::temp_directory_path() / ("drovik_sdl_audio_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    WriteWav(dir / "beep.wav", 0.2);
+    std::string why;
+    auto clip = AudioClips::ReadWav(dir / "beep.wav", why);
+    ASSERT_TRUE(clip) << why;
+    clip->name = "beep";
+    // More voices than the mixer starts with: it grows, and each voice stops only itself.
+    std::vector<int> voices;
+    for (int i = 0; i < 40; ++i) {
+        int v = backend->Start(*clip, 0.5f, i % 2 == 0);
+        EXPECT_GT(v, 0);
+        voices.push_back(v);
+    }
+    backend->Pause(voices[0]);
+    backend->SetVolume(voices[1], 0.1f);
+    backend->Resume(voices[0]);
+    for (int v : voices) backend->Stop(v);
+    backend->Stop(voices[0]);  // twice: nothing happens
+    backend.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }

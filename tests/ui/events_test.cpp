@@ -317,3 +317,30 @@ TEST_F(EventsTest, HandlersThatEndObjectsAtOnceLeaveTheEventsSound) {
     RunScript("0 drag " + At(at) + " 100 100 0.2\n", 0.4);
     EXPECT_EQ(ui.Raycast(at), nullptr);
 }
+
+TEST_F(EventsTest, ScrollbarFollowsTheListAndMovesIt) {
+    RectTransform& view = Rect(*canvasObject, "View", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 400});
+    view.gameObject().AddComponent<Image>();
+    auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+    RectTransform& content = Rect(view.gameObject(), "Content", {0, 1}, {1, 1}, {0, 0}, {0, 1600}, {0.5f, 1});
+    scroll.SetContent(&content);
+    scroll.horizontal = false;
+    RectTransform& track = Rect(*canvasObject, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {330, 0}, {20, 400});
+    track.gameObject().AddComponent<Image>();
+    auto& bar = track.gameObject().AddComponent<Scrollbar>();
+    bar.direction = Scrollbar::Direction::BottomToTop;
+    RectTransform& handle = Rect(track.gameObject(), "Handle", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    bar.SetHandleRect(&handle);
+    scroll.SetVerticalScrollbar(&bar);
+    Frames(1);
+    EXPECT_NEAR(bar.size(), 0.25f, 1e-4f);  // 400 of 1600 units in view
+    EXPECT_NEAR(bar.value(), 1, 1e-4f);     // at the top
+    scroll.SetVerticalNormalizedPosition(0.5f);
+    Frames(1);
+    EXPECT_NEAR(bar.value(), 0.5f, 1e-3f);
+    EXPECT_NEAR(handle.ScreenRect().height, track.ScreenRect().height * 0.25f, 0.01f);
+    // Moving the bar moves the list.
+    bar.SetValue(0);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0, 1e-3f);
+    EXPECT_NEAR(content.anchoredPosition().y, 1200, 0.01f);
+}
