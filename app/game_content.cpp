@@ -3,6 +3,7 @@
 #include "app/demos/gallery_demo.h"
 #include "app/demos/ui_demo.h"
 #include "core/game/startup_scenes.h"
+#include "core/shop/starting_catalogue_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/physics/demo/physics_demo.h"
 #include "engine/platform/platform.h"
@@ -14,8 +15,8 @@
 const char* const kFirstScene = "PreSplash";
 
 void RegisterGameContent(engine::World& world, engine::Platform& platform) {
-    // An empty scene to start in until the start-up scenes exist.
-    world.RegisterScene("Blank", [](engine::Scene&) {});
+    // The saved state's starting items come from the catalogue; it must be known before the first load.
+    InstallShopStartingCatalogue();
     world.AddSystem<engine::RenderSystem>(platform.renderer());
     if (!world.GetSystem<engine::UiSystem>()) world.AddSystem<engine::UiSystem>(platform.ScreenWidth(), platform.ScreenHeight());
     if (!world.GetSystem<engine::AudioSystem>()) world.AddSystem<engine::AudioSystem>(platform.audio());
