@@ -44,6 +44,8 @@ public:
     bool GetMouseButton() const { return Mouse().held; }
     bool GetMouseButtonUp() const { return Mouse().upThisFrame; }
     Vec2 mousePosition() const { return Mouse().position; }
+    // Whether the mouse has been seen at all (a touch-only run never moves it).
+    bool hasMousePosition() const { return pointers_.count(0) > 0; }
 
     // Keys by name ("Escape", "Space", "A", "Left").
     bool GetKeyDown(const std::string& key) const { return down_.count(key) > 0; }

@@ -150,6 +150,10 @@ std::vector<Graphic*> UiSystem::DrawOrder() const {
 std::vector<Graphic*> UiSystem::RaycastAll(Vec2 p) const {
     // Hit tests read the laid-out rects: lay out first, so changes made since count.
     const_cast<UiSystem*>(this)->Layout();
+    return HitsAsLaidOut(p);
+}
+
+std::vector<Graphic*> UiSystem::HitsAsLaidOut(Vec2 p) const {
     std::vector<Graphic*> hits;
     for (const DrawItem& d : CollectDrawItems()) {
         if (!d.graphic->raycastTarget || !d.blocksRaycasts) continue;
@@ -184,9 +188,24 @@ void UiSystem::BeginFrame(World& world) {
         Layout();
         if (!inputEnabled) return;
         for (const Touch& t : input->touches()) ProcessTouch(t);
+        Hover(*input);
     } else {
         Layout();
     }
+}
+
+// The mouse between presses: enter and exit follow it, so a button under it shows highlighted.
+void UiSystem::Hover(const Input& input) {
+    if (!input.hasMousePosition()) return;
+    for (const Touch& t : input.touches())
+        if (t.fingerId == 0) return;  // pressed: the press handles it
+    Vec2 p = input.mousePosition();
+    if (p == lastHover_ && pointers_.count(0)) return;
+    lastHover_ = p;
+    auto hits = HitsAsLaidOut(p);
+    PointerState& s = pointers_[0];
+    s.data.position = p;
+    HandleEnterExit(s, hits.empty() ? nullptr : &hits.front()->gameObject());
 }
 
 void UiSystem::PreDraw(World& world) {
@@ -197,7 +216,11 @@ void UiSystem::PreDraw(World& world) {
 void UiSystem::Draw(World&) {}
 
 void UiSystem::BeforeSceneChange(World&) {
-    for (auto& [id, s] : pointers_) Release(s, true);
+    for (auto& [id, s] : pointers_) {
+        Release(s, true);
+        HandleEnterExit(s, nullptr);
+    }
+    lastHover_ = {-1, -1};
     pointers_.clear();
 }
 
@@ -268,7 +291,6 @@ void UiSystem::Release(PointerState& s, bool canceled) {
             ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     d.dragging = false;
     d.eligibleForClick = false;
-    HandleEnterExit(s, nullptr);
     s.press.Reset();
     s.drag.Reset();
     s.rawPress.Reset();
@@ -312,8 +334,14 @@ void UiSystem::ProcessTouch(const Touch& t) {
     }
 
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
-        Release(s, t.phase == TouchPhase::Canceled);
-        pointers_.erase(t.fingerId);
+        bool canceled = t.phase == TouchPhase::Canceled;
+        Release(s, canceled);
+        // A finger leaves; the mouse stays where it is, over what it hovers.
+        if (t.fingerId != 0 || canceled) {
+            HandleEnterExit(s, nullptr);
+            pointers_.erase(t.fingerId);
+        }
+        lastHover_ = {-1, -1};
         return;
     }
 

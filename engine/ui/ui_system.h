@@ -15,6 +15,7 @@ class Canvas;
 class GameObject;
 class Graphic;
 class RenderBackend;
+class Input;
 struct Touch;
 
 // The UI's frame: lays out every canvas, turns the Input system's touches into pointer events
@@ -79,12 +80,15 @@ private:
     void HandleEnterExit(PointerState& s, GameObject* newEnter);
     void Release(PointerState& s, bool canceled);
     std::vector<Canvas*> SortedCanvases() const;
+    std::vector<Graphic*> HitsAsLaidOut(Vec2 screenPoint) const;
+    void Hover(const Input& input);
 
     World* world_ = nullptr;
     Vec2 screen_;
     std::map<int, PointerState> pointers_;
     int overlayToken_ = 0;
     bool overlayAdded_ = false;
+    Vec2 lastHover_{-1, -1};
 };
 
 }  // namespace engine

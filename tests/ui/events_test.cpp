@@ -344,3 +344,20 @@ TEST_F(EventsTest, ScrollbarFollowsTheListAndMovesIt) {
     EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0, 1e-3f);
     EXPECT_NEAR(content.anchoredPosition().y, 1200, 0.01f);
 }
+
+TEST_F(EventsTest, TheMouseHighlightsWhatItHoversAndLeavesItOnExit) {
+    Button& button = MakeButton(*canvasObject, "Hover", {0, 0});
+    PlatformEvent move;
+    move.type = PlatformEvent::Type::PointerMove;
+    move.x = 640;
+    move.y = 360;
+    input.Queue(move);
+    Frames(1);
+    EXPECT_EQ(button.currentState(), Selectable::State::Highlighted);
+    RunScript("0 tap 640 360\n", 0.1);  // a click leaves it hovered
+    EXPECT_EQ(button.currentState(), Selectable::State::Highlighted);
+    move.x = 20;
+    input.Queue(move);
+    Frames(1);
+    EXPECT_EQ(button.currentState(), Selectable::State::Normal);
+}
