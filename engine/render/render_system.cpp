@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/object/game_object.h"
 #include "engine/platform/null/null_render_backend.h"
@@ -37,6 +38,17 @@ void RenderSystem::DrawWorldLine(Vec2 a, Vec2 b, Color color) { shapes_.push_bac
 void RenderSystem::DrawWorldPolygon(const std::vector<Vec2>& points, Color color) {
     shapes_.push_back({points, color, true, true});
 }
+void RenderSystem::DrawWorldCircle(Vec2 centre, float radius, Color color, int segments) {
+    segments = std::clamp(segments, 3, 256);
+    std::vector<Vec2> points;
+    points.reserve(segments);
+    for (int i = 0; i < segments; ++i) {
+        float a = 2 * kPi * i / segments;
+        points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+    }
+    shapes_.push_back({std::move(points), color, true, true});
+}
+
 void RenderSystem::DrawScreenLine(Vec2 a, Vec2 b, Color color) { shapes_.push_back({{a, b}, color, false, false}); }
 
 void RenderSystem::Draw(World& world) {

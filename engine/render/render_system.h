@@ -32,6 +32,7 @@ public:
     // Lines and polygons for one frame, in world space (drawn by every camera) or screen space.
     void DrawWorldLine(Vec2 a, Vec2 b, Color color);
     void DrawWorldPolygon(const std::vector<Vec2>& points, Color color);
+    void DrawWorldCircle(Vec2 centre, float radius, Color color, int segments = 24);
     void DrawScreenLine(Vec2 a, Vec2 b, Color color);
 
     void Draw(World& world) override;

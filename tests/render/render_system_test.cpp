@@ -284,3 +284,19 @@ TEST_F(DrawTest, HeadlessRecordsHoldOneFrameOnly) {
     for (int i = 0; i < 100; ++i) world.Step(1.0 / 60.0);
     EXPECT_EQ(backend.records.size(), 1u) << "a long headless run must not pile up draw records";
 }
+
+TEST_F(DrawTest, DebugShapesLastOneFrameAndFollowTheCamera) {
+    rs->DrawWorldLine({0, 0}, {1, 0}, Color::White());
+    rs->DrawWorldCircle({0, 0}, 0.5f, Color::White());
+    rs->DrawScreenLine({0, 0}, {10, 10}, Color::White());
+    Frame();
+    int lines = 0;
+    for (const auto& r : backend.records)
+        if (r.kind == NullRenderBackend::DrawRecord::Kind::Lines) ++lines;
+    EXPECT_EQ(lines, 3);
+    // The world line starts at the world origin: the middle of the screen.
+    EXPECT_EQ(backend.records[0].dst.x, 640);
+    EXPECT_EQ(backend.records[0].dst.y, 360);
+    Frame();
+    EXPECT_TRUE(backend.records.empty()) << "shapes are asked for every frame";
+}
