@@ -122,9 +122,10 @@ void AnimationPlayer::Advance(float delta) {
         }
         return;
     }
+    bool back = step < 0 || (step == 0 && backward_);  // backward play, or a negative speed
     if (!loops) {
-        float end = backward_ ? 0.0f : len;
-        bool done = backward_ ? to <= 0 : to >= len;
+        float end = back ? 0.0f : len;
+        bool done = back ? to <= 0 : to >= len;
         if (done) to = end;
         FireEvents(clip, from, to, include);
         if (!self.Alive() || current_ != name || !playing_) return;
@@ -140,12 +141,12 @@ void AnimationPlayer::Advance(float delta) {
         // Walk through every wrap this frame crosses, firing the events of each pass.
         int guard = 0;
         while (guard++ < 64) {
-            if (!backward_ && to >= len) {
+            if (!back && to >= len) {
                 FireEvents(clip, from, len, include);
                 include = true;
                 from = 0;
                 to -= len;
-            } else if (backward_ && to <= 0) {
+            } else if (back && to <= 0) {
                 FireEvents(clip, from, 0, include);
                 include = true;
                 from = len;

@@ -206,6 +206,21 @@ TEST_F(ClipPlayerTest, RealTimePlayRunsWhileGameTimeIsStopped) {
     world.clock().timeScale = 1;
 }
 
+TEST_F(ClipPlayerTest, StoppedTimeOrNegativeSpeedDoNotEndAClipEarly) {
+    world.clock().timeScale = 0;
+    player->PlayBackward("test_move");
+    Frames(10);
+    EXPECT_TRUE(player->isPlaying()) << "backward play waits at its end while game time stands";
+    EXPECT_FLOAT_EQ(player->time(), 1);
+    world.clock().timeScale = 1;
+    player->Play("test_move");
+    player->speed = -1;  // runs towards the start
+    Frames(10);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FLOAT_EQ(player->time(), 0);
+    player->speed = 1;
+}
+
 TEST_F(ClipPlayerTest, StopKeepsThePoseAndDefaultClipPlaysOnStart) {
     player->Play("test_move");
     Frames(30);
