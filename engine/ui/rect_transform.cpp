@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/object/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
 
 namespace engine {
 
@@ -16,6 +19,30 @@ RectTransform* RectTransform::parentRect() const {
     cachedParentObject_ = r ? p : nullptr;
     cachedParent_ = r;
     return r;
+}
+
+const UiParts& RectTransform::parts() const {
+    const auto& list = gameObject().components();
+    // A new component is appended (a new last one, with a new handle); a removed one shortens
+    // the list: either way the parts are found again.
+    Component* last = list.empty() ? nullptr : list.back().get();
+    if (list.size() == partsCount_ && partsLast_.Get() == last) return parts_;
+    parts_ = UiParts{};
+    for (const auto& c : list) {
+        Component* comp = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(comp)) {
+            parts_.graphics.push_back(g);
+            continue;
+        }
+        if (auto* x = dynamic_cast<Canvas*>(comp)) parts_.canvas = parts_.canvas ? parts_.canvas : x;
+        else if (auto* l = dynamic_cast<LayoutGroup*>(comp)) parts_.layoutGroup = parts_.layoutGroup ? parts_.layoutGroup : l;
+        else if (auto* f = dynamic_cast<ContentSizeFitter*>(comp)) parts_.fitter = parts_.fitter ? parts_.fitter : f;
+        else if (auto* m = dynamic_cast<RectMask*>(comp)) parts_.mask = parts_.mask ? parts_.mask : m;
+        else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) parts_.groups.push_back(cg);
+    }
+    partsCount_ = list.size();
+    partsLast_ = last;
+    return parts_;
 }
 
 Vec2 RectTransform::size() const {

@@ -1,12 +1,31 @@
 #pragma once
 #include "engine/anim/animatable.h"
+#include <vector>
+
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/object/component.h"
 
 namespace engine {
 
+class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
 class GameObject;
+class Graphic;
+class LayoutGroup;
+class RectMask;
+
+// The UI components of one object, found once and found again whenever its component list
+// changes (the UI system's passes ask for them every frame).
+struct UiParts {
+    Canvas* canvas = nullptr;
+    LayoutGroup* layoutGroup = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    RectMask* mask = nullptr;
+    std::vector<Graphic*> graphics;
+    std::vector<CanvasGroup*> groups;
+};
 
 // The layout rectangle of a UI object, inside its parent's rectangle: anchors (fractions of the
 // parent's rect), a pivot (fraction of its own rect), the pivot's position from the anchors'
@@ -58,6 +77,7 @@ public:
     Vec2 LocalToScreen(Vec2 local);
 
     RectTransform* parentRect() const;
+    const UiParts& parts() const;
     // Writes the pivot position into the transform (after taking over an outside change).
     void SyncPosition();
     // Syncs every rect from the root down to this one, so world queries see the current layout.
@@ -80,6 +100,9 @@ private:
     // The parent's rect, remembered for the parent object it was found on.
     mutable const GameObject* cachedParentObject_ = nullptr;
     mutable Handle<RectTransform> cachedParent_;
+    mutable UiParts parts_;
+    mutable size_t partsCount_ = static_cast<size_t>(-1);
+    mutable Handle<Component> partsLast_;
 };
 
 }  // namespace engine

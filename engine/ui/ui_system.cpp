@@ -1,7 +1,9 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <typeinfo>
 
 #include "engine/app/trace.h"
 #include "engine/input/input.h"
@@ -19,23 +21,72 @@
 namespace engine {
 namespace {
 
+// The rect of a UI object: builders add it first, so it is found by its exact type at once.
+RectTransform* RectOf(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    return o.GetComponent<RectTransform>();
+}
+
 // Sizes bottom-up (fitters read their children), then places top-down (groups move their
 // children, each rect writes its pivot into its transform).
 void FitSizes(GameObject& o) {
     for (const auto& c : o.children())
         if (c->activeSelf()) FitSizes(*c);
-    if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Apply();
+    auto* rt = RectOf(o);
+    if (!rt) return;
+    if (auto* f = rt->parts().fitter; f && f->enabled()) f->Apply();
 }
 
 void Arrange(GameObject& o) {
-    if (auto* rt = o.GetComponent<RectTransform>()) rt->SyncPosition();
-    if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled()) g->Arrange();
+    auto* rt = RectOf(o);
+    if (rt) {
+        rt->SyncPosition();
+        if (auto* g = rt->parts().layoutGroup; g && g->enabled()) g->Arrange();
+    }
     for (const auto& c : o.children())
         if (c->activeSelf()) Arrange(*c);
 }
 
 // Graphics of one canvas in drawing order; nested canvases that sort on their own are skipped.
+// A 2D affine map (x' = a x + c y + tx, y' = b x + d y + ty): an object's local space to the screen.
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vec2 operator()(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Affine Then(const Transform& t) const {  // this ∘ (translate · rotate · scale) of t
+        float r = t.localRotation() * kDeg2Rad;
+        float cs = std::cos(r), sn = std::sin(r);
+        Vec3 s = t.localScale(), p = t.localPosition();
+        float la = cs * s.x, lb = sn * s.x, lc = -sn * s.y, ld = cs * s.y;
+        Affine o;
+        o.a = a * la + c * lb;
+        o.b = b * la + d * lb;
+        o.c = a * lc + c * ld;
+        o.d = b * lc + d * ld;
+        o.tx = a * p.x + c * p.y + tx;
+        o.ty = b * p.x + d * p.y + ty;
+        return o;
+    }
+    Rect Bounds(const Rect& r) const {
+        Vec2 q[4] = {(*this)({r.x, r.y}), (*this)({r.x, r.yMax()}), (*this)({r.xMax(), r.yMax()}), (*this)({r.xMax(), r.y})};
+        float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+        for (const Vec2& v : q) {
+            x0 = std::min(x0, v.x);
+            x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y);
+            y1 = std::max(y1, v.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+};
+
+Affine WorldOf(const GameObject* o) {
+    if (!o) return {};
+    return WorldOf(o->parent()).Then(o->transform());
+}
+
 struct WalkState {
+    Affine world;
     float alpha = 1;
     bool blocks = true;
     bool clipped = false;
@@ -48,26 +99,35 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+WalkState StartState(const GameObject& canvasObject) {
+    WalkState s;
+    s.world = WorldOf(canvasObject.parent());
+    return s;
+}
+
 void Collect(GameObject& o, const Canvas* canvas, WalkState state, std::vector<UiSystem::DrawItem>& out) {
     if (!o.activeInHierarchy()) return;
-    if (Canvas* c = o.GetComponent<Canvas>(); c && c != canvas && c->overrideSorting && c->enabled()) return;
-    for (const auto& comp : o.components()) {
-        Component* c = comp.get();
-        if (auto* g = dynamic_cast<CanvasGroup*>(c); g && g->enabled()) {
-            state.alpha = (g->ignoreParentGroups ? 1.0f : state.alpha) * g->alpha;
-            state.blocks = (g->ignoreParentGroups ? true : state.blocks) && g->blocksRaycasts;
-        }
+    state.world = state.world.Then(o.transform());
+    auto* rt = RectOf(o);
+    if (!rt) {  // not a UI object: only its children may be
+        for (const auto& c : o.children()) Collect(*c, canvas, state, out);
+        return;
     }
-    WalkState own = state;
-    for (const auto& comp : o.components())
-        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isActiveAndEnabled())
-            out.push_back({g, own.alpha, own.blocks, own.clipped, own.clip});
-    if (auto* m = o.GetComponent<RectMask>(); m && m->enabled())
-        if (auto* rt = o.GetComponent<RectTransform>()) {
-            Rect r = rt->ScreenRectAsLaidOut();
-            state.clip = state.clipped ? Intersect(state.clip, r) : r;
-            state.clipped = true;
-        }
+    const UiParts& parts = rt->parts();
+    if (Canvas* c = parts.canvas; c && c != canvas && c->overrideSorting && c->enabled()) return;
+    for (CanvasGroup* g : parts.groups) {
+        if (!g->enabled()) continue;
+        state.alpha = (g->ignoreParentGroups ? 1.0f : state.alpha) * g->alpha;
+        state.blocks = (g->ignoreParentGroups ? true : state.blocks) && g->blocksRaycasts;
+    }
+    Rect screen = state.world.Bounds(rt->rect());
+    for (Graphic* g : parts.graphics)
+        if (g->isActiveAndEnabled()) out.push_back({g, state.alpha, state.blocks, state.clipped, state.clip, screen});
+    if (RectMask* m = parts.mask; m && m->enabled()) {
+        Rect r = screen;
+        state.clip = state.clipped ? Intersect(state.clip, r) : r;
+        state.clipped = true;
+    }
     for (const auto& c : o.children()) Collect(*c, canvas, state, out);
 }
 
@@ -137,7 +197,7 @@ void UiSystem::Layout() {
 
 std::vector<UiSystem::DrawItem> UiSystem::CollectDrawItems() const {
     std::vector<DrawItem> out;
-    for (Canvas* c : SortedCanvases()) Collect(c->gameObject(), c, WalkState{}, out);
+    for (Canvas* c : SortedCanvases()) Collect(c->gameObject(), c, StartState(c->gameObject()), out);
     return out;
 }
 
@@ -227,15 +287,14 @@ void UiSystem::BeforeSceneChange(World&) {
 void UiSystem::DrawCanvases(RenderBackend& backend) {
     for (Canvas* c : SortedCanvases()) {
         std::vector<DrawItem> items;
-        Collect(c->gameObject(), c, WalkState{}, items);
+        Collect(c->gameObject(), c, StartState(c->gameObject()), items);
         UiDrawContext ctx{backend, 1, c->rootCanvas()->scaleFactor()};
         bool clipping = false;
         for (const DrawItem& d : items) {
             if (d.alpha <= 0.001f) continue;
             if (d.clipped) {
                 // Whatever a mask hides entirely is not drawn at all (the rows of a long list).
-                Rect r = d.graphic->rectTransform().ScreenRectAsLaidOut();
-                if (!r.Overlaps(d.clip) || d.clip.width <= 0 || d.clip.height <= 0) continue;
+                if (!d.screenRect.Overlaps(d.clip) || d.clip.width <= 0 || d.clip.height <= 0) continue;
                 backend.SetClipRect(&d.clip);
                 clipping = true;
             } else if (clipping) {

@@ -68,6 +68,7 @@ public:
         bool blocksRaycasts;
         bool clipped;
         Rect clip;
+        Rect screenRect;  // the graphic's rect on screen (bounding box)
     };
     std::vector<DrawItem> CollectDrawItems() const;
 
