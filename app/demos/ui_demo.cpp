@@ -117,7 +117,16 @@ void BuildUiDemo(Scene& scene) {
     DemoTexts& texts = Texts();
     if (texts.tables.empty()) texts.Load();
     texts.language = "en";
-    Text::SetLocalizer([](const std::string& key) { return Texts().Get(key); });
+    // The demo's keys ("uidemo.*") come from its own tables; every other key from the game's.
+    static bool chained = false;
+    if (!chained) {
+        chained = true;
+        Text::Localizer game = Text::localizer();
+        Text::SetLocalizer([game](const std::string& key) -> std::optional<std::string> {
+            if (key.rfind("uidemo.", 0) == 0) return Texts().Get(key.substr(7));
+            return game ? game(key) : std::nullopt;
+        });
+    }
 
     GameObject& root = UiBuild::MakeCanvas(scene, "UiDemo");
     auto& demo = root.AddComponent<UiDemoController>();
@@ -130,7 +139,7 @@ void BuildUiDemo(Scene& scene) {
     UiBuild::MakeImage(p, "Header", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {-16, 110}},
                        {.sprite = "ui/panel_header"});
     UiBuild::MakeText(p, "Title", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -8}, .size = {0, 90}},
-                      {.key = "title", .size = 60, .color = Color::White(), .font = FontStyle::Bold});
+                      {.key = "uidemo.title", .size = 60, .color = Color::White(), .font = FontStyle::Bold});
 
     // Buttons, two by two.
     RectTransform& buttons = UiBuild::MakeRect(p, "Buttons", {.position = {-380, 150}, .size = {700, 260}});
@@ -141,10 +150,10 @@ void BuildUiDemo(Scene& scene) {
         const char* icon;
         Vec2 at;
     } specs[] = {
-        {"Play", "ui/button_green", "play", "ui/icon_play", {-175, 65}},
-        {"Settings", "ui/button_blue", "settings", "ui/icon_settings", {175, 65}},
-        {"Language", "ui/button_orange", "language", "ui/icon_language", {-175, -65}},
-        {"Locked", "ui/button_grey", "locked", "ui/icon_lock", {175, -65}},
+        {"Play", "ui/button_green", "uidemo.play", "ui/icon_play", {-175, 65}},
+        {"Settings", "ui/button_blue", "uidemo.settings", "ui/icon_settings", {175, 65}},
+        {"Language", "ui/button_orange", "uidemo.language", "ui/icon_language", {-175, -65}},
+        {"Locked", "ui/button_grey", "uidemo.locked", "ui/icon_lock", {175, -65}},
     };
     for (const auto& b : specs) {
         Button& button = UiBuild::MakeButton(buttons.gameObject(), b.name, {.position = b.at, .size = {330, 112}},
@@ -166,7 +175,7 @@ void BuildUiDemo(Scene& scene) {
     Slider& slider = UiBuild::MakeSlider(p, "Volume", {.position = {-380, -95}, .size = {640, 36}},
                                          {.minValue = 0, .maxValue = 100, .value = 70, .wholeNumbers = true});
     slider.onValueChanged.AddListener(&demo, [&demo](float v) { demo.ShowVolume(v); });
-    Toggle& sound = UiBuild::MakeToggle(p, "Sound", {.position = {-510, -180}, .size = {380, 64}}, {.isOn = true, .labelKey = "sound"});
+    Toggle& sound = UiBuild::MakeToggle(p, "Sound", {.position = {-510, -180}, .size = {380, 64}}, {.isOn = true, .labelKey = "uidemo.sound"});
     sound.onValueChanged.AddListener(&demo, [&demo](bool on) {
         demo.Clicked(on ? "Sound on" : "Sound off");
         if (auto* audio = AudioSystem::Current()) audio->SetChannelPaused(AudioChannel::Effects, !on);
@@ -174,14 +183,14 @@ void BuildUiDemo(Scene& scene) {
 
     // A name field; its placeholder is localised too.
     InputField& name = UiBuild::MakeInputField(p, "Name", {.position = {-170, -180}, .size = {300, 76}},
-                                               {.placeholderKey = "name", .textSize = 32, .characterLimit = 16});
+                                               {.placeholderKey = "uidemo.name", .textSize = 32, .characterLimit = 16});
     name.onEndEdit.AddListener(&demo, [&demo](const std::string& typed) {
         if (!typed.empty()) demo.Clicked(Texts().Format("hello", typed));
     });
 
     // The text in two languages, rich text included.
     UiBuild::MakeText(p, "About", {.position = {-380, -300}, .size = {680, 150}},
-                      {.key = "about", .size = 32, .alignment = TextAnchor::UpperLeft});
+                      {.key = "uidemo.about", .size = 32, .alignment = TextAnchor::UpperLeft});
 
     // A scroll list of rows, each with an icon, a name and a button.
     ScrollRect& list = UiBuild::MakeScrollList(p, "List", {.position = {370, -10}, .size = {640, 660}},
@@ -197,7 +206,7 @@ void BuildUiDemo(Scene& scene) {
         label.SetText(texts.Format("item", n));
         demo.rowLabels.emplace_back(&label, n);
         Button& take = UiBuild::MakeButton(r, "Take", {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .position = {-96, 2}, .size = {164, 76}},
-                                           {.sprite = "ui/button_blue", .labelKey = "take", .labelSize = 32});
+                                           {.sprite = "ui/button_blue", .labelKey = "uidemo.take", .labelSize = 32});
         take.onClick.AddListener(&demo, [&demo, n] { demo.Clicked(Texts().Format("item", n)); });
     }
 

@@ -58,6 +58,7 @@ std::vector<Piece> Split(const std::vector<TextSpan>& spans) {
 }  // namespace
 
 void Text::SetLocalizer(Localizer localizer) { TheLocalizer() = std::move(localizer); }
+const Text::Localizer& Text::localizer() { return TheLocalizer(); }
 
 void Text::RelocalizeAll() {
     auto snapshot = LiveTexts();
@@ -206,17 +207,20 @@ void Text::DrawUi(UiDrawContext& ctx) {
     float scale = t.lossyScale().y;
     int px = std::max(1, static_cast<int>(std::lround(l.fontSize * scale)));
     float groupAlpha = ctx.alpha * color.a * transitionTint.a;
+    Vec2 right = t.TransformDirection({1, 0});
     for (const Line& line : l.lines) {
+        if (line.runs.empty()) continue;
+        // Runs follow one another at the drawn size's own widths, so they join without gaps.
+        Vec2 pen = t.TransformPoint({line.runs.front().x, line.baselineBottom, 0}).xy();
         for (const Run& run : line.runs) {
+            TextStyle style{run.bold || font == FontStyle::Bold ? FontStyle::Bold : FontStyle::Regular, px};
+            float advance = ctx.backend.MeasureText(run.text, style).width;
             std::string s = run.text;
             while (!s.empty() && s.back() == ' ') s.pop_back();
-            if (s.empty()) continue;
             Color c = run.color * transitionTint;
             c.a = (run.color == color ? 1.0f : run.color.a) * groupAlpha;
-            if (c.a <= 0.001f) continue;
-            Vec2 p = t.TransformPoint({run.x, line.baselineBottom, 0}).xy();
-            TextStyle style{run.bold || font == FontStyle::Bold ? FontStyle::Bold : FontStyle::Regular, px};
-            ctx.backend.DrawText(s, p, style, c);
+            if (!s.empty() && c.a > 0.001f) ctx.backend.DrawText(s, pen, style, c);
+            pen += right * advance;
         }
     }
 }

@@ -44,6 +44,7 @@ public:
     // key -> text, or nothing when the key is unknown (the text then keeps what it had).
     using Localizer = std::function<std::optional<std::string>(const std::string& key)>;
     static void SetLocalizer(Localizer localizer);
+    static const Localizer& localizer();
     static void RelocalizeAll();
 
     // The laid-out text in local space (origin at the rect's pivot).
