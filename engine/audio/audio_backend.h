@@ -15,6 +15,9 @@ public:
     // A voice id above 0, or 0 when the sound can't be started (the clip still "plays" silently).
     virtual int Start(const AudioClip& clip, float volume, bool loop) = 0;
     virtual void Stop(int voice) = 0;
+    // The clip played to its end by the frame clock: the voice is given up without cutting
+    // what the device still has buffered.
+    virtual void Finished(int voice) { Stop(voice); }
     virtual void Pause(int voice) = 0;
     virtual void Resume(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;

@@ -77,6 +77,14 @@ void AudioSource::Stop() {
     if (system_) system_->Unregister(this);
 }
 
+void AudioSource::Finish() {
+    if (system_ && voiceState_ != Voice::None && voice_ > 0) system_->backend().Finished(voice_);
+    voiceState_ = Voice::None;
+    voice_ = 0;
+    sentVolume_ = -1;
+    Stop();
+}
+
 void AudioSource::SetTime(double seconds) {
     double length = clip_ ? clip_->length : 0;
     time_ = std::max(0.0, std::min(seconds, length));
@@ -90,7 +98,7 @@ void AudioSource::Advance(double seconds) {
         if (loop && length > 0) {
             time_ = std::fmod(time_, length);
         } else {
-            Stop();
+            Finish();
             return;
         }
     }

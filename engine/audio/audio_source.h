@@ -49,6 +49,7 @@ private:
     AudioSystem* System();
     void Advance(double seconds);
     void Sync();
+    void Finish();  // played to its end
     void Detach();  // the system goes away first
 
     const AudioClip* clip_ = nullptr;

@@ -51,7 +51,16 @@ int SdlAudioBackend::Start(const AudioClip& clip, float volume, bool loop) {
     }
     if (!it->second) return 0;
     // Channels are handed out by us, never by the mixer, so a stop can't hit another voice.
-    auto freeIt = std::find(owner_.begin(), owner_.end(), 0);
+    // A free channel that is quiet by now, else any free one (cutting a finished sound's tail).
+    auto freeIt = owner_.end();
+    for (size_t ch = 0; ch < owner_.size(); ++ch) {
+        if (owner_[ch] != 0) continue;
+        if (freeIt == owner_.end()) freeIt = owner_.begin() + static_cast<long>(ch);
+        if (!Mix_Playing(static_cast<int>(ch))) {
+            freeIt = owner_.begin() + static_cast<long>(ch);
+            break;
+        }
+    }
     if (freeIt == owner_.end()) {
         size_t old = owner_.size();
         owner_.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(old * 2))), 0);
@@ -71,6 +80,12 @@ void SdlAudioBackend::Stop(int voice) {
     if (ch < 0) return;
     Mix_HaltChannel(ch);
     owner_[static_cast<size_t>(ch)] = 0;
+}
+
+void SdlAudioBackend::Finished(int voice) {
+    // The mixer plays out its last buffer; the channel is ours to hand out again.
+    int ch = Channel(voice);
+    if (ch >= 0) owner_[static_cast<size_t>(ch)] = 0;
 }
 
 void SdlAudioBackend::Pause(int voice) {

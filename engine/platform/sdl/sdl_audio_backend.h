@@ -21,6 +21,7 @@ public:
     bool IsNull() const override { return false; }
     int Start(const AudioClip& clip, float volume, bool loop) override;
     void Stop(int voice) override;
+    void Finished(int voice) override;
     void Pause(int voice) override;
     void Resume(int voice) override;
     void SetVolume(int voice, float volume) override;
