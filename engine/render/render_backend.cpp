@@ -91,8 +91,9 @@ void RenderBackend::DrawSlicedSprite(const Sprite& sprite, const Rect& dst, Colo
         t *= k;
     }
     // Columns and rows in screen space (y up) and in the image (y down).
-    float dx[4] = {dst.x, dst.x + l, dst.xMax() - r, dst.xMax()};
-    float dy[4] = {dst.y, dst.y + bo, dst.yMax() - t, dst.yMax()};
+    // Slice edges on whole pixels, shared by neighbours, so no seam opens between them.
+    float dx[4] = {std::round(dst.x), std::round(dst.x + l), std::round(dst.xMax() - r), std::round(dst.xMax())};
+    float dy[4] = {std::round(dst.y), std::round(dst.y + bo), std::round(dst.yMax() - t), std::round(dst.yMax())};
     float sx[4] = {s.src.x, s.src.x + b.left, s.src.xMax() - b.right, s.src.xMax()};
     float sy[4] = {s.src.yMax(), s.src.yMax() - b.bottom, s.src.y + b.top, s.src.y};  // bottom → top
     for (int row = 0; row < 3; ++row) {

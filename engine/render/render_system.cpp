@@ -82,8 +82,10 @@ void RenderSystem::DrawCamera(World& world, Camera& camera) {
     Rect px = camera.pixelRect();
     if (filtered && !filter->BeginCapture(*backend_)) filtered = false;
 
+    // Only a camera that covers part of the screen needs clipping.
     Rect clip = px;
-    backend_->SetClipRect(&clip);
+    bool whole = px.x <= 0 && px.y <= 0 && px.xMax() >= backend_->ScreenWidth() && px.yMax() >= backend_->ScreenHeight();
+    if (!whole) backend_->SetClipRect(&clip);
     if (camera.clearColor) backend_->FillRect(px, camera.backgroundColor);
     RenderContext ctx{*backend_, camera, world, 1.0f / std::max(camera.pixelSize(), 1e-6f)};
     Rect view = camera.ViewBounds();
@@ -99,7 +101,7 @@ void RenderSystem::DrawCamera(World& world, Camera& camera) {
         for (Vec2 p : s.points) pts.push_back(ctx.ToScreen(p));
         backend_->DrawLines(pts.data(), static_cast<int>(pts.size()), s.color, s.closed);
     }
-    backend_->SetClipRect(nullptr);
+    if (!whole) backend_->SetClipRect(nullptr);
     if (filtered) filter->EndCapture(*backend_, px);
     else if (filter && filter->isActiveAndEnabled()) filter->DrawOverlay(*backend_, px);
 }

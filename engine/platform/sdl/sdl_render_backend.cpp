@@ -139,10 +139,19 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         DrawGeometry(0, v, 4, idx, 6, true);
         return;
     }
-    const Tex& t = textures_[texture];
+    Tex& t = textures_[texture];
     SDL_FRect sr{src.x * t.scale.x, src.y * t.scale.y, src.width * t.scale.x, src.height * t.scale.y};
     SDL_Rect si{static_cast<int>(std::floor(sr.x + 0.001f)), static_cast<int>(std::floor(sr.y + 0.001f)),
                 static_cast<int>(std::lround(sr.w)), static_cast<int>(std::lround(sr.h))};
+    // A picture drawn at its own size goes on whole pixels: it stays crisp, and a software renderer
+    // copies it instead of rescaling it (a rounding error of 0.00001 px would make it rescale).
+    if (std::fabs(d.w - si.w) < 0.01f && std::fabs(d.h - si.h) < 0.01f) {
+        d.w = static_cast<float>(si.w);
+        d.h = static_cast<float>(si.h);
+        float x = std::round(d.x), y = std::round(d.y);
+        d.x = x;
+        d.y = y;
+    }
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_Texture* tex = t.texture;
     bool tinted = ToByte(color.r) != 255 || ToByte(color.g) != 255 || ToByte(color.b) != 255 || ToByte(color.a) != 255;
@@ -159,17 +168,28 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
             tinted = false;
         }
     }
-    if (tex == t.texture) {
-        SDL_SetTextureColorMod(tex, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-        SDL_SetTextureAlphaMod(tex, ToByte(color.a));
-        SDL_SetTextureBlendMode(tex, t.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    }
+    if (tex == t.texture) SetMod(textures_[texture], color, !(t.opaque && color.a >= 1));
     if (rotationDegrees == 0 && flip == 0) {
         SDL_RenderCopyF(renderer_, tex, &si, &d);
     } else {
         SDL_FPoint center{pivot.x - dst.x, dst.yMax() - pivot.y};
         SDL_RenderCopyExF(renderer_, tex, &si, &d, -rotationDegrees, rotationDegrees == 0 ? nullptr : &center,
                           static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void SdlRenderBackend::SetMod(Tex& t, Color color, bool blend) {
+    uint32_t mod = (static_cast<uint32_t>(ToByte(color.r)) << 24) | (ToByte(color.g) << 16) | (ToByte(color.b) << 8) |
+                   ToByte(color.a);
+    if (mod != t.mod) {
+        SDL_SetTextureColorMod(t.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+        SDL_SetTextureAlphaMod(t.texture, ToByte(color.a));
+        t.mod = mod;
+    }
+    int b = blend ? 1 : 0;
+    if (b != t.blend) {
+        SDL_SetTextureBlendMode(t.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        t.blend = b;
     }
 }
 
@@ -186,7 +206,7 @@ SDL_Texture* SdlRenderBackend::Variant(TextureId texture, Color color, int flip)
     if (requests_.size() > 4096) requests_.clear();
     if (++requests_[key] < 3) return nullptr;
     requests_.erase(key);
-    const Tex& t = textures_[texture];
+    Tex& t = textures_[texture];
     int w = 0, h = 0;
     SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
     if (w * h > 512 * 512) return nullptr;  // large pictures are drawn the slow way rather than copied
@@ -204,9 +224,7 @@ SDL_Texture* SdlRenderBackend::Variant(TextureId texture, Color color, int flip)
     SDL_SetTextureBlendMode(v, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    SDL_SetTextureColorMod(t.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-    SDL_SetTextureAlphaMod(t.texture, 255);
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+    SetMod(textures_[texture], {color.r, color.g, color.b, 1}, false);
     SDL_RenderCopyEx(renderer_, t.texture, nullptr, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetRenderTarget(renderer_, previous);
     SDL_SetTextureBlendMode(v, t.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -227,11 +245,9 @@ void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, c
     }
     SDL_Texture* tex = texture && texture < textures_.size() ? textures_[texture].texture : nullptr;
     if (tex) {
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
         bool opaque = textures_[texture].opaque;
         for (int i = 0; i < n && opaque; ++i) opaque = scratch_[i].color.a == 255;
-        SDL_SetTextureBlendMode(tex, opaque || !blend ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SetMod(textures_[texture], Color::White(), !(opaque || !blend));
     }
     SDL_RenderGeometry(renderer_, tex, scratch_.data(), n, indices, ni);
 }

@@ -50,7 +50,10 @@ private:
         Vec2 size;          // logical size (the image file's own)
         Vec2 scale{1, 1};   // texture pixels per logical pixel
         bool opaque = false;  // every pixel has full alpha: drawn without blending
+        uint32_t mod = 0xFFFFFFFFu;  // colour and alpha modulation last set, to skip repeats
+        int blend = -1;
     };
+    void SetMod(Tex& t, Color color, bool blend);
     // A software renderer blits plain copies fast but tinted or flipped ones slowly, so it keeps
     // tinted and flipped copies of textures (the most recently used ones).
     SDL_Texture* Variant(TextureId texture, Color color, int flip);
