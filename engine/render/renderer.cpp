@@ -56,13 +56,24 @@ bool Renderer::isVisible() const {
 }
 
 void SortRenderers(std::vector<Renderer*>& r) {
-    std::stable_sort(r.begin(), r.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->sortingLayerOrder() != b->sortingLayerOrder()) return a->sortingLayerOrder() < b->sortingLayerOrder();
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        float za = a->transform().position().z, zb = b->transform().position().z;
-        if (za != zb) return za > zb;
-        return a->enableSerial() < b->enableSerial();
+    // Keys computed once each: a world z walks the parent chain.
+    struct Key {
+        int layer, order;
+        float z;
+        uint64_t serial;
+        Renderer* renderer;
+    };
+    std::vector<Key> keys;
+    keys.reserve(r.size());
+    for (Renderer* x : r)
+        keys.push_back({x->sortingLayerOrder(), x->sortingOrder, x->transform().position().z, x->enableSerial(), x});
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
     });
+    for (size_t i = 0; i < keys.size(); ++i) r[i] = keys[i].renderer;
 }
 
 }  // namespace engine
