@@ -1,8 +1,12 @@
 #include "engine/platform/sdl/sdl_imgui.h"
 
+#include "engine/platform/sdl/imgui_backends_available.h"
+
+#if DROVIK_IMGUI_BACKENDS
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
+#endif
 
 #include <filesystem>
 
@@ -10,6 +14,8 @@
 #include "engine/render/font_metrics.h"
 
 namespace engine {
+
+#if DROVIK_IMGUI_BACKENDS
 
 std::unique_ptr<SdlImGui> SdlImGui::Create(SDL_Window* window, SDL_Renderer* renderer) {
     IMGUI_CHECKVERSION();
@@ -85,5 +91,14 @@ void SdlImGui::Render() {
     ImGuiIO& io = ImGui::GetIO();
     DebugOverlay::SetWants(io.WantCaptureMouse, io.WantCaptureKeyboard);
 }
+
+#else  // no backends on this machine: no overlay
+
+std::unique_ptr<SdlImGui> SdlImGui::Create(SDL_Window*, SDL_Renderer*) { return nullptr; }
+SdlImGui::~SdlImGui() = default;
+bool SdlImGui::ProcessEvent(const SDL_Event&) { return false; }
+void SdlImGui::Render() {}
+
+#endif
 
 }  // namespace engine
