@@ -29,7 +29,19 @@ World::~World() {
     routines_.StopAll();
     scenes_.clear();
     persistent_.reset();
-    systems_.clear();
+    // Systems go last to first, each forgotten before it dies, so a later system may still ask
+    // for an earlier one while it shuts down.
+    while (!systems_.empty()) {
+        std::unique_ptr<WorldSystem> system = std::move(systems_.back());
+        systems_.pop_back();
+        for (auto it = systemsByType_.begin(); it != systemsByType_.end(); ++it) {
+            if (it->second == system.get()) {
+                systemsByType_.erase(it);
+                break;
+            }
+        }
+        system.reset();
+    }
     if (g_current == this) g_current = previousCurrent_;
 }
 
