@@ -1,0 +1,22 @@
+#pragma once
+// Sound cues in level records are written by name ("OnDestroyWood"); a number is read too.
+#include "core/audio/audio_cue.h"
+#include "core/config/xml_fields.h"
+
+template <>
+struct xml::Value<AudioCue> : xml::ScalarBase<AudioCue> {
+    static std::string ElementName() { return "Action"; }
+    static void Write(pugi::xml_node n, AudioCue v) { SetText(n, AudioCueName(v)); }
+    static void Read(pugi::xml_node n, AudioCue& v, ReadContext& ctx, unsigned) {
+        std::string t = TextOf(n);
+        if (auto cue = AudioCueFromName(t)) {
+            v = *cue;
+            return;
+        }
+        if (auto number = ParseInt(t, INT32_MIN, INT32_MAX)) {
+            v = static_cast<AudioCue>(*number);
+            return;
+        }
+        ctx.Problem(n, "'" + t + "' is no sound cue");
+    }
+};
