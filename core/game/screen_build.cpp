@@ -9,19 +9,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 
 namespace screen_build {
 
 using namespace engine;
 
 GameObject& Canvas(Scene& scene, const std::string& name, int sortingOrder) {
-    GameObject& o = scene.CreateObject(name);
-    o.GetOrAddComponent<RectTransform>();
-    auto& canvas = o.AddComponent<engine::Canvas>();
-    canvas.sortingOrder = sortingOrder;
-    canvas.referenceResolution = {1920, 1080};
-    canvas.matchWidthOrHeight = 1;
-    return o;
+    return UiBuild::MakeCanvas(scene, name, sortingOrder);
 }
 
 void Camera(Scene& scene, Color background) {
@@ -34,35 +29,19 @@ void Camera(Scene& scene, Color background) {
 }
 
 RectTransform& Rect(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-    GameObject& o = parent.CreateChild(name);
-    auto& rt = o.AddComponent<RectTransform>();
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(position);
-    return rt;
+    return UiBuild::MakeRect(parent, name, {.position = position, .size = size});
 }
 
 RectTransform& Stretch(GameObject& parent, const std::string& name) {
-    GameObject& o = parent.CreateChild(name);
-    auto& rt = o.AddComponent<RectTransform>();
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetStretch();
-    return rt;
+    return UiBuild::MakeRect(parent, name, StretchRect());
 }
 
 engine::Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 size) {
-    RectTransform& rt = Rect(parent, name, position, size);
-    auto& image = rt.gameObject().AddComponent<engine::Image>();
-    if (!sprite.empty()) image.SetSprite(sprite);
-    image.raycastTarget = false;
-    return image;
+    return UiBuild::MakeImage(parent, name, {.position = position, .size = size}, {.sprite = sprite, .sliced = false});
 }
 
 engine::Image& StretchPicture(GameObject& parent, const std::string& name, const std::string& sprite) {
-    RectTransform& rt = Stretch(parent, name);
-    auto& image = rt.gameObject().AddComponent<engine::Image>();
-    if (!sprite.empty()) image.SetSprite(sprite);
-    image.raycastTarget = false;
-    return image;
+    return UiBuild::MakeImage(parent, name, StretchRect(), {.sprite = sprite, .sliced = false});
 }
 
 Text& Label(GameObject& parent, const std::string& name, const std::string& key, Vec2 position, Vec2 size,

@@ -7,53 +7,33 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 
 namespace service_ui {
 
 using namespace engine;
 
 GameObject& MakeCanvas(Scene& scene, const std::string& name, int sortingOrder) {
-    GameObject& o = scene.CreateObject(name);
-    o.GetOrAddComponent<RectTransform>();
-    auto& canvas = o.AddComponent<Canvas>();
-    canvas.sortingOrder = sortingOrder;
-    canvas.referenceResolution = {1920, 1080};
-    canvas.matchWidthOrHeight = 1;
-    return o;
+    return UiBuild::MakeCanvas(scene, name, sortingOrder);
 }
 
 RectTransform& MakeRect(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-    GameObject& o = parent.CreateChild(name);
-    auto& rt = o.AddComponent<RectTransform>();
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(position);
-    return rt;
+    return UiBuild::MakeRect(parent, name, {.position = position, .size = size});
 }
 
 RectTransform& MakeStretch(GameObject& parent, const std::string& name) {
-    GameObject& o = parent.CreateChild(name);
-    auto& rt = o.AddComponent<RectTransform>();
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetStretch();
-    return rt;
+    return UiBuild::MakeRect(parent, name, StretchRect());
 }
 
 Image& MakeImage(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 size,
                  bool sliced) {
-    RectTransform& rt = MakeRect(parent, name, position, size);
-    auto& image = rt.gameObject().AddComponent<Image>();
-    image.SetSprite(sprite);
+    Image& image = UiBuild::MakeImage(parent, name, {.position = position, .size = size}, {.sprite = sprite});
     image.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
-    image.raycastTarget = false;
     return image;
 }
 
 Image& MakeShade(GameObject& parent, const std::string& name, Color color) {
-    RectTransform& rt = MakeStretch(parent, name);
-    auto& image = rt.gameObject().AddComponent<Image>();
-    image.color = color;
-    image.raycastTarget = true;
-    return image;
+    return UiBuild::MakeImage(parent, name, StretchRect(), {.color = color, .raycastTarget = true});
 }
 
 Text& MakeText(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
