@@ -1,0 +1,108 @@
+#include "minigames/mini_games_timer_manager.h"
+
+#include <algorithm>
+
+#include <pugixml.hpp>
+
+#include "core/config/date_time.h"
+#include "core/progress/progress.h"
+#include "engine/core/log.h"
+#include "engine/data/resources.h"
+#include "engine/object/game_object.h"
+#include "engine/scene/world.h"
+
+MiniGamesTimerManager& MiniGamesTimerManager::Instance() {
+    if (!_instance) {
+        engine::GameObject& object = engine::World::Current().CreateObject(kObjectName);
+        auto& manager = object.AddComponent<MiniGamesTimerManager>();
+        _instance = &manager;  // OnEnable registers it too once the object is live
+    }
+    auto& game = Progress::game();
+    if (!game.minigamesTimeReseted) {
+        game.minigamesTimeReseted = true;
+        std::string now = NowText();
+        game.lastGameManPlayedDate = now;
+        game.lastHiddenPlayedDate = now;
+    }
+    return *_instance;
+}
+
+MiniGamesTimerManager& MiniGamesTimerManager::AddWithSettings(engine::GameObject& object) {
+    auto& manager = object.AddComponent<MiniGamesTimerManager>();
+    auto text = engine::Resources::LoadText(kSettingsResource);
+    pugi::xml_document doc;
+    pugi::xml_node root;
+    if (text && doc.load_string(text->c_str())) root = doc.child("MiniGameCooldowns");
+    if (!root) {
+        engine::Log::Warning("MiniGamesTimerManager: " + std::string(kSettingsResource) +
+                             " is missing or unreadable; both cooldowns are 0");
+        return manager;
+    }
+    manager.timeNeededForGameMan = std::max(0.0, root.child("gameManSeconds").text().as_double(0));
+    manager.timeNeededForHidden = std::max(0.0, root.child("hiddenSeconds").text().as_double(0));
+    return manager;
+}
+
+void MiniGamesTimerManager::OnEnable() { _instance = this; }
+
+std::string MiniGamesTimerManager::NowText() { return DateTime::Now().Format(dateFormat); }
+
+std::optional<double> MiniGamesTimerManager::TimeElapsedFromLastGame(const std::string& prevTime) {
+    auto when = DateTime::ParseExact(prevTime, dateFormat);
+    if (!when) return std::nullopt;
+    return DateTime::Now().SecondsSince(*when);
+}
+
+std::optional<double> MiniGamesTimerManager::ElapsedFor(std::string& storedDate, const char* what) {
+    if (storedDate.empty()) return std::nullopt;
+    auto elapsed = TimeElapsedFromLastGame(storedDate);
+    if (!elapsed) {
+        engine::Log::Warning(std::string("MiniGamesTimerManager: the last ") + what + " date \"" + storedDate +
+                             "\" is unreadable; counted as never played");
+        storedDate.clear();
+        return std::nullopt;
+    }
+    if (*elapsed < 0) {
+        engine::Log::Warning(std::string("MiniGamesTimerManager: the last ") + what + " date \"" + storedDate +
+                             "\" lies after now; restamped with now");
+        storedDate = NowText();
+        return 0.0;
+    }
+    return elapsed;
+}
+
+bool MiniGamesTimerManager::CanPlay(std::string& storedDate, double cooldown, const char* what) {
+    auto elapsed = ElapsedFor(storedDate, what);
+    return !elapsed || *elapsed >= cooldown;
+}
+
+double MiniGamesTimerManager::TimeLeft(std::string& storedDate, double cooldown, const char* what) {
+    auto elapsed = ElapsedFor(storedDate, what);
+    return elapsed ? cooldown - *elapsed : 0.0;
+}
+
+bool MiniGamesTimerManager::CanPlayGameMan() {
+    return CanPlay(Progress::game().lastGameManPlayedDate, timeNeededForGameMan, "GameMan");
+}
+bool MiniGamesTimerManager::CanPlayHidden() {
+    return CanPlay(Progress::game().lastHiddenPlayedDate, timeNeededForHidden, "hidden-object");
+}
+double MiniGamesTimerManager::TimeLeftForGameMan() {
+    return TimeLeft(Progress::game().lastGameManPlayedDate, timeNeededForGameMan, "GameMan");
+}
+double MiniGamesTimerManager::TimeLeftForHidden() {
+    return TimeLeft(Progress::game().lastHiddenPlayedDate, timeNeededForHidden, "hidden-object");
+}
+
+void GameManTimeManager::OnEnable() {
+    _instance = this;
+    if (gameObject().parent() == nullptr && gameObject().isLive()) world().DontDestroyOnLoad(gameObject());
+}
+
+bool GameManTimeManager::CanPlay() const {
+    const std::string& date = Progress::game().lastGameManPlayedDate;
+    if (date.empty()) return true;
+    auto elapsed = MiniGamesTimerManager::TimeElapsedFromLastGame(date);
+    if (!elapsed) return true;  // unreadable: never played
+    return *elapsed >= timeNeeded * 60.0;
+}
