@@ -1,0 +1,10 @@
+#pragma once
+// What the level generator needs of a generator: somewhere to hand each placed pattern's records.
+#include <vector>
+
+template <class XmlNode>
+class IRecordSink {
+public:
+    virtual ~IRecordSink() = default;
+    virtual void AddObjects(const std::vector<XmlNode>& list) = 0;
+};

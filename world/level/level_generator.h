@@ -1,0 +1,118 @@
+#pragma once
+// Builds the race world while the race runs: places one pattern after the other end to end, a
+// little ahead of the camera, and hands each placed pattern's records to the generators. In a trip
+// the next pattern is the next name of the location's list (tutorial patterns skipped or repeated,
+// the main boss's pattern skipped once a phase of it is beaten, a boss's pattern repeated while it
+// lives); in the endless run a shuffled list in rotation, with enemies placed by rule. It also
+// measures each location's length and the distance driven without repeated and tutorial patterns.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game/game.h"
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/core/random.h"
+#include "engine/object/component.h"
+#include "engine/render/camera.h"
+#include "world/generators/record_sink.h"
+#include "world/level/endless_ais.h"
+#include "world/level/pattern_node.h"
+
+class LevelGenerator : public engine::Component {
+public:
+    struct GeneratedLevelPatterns {
+        std::string name;
+        float minX = 0;  // world x of the first strip
+        float maxX = 0;  // world x of the last strip's end
+        bool isSkipped = false;  // its length does not count as distance
+        float ds() const { return maxX - minX; }
+    };
+
+    static constexpr int kLevelCount = 5;  // four locations and the test drive (5)
+    static constexpr float kEndlessStartX = 15000;
+    static constexpr float kStreamAhead = 100;  // a pattern is added while the track ends closer than this past the view
+    static constexpr const char* kMainBossPattern = "Pattern_Pat_sentiel_05";
+
+    std::vector<GeneratedLevelPatterns> levelPatterns;
+    engine::Vec2 startDX{-80, 0};
+    engine::Handle<engine::Camera> followCamera;
+    std::string currentPattern = "Pattern_Pat_main_01";
+    GameNode::LevelNode levelNodes[kLevelCount];
+    GameNode::LevelNode endlessLevelNode;
+    std::vector<GameNode::PatternNode> allPatterns;
+
+    // The generators the placed records go to; any may be missing.
+    IRecordSink<GameNode::GroundNode>* ground = nullptr;
+    IRecordSink<GameNode::DecorNode>* decor = nullptr;
+    IRecordSink<GameNode::CollectibleNode>* collectible = nullptr;
+    IRecordSink<GameNode::ObjectNode>* simpleObjects = nullptr;
+    IRecordSink<GameNode::EnemyNode>* enemies = nullptr;
+    IRecordSink<GameNode::TriggerNode>* triggers = nullptr;
+    IRecordSink<GameNode::OtherPrefabNode>* prefabGenerator = nullptr;
+
+    engine::Vec2 lastPosition;
+    bool patternIsLooped = false;
+    bool bonusPatternUsed = true;  // set from the start: no bonus pattern is inserted
+    Game::Scene levelType = Game::Scene::Trip;
+    EndlessAIs endlessAis;
+    std::vector<std::string> bossesNames;  // the scene's boss enemies; the race loader fills it for endless runs
+    float skippedBossesDistance = 0;
+    int currentLevel = 0;
+    int bossesSkipped = 0;
+    bool isTestDrive = false;               // the race is a test drive (set by the race loader)
+    std::optional<uint64_t> randomSeed;     // fixed seed for shuffles and enemy draws; the clock's otherwise
+
+    static LevelGenerator* instance() { return s_instance; }
+    static inline engine::Event<> OnDistancePaused;
+    static inline engine::Event<> OnDistanceResumed;
+
+    // Fills the library and the lists from content/levels/.
+    void LoadContent();
+
+    // Starts the run; returns the length of `location` before any of its patterns was taken.
+    float BuildLevel(Game::Scene type, int location);
+    // Stores each level's length into the saved state (call while the lists are whole).
+    void CalculateTotalDistancesOnLevels();
+    // startDX.x plus the lengths of the counted patterns still in the list of currentLevel.
+    float GetLevelDistance() const;
+    void SetNewPatternsPack() { ++currentLevel; }
+
+    static void SetLoopPattern(bool loop);
+    static float DistanceWithoutBonusAndLoop(float realPosition);
+
+    // The per-frame step: one more pattern when the track ends less than kStreamAhead past the view.
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Choosing and placing, public for the race controller's tests.
+    std::string NextPatternName();
+    void AddPatternToLevel(const std::string& name);
+    const GameNode::PatternNode* FindPattern(const std::string& name) const;
+    float CountedDistance(float x) const;
+
+    // Endless-run enemies along a placed pattern's ground.
+    std::vector<GameNode::EnemyNode> GenerateEnemiesOnPattern(const std::vector<GameNode::GroundNode>& groundList);
+    static const GameNode::GroundNode& getNearestGround(const std::vector<GameNode::GroundNode>& nodes, float realPosition);
+    static engine::Vec2 getBezierCoordinates(engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3, float t);
+
+    // The end of a test drive: back to the map when the location-change animation starts.
+    void OnChangeLocation();
+
+private:
+    static inline LevelGenerator* s_instance = nullptr;
+    bool streamEnded_ = false;
+    engine::EventToken testDriveEndToken_ = 0;
+
+    GameNode::LevelNode* CurrentList();
+    std::optional<std::string> TakeFirst(GameNode::LevelNode* list);
+    std::string ApplyBossRule(std::string name);
+    void SortRandomPatterns(std::vector<std::string>& names);
+    engine::Random MakeRandom() const;
+    float LevelDistance(int level) const;
+};
+
+// Lower-cased pattern names holding these are tutorial or uncounted patterns.
+bool PatternNameHas(const std::string& name, const char* part);
