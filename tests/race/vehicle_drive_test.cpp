@@ -40,9 +40,9 @@ protected:
     }
 
     // Car 0's engine and suspension values on the frame of the content files.
-    SelfDrivingCar& BuildCar(Vec2 position) {
+    SelfDrivingCar& BuildCar(Vec2 position, int carIndex = 0) {
         parts = BuildVehicleFrame(world.activeScene(), position, VehicleFrame::Load());
-        values = Config::Load<CarsValues::StartData>("CarStartValue_0");
+        values = Config::Load<CarsValues::StartData>("CarStartValue_" + std::to_string(carIndex));
         SelfDrivingCar& car = parts.root->AddComponent<SelfDrivingCar>();
         Car2DSuspensionModuleBase* s = car.SuspensionModule();
         const auto& sv = values._suspansion;
@@ -149,6 +149,49 @@ TEST_F(DriveFixture, DrivesForwardUprightAndHoldsItsTopWheelSpeed) {
     car.drive = true;
     Frames(120);
     EXPECT_GT(parts.body->velocity().x, 3);
+}
+
+TEST(VehicleDrive, EveryCarDrivesOnTheFrameAndCrossesABumpUpright) {
+    for (int car = 0; car < 5; ++car) {
+        engine::World world;
+        world.AddSystem<engine::PhysicsWorld>();
+        GameObject& ground = world.CreateObject("Ground");
+        std::vector<Vec2> points;
+        // Flat, then a smooth bump 0.8 high and 6 wide at x = 40, then flat again.
+        for (int k = 0; k <= 300; ++k) {
+            float x = -20 + k * 2.0f;
+            float u = (x - 40) / 6;
+            float y = std::fabs(u) < 0.5f ? 0.4f * (1 + std::cos(2 * engine::kPi * u)) : 0;
+            points.push_back({x, y});
+        }
+        ground.AddComponent<engine::EdgeCollider2D>(points, false);
+        VehicleParts parts = BuildVehicleFrame(world.activeScene(), {0, 2}, VehicleFrame::Load());
+        auto values = Config::Load<CarsValues::StartData>("CarStartValue_" + std::to_string(car));
+        SelfDrivingCar& c = parts.root->AddComponent<SelfDrivingCar>();
+        auto* s = c.SuspensionModule();
+        const auto& sv = values._suspansion;
+        s->BodyMass = sv.BodyMass;
+        s->WheelMass = sv.WheelMass;
+        s->SpringMass = sv.SpringMass;
+        s->Distance = sv.Distance;
+        s->Frequency = sv.Frequency;
+        s->Damping = sv.Damping;
+        s->WheelsFriction = sv.WheelsFriction;
+        c.InitSuspension(parts.body, parts.wheels);
+        c.EngineModule()->MaxSpeed = values._engine.MaxSpeed;
+        c.EngineModule()->Torque = values._engine.Torque;
+        c.InitEngine(parts.wheels);
+        c.Enabled(true);
+        c.drive = true;
+        float worstTilt = 0;
+        for (int f = 0; f < 600; ++f) {
+            world.Step(1.0 / 60.0);
+            worstTilt = std::max(worstTilt, std::fabs(parts.body->rotation()));
+        }
+        EXPECT_GT(parts.body->position().x, 60) << "car " << car << " passed the bump";
+        EXPECT_LT(worstTilt, 45) << "car " << car;
+        EXPECT_GT(parts.body->position().y, 0.2) << "car " << car;
+    }
 }
 
 TEST_F(DriveFixture, SwitchedOffEngineDoesNotDriveButStillBrakes) {
