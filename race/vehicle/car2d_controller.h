@@ -72,4 +72,7 @@ private:
     engine::Handle<Car2DWeaponModuleBase> _bombmodule;
     engine::Handle<Car2DAnimatorSkiner> _skinerModule;
     engine::RoutineHandle shake_;
+
+protected:
+    Car2DController() = default;  // only concrete vehicles are made
 };

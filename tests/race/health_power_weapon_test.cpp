@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/physics/layer_table.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/world.h"
@@ -358,6 +359,8 @@ TEST_F(WeaponFixture, ClosestTargetsPutEnemiesFirstEachNearestFirst) {
     EXPECT_EQ(list, expected);
     weapon->Targets.clear();
     EXPECT_TRUE(weapon->ClosestTargets().empty());
+    EXPECT_EQ(engine::LayerTable::Project().NameToLayer("Enemy"), Car2DWeaponModuleBase::kPreferredTargetLayer)
+        << "the preferred layer is the project's enemy layer";
 }
 
 }  // namespace
