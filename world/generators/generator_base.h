@@ -112,6 +112,9 @@ protected:
     }
     // Shows one record with a free pooled object; nothing when it can't be shown.
     virtual std::optional<GoNode> SpawnNode(const XmlNode& record) = 0;
+    // Called by SpawnNode before returning nothing for a record it leaves out on purpose: the
+    // record is dropped and spawning goes on.
+    void DropRecord() { dropped_ = true; }
     // One more switched-off copy of the template under the generator's object.
     virtual std::optional<GoNode> MakeCopy() = 0;
     virtual void OnPoolEmpty() {}
@@ -134,7 +137,9 @@ protected:
         while (!rStack.empty() && inWindow(rStack.back().Position().x)) {
             XmlNode record = std::move(rStack.back());
             rStack.pop_back();
+            dropped_ = false;
             auto node = SpawnNode(record);
+            if (!node && dropped_) continue;  // the generator left it out on purpose (logged)
             if (!node) {
                 engine::Log::Error("Null Node ->> " + generator_detail::RecordName(record));
                 return;
@@ -144,6 +149,7 @@ protected:
     }
 
 private:
+    bool dropped_ = false;
     float CameraX() const {
         auto* cam = followCamera.Get();
         return cam ? cam->transform().position().x : 0.0f;

@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/object/component.h"
 #include "engine/render/camera.h"
+#include "world/generators/pooled_enemy.h"
 #include "world/generators/record_sink.h"
 #include "world/level/endless_ais.h"
 #include "world/level/pattern_node.h"
@@ -66,6 +67,14 @@ public:
     static LevelGenerator* instance() { return s_instance; }
     static inline engine::Event<> OnDistancePaused;
     static inline engine::Event<> OnDistanceResumed;
+
+    // The race scene's enemy objects, the enemy generator's pool (set by the race loader).
+    std::vector<PooledEnemy*> sceneEnemies;
+
+    // Creates the generators that are asked for and don't exist yet, each on a child object, and
+    // points the record sinks at them. Takes the main camera when none is set.
+    void Init(bool useGround, bool useDecor, bool useCollectible, bool useObjects, bool useTriggers, bool useEnemies,
+              bool usePrefabs);
 
     // Fills the library and the lists from content/levels/.
     void LoadContent();

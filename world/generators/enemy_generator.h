@@ -1,0 +1,30 @@
+#pragma once
+// Shows enemy placements with the race scene's own enemy objects, pooled by object name. When a
+// name's pool runs dry an active enemy of that name is copied and the copy kept.
+#include <map>
+
+#include "world/generators/generator_base.h"
+#include "world/generators/pooled_enemy.h"
+#include "world/level/game_node.h"
+
+struct EnemyPiece : IANode {
+    engine::Handle<PooledEnemy> controller;
+    GameNode::EnemyNode enemyNode;
+};
+
+class EnemyGenerator : public GeneratorBase<GameNode::EnemyNode, EnemyPiece> {
+public:
+    std::map<std::string, std::vector<EnemyPiece>> enemiesDict;
+
+    void Init(engine::GameObject*, const std::string&, engine::Camera*, float, int) override {}
+    void InitCustom(engine::GameObject* parent, engine::Camera* camera, float dist, const std::vector<PooledEnemy*>& instances);
+    std::optional<EnemyPiece> GetFreeObjectNamed(const std::string& name);
+    void Step() override;
+    void RemoveObject(size_t index) override;
+
+protected:
+    std::optional<EnemyPiece> MakeCopy() override { return std::nullopt; }
+    std::optional<EnemyPiece> GetFreeObject() override { return std::nullopt; }
+    std::optional<EnemyPiece> SpawnNode(const GameNode::EnemyNode& record) override;
+    const GameNode::EnemyNode* RecordOf(const EnemyPiece& p) const override { return &p.enemyNode; }
+};

@@ -1,0 +1,95 @@
+#include "world/world_templates.h"
+
+#include "core/config/config.h"
+#include "engine/anim/sprite_animation.h"
+#include "engine/object/game_object.h"
+#include "engine/physics/layer_table.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "world/generators/record_display.h"
+#include "world/ground/ground_strip_node.h"
+#include "world/objects/object_actor.h"
+#include "world/pickups/collectible_item.h"
+#include "world/triggers/game_trigger.h"
+
+namespace {
+
+void AddSwitchedOffColliders(engine::GameObject& o, bool trigger) {
+    engine::Collider2D* colliders[] = {&o.AddComponent<engine::CircleCollider2D>(), &o.AddComponent<engine::BoxCollider2D>(),
+                                       &o.AddComponent<engine::EdgeCollider2D>(), &o.AddComponent<engine::PolygonCollider2D>()};
+    for (auto* c : colliders) {
+        c->SetTrigger(trigger);
+        c->SetEnabled(false);
+    }
+}
+
+void SetLayer(engine::GameObject& o, const std::string& name) {
+    const int layer = engine::LayerMask::NameToLayer(name);
+    if (layer >= 0) o.SetLayer(layer);
+}
+
+}  // namespace
+
+void RegisterWorldTemplates(engine::World& world) {
+    const WorldTemplates s = Config::Load<WorldTemplates>(WorldTemplates::kResourceName);
+
+    world.RegisterTemplate("Ground", [s] {
+        auto o = engine::GameObject::Make("Ground");
+        o->SetTag("Ground");
+        SetLayer(*o, "Ground");
+        o->AddComponent<engine::MeshRenderer>();
+        auto& strip = o->AddComponent<GroundStripNode>();
+        strip.material = s.groundMaterial;
+        strip.groundStyle = s.groundStyle;
+        strip.textureStyle = s.groundTextureStyle;
+        strip.textureRepeatWidth = s.groundTextureRepeatWidth;
+        strip.textureRepeatHeight = s.groundTextureRepeatHeight;
+        strip.segmentHeight = -80;
+        strip.elementNumber = 3;
+        strip.sortingLayer = s.groundSortingLayer;
+        strip.sortingOrder = s.groundSortingOrder;
+        auto& decoObject = o->CreateChild("Deco");
+        decoObject.transform().SetLocalPosition({0, s.decoOffsetY, 0});
+        decoObject.AddComponent<engine::MeshRenderer>();
+        auto& deco = decoObject.AddComponent<GroundStripNode>();
+        deco.groundCollider = false;
+        deco.snapToParent = true;
+        deco.material = s.decoMaterial;
+        deco.groundStyle = s.decoStyle;
+        deco.textureStyle = s.decoTextureStyle;
+        deco.segmentHeight = s.decoDepth;
+        deco.sortingLayer = s.decoSortingLayer;
+        deco.sortingOrder = s.decoSortingOrder;
+        return o;
+    });
+    world.RegisterTemplate("Object_Decor", [] {
+        auto o = engine::GameObject::Make("Object_Decor");
+        o->AddComponent<engine::SpriteRenderer>();
+        return o;
+    });
+    world.RegisterTemplate("Object_Collectible", [s] {
+        auto o = engine::GameObject::Make("Object_Collectible");
+        SetLayer(*o, s.collectibleLayer);
+        o->AddComponent<engine::SpriteRenderer>();
+        o->AddComponent<engine::SpriteAnimation>();
+        o->AddComponent<CollectibleItem>();
+        AddSwitchedOffColliders(*o, true);
+        return o;
+    });
+    world.RegisterTemplate("Object_Dynamic", [s] {
+        auto o = engine::GameObject::Make("Object_Dynamic");
+        o->SetTag("Object");
+        SetLayer(*o, s.objectLayer);
+        o->AddComponent<engine::Rigidbody2D>();
+        o->AddComponent<ObjectActor>();
+        AddSwitchedOffColliders(*o, false);
+        return o;
+    });
+    world.RegisterTemplate("Object_Trigger", [] {
+        auto o = engine::GameObject::Make("Object_Trigger");
+        o->AddComponent<GameTrigger>();
+        AddSwitchedOffColliders(*o, true);
+        return o;
+    });
+}
