@@ -59,9 +59,6 @@ void Build(Scene& scene, const char* titleKey, const char* background, Game::gam
 }  // namespace
 
 void RegisterPlaceholderScenes(World& world) {
-    world.RegisterScene("Comics", [](Scene& s) {
-        Build(s, "INTRO COMIC", "#f4c542", Game::gameState::None, Game::Scene::Map, true);
-    });
     world.RegisterScene("Map", [](Scene& s) {
         Build(s, "MAP", "#7cc4ea", Game::gameState::Map, Game::Scene::None, false);
     });

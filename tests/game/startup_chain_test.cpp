@@ -9,6 +9,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "menus/comics/comics.h"
+#include "menus/comics/comics_scenes.h"
 #include "menus/settings_window_view.h"
 #include "support/game_fixture.h"
 
@@ -30,6 +32,7 @@ struct StartupTest : GameFixture {
         world->AddSystem<engine::UiSystem>(1280, 720);
         RegisterStartupScenes(*world);
         RegisterPlaceholderScenes(*world);
+        RegisterComicsScenes(*world);
     }
     // A tap in pixels of the 1280×720 screen from the top left, as the input scripts give it.
     void Tap(float x, float y) {
@@ -65,7 +68,14 @@ TEST_F(StartupTest, FirstRunGoesToTheComicAndTheNextToTheMap) {
     Tap(640, 360);
     Frames(2);
     EXPECT_EQ(loadedScenes, (std::vector<std::string>{"Splash", "FakePreloader", "Comics"}));
+    // The comic counts as shown once it is played through: its play button starts the first race.
+    EXPECT_FALSE(Progress::game().isComicsShowed);
+    Comics* comics = world->FindObjectOfType<Comics>();
+    ASSERT_NE(comics, nullptr);
+    for (int i = 0; i < 60 * 20 && !comics->playButtonShown(); ++i) Frame();
+    comics->_playBtn->Press();
     EXPECT_TRUE(Progress::game().isComicsShowed);
+    ASSERT_TRUE(RunUntilScene("Trip", 2));
 
     // The next start of the game, on the same saved state.
     Progress::DropInstance();
