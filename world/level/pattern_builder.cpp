@@ -203,7 +203,7 @@ PatternBuilder& PatternBuilder::Decor(const std::string& collection, int id, flo
     DecorNode d;
     d.position = OnGround(x, height);
     d.prefabName = "Object_Decor";
-    d.sprite = MakeSprite(collection, id, "Decor", 0, scale);
+    d.sprite = MakeSprite(collection, id, "Middle", 0, scale);
     pattern_.decors.push_back(d);
     return *this;
 }
