@@ -10,8 +10,6 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
-#include "minigames/minigame_scenes.h"
-#include "menus/menu_window_scenes.h"
 #include "menus/comics/comics_scenes.h"
 #include "services/service_installer.h"
 
@@ -25,11 +23,9 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     if (!world.GetSystem<engine::AudioSystem>()) world.AddSystem<engine::AudioSystem>(platform.audio());
     RegisterStartupScenes(world);
     RegisterPlaceholderScenes(world);
-    RegisterMenuWindowScenes(world);
     RegisterComicsScenes(world);
     RegisterGalleryDemo(world);
     RegisterUiDemo(world);
     RegisterPhysicsDemo(world);
     RegisterServices(world);
-    RegisterMiniGameScenes(world);
 }
