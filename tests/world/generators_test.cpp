@@ -258,3 +258,20 @@ TEST_F(GeneratorsTest, PackedTrackStreamsAheadAndRecyclesBehind) {
     }
     EXPECT_TRUE(covered);
 }
+
+TEST_F(GeneratorsTest, InitMakesEachAskedGeneratorOnceOnItsOwnChild) {
+    auto& level = holder->AddComponent<LevelGenerator>();
+    level.Init(true, false, true, false, true, false, false);
+    EXPECT_NE(holder->Find("_ground"), nullptr);
+    EXPECT_NE(holder->Find("_collectible"), nullptr);
+    EXPECT_NE(holder->Find("_triggers"), nullptr);
+    EXPECT_EQ(holder->Find("_decor"), nullptr);
+    EXPECT_EQ(level.decor, nullptr);
+    auto* ground = dynamic_cast<GroundGenerator*>(level.ground);
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->stackNodes.size(), 40u);
+    EXPECT_FLOAT_EQ(ground->distance, 100);
+    EXPECT_EQ(level.followCamera.Get(), camera);  // the main camera when none was set
+    level.Init(true, true, false, false, false, false, false);
+    EXPECT_EQ(holder->childCount(), 4u);  // the ground generator is not made twice
+}

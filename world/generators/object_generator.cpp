@@ -64,6 +64,7 @@ std::optional<SimpleObjectPiece> ObjectGenerator::SpawnNode(const ObjectNode& re
     }
     o.SetTag(record.tag);
     const int layer = engine::LayerMask::NameToLayer(record.layer);
+    if (layer < 0) engine::Log::Warning("No physics layer \"" + record.layer + "\" for " + record.prefabName + "; Default is used");
     o.SetLayer(std::max(0, layer));
     piece->colliders.Show(record.collider, true);
     for (const DecorNode& d : record.decors) {
