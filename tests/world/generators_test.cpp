@@ -275,3 +275,38 @@ TEST_F(GeneratorsTest, InitMakesEachAskedGeneratorOnceOnItsOwnChild) {
     level.Init(true, true, false, false, false, false, false);
     EXPECT_EQ(holder->childCount(), 4u);  // the ground generator is not made twice
 }
+
+namespace {
+class TestEnemy : public PooledEnemy {
+public:
+    bool boss = false;
+    int helicopterDeaths = 0;
+    bool IsBoss() const override { return boss; }
+    void DeathFromHelicopter() override { ++helicopterDeaths; }
+};
+}  // namespace
+
+TEST_F(GeneratorsTest, SceneEnemiesMeetTheReviveAndBossesAreKnownInEndlessRuns) {
+    auto& soldier = world.CreateObject("Dcr_Enemy_01").AddComponent<TestEnemy>();
+    auto& boss = world.CreateObject("Dcr_Sentinel_01").AddComponent<TestEnemy>();
+    boss.boss = true;
+    auto& bob = world.CreateObject("Bob");
+    auto& level = holder->AddComponent<LevelGenerator>();
+    level.SetEnabled(false);
+    level.sceneEnemies = {&soldier, &boss};
+    level.Init(false, false, false, false, false, true, false);
+    engine::Event<> revive;
+    level.InitEnemies(revive, &bob);
+    EXPECT_EQ(soldier.Target.Get(), &bob);
+    revive.Raise();
+    EXPECT_EQ(soldier.helicopterDeaths, 1);
+    EXPECT_EQ(boss.helicopterDeaths, 1);
+
+    level.allPatterns = {PatternBuilder("Pattern_A").Flat(50).Build()};
+    level.endlessLevelNode.patternNames = {"Pattern_A"};
+    level.BuildLevel(Game::Scene::TripEndless, 1);
+    EXPECT_EQ(level.bossesNames, (std::vector<std::string>{"Dcr_Sentinel_01"}));
+    world.DestroyImmediate(holder);
+    revive.Raise();  // the generator is gone: nobody is called, nothing breaks
+    EXPECT_EQ(revive.Count(), 0u);
+}

@@ -84,3 +84,15 @@ void EnemyGenerator::RemoveObject(size_t index) {
         enemiesDict[o->name()].push_back(piece);
     }
 }
+
+void EnemyGenerator::EnemyesEvents(const std::vector<PooledEnemy*>& instances, engine::Event<>& reviveEvent,
+                                   engine::GameObject* target) {
+    for (PooledEnemy* enemy : instances) {
+        if (!enemy) continue;
+        engine::Handle<PooledEnemy> handle = enemy;
+        reviveSubscriptions_.emplace_back(reviveEvent, [handle] {
+            if (auto* e = handle.Get()) e->DeathFromHelicopter();
+        });
+        enemy->Target = target;
+    }
+}

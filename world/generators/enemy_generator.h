@@ -19,12 +19,20 @@ public:
     void Init(engine::GameObject*, const std::string&, engine::Camera*, float, int) override {}
     void InitCustom(engine::GameObject* parent, engine::Camera* camera, float dist, const std::vector<PooledEnemy*>& instances);
     std::optional<EnemyPiece> GetFreeObjectNamed(const std::string& name);
+    // Each scene enemy dies when `reviveEvent` is raised (the helicopter clears the way) and
+    // aims at `target` (none while there is no Bob).
+    void EnemyesEvents(const std::vector<PooledEnemy*>& instances, engine::Event<>& reviveEvent, engine::GameObject* target);
     void Step() override;
     void RemoveObject(size_t index) override;
+
+    void OnDestroy() override { reviveSubscriptions_.clear(); }
 
 protected:
     std::optional<EnemyPiece> MakeCopy() override { return std::nullopt; }
     std::optional<EnemyPiece> GetFreeObject() override { return std::nullopt; }
     std::optional<EnemyPiece> SpawnNode(const GameNode::EnemyNode& record) override;
     const GameNode::EnemyNode* RecordOf(const EnemyPiece& p) const override { return &p.enemyNode; }
+
+private:
+    std::vector<engine::Subscription> reviveSubscriptions_;
 };

@@ -106,6 +106,8 @@ float LevelGenerator::BuildLevel(Game::Scene type, int location) {
         startDX += Vec2{kEndlessStartX, 0};
         lastPosition = startDX;
         endlessAis = EndlessAIs::Load();
+        for (const PooledEnemy* enemy : sceneEnemies)
+            if (enemy && enemy->IsBoss()) bossesNames.push_back(enemy->gameObject().name());
         SortRandomPatterns(endlessLevelNode.patternNames);
     } else {
         if (auto name = TakeFirst(CurrentList())) first = *name;

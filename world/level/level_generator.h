@@ -57,7 +57,7 @@ public:
     bool bonusPatternUsed = true;  // set from the start: no bonus pattern is inserted
     Game::Scene levelType = Game::Scene::Trip;
     EndlessAIs endlessAis;
-    std::vector<std::string> bossesNames;  // the scene's boss enemies; the race loader fills it for endless runs
+    std::vector<std::string> bossesNames;  // names of the scene enemies that are bosses (endless runs)
     float skippedBossesDistance = 0;
     int currentLevel = 0;
     int bossesSkipped = 0;
@@ -75,6 +75,9 @@ public:
     // points the record sinks at them. Takes the main camera when none is set.
     void Init(bool useGround, bool useDecor, bool useCollectible, bool useObjects, bool useTriggers, bool useEnemies,
               bool usePrefabs);
+
+    // Hooks the scene's enemies to the revive event and to Bob (after the race controller exists).
+    void InitEnemies(engine::Event<>& reviveEvent, engine::GameObject* bob);
 
     // Fills the library and the lists from content/levels/.
     void LoadContent();

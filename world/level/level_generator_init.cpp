@@ -61,3 +61,7 @@ void LevelGenerator::Init(bool useGround, bool useDecor, bool useCollectible, bo
         prefabGenerator = &g;
     }
 }
+
+void LevelGenerator::InitEnemies(engine::Event<>& reviveEvent, engine::GameObject* bob) {
+    if (auto* generator = dynamic_cast<EnemyGenerator*>(enemies)) generator->EnemyesEvents(sceneEnemies, reviveEvent, bob);
+}
