@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "menus/comics/comics_scenes.h"
+#include "menus/menu_window_scenes.h"
 #include "services/service_installer.h"
 
 const char* const kFirstScene = "PreSplash";
@@ -23,6 +24,7 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     if (!world.GetSystem<engine::AudioSystem>()) world.AddSystem<engine::AudioSystem>(platform.audio());
     RegisterStartupScenes(world);
     RegisterPlaceholderScenes(world);
+    RegisterMenuWindowScenes(world);
     RegisterComicsScenes(world);
     RegisterGalleryDemo(world);
     RegisterUiDemo(world);

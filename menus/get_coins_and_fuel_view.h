@@ -1,9 +1,63 @@
 #pragma once
-#include "engine/object/component.h"
+// The coins-and-fuel window's view (scene "GetCoinsAndFuel", root "GetCoinsAndFuelCanvas"): a coin
+// page and a fuel page with three fuel packs for coins, one for a rewarded video and unlimited fuel.
+#include <vector>
 
-// The coins-and-fuel window.
-class GetCoinsAndFuelView : public engine::Component {
+#include "engine/core/handle.h"
+#include "engine/object/component.h"
+#include "menus/get_coins_and_fuel_interfaces.h"
+
+namespace engine {
+class AnimationPlayer;
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+class GetCoinsAndFuelView : public engine::Component, public IGetCoinsAndFuelView {
 public:
     // The main panel is shown; the back key closes it before anything else.
     static inline bool IsPanelOpened = false;
+
+    engine::Handle<engine::GameObject> _mainPanel, _currencyContent, _fuelContent;
+    engine::Handle<engine::Button> _currencyBtn, _fuelBtn, _closeBtnFuel, _closeBtnCurrency;
+    std::vector<engine::Handle<engine::Button>> _fuelBtns;  // by pack index; entry 1 unbound
+    engine::Handle<engine::Button> _getFuelForAdvert;
+    engine::Handle<engine::GameObject> _getFuelForAdvertBlocked;
+    engine::Handle<engine::Text> _timeForAdvert;
+    engine::Handle<engine::GameObject> _noVideoPanel;
+    engine::Handle<engine::Button> _closeVideoBtn;
+    engine::Handle<engine::GameObject> _fuelTimerBtn;
+    engine::Handle<engine::Text> _fuelTimerText;
+    engine::Handle<engine::GameObject> firstItemCoinImage, lastItemCoinImage;
+    std::vector<engine::Handle<engine::Text>> _currencyText, _fuelText;
+    std::vector<engine::Handle<engine::Image>> _infinityFuelIcons;
+    engine::Handle<engine::Image> _energyFill;
+    std::vector<engine::Handle<engine::Text>> _fuelValues, _fuelPrices, _fuelBenefits;
+    engine::Handle<engine::AnimationPlayer> _animationS, _animationT;
+
+    void Init(IGetCoinsAndFuelController* controller) override;
+    void SetMainPanel(bool enable) override;
+    void SetCurrencyContent(bool enable) override;
+    void SetFuelContent(bool enable) override;
+    void SetCurrencyText(int currency) override;
+    void SetFuelText(int fuel) override;
+    void SetFuelPricesAndValues() override;
+    void SetNoVideoPanel(bool enable) override;
+    void SetInfinityFuelIcon() override;
+    void UpdateFuelAdvertTimer() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    // "mm:ss" for a number of seconds, as the video cooldown shows it.
+    static std::string CooldownText(int seconds);
+
+private:
+    bool FuelPageShown() const;
+    void Closewindow();
+    IGetCoinsAndFuelController* _controller = nullptr;
 };

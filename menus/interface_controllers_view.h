@@ -7,6 +7,14 @@ class InterfaceControllersView : public engine::Component {
 public:
     // The amount of fuel changed; the menu refreshes its fuel display.
     static inline engine::Event<> OnFuelChangedAct;
+    // The coins changed; the menu refreshes its coin display.
+    static inline engine::Event<> OnCurrencyChangedAct;
+    // A purchase found too few coins; the hub opens the coins-and-fuel window on its coin page.
+    static inline engine::Event<> OnNotEnoughtCurrencyAct;
+    static inline engine::Event<> OnMiniGameStartedAct;
+    static inline engine::Event<> OnMiniGameFinishedAct;
+    // The progress was reset; the menu screens set themselves up anew.
+    static inline engine::Event<> OnReset;
     // A mini-game is open over the menu (the back key belongs to it).
     static inline bool MinigameIsOpened = false;
 

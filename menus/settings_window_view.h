@@ -1,9 +1,93 @@
 #pragma once
+// The settings window's view (scene "settings", loaded once and reused): music and sound, the 13
+// languages, the progress reset, the credits, the consent window, the privacy and terms links, the
+// version, and a hidden spot that opens the debug panel on its tenth tap.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/game/game.h"
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
 #include "engine/object/component.h"
 
-// The settings window's view.
+namespace engine {
+class AnimationPlayer;
+class Button;
+class GameObject;
+class ScrollRect;
+class Text;
+}  // namespace engine
+
+class SettingsWindowModel;
+class SettingsLanguageContainer;
+
 class SettingsWindowView : public engine::Component {
 public:
+    enum class window { settings = 0, credits = 1, language = 2 };
+    struct Language {
+        std::string name;  // code
+        std::string text;  // display name
+        std::string flag;  // flag sprite
+    };
+    static constexpr int kCheatTaps = 10;
+    static constexpr int kConsentAge = 16;
+
     // The first-login bonus (fuel and the opened gift box) was given in this run.
     static inline bool flag = false;
+    // The hidden spot's tenth tap: the development tools open their debug panel.
+    static inline engine::Event<> OpenDebugPanelAct;
+
+    engine::Handle<SettingsWindowModel> _model;
+    engine::Handle<engine::GameObject> settings, _panelSettings, _panelLanguages, _panelResetProgress, _panelCredits;
+    engine::Handle<engine::Button> _buttonCredits, _buttonResetProgress, _buttonChooseLanguages, _buttonFacebookConnect,
+        _buttonFacebookDisconnect, _buttonClose, _buttonCloseCredits, _buttonCloseLanguages, _buttonConfirmResetProgress,
+        _buttonDeclineResetProgress, _buttonMusic, _buttonSound, CheatButton, btnGDPR, _buttonPrivacy, _buttonTerms;
+    engine::Handle<engine::GameObject> _musicIcoOn, _musicIcoOff, _soundIcoOn, _soundIcoOff;
+    engine::Handle<engine::ScrollRect> _creditsScrollBar;
+    float _creditsScrollSpeed = 0.05f;
+    engine::Handle<engine::Text> _txtCredits;
+    std::string startText;
+    engine::Handle<engine::Text> _languageOnButtonText;
+    engine::Handle<engine::GameObject> _languageOnButtonFlag;
+    std::vector<Language> _languageFlages;
+    std::vector<engine::Handle<SettingsLanguageContainer>> _languageContainers;
+    engine::Handle<engine::Text> _txtVersion;
+    engine::Handle<engine::AnimationPlayer> _animationShadow, _animationPanel;
+    std::function<void()> _closeCallback;
+    int countCheat = 0;
+    window curruntWindow = window::settings;
+
+    // The hub's entry.
+    void OpenRoot(std::function<void()> closeCallback);
+    void Close();
+    // The studio's pages in the system browser (https: links only).
+    void privacy();
+    void Terms();
+    static bool OpenLink(const std::string& url);
+
+    bool IsLanguagesPanelOpened() const;
+    void SetMusicButton(bool on);
+    void SetSoundButton(bool on);
+    void ShowSettings(bool show);
+    void ShowLanguages(bool show);
+    void ShowCredits(bool show);
+    void ShowResetProgress(bool show);
+    void SetupLanguageFlagOnButton(const std::string& code);
+    void Login(bool success);
+    void SetFacebookButton(bool connect);
+    void OnCheatClick();
+    void OnConsentClick();
+    void Closewindow();
+    void Localisaons();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    engine::Routine BindCreditsCloseNextFrame();
+    engine::Routine ShowConsentButton();
+    engine::Routine FindConsentWindow();
+    void UnbindAll();
 };

@@ -1,0 +1,162 @@
+#include "menus/menu_window_kit.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/localization/localization_manager_drovik.h"
+#include "engine/anim/animation_player.h"
+#include "engine/anim/clip.h"
+#include "engine/core/log.h"
+#include "engine/data/resources.h"
+#include "engine/object/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
+
+using namespace engine;
+
+namespace menu_kit {
+
+const nlohmann::json& Data() {
+    static const nlohmann::json doc = [] {
+        auto text = Resources::TryLoadText("menus/windows");
+        nlohmann::json d = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+        if (d.is_discarded() || !d.is_object()) {
+            Log::Warning("menus/windows: missing or unreadable; the menu windows use their defaults");
+            d = nlohmann::json::object();
+        }
+        return d;
+    }();
+    return doc;
+}
+
+namespace {
+const nlohmann::json* Entry(const char* section, const char* key) {
+    const auto& d = Data();
+    auto s = d.find(section);
+    if (s == d.end() || !s->is_object()) return nullptr;
+    auto k = s->find(key);
+    return k == s->end() ? nullptr : &*k;
+}
+}  // namespace
+
+float Number(const char* section, const char* key, float fallback) {
+    const auto* e = Entry(section, key);
+    return e && e->is_number() ? e->get<float>() : fallback;
+}
+
+std::string Word(const char* section, const char* key, const std::string& fallback) {
+    const auto* e = Entry(section, key);
+    return e && e->is_string() ? e->get<std::string>() : fallback;
+}
+
+bool IsStandalone(const Scene& scene) { return scene.world().activeSceneName() == scene.name(); }
+
+void AddStandaloneBackdrop(Scene& scene) {
+    GameObject& o = scene.CreateObject("Main Camera");
+    o.SetTag("MainCamera");
+    o.transform().SetPosition(Vec3{0, 0, -10});
+    auto& cam = o.AddComponent<Camera>();
+    cam.orthographicSize = 3.6f;
+    cam.backgroundColor = Color::FromHex("#7cc4ea");
+    GameObject& canvas = UiBuild::MakeCanvas(scene, "MenuBackdrop", -10);
+    UiBuild::MakeImage(canvas, "Backdrop", StretchRect(), {.sprite = "menus/backdrop", .sliced = false});
+}
+
+void InstallWindowClips() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    for (const char* name : {"shade_show", "shade_hide", "pane_show", "pane_hide"}) {
+        auto text = Resources::TryLoadText(std::string("menus/clips/") + name);
+        Clip clip;
+        std::string error;
+        if (!text || !Clip::Parse(name, *text, clip, error)) {
+            Log::Warning(std::string("Window clip menus/clips/") + name + " missing or unreadable; windows open without it");
+            continue;
+        }
+        ClipLibrary::Add(std::move(clip));
+    }
+}
+
+AnimationPlayer& WindowAnimation(GameObject& object) {
+    InstallWindowClips();
+    auto& p = object.AddComponent<AnimationPlayer>();
+    p.playAutomatically = false;
+    p.useRealTime = true;
+    for (const char* name : {"shade_show", "shade_hide", "pane_show", "pane_hide"})
+        if (ClipLibrary::Find(name)) p.AddClip(name);
+    return p;
+}
+
+void PlayThen(AnimationPlayer& player, const std::string& clip, std::function<void()> then) {
+    if (!player.HasClip(clip)) {
+        if (then) then();
+        return;
+    }
+    player.Play(clip);
+    if (!then) return;
+    auto token = std::make_shared<EventToken>(0);
+    *token = player.finished.Add([&player, clip, token, then](const std::string& name) {
+        if (name != clip) return;
+        player.finished.Remove(*token);
+        then();
+    });
+}
+
+GameObject& Shade(GameObject& canvas) {
+    Image& shade = UiBuild::MakeImage(canvas, "Shade", StretchRect(), {.color = Color{0.06f, 0.09f, 0.14f, 0.6f}, .raycastTarget = true});
+    return shade.gameObject();
+}
+
+Image& Panel(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    return UiBuild::MakeImage(parent, name, {.position = position, .size = size}, {.sprite = "ui/panel", .raycastTarget = true});
+}
+
+Text& Title(GameObject& panel, const std::string& key, float panelHeight, float width) {
+    UiBuild::MakeImage(panel, "Header", {.position = {0, panelHeight / 2 - 10}, .size = {width, 110}},
+                       {.sprite = "ui/panel_header"});
+    return Label(panel, "Title", key, {0, panelHeight / 2 - 10}, {width - 200, 90}, 56, true, Color::White());
+}
+
+namespace {
+// Keyed labels take their words from the text tables as they are made.
+void EnsureLocalizer() { LocalizationManagerDrovik::LookUp(""); }
+}  // namespace
+
+Text& Label(GameObject& parent, const std::string& name, const std::string& key, Vec2 position, Vec2 size,
+            int fontSize, bool bold, Color color, TextAnchor alignment) {
+    EnsureLocalizer();
+    Text& t = UiBuild::MakeText(parent, name, {.position = position, .size = size},
+                                {.key = key, .size = fontSize, .color = color, .alignment = alignment,
+                                 .font = bold ? FontStyle::Bold : FontStyle::Regular, .bestFit = true});
+    t.raycastTarget = false;
+    return t;
+}
+
+Button& KitButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& sprite,
+                  const std::string& labelKey, const std::string& icon, int labelSize) {
+    EnsureLocalizer();
+    return UiBuild::MakeButton(parent, name, {.position = position, .size = size},
+                               {.sprite = sprite, .labelKey = labelKey, .labelSize = labelSize, .icon = icon});
+}
+
+Button& CloseButton(GameObject& panel, Vec2 panelSize) {
+    return UiBuild::MakeButton(panel, "Close", {.position = {panelSize.x / 2 - 30, panelSize.y / 2 - 20}, .size = {110, 110}},
+                               {.sprite = "ui/button_red", .icon = "ui/icon_close"});
+}
+
+Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 size) {
+    return UiBuild::MakeImage(parent, name, {.position = position, .size = size}, {.sprite = sprite, .sliced = false});
+}
+
+std::string Tr(const std::string& key) {
+    if (auto w = LocalizationManagerDrovik::LookUp(key)) return *w;
+    return key;
+}
+
+}  // namespace menu_kit

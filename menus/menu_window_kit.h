@@ -1,0 +1,62 @@
+#pragma once
+// What the shared menu windows (coins and fuel, mail box, dialogs, settings) have in common: their
+// layout data, the show/hide clips of shade and panel, a stand-in background when a window scene
+// is started on its own, and small layout helpers over the UI kit.
+#include <functional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/ui/ui_types.h"
+#include "nlohmann/json_fwd.hpp"
+
+namespace engine {
+class AnimationPlayer;
+class Button;
+class GameObject;
+class Image;
+class Scene;
+class Text;
+}  // namespace engine
+
+namespace menu_kit {
+
+// content/menus/windows.json, read once; a missing or unreadable file logs once and gives {}.
+const nlohmann::json& Data();
+// A number or text of a section of the file, or the fallback.
+float Number(const char* section, const char* key, float fallback);
+std::string Word(const char* section, const char* key, const std::string& fallback);
+
+// True when the scene was loaded as the only scene (`--scene <name>`), not over another screen.
+bool IsStandalone(const engine::Scene& scene);
+// A camera and a menu-like backdrop for a window scene started on its own.
+void AddStandaloneBackdrop(engine::Scene& scene);
+
+// Makes the clips "shade_show", "shade_hide", "pane_show" and "pane_hide" (content/menus/clips/)
+// known to the animation players.
+void InstallWindowClips();
+// An animation player on the object, in real time (windows open while the game is stopped), with
+// the window clips and nothing played on start.
+engine::AnimationPlayer& WindowAnimation(engine::GameObject& object);
+// Plays the clip; when it ends (or at once when the clip is missing) runs then, once.
+void PlayThen(engine::AnimationPlayer& player, const std::string& clip, std::function<void()> then);
+
+// Layout helpers (canvas units, y up, from the parent's centre).
+engine::GameObject& Shade(engine::GameObject& canvas);
+engine::Image& Panel(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size);
+engine::Text& Title(engine::GameObject& panel, const std::string& key, float panelHeight, float width);
+engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& key,
+                    engine::Vec2 position, engine::Vec2 size, int fontSize, bool bold = false,
+                    engine::Color color = engine::Color{0.17f, 0.2f, 0.25f, 1},
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+engine::Button& KitButton(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                          engine::Vec2 size, const std::string& sprite, const std::string& labelKey,
+                          const std::string& icon = "", int labelSize = 40);
+// The round close button at a panel's top right corner.
+engine::Button& CloseButton(engine::GameObject& panel, engine::Vec2 panelSize);
+engine::Image& Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                       engine::Vec2 position, engine::Vec2 size);
+
+// The text of a key in the current language (the key itself when the table lacks it).
+std::string Tr(const std::string& key);
+
+}  // namespace menu_kit
