@@ -10,6 +10,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "minigames/minigame_scenes.h"
 #include "menus/comics/comics_scenes.h"
 #include "menus/menu_window_scenes.h"
 #include "services/service_installer.h"
@@ -30,4 +31,5 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     RegisterUiDemo(world);
     RegisterPhysicsDemo(world);
     RegisterServices(world);
+    RegisterMiniGameScenes(world);
 }

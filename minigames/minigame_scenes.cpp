@@ -1,0 +1,6 @@
+#include "minigames/minigame_scenes.h"
+
+#include "engine/scene/world.h"
+#include "minigames/fortune/fortune_scene.h"
+
+void RegisterMiniGameScenes(engine::World& world) { world.RegisterScene(kFortuneScene, BuildFortuneScene); }
