@@ -3,6 +3,9 @@
 // an ask-for-fuel panel. Each owner keeps its own controller; all of them drive the one view.
 #include <functional>
 
+#include "engine/core/handle.h"
+#include "engine/object/component.h"
+
 class IDialogWindowController {
 public:
     virtual ~IDialogWindowController() = default;
@@ -24,6 +27,8 @@ public:
     virtual void SetPanel(Panel type, bool show) = 0;
     virtual void ShowFuelPanel() = 0;
     virtual void SetConnectPanel(bool isConnected) = 0;
+    // A controller that goes away: the view stops calling it.
+    virtual void Forget(IDialogWindowController* controller) = 0;
 };
 
 class DialogWindowModel : public IDialogWindowController {
@@ -32,6 +37,9 @@ public:
     using DialogType = IDialogWindowView::Panel;
 
     DialogWindowModel(IDialogWindowView* view, std::function<void()> closeCallback);
+    ~DialogWindowModel() override;
+    DialogWindowModel(const DialogWindowModel&) = delete;
+    DialogWindowModel& operator=(const DialogWindowModel&) = delete;
 
     void SetPanel(DialogType type, bool show);
     void SetConnectPanel(bool isConnected);
@@ -44,6 +52,10 @@ public:
     void OnConnectBtnClose() override;
 
 private:
+    // The view while it lives (the dialog scene may go before its owners).
+    IDialogWindowView* view() const;
     IDialogWindowView* _view = nullptr;
+    engine::Handle<engine::Component> _viewComponent;
+    bool _viewIsComponent = false;
     std::function<void()> _closeCallback;
 };

@@ -26,6 +26,9 @@ public:
     void SetPanel(Panel type, bool show) override;
     void ShowFuelPanel() override;
     void SetConnectPanel(bool isConnected) override;
+    void Forget(IDialogWindowController* controller) override {
+        if (_controller == controller) _controller = nullptr;
+    }
 
     bool IsPanelShown(Panel type) const;
     GetCoinsAndFuelOpener& coinsAndFuel() { return _getCoinsAndFuelModel; }

@@ -25,4 +25,6 @@ public:
     virtual void SetNoVideoPanel(bool enable) = 0;
     virtual void SetInfinityFuelIcon() = 0;
     virtual void UpdateFuelAdvertTimer() = 0;
+    // A controller that goes away: the view stops calling it.
+    virtual void Forget(IGetCoinsAndFuelController* controller) = 0;
 };

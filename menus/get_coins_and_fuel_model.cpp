@@ -23,7 +23,10 @@ GetCoinsAndFuelModel::GetCoinsAndFuelModel(IGetCoinsAndFuelView* view, std::func
     _view->SetCurrencyText(Progress::game().currency);
 }
 
-GetCoinsAndFuelModel::~GetCoinsAndFuelModel() { *_alive = false; }
+GetCoinsAndFuelModel::~GetCoinsAndFuelModel() {
+    *_alive = false;
+    if (auto* v = view()) v->Forget(this);
+}
 
 IGetCoinsAndFuelView* GetCoinsAndFuelModel::view() const {
     if (_viewIsComponent && !_viewComponent.Get()) return nullptr;

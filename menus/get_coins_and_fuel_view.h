@@ -47,6 +47,9 @@ public:
     void SetNoVideoPanel(bool enable) override;
     void SetInfinityFuelIcon() override;
     void UpdateFuelAdvertTimer() override;
+    void Forget(IGetCoinsAndFuelController* controller) override {
+        if (_controller == controller) _controller = nullptr;
+    }
 
     void OnEnable() override;
     void OnDisable() override;

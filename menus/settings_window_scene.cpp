@@ -27,7 +27,14 @@ const Color kInk{0.17f, 0.2f, 0.25f, 1};
 class StandaloneSettings : public Component {
 public:
     void Start() override {
-        if (auto* view = world().FindObjectOfType<SettingsWindowView>(true)) view->OpenRoot(nullptr);
+        auto* view = world().FindObjectOfType<SettingsWindowView>(true);
+        auto* model = world().FindObjectOfType<SettingsWindowModel>(true);
+        if (!view || !model) return;
+        view->OpenRoot(nullptr);
+        const std::string panel = mk::Word("settings", "standalonePanel", "settings");
+        if (panel == "languages") model->OnButtonChooseLanguagesClick();
+        if (panel == "credits") model->OnButtonCreditsClick();
+        if (panel == "reset") model->OnButtonResetProgressClick();
     }
 };
 

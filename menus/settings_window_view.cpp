@@ -96,6 +96,7 @@ void SettingsWindowView::ShowLanguages(bool show) { SetActive(_panelLanguages, s
 
 void SettingsWindowView::ShowCredits(bool show) {
     SetActive(_panelCredits, show);
+    _creditsScrollValue = 1;
     if (auto* s = _creditsScrollBar.Get()) s->SetVerticalNormalizedPosition(1);
     if (show) {
         curruntWindow = window::credits;
@@ -269,10 +270,8 @@ void SettingsWindowView::OnDisable() { UnbindAll(); }
 
 void SettingsWindowView::Update() {
     if (!Shown(_panelCredits)) return;
-    ScrollRect* s = _creditsScrollBar.Get();
-    if (!s) return;
-    float v = s->verticalNormalizedPosition() - _creditsScrollSpeed * world().clock().deltaTime;
-    s->SetVerticalNormalizedPosition(v);
-    if (v <= 0)
+    _creditsScrollValue -= _creditsScrollSpeed * world().clock().deltaTime;
+    if (ScrollRect* s = _creditsScrollBar.Get()) s->SetVerticalNormalizedPosition(_creditsScrollValue < 0 ? 0 : _creditsScrollValue);
+    if (_creditsScrollValue <= 0)
         if (auto* m = _model.Get()) m->OnButtonCloseCreditsClick();
 }

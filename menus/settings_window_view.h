@@ -46,6 +46,8 @@ public:
     engine::Handle<engine::GameObject> _musicIcoOn, _musicIcoOff, _soundIcoOn, _soundIcoOff;
     engine::Handle<engine::ScrollRect> _creditsScrollBar;
     float _creditsScrollSpeed = 0.05f;
+    // The credits' scroll position: 1 at the top, 0 at the end (laid onto the scroll view).
+    float _creditsScrollValue = 1;
     engine::Handle<engine::Text> _txtCredits;
     std::string startText;
     engine::Handle<engine::Text> _languageOnButtonText;

@@ -91,3 +91,17 @@ TEST_F(DialogTest, GetFuelOpensTheCoinsAndFuelWindowOnItsFuelPage) {
     EXPECT_TRUE(Shown(coins->_fuelContent.Get()));
     EXPECT_TRUE(v.IsPanelShown(Type::NoFuel)) << "the dialog stays under the window";
 }
+
+TEST_F(DialogTest, AControllerThatIsGoneIsNotCalled) {
+    DialogWindowView& v = Open(Type::Connection, false);
+    {
+        DialogWindowModel other(&v, nullptr);  // a second owner, gone again at once
+        other.SetPanel(Type::Messages, true);
+    }
+    Press(v._pMessageBtnClose);  // no controller left for the view: nothing happens, nothing breaks
+    EXPECT_TRUE(v.IsPanelShown(Type::Messages));
+    // The first owner opens again and takes the view back.
+    owner->dialog.Open(*owner, Type::Connection, false);
+    Press(v._pConnectBtnClose);
+    EXPECT_FALSE(v.IsPanelShown(Type::Connection));
+}
