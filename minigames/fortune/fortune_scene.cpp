@@ -96,17 +96,17 @@ void BuildFreeCandyPanel(GameObject& screen, FortuneView& view) {
     auto& card = MakeImage(main.gameObject(), "Card", {.size = {820, 560}}, {.sprite = "ui/panel"});
     MakeImage(card.gameObject(), "Header", {.position = {0, 220}, .size = {820, 120}}, {.sprite = "ui/panel_header"});
     MakeText(card.gameObject(), "Title", {.position = {0, 222}, .size = {700, 100}},
-             {.key = "FREE CANDY", .size = 56, .color = kWhite, .font = engine::FontStyle::Bold});
+             {.text = "FREE CANDY", .key = "FREE CANDY", .size = 56, .color = kWhite, .font = engine::FontStyle::Bold});
     auto& candy = MakeImage(card.gameObject(), "Candy", {.position = {0, 70}, .size = {170, 142}},
                             {.sprite = "minigames/candy", .sliced = false});
     candy.preserveAspect = true;
     AddEffect(candy.gameObject(), "Idle", {.kind = Effect::Kind::Pulse, .length = 1.6f, .loop = true, .amount = 0.08f})
         .playAutomatically = true;
     MakeText(card.gameObject(), "Text", {.position = {0, -60}, .size = {720, 100}},
-             {.key = "Watch a video and get a candy for the wheel!", .size = 38, .color = screen_build::kInk,
+             {.text = "Watch a video and get a candy for the wheel!", .key = "Watch a video and get a candy for the wheel!", .size = 38, .color = screen_build::kInk,
               .bestFit = true});
     auto& watch = MakeButton(card.gameObject(), "Watch", {.position = {0, -190}, .size = {400, 120}},
-                             {.sprite = "ui/button_green", .labelKey = "WATCH", .labelSize = 48, .icon = "ui/icon_play"});
+                             {.sprite = "ui/button_green", .label = "WATCH", .labelKey = "WATCH", .labelSize = 48, .icon = "ui/icon_play"});
     auto& greyed = MakeImage(card.gameObject(), "WatchDisabled", {.position = {0, -190}, .size = {400, 120}},
                              {.sprite = "ui/button_grey"});
     auto& countdown = MakeText(greyed.gameObject(), "Countdown", {.size = {360, 100}},
@@ -119,10 +119,10 @@ void BuildFreeCandyPanel(GameObject& screen, FortuneView& view) {
                               {.sprite = "ui/shade", .color = {0, 0, 0, 0.6f}, .raycastTarget = true});
     auto& noCard = MakeImage(noVideo.gameObject(), "Card", {.size = {760, 380}}, {.sprite = "ui/panel"});
     MakeText(noCard.gameObject(), "Text", {.position = {0, 60}, .size = {680, 160}},
-             {.key = "NO VIDEO RIGHT NOW. TRY AGAIN LATER.", .size = 44, .color = screen_build::kInk,
+             {.text = "NO VIDEO RIGHT NOW. TRY AGAIN LATER.", .key = "NO VIDEO RIGHT NOW. TRY AGAIN LATER.", .size = 44, .color = screen_build::kInk,
               .font = engine::FontStyle::Bold, .bestFit = true});
     auto& ok = MakeButton(noCard.gameObject(), "Ok", {.position = {0, -110}, .size = {300, 110}},
-                          {.sprite = "ui/button_blue", .labelKey = "OK", .labelSize = 48});
+                          {.sprite = "ui/button_blue", .label = "OK", .labelKey = "OK", .labelSize = 48});
 
     panelView._mainPanel = &main.gameObject();
     panelView._noVideoPanel = &noVideo.gameObject();
