@@ -161,13 +161,16 @@ void SettingsWindowView::OnConsentClick() {
         kept->SetActive(true);
         return;
     }
-    if (world().IsSceneLoaded(GDPR_Controller::kPreSplashScene)) return;
+    // A second tap before the consent scene came alive must not load a second copy.
+    if (consentLoading_ || world().IsSceneLoaded(GDPR_Controller::kPreSplashScene)) return;
+    consentLoading_ = true;
     world().LoadScene(GDPR_Controller::kPreSplashScene, LoadSceneMode::Additive);
     StartRoutine(FindConsentWindow());
 }
 
 Routine SettingsWindowView::FindConsentWindow() {
     co_await WaitSeconds(0.5);
+    consentLoading_ = false;
     if (auto* c = world().FindObjectOfType<GDPR_Controller>(true)) GDPR_Controller::cahs = c->_GdprWindow;
 }
 
@@ -214,6 +217,7 @@ void SettingsWindowView::Localisaons() {
 }
 
 void SettingsWindowView::OnEnable() {
+    consentLoading_ = false;  // a wait cut short by a disable must not block later taps
     SubscribeWhileEnabled(SettingsWindowModel::changeLanguage, [this] { Localisaons(); });
     if (Text* t = _txtVersion.Get()) t->SetText("<b>v." + Progress::settings().version + "</b>");
     SetActive(btnGDPR, false);

@@ -92,4 +92,5 @@ private:
     engine::Routine ShowConsentButton();
     engine::Routine FindConsentWindow();
     void UnbindAll();
+    bool consentLoading_ = false;
 };

@@ -6,7 +6,9 @@
 #include "menus/interface_controllers_view.h"
 #include "menus/settings_language_container.h"
 #include "menus/settings_window_model.h"
+#include "menus/settings_window_opener.h"
 #include "menus/settings_window_view.h"
+#include "services/consent/gdpr_controller.h"
 #include "support/menu_fixture.h"
 
 namespace {
@@ -217,4 +219,55 @@ TEST_F(SettingsTest, LinksOpenOnlyOverHttpsOrMail) {
         EXPECT_FALSE(SettingsWindowView::OpenLink(c.url)) << "no window in tests";
         EXPECT_EQ(log.Contains("Link refused"), c.refused) << c.url;
     }
+}
+
+namespace {
+struct Hub : engine::Component {
+    SettingsWindowOpener settings;
+};
+}  // namespace
+
+TEST_F(MenuFixture, TheHubLoadsTheSettingsOnceAndReopensThem) {
+    auto& hub = world->CreateObject("Hub").AddComponent<Hub>();
+    int shadesBack = 0;
+    hub.settings.Open(hub, [&] { ++shadesBack; });
+    hub.settings.Open(hub, [&] { ++shadesBack; });  // a second tap while it loads
+    Frames(2);
+    ASSERT_NE(hub.settings.view(), nullptr);
+    EXPECT_EQ(world->FindObjectsOfType<SettingsWindowView>(true).size(), 1u);
+    EXPECT_EQ(Game::p_currentState, Game::gameState::Settings);
+    QuitGame::OnQuitAction.Raise();
+    Seconds(0.5);
+    EXPECT_EQ(shadesBack, 1);
+    EXPECT_EQ(Game::p_currentState, Game::gameState::Map);
+    hub.settings.Open(hub, [&] { ++shadesBack; });
+    Frame();
+    EXPECT_EQ(world->FindObjectsOfType<SettingsWindowView>(true).size(), 1u);
+    EXPECT_TRUE(Shown(hub.settings.view()->settings.Get()));
+}
+
+TEST_F(SettingsTest, TheConsentButtonShowsTheGamesOwnConsentWindow) {
+    int loads = 0;
+    world->RegisterScene("PreSplash", [&](engine::Scene& s) {
+        ++loads;
+        s.CreateObject("ConsentStandIn");
+    });
+    Progress::settings().yourAge = 20;
+    view->gameObject().SetActive(false);
+    view->gameObject().SetActive(true);
+    Frames(2);
+    Press(view->btnGDPR);
+    Press(view->btnGDPR);  // a second tap before it came alive loads no second copy
+    Frames(2);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(world->IsSceneLoaded("Map")) << "loaded over the menu";
+
+    // A consent window already known is shown again instead.
+    auto& kept = world->CreateObject("KeptConsent");
+    kept.SetActive(false);
+    GDPR_Controller::cahs = &kept;
+    Press(view->btnGDPR);
+    EXPECT_TRUE(kept.activeSelf());
+    EXPECT_EQ(loads, 1);
+    GDPR_Controller::cahs = {};
 }

@@ -1,0 +1,28 @@
+#include "menus/settings_window_opener.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "menus/settings_window_view.h"
+
+void SettingsWindowOpener::Open(engine::Component& host, std::function<void()> closeCallback) {
+    if (SettingsWindowView* v = view_.Get()) {
+        v->OpenRoot(std::move(closeCallback));
+        return;
+    }
+    if (loading_) return;
+    loading_ = true;
+    host.StartRoutine(LoadAndOpen(host.world(), std::move(closeCallback)));
+}
+
+engine::Routine SettingsWindowOpener::LoadAndOpen(engine::World& world, std::function<void()> closeCallback) {
+    if (!world.FindObjectOfType<SettingsWindowView>(true)) {
+        world.LoadScene(kScene, engine::LoadSceneMode::Additive);
+        co_await engine::WaitFrame();
+    }
+    loading_ = false;
+    view_ = world.FindObjectOfType<SettingsWindowView>(true);
+    if (SettingsWindowView* v = view_.Get())
+        v->OpenRoot(std::move(closeCallback));
+    else
+        engine::Log::Error("The settings window's view is not in its scene");
+}

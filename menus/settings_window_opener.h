@@ -1,0 +1,21 @@
+#pragma once
+// The hub's way to the settings window: loads "settings" on the first request, waits a frame,
+// keeps the found view and opens it; later requests reuse the kept view.
+#include <functional>
+
+#include "engine/core/handle.h"
+#include "engine/object/component.h"
+
+class SettingsWindowView;
+
+class SettingsWindowOpener {
+public:
+    static constexpr const char* kScene = "settings";
+    void Open(engine::Component& host, std::function<void()> closeCallback = {});
+    SettingsWindowView* view() const { return view_.Get(); }
+
+private:
+    engine::Routine LoadAndOpen(engine::World& world, std::function<void()> closeCallback);
+    engine::Handle<SettingsWindowView> view_;
+    bool loading_ = false;
+};
