@@ -111,7 +111,7 @@ void FortuneEffect::Apply() {
         case Kind::MoveTo: {
             float e = f * f * (3 - 2 * f);
             transform().SetLocalPosition(restPosition_ + engine::Vec3(c.offset.x * e, c.offset.y * e, 0));
-            float s = 1 - e;
+            float s = 1 - 0.75f * e;  // small, not gone, as it reaches the mouth
             transform().SetLocalScale(engine::Vec3(restScale_.x * s, restScale_.y * s, restScale_.z));
             break;
         }

@@ -8,10 +8,12 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/pointer_event.h"
+#include "engine/ui/text.h"
 #include "menus/interface_controllers_view.h"
 #include "minigames/coins_animation.h"
 #include "minigames/fortune/fortune.h"
 #include "minigames/fortune/fortune_booster_anim.h"
+#include "minigames/fortune/fortune_effect.h"
 #include "minigames/fortune/fortune_scene.h"
 #include "minigames/fortune/fortune_settings.h"
 #include "minigames/fortune/fortune_view.h"
@@ -106,10 +108,17 @@ struct FortuneTest : GameFixture {
         for (int i = 0; i < seconds * 60; ++i) {
             Frame();
             if (!view->isSpinning && !fortune->isSpinning() && CoinsAnimation::countOfCoinsFlying == 0 &&
-                fortune->canSpin == (Progress::game().candy > 0) && i > 10)
+                fortune->canSpin == (Progress::game().candy > 0) && !BoosterFlying() && i > 10) {
+                Frames(2);  // the reward display's last step
                 return true;
+            }
         }
         return false;
+    }
+    bool BoosterFlying() const {
+        for (auto* win : {&view->animWinMagnet, &view->animWinTurbo, &view->animWinTripleRockets, &view->animWinRevive})
+            if (*win && (*win)->gameObject().activeSelf()) return true;
+        return view->animWinShowSector && view->animWinShowSector->IsPlaying();
     }
     int Prize(const FortuneSector& s) const {
         const auto& g = Progress::game();
@@ -163,6 +172,34 @@ TEST_F(FortuneTest, SpinPaysForOneCandyAndLandsOnTheSeededSector) {
         Progress::game().candy = 0;
         Progress::game().currency = 0;
     }
+}
+
+TEST_F(FortuneTest, BoosterPrizeFliesToItsCounter) {
+    Progress::game().candy = 1;
+    Open();
+    int magnet = -1;
+    for (size_t i = 0; i < fortune->sectors.size(); ++i) {
+        bool isMagnet = fortune->sectors[i]->sectorType == Type::Magnet;
+        fortune->weight[i] = isMagnet ? 10 : 0;
+        if (isMagnet && magnet < 0) magnet = static_cast<int>(i);
+    }
+    ASSERT_GE(magnet, 0);
+    int before = Progress::game().boostMagnet;
+    view->FakeSpin();
+    bool flew = false;
+    for (int i = 0; i < 60 * 12 && !flew; ++i) {
+        Frame();
+        flew = view->animWinMagnet && view->animWinMagnet->gameObject().activeSelf();
+    }
+    ASSERT_TRUE(flew);
+    EXPECT_EQ(Progress::game().boostMagnet, before + 1);
+    EXPECT_TRUE(view->isSpinning == false);
+    Fortune* f = fortune;
+    EXPECT_FALSE(f->canSpin);  // until the reward display ends
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_FALSE(view->animWinMagnet->gameObject().activeSelf());
+    EXPECT_EQ(view->txtMagnet->text(), std::to_string(before + 1));
+    EXPECT_EQ(view->txtCandies->text(), "0");
 }
 
 TEST_F(FortuneTest, ButtonSpinTurnsFiveTimesToTheTarget) {
@@ -260,11 +297,18 @@ TEST_F(FortuneTest, BackKeyDuringASpinIsDroppedAndClosesAfterIt) {
 TEST_F(FortuneTest, SpinRunsWhileTimeIsStopped) {
     Progress::game().candy = 1;
     Open();
+    int ended = 0;
+    auto token = fortune->OnSpinEnded.Add([&](int) { ++ended; });
     engine::Time::SetTimeScale(0);
     view->FakeSpin();
-    ASSERT_TRUE(RunUntilIdle(12));
+    for (int i = 0; i < 60 * 10 && ended == 0; ++i) Frame();
+    fortune->OnSpinEnded.Remove(token);
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(Progress::game().candy, 0);
+    EXPECT_FLOAT_EQ(Progress::achievements().Venturous.currentCount, 1);
+    // The reward flights run in game time: they finish once time runs again.
     engine::Time::SetTimeScale(1);
+    EXPECT_TRUE(RunUntilIdle());
 }
 
 }  // namespace
