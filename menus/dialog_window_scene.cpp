@@ -10,7 +10,9 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "menus/ask_friends_scroll.h"
 #include "menus/dialog_window_view.h"
+#include "menus/messages_scroll.h"
 #include "menus/menu_window_kit.h"
 #include "menus/menu_window_scenes.h"
 
@@ -46,9 +48,10 @@ GameObject& DialogPanel(GameObject& canvas, const std::string& name, const std::
 }
 
 // An empty list with its "nobody here yet" line: nothing fills the lists of friends and requests.
-void EmptyList(GameObject& panel, const std::string& emptyKey, Vec2 pos, Vec2 size) {
+ScrollRect& EmptyList(GameObject& panel, const std::string& emptyKey, Vec2 pos, Vec2 size) {
     ScrollRect& list = UiBuild::MakeScrollList(panel, "List", {.position = pos, .size = size}, {.background = "ui/panel_dark"});
     mk::Label(list.gameObject(), "Empty", emptyKey, {0, 0}, {size.x - 80, 120}, 38, false, Color::White());
+    return list;
 }
 
 }  // namespace
@@ -77,7 +80,11 @@ void BuildDialogWindowScene(Scene& scene) {
 
     const Vec2 big{1200, 820};
     GameObject& messages = DialogPanel(canvas, "PanelMessage", "MESSAGES", big);
-    EmptyList(messages, "NO MESSAGES YET", {0, -10}, {1000, 480});
+    ScrollRect& requests = EmptyList(messages, "NO MESSAGES YET", {0, 20}, {1000, 460});
+    auto& messagesList = messages.AddComponent<MessagesScroll>();
+    messagesList.content = &requests.content()->gameObject();
+    messagesList._pMessageBtnCheckAll = &mk::KitButton(messages, "CheckAll", {-220, -310}, {340, 110}, "ui/button_orange", "SELECT ALL");
+    messagesList._pMessageBtnAccept = &mk::KitButton(messages, "Accept", {220, -310}, {340, 110}, "ui/button_green", "ACCEPT");
     view._pMessageBtnClose = &mk::CloseButton(messages, big);
 
     GameObject& noFuel = DialogPanel(canvas, "PanelNoFuel", "OUT OF FUEL", small);
@@ -88,8 +95,11 @@ void BuildDialogWindowScene(Scene& scene) {
     view._pNoFuelBtnClose = &mk::CloseButton(noFuel, small);
 
     GameObject& ask = DialogPanel(canvas, "PanelAskForFuel", "ASK FOR FUEL", big);
-    EmptyList(ask, "NO FRIENDS TO ASK YET", {0, 30}, {1000, 440});
-    mk::KitButton(ask, "Send", {0, -310}, {340, 110}, "ui/button_green", "SEND").SetInteractable(false);
+    ScrollRect& friends = EmptyList(ask, "NO FRIENDS TO ASK YET", {0, 30}, {1000, 440});
+    auto& friendsList = ask.AddComponent<AskFriendsScroll>();
+    friendsList.content = &friends.content()->gameObject();
+    friendsList._btnChekAll = &mk::KitButton(ask, "CheckAll", {-220, -310}, {340, 110}, "ui/button_orange", "SELECT ALL");
+    friendsList._btnSend = &mk::KitButton(ask, "Send", {220, -310}, {340, 110}, "ui/button_green", "SEND");
     view._pAskBtnClose = &mk::CloseButton(ask, big);
 
     view._panelConnection = &connection;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_builder.h"
+#include "menus/ask_friends_scroll.h"
 #include "menus/dialog_window_opener.h"
+#include "menus/messages_scroll.h"
 #include "menus/dialog_window_view.h"
 #include "menus/get_coins_and_fuel_view.h"
 #include "support/menu_fixture.h"
@@ -104,4 +109,74 @@ TEST_F(DialogTest, AControllerThatIsGoneIsNotCalled) {
     owner->dialog.Open(*owner, Type::Connection, false);
     Press(v._pConnectBtnClose);
     EXPECT_FALSE(v.IsPanelShown(Type::Connection));
+}
+
+namespace {
+// A friends list with rows ticked as given (rows carry their tick as a toggle).
+struct ListTest : DialogTest {
+    AskFriendsScroll* list = nullptr;
+    void Fill(std::initializer_list<bool> ticks) {
+        list->allUsers.clear();
+        for (bool on : ticks) {
+            engine::GameObject& row = engine::UiBuild::MakeRect(*list->content.Get(), "Row", {}).gameObject();
+            engine::UiBuild::MakeToggle(row, "Toggle", {}, {.isOn = on});
+            list->allUsers.push_back({&row, on});
+        }
+    }
+    std::vector<bool> Ticks() const {
+        std::vector<bool> out;
+        for (const auto& u : list->allUsers) out.push_back(u.isChecked);
+        return out;
+    }
+};
+}  // namespace
+
+TEST_F(ListTest, CheckAllTicksTheRestThenUnticksAll) {
+    DialogWindowView& v = Open(Type::AskFoeFuel);
+    Frame();
+    list = v._panelAskForFuel->GetComponent<AskFriendsScroll>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(v.IsPanelShown(Type::Connection)) << "without a connection the list asks to connect";
+    Fill({true, false, true});
+    Frame();
+    EXPECT_TRUE(list->_btnSend->interactable());
+    list->ClickCheckAll();
+    EXPECT_EQ(Ticks(), (std::vector<bool>{true, true, true}));
+    list->ClickCheckAll();
+    EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false}));
+    Frame();
+    EXPECT_FALSE(list->_btnSend->interactable()) << "send waits for a ticked row";
+    list->OnMessageClick(list->allUsers[1].row.Get());
+    EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(DialogTest, AcceptOnAnEmptyRequestListClosesTheMessages) {
+    DialogWindowView& v = Open(Type::Messages);
+    auto* list = v._panelMessage->GetComponent<MessagesScroll>();
+    ASSERT_NE(list, nullptr);
+    Press(list->_pMessageBtnCheckAll);
+    EXPECT_TRUE(v.IsPanelShown(Type::Messages));
+    list->ClickAccept();
+    EXPECT_FALSE(v.IsPanelShown(Type::Messages));
+}
+
+TEST_F(DialogTest, TheScrollHandleFadesASecondAfterTheDragOverTwentyFrames) {
+    DialogWindowView& v = Open(Type::Messages);
+    auto* list = v._panelMessage->GetComponent<MessagesScroll>();
+    auto& handle = engine::UiBuild::MakeImage(*v._panelMessage.Get(), "Handle", {}, {});
+    list->scrollHandle = &handle;
+    list->OnDragStart();
+    EXPECT_FLOAT_EQ(handle.color.a, 1);
+    list->OnDragEnd();
+    Seconds(0.9);
+    EXPECT_FLOAT_EQ(handle.color.a, 1);
+    Seconds(0.2);
+    EXPECT_LT(handle.color.a, 1);
+    list->OnDragStart();  // a new drag during the fade: opaque again, no fade until its end
+    EXPECT_FLOAT_EQ(handle.color.a, 1);
+    Seconds(2);
+    EXPECT_FLOAT_EQ(handle.color.a, 1);
+    list->OnDragEnd();
+    Seconds(1.0 + 25.0 / 60.0);
+    EXPECT_LE(handle.color.a, 0.001f);
 }
