@@ -9,6 +9,7 @@
 #include "core/shop/price_config.h"
 #include "engine/anim/animation_player.h"
 #include "engine/object/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -171,8 +172,16 @@ void GetCoinsAndFuelView::Update() {
     }
 }
 
+bool GetCoinsAndFuelView::TakesBackKey() {
+    if (IsPanelOpened) return true;
+    World* w = World::CurrentOrNull();
+    return w && backKeyCloseFrame_ == static_cast<int64_t>(w->clock().frameCount);
+}
+
 void GetCoinsAndFuelView::Closewindow() {
-    if (IsPanelOpened && _controller) _controller->OnCloseClick();
+    if (!IsPanelOpened || !_controller) return;
+    backKeyCloseFrame_ = static_cast<int64_t>(world().clock().frameCount);
+    _controller->OnCloseClick();
 }
 
 void GetCoinsAndFuelView::OnEnable() { SubscribeWhileEnabled(QuitGame::OnQuitAction, [this] { Closewindow(); }); }

@@ -1,6 +1,7 @@
 #pragma once
 // The coins-and-fuel window's view (scene "GetCoinsAndFuel", root "GetCoinsAndFuelCanvas"): a coin
 // page and a fuel page with three fuel packs for coins, one for a rewarded video and unlimited fuel.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -19,6 +20,9 @@ class GetCoinsAndFuelView : public engine::Component, public IGetCoinsAndFuelVie
 public:
     // The main panel is shown; the back key closes it before anything else.
     static inline bool IsPanelOpened = false;
+    // True while the window is open, and for the rest of the frame in which the back key closed
+    // it: the windows under it leave that press alone, whatever order they heard it in.
+    static bool TakesBackKey();
 
     engine::Handle<engine::GameObject> _mainPanel, _currencyContent, _fuelContent;
     engine::Handle<engine::Button> _currencyBtn, _fuelBtn, _closeBtnFuel, _closeBtnCurrency;
@@ -63,4 +67,5 @@ private:
     bool FuelPageShown() const;
     void Closewindow();
     IGetCoinsAndFuelController* _controller = nullptr;
+    static inline int64_t backKeyCloseFrame_ = -1;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "menus/atlas.h"
+#include "menus/get_coins_and_fuel_view.h"
 #include "menus/interface_controllers_view.h"
 #include "menus/menu_window_kit.h"
 #include "menus/settings_window_view.h"
@@ -211,6 +212,7 @@ void mailBoxView::Closewindow() {
     // the game state back a second time.
     GameObject* s = shade.Get();
     if (!s || !s->activeSelf()) return;
+    if (GetCoinsAndFuelView::TakesBackKey()) return;  // the coins-and-fuel window over it goes first
     switch (current) {
         case window::ask:
         case window::mail: OnButtonClosemailClick(); break;

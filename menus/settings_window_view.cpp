@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "menus/get_coins_and_fuel_view.h"
 #include "menus/interface_controllers_view.h"
 #include "menus/menu_window_kit.h"
 #include "menus/settings_language_container.h"
@@ -181,6 +182,7 @@ Routine SettingsWindowView::ShowConsentButton() {
 
 void SettingsWindowView::Closewindow() {
     if (!Shown(settings)) return;  // the window is shut: the back key belongs to the screen under it
+    if (GetCoinsAndFuelView::TakesBackKey()) return;
     switch (curruntWindow) {
         case window::settings:
             Close();

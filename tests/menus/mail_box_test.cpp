@@ -140,3 +140,19 @@ TEST_F(MailBoxTest, TheFirstLoginGiftIsGivenOnce) {
     EXPECT_EQ(GameEnergy::GetEnergy(), after);
     SettingsWindowView::flag = false;
 }
+
+TEST_F(MailBoxTest, TheBackKeyClosesTheCoinsAndFuelWindowOverItFirst) {
+    view->OnBtnShowEndFuelClick();
+    Press(view->_buttonGetFuel);
+    Frames(2);
+    ASSERT_TRUE(GetCoinsAndFuelView::IsPanelOpened);
+    QuitGame::OnQuitAction.Raise();
+    Seconds(0.5);
+    EXPECT_FALSE(GetCoinsAndFuelView::IsPanelOpened);
+    EXPECT_TRUE(Shown(view->endFuelWindow.Get()));
+    EXPECT_EQ(Game::p_currentState, Game::gameState::mailBox);
+    QuitGame::OnQuitAction.Raise();
+    Seconds(0.5);
+    EXPECT_FALSE(Shown(view->endFuelWindow.Get()));
+    EXPECT_EQ(Game::p_currentState, Game::gameState::Map);
+}
