@@ -14,6 +14,7 @@
 #include "menus/comics/comics_scenes.h"
 #include "menus/menu_window_scenes.h"
 #include "services/service_installer.h"
+#include "world/world_templates.h"
 
 const char* const kFirstScene = "PreSplash";
 
@@ -31,5 +32,6 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     RegisterUiDemo(world);
     RegisterPhysicsDemo(world);
     RegisterServices(world);
+    RegisterWorldTemplates(world);
     RegisterMiniGameScenes(world);
 }
