@@ -46,17 +46,11 @@ engine::Image& StretchPicture(GameObject& parent, const std::string& name, const
 
 Text& Label(GameObject& parent, const std::string& name, const std::string& key, Vec2 position, Vec2 size,
             int fontSize, bool bold, Color color, TextAnchor alignment) {
-    RectTransform& rt = Rect(parent, name, position, size);
-    auto& t = rt.gameObject().AddComponent<Text>();
-    t.SetText(key);
-    t.fontSize = fontSize;
-    t.font = bold ? FontStyle::Bold : FontStyle::Regular;
-    t.color = color;
-    t.alignment = alignment;
-    t.bestFit = true;
-    t.bestFitMaxSize = fontSize;
-    t.bestFitMinSize = fontSize / 2;
+    Text& t = UiBuild::MakeText(parent, name, {.position = position, .size = size},
+                                {.text = key, .size = fontSize, .color = color, .alignment = alignment,
+                                 .font = bold ? FontStyle::Bold : FontStyle::Regular, .bestFit = true});
     if (!key.empty()) {
+        // Looked up here too, so the words are right even before the language manager hooks the texts.
         if (auto word = LocalizationManagerDrovik::LookUp(key)) t.SetText(*word);
         t.SetLocalizationKey(key);
     }

@@ -38,18 +38,10 @@ Image& MakeShade(GameObject& parent, const std::string& name, Color color) {
 
 Text& MakeText(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
                int fontSize, bool bold, Color color, TextAnchor alignment, bool localize) {
-    RectTransform& rt = MakeRect(parent, name, position, size);
-    auto& t = rt.gameObject().AddComponent<Text>();
-    t.SetText(text);
-    t.fontSize = fontSize;
-    t.font = bold ? FontStyle::Bold : FontStyle::Regular;
-    t.color = color;
-    t.alignment = alignment;
-    t.bestFit = true;
-    t.bestFitMaxSize = fontSize;
-    t.bestFitMinSize = fontSize / 2;
-    if (localize && !text.empty()) t.SetLocalizationKey(text);
-    return t;
+    return UiBuild::MakeText(parent, name, {.position = position, .size = size},
+                             {.text = text, .key = localize ? text : std::string(), .size = fontSize, .color = color,
+                              .alignment = alignment, .font = bold ? FontStyle::Bold : FontStyle::Regular,
+                              .bestFit = true});
 }
 
 Button& MakeButton(GameObject& parent, const std::string& name, const std::string& sprite, const std::string& label,
