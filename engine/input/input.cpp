@@ -12,6 +12,18 @@ const Input::Pointer& Input::Mouse() const {
 
 void Input::ReleaseAll() { releaseAll_ = true; }
 
+// Everything held goes up this frame; held pointers end as cancelled touches.
+void Input::ReleaseHeld() {
+    for (const auto& k : held_) up_.insert(k);
+    held_.clear();
+    for (auto& [id, p] : pointers_)
+        if (p.held) {
+            p.held = false;
+            p.upThisFrame = true;
+            p.canceled = true;
+        }
+}
+
 void Input::BeginFrame(World&) {
     down_.clear();
     up_.clear();
@@ -25,14 +37,7 @@ void Input::BeginFrame(World&) {
 
     if (releaseAll_) {
         releaseAll_ = false;
-        for (const auto& k : held_) up_.insert(k);
-        held_.clear();
-        for (auto& [id, p] : pointers_)
-            if (p.held) {
-                p.held = false;
-                p.upThisFrame = true;
-                p.canceled = true;
-            }
+        ReleaseHeld();
     }
 
     // One change of a key or a pointer per frame; later ones wait for the next frame, so a
@@ -95,16 +100,7 @@ void Input::BeginFrame(World&) {
                 break;
             }
             case PlatformEvent::Type::TextInput: typed_ += e.key; break;
-            case PlatformEvent::Type::FocusLost:
-                for (const auto& k : held_) up_.insert(k);
-                held_.clear();
-                for (auto& [id, p] : pointers_)
-                    if (p.held) {
-                        p.held = false;
-                        p.upThisFrame = true;
-                        p.canceled = true;
-                    }
-                break;
+            case PlatformEvent::Type::FocusLost: ReleaseHeld(); break;
             default: break;
         }
     }

@@ -82,6 +82,7 @@ private:
     std::string typed_;
     std::map<int, Pointer> pointers_;
     uint64_t pressSerial_ = 0;
+    void ReleaseHeld();
     bool releaseAll_ = false;
     int screenW_, screenH_;
 };
