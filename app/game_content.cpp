@@ -10,9 +10,9 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
-#include "minigames/minigame_scenes.h"
 #include "menus/comics/comics_scenes.h"
 #include "menus/menu_window_scenes.h"
+#include "minigames/minigame_scenes.h"
 #include "services/service_installer.h"
 #include "world/world_templates.h"
 
@@ -22,7 +22,8 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     // The saved state's starting items come from the catalogue; it must be known before the first load.
     InstallShopStartingCatalogue();
     world.AddSystem<engine::RenderSystem>(platform.renderer());
-    if (!world.GetSystem<engine::UiSystem>()) world.AddSystem<engine::UiSystem>(platform.ScreenWidth(), platform.ScreenHeight());
+    if (!world.GetSystem<engine::UiSystem>())
+        world.AddSystem<engine::UiSystem>(platform.ScreenWidth(), platform.ScreenHeight());
     if (!world.GetSystem<engine::AudioSystem>()) world.AddSystem<engine::AudioSystem>(platform.audio());
     RegisterStartupScenes(world);
     RegisterPlaceholderScenes(world);

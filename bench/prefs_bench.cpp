@@ -12,7 +12,8 @@ static void BM_PrefsCommitTwelveEntries(benchmark::State& state) {
     std::string blob(4096, 'x');
     int round = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 12; ++i) store->SetString("record" + std::to_string(i), blob + std::to_string(round));
+        for (int i = 0; i < 12; ++i)
+            store->SetString("record" + std::to_string(i), blob + std::to_string(round));
         benchmark::DoNotOptimize(store->Save());
         ++round;
     }

@@ -1,9 +1,9 @@
 // Load and save of the whole saved state (a mid-game profile with full statistics) through the
 // SQLite preference store on disk. Goal: both under 5 ms median.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "core/progress/progress.h"
 #include "engine/data/preference_store.h"
@@ -12,7 +12,8 @@ namespace {
 
 const std::filesystem::path& BenchDir() {
     static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("drovik_progress_bench_" + std::to_string(::getpid()));
+        auto d =
+            std::filesystem::temp_directory_path() / ("drovik_progress_bench_" + std::to_string(::getpid()));
         std::filesystem::remove_all(d);
         std::filesystem::create_directories(d);
         return d;
@@ -60,7 +61,8 @@ void FillMidGameProfile() {
     stats.maxDistancePercentOnLevel = 0.73125f;
     stats.lastPlayedDate = "2026.24.12 18:00:00";
     stats.distances = std::vector<int>(40, 1234);
-    for (int d = 0; d < 90; ++d) stats.daysInGame.push_back("2026." + std::to_string(10 + d % 3) + "." + std::to_string(10 + d % 18));
+    for (int d = 0; d < 90; ++d)
+        stats.daysInGame.push_back("2026." + std::to_string(10 + d % 3) + "." + std::to_string(10 + d % 18));
     auto& ach = Progress::achievements();
     ach.CurrentAchName1 = "KillEnemies";
     ach.CurrentAchName2 = "CollectCoins";

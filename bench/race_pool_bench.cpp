@@ -26,7 +26,8 @@ void BM_PoolSpawnAndReturn(benchmark::State& state) {
     PoolBench b(copies);
     std::vector<engine::GameObject*> taken(copies);
     for (auto _ : state) {
-        for (int i = 0; i < copies; ++i) taken[i] = b.pool->spawnAtPoint("Spark", engine::Vec3(float(i), 0, 0));
+        for (int i = 0; i < copies; ++i)
+            taken[i] = b.pool->spawnAtPoint("Spark", engine::Vec3(float(i), 0, 0));
         for (engine::GameObject* g : taken) g->SetActive(false);
     }
     state.SetItemsProcessed(state.iterations() * copies);

@@ -25,7 +25,8 @@ void BuildScene(World& world, bool smallOnly) {
     c.transform().SetPosition(Vec3{0, 0, -10});
     auto& cam = c.AddComponent<Camera>();
     cam.orthographicSize = 3.6f;
-    const char* sprites[] = {"gallery/coin", "gallery/wheel", "gallery/spark", "gallery/coin", "gallery/spark"};
+    const char* sprites[] = {"gallery/coin", "gallery/wheel", "gallery/spark", "gallery/coin",
+                             "gallery/spark"};
     Random random(7);
     for (int i = 0; i < 2000; ++i) {
         GameObject& o = world.CreateObject("s");

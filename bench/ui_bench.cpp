@@ -29,20 +29,30 @@ struct MenuWorld {
 
     explicit MenuWorld(int rows) {
         GameObject& root = UiBuild::MakeCanvas(world.activeScene(), "Menu");
-        Image& panel = UiBuild::MakeImage(root, "Panel", {.size = {1500, 900}}, {.sprite = "ui/panel", .raycastTarget = true});
+        Image& panel = UiBuild::MakeImage(root, "Panel", {.size = {1500, 900}},
+                                          {.sprite = "ui/panel", .raycastTarget = true});
         for (int i = 0; i < 4; ++i)
-            UiBuild::MakeButton(panel.gameObject(), "B" + std::to_string(i), {.position = {-500, 300 - 130.0f * i}, .size = {330, 110}},
+            UiBuild::MakeButton(panel.gameObject(), "B" + std::to_string(i),
+                                {.position = {-500, 300 - 130.0f * i}, .size = {330, 110}},
                                 {.label = "Button"});
-        UiBuild::MakeSlider(panel.gameObject(), "Slider", {.position = {-500, -260}, .size = {500, 36}}, {.value = 0.5f});
-        ScrollRect& list = UiBuild::MakeScrollList(panel.gameObject(), "List", {.position = {300, 0}, .size = {700, 800}}, {});
+        UiBuild::MakeSlider(panel.gameObject(), "Slider", {.position = {-500, -260}, .size = {500, 36}},
+                            {.value = 0.5f});
+        ScrollRect& list = UiBuild::MakeScrollList(panel.gameObject(), "List",
+                                                   {.position = {300, 0}, .size = {700, 800}}, {});
         for (int i = 0; i < rows; ++i) {
-            Image& row = UiBuild::MakeImage(list.content()->gameObject(), "Row" + std::to_string(i), {.size = {0, 100}},
-                                            {.sprite = "ui/list_item", .raycastTarget = true});
-            UiBuild::MakeImage(row.gameObject(), "Icon", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .position = {50, 0}, .size = {64, 64}},
-                               {.sprite = "ui/icon_coin"});
-            UiBuild::MakeText(row.gameObject(), "Name", StretchRect(100, 0, 200, 0), {.text = "Row " + std::to_string(i)});
-            UiBuild::MakeButton(row.gameObject(), "Take", {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .position = {-90, 0}, .size = {160, 76}},
-                                {.label = "Take"});
+            Image& row =
+                UiBuild::MakeImage(list.content()->gameObject(), "Row" + std::to_string(i),
+                                   {.size = {0, 100}}, {.sprite = "ui/list_item", .raycastTarget = true});
+            UiBuild::MakeImage(
+                row.gameObject(), "Icon",
+                {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .position = {50, 0}, .size = {64, 64}},
+                {.sprite = "ui/icon_coin"});
+            UiBuild::MakeText(row.gameObject(), "Name", StretchRect(100, 0, 200, 0),
+                              {.text = "Row " + std::to_string(i)});
+            UiBuild::MakeButton(
+                row.gameObject(), "Take",
+                {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .position = {-90, 0}, .size = {160, 76}},
+                {.label = "Take"});
         }
         world.Step(1.0 / 60);
     }

@@ -39,7 +39,10 @@ void AchievementsNew_Config::BumpMissionCounter(int index, int step) {
     if (index < 0 || index >= static_cast<int>(list.size())) return;
     const std::string& name = list[index].Name;
     auto& a = Progress::achievements();
-    if (a.CurrentAchName1 == name) a.CounterAch1 += step;
-    else if (a.CurrentAchName2 == name) a.CounterAch2 += step;
-    else if (a.CurrentAchName3 == name) a.CounterAch3 += step;
+    if (a.CurrentAchName1 == name)
+        a.CounterAch1 += step;
+    else if (a.CurrentAchName2 == name)
+        a.CounterAch2 += step;
+    else if (a.CurrentAchName3 == name)
+        a.CounterAch3 += step;
 }

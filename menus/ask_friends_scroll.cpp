@@ -4,7 +4,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "menus/dialog_window_view.h"
 #include "menus/network_reachability.h"
@@ -66,7 +65,8 @@ void AskFriendsScroll::ClickSend() {
 
 void AskFriendsScroll::OnRequestComplete(const std::vector<std::string>* ids) {
     if (!ids) return;
-    if (auto* v = world().FindObjectOfType<DialogWindowView>(true)) v->SetPanel(DialogWindowModel::DialogType::AskFoeFuel, false);
+    if (auto* v = world().FindObjectOfType<DialogWindowView>(true))
+        v->SetPanel(DialogWindowModel::DialogType::AskFoeFuel, false);
 }
 
 void AskFriendsScroll::ShowConnectionWindow(bool isConnected) {

@@ -4,8 +4,8 @@
 #include "engine/scene/world.h"
 #include "menus/dialog_window_view.h"
 
-void DialogWindowOpener::Open(engine::Component& host, DialogWindowModel::DialogType type, std::optional<bool> isConnected,
-                              std::function<void()> closeCallback) {
+void DialogWindowOpener::Open(engine::Component& host, DialogWindowModel::DialogType type,
+                              std::optional<bool> isConnected, std::function<void()> closeCallback) {
     if (model_) {
         Show(type, isConnected);
         return;
@@ -16,7 +16,8 @@ void DialogWindowOpener::Open(engine::Component& host, DialogWindowModel::Dialog
 }
 
 engine::Routine DialogWindowOpener::LoadAndShow(engine::World& world, DialogWindowModel::DialogType type,
-                                                std::optional<bool> isConnected, std::function<void()> closeCallback) {
+                                                std::optional<bool> isConnected,
+                                                std::function<void()> closeCallback) {
     // The dialog scene stays loaded for the life of the screen: load it only once.
     if (!world.FindObjectOfType<DialogWindowView>(true)) {
         world.LoadScene(DialogWindowModel::kScene, engine::LoadSceneMode::Additive);
@@ -34,5 +35,6 @@ engine::Routine DialogWindowOpener::LoadAndShow(engine::World& world, DialogWind
 
 void DialogWindowOpener::Show(DialogWindowModel::DialogType type, std::optional<bool> isConnected) {
     model_->SetPanel(type, true);
-    if (type == DialogWindowModel::DialogType::Connection) model_->SetConnectPanel(isConnected.value_or(false));
+    if (type == DialogWindowModel::DialogType::Connection)
+        model_->SetConnectPanel(isConnected.value_or(false));
 }

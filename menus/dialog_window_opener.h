@@ -11,13 +11,13 @@
 class DialogWindowOpener {
 public:
     // isConnected: for the connection panel, which of its two contents to show.
-    void Open(engine::Component& host, DialogWindowModel::DialogType type, std::optional<bool> isConnected = {},
-              std::function<void()> closeCallback = {});
+    void Open(engine::Component& host, DialogWindowModel::DialogType type,
+              std::optional<bool> isConnected = {}, std::function<void()> closeCallback = {});
     DialogWindowModel* model() const { return model_.get(); }
 
 private:
-    engine::Routine LoadAndShow(engine::World& world, DialogWindowModel::DialogType type, std::optional<bool> isConnected,
-                                std::function<void()> closeCallback);
+    engine::Routine LoadAndShow(engine::World& world, DialogWindowModel::DialogType type,
+                                std::optional<bool> isConnected, std::function<void()> closeCallback);
     void Show(DialogWindowModel::DialogType type, std::optional<bool> isConnected);
     std::unique_ptr<DialogWindowModel> model_;
     bool loading_ = false;

@@ -48,7 +48,8 @@ void DialogWindowView::UpdateShade() {
     GameObject* shade = _shade.Get();
     if (!shade) return;
     bool any = false;
-    for (Panel p : {Panel::Connection, Panel::Messages, Panel::NoFuel, Panel::AskFoeFuel}) any = any || IsPanelShown(p);
+    for (Panel p : {Panel::Connection, Panel::Messages, Panel::NoFuel, Panel::AskFoeFuel})
+        any = any || IsPanelShown(p);
     shade->SetActive(any);
 }
 

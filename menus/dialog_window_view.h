@@ -17,8 +17,8 @@ public:
     engine::Handle<engine::GameObject> _panelConnection, _panelMessage, _panelNoFuel, _panelAskForFuel;
     // Entry 0: "not connected", entry 1: "connected".
     std::vector<engine::Handle<engine::GameObject>> _connectContent;
-    engine::Handle<engine::Button> _pMessageBtnClose, _pNoFuelBtnClose, _pNoFuelBtnGetFuel, _pNoFuelBtnAsk, _pAskBtnClose,
-        _pConnectBtnClose;
+    engine::Handle<engine::Button> _pMessageBtnClose, _pNoFuelBtnClose, _pNoFuelBtnGetFuel, _pNoFuelBtnAsk,
+        _pAskBtnClose, _pConnectBtnClose;
     // Shown behind whichever panel is open.
     engine::Handle<engine::GameObject> _shade;
 

@@ -76,27 +76,22 @@ void GetCoinsAndFuelModel::OnGetFuelClick(int index) {
     switch (index) {
         case 0:
         case 2:
-        case 3:
-            BuyPack(index);
-            break;
+        case 3: BuyPack(index); break;
         case 1:
             Audio::PlayAction(Audio::Action::OnClick);
             {
-            // The answer comes a frame or more later: a controller that is gone by then takes none.
-            std::weak_ptr<bool> alive = _alive;
-            AdvertWrapper::instance().ShowVarnetVideo(
-                true, "GetFuel",
-                [this, alive](bool ok) {
-                    if (auto a = alive.lock(); a && *a) OnFuelVideoResult(ok);
-                },
-                {}, {});
-        }
+                // The answer comes a frame or more later: a controller that is gone by then takes none.
+                std::weak_ptr<bool> alive = _alive;
+                AdvertWrapper::instance().ShowVarnetVideo(true, "GetFuel",
+                                                          [this, alive](bool ok) {
+                                                              if (auto a = alive.lock(); a && *a)
+                                                                  OnFuelVideoResult(ok);
+                                                          },
+                                                          {}, {});
+            }
             break;
-        case 4:
-            TakeUnlimited();
-            break;
-        default:
-            engine::Log::Warning("GetCoinsAndFuelModel: no fuel pack " + std::to_string(index));
+        case 4: TakeUnlimited(); break;
+        default: engine::Log::Warning("GetCoinsAndFuelModel: no fuel pack " + std::to_string(index));
     }
 }
 
@@ -104,7 +99,8 @@ void GetCoinsAndFuelModel::BuyPack(int index) {
     Audio::PlayAction(Audio::Action::OnClick);
     std::vector<int> prices = GameEnergy::Prices(), values = GameEnergy::Values();
     if (index >= static_cast<int>(prices.size()) || index >= static_cast<int>(values.size())) {
-        engine::Log::Warning("GetCoinsAndFuelModel: the economy data have no fuel pack " + std::to_string(index));
+        engine::Log::Warning("GetCoinsAndFuelModel: the economy data have no fuel pack " +
+                             std::to_string(index));
         return;
     }
     int& coins = Progress::game().currency;

@@ -5,7 +5,6 @@
 
 #include "engine/core/handle.h"
 #include "engine/object/component.h"
-
 #include "menus/get_coins_and_fuel_interfaces.h"
 
 class GetCoinsAndFuelModel : public IGetCoinsAndFuelController {

@@ -5,7 +5,8 @@
 #include "engine/scene/world.h"
 #include "menus/get_coins_and_fuel_view.h"
 
-void GetCoinsAndFuelOpener::Open(engine::Component& host, bool currencyPage, std::function<void()> afterClose) {
+void GetCoinsAndFuelOpener::Open(engine::Component& host, bool currencyPage,
+                                 std::function<void()> afterClose) {
     afterClose_ = std::move(afterClose);
     if (model_) {
         Show(currencyPage);

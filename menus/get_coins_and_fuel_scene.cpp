@@ -6,9 +6,9 @@
 #include "engine/object/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "menus/get_coins_and_fuel_model.h"
@@ -43,8 +43,10 @@ private:
 };
 
 // A counter: icon, number and (for fuel) the unlimited sign in place of the number.
-Text& Counter(GameObject& parent, const std::string& name, const std::string& icon, Vec2 pos, Color ink, Image** infinity) {
-    Image& back = UiBuild::MakeImage(parent, name, {.position = pos, .size = {300, 90}}, {.sprite = "ui/list_item"});
+Text& Counter(GameObject& parent, const std::string& name, const std::string& icon, Vec2 pos, Color ink,
+              Image** infinity) {
+    Image& back =
+        UiBuild::MakeImage(parent, name, {.position = pos, .size = {300, 90}}, {.sprite = "ui/list_item"});
     mk::Picture(back.gameObject(), "Icon", icon, {-105, 0}, {80, 80});
     Text& t = mk::Label(back.gameObject(), "Value", "", {30, 0}, {190, 70}, 50, true, ink);
     if (infinity) {
@@ -65,16 +67,18 @@ struct Card {
 
 Card PackCard(GameObject& page, int index, float x, const std::string& icon, bool coins) {
     Card c{};
-    c.card = &UiBuild::MakeImage(page, "Pack" + std::to_string(index), {.position = {x, -60}, .size = {250, 420}},
-                                 {.sprite = "menus/pack_card"});
+    c.card = &UiBuild::MakeImage(page, "Pack" + std::to_string(index),
+                                 {.position = {x, -60}, .size = {250, 420}}, {.sprite = "menus/pack_card"});
     GameObject& o = c.card->gameObject();
     mk::Picture(o, "Picture", icon, {0, 80}, {170, 170});
     c.value = &mk::Label(o, "Value", "", {0, -30}, {220, 60}, 52, true, kFuelRed);
     c.benefit = &mk::Label(o, "Benefit", "", {0, 175}, {230, 44}, 30, true, Color::FromHex("#2f8f46"));
     if (coins) {
         c.button = &mk::KitButton(o, "Buy", {0, -140}, {220, 100}, "ui/button_green", "");
-        c.coin = &mk::Picture(c.button->gameObject(), "Coin", "ui/icon_coin", {-62, 4}, {58, 58}).gameObject();
-        c.price = &mk::Label(c.button->gameObject(), "Price", "", {26, 2}, {130, 64}, 42, true, Color::White());
+        c.coin =
+            &mk::Picture(c.button->gameObject(), "Coin", "ui/icon_coin", {-62, 4}, {58, 58}).gameObject();
+        c.price =
+            &mk::Label(c.button->gameObject(), "Price", "", {26, 2}, {130, 64}, 42, true, Color::White());
     }
     return c;
 }
@@ -97,8 +101,10 @@ void BuildGetCoinsAndFuelScene(Scene& scene) {
     view._mainPanel = &main;
 
     // The two tabs sit on the panel's top edge.
-    view._currencyBtn = &mk::KitButton(p, "TabCoins", {-220, size.y / 2}, {380, 110}, "ui/button_orange", "COINS", "ui/icon_coin");
-    view._fuelBtn = &mk::KitButton(p, "TabFuel", {220, size.y / 2}, {380, 110}, "ui/button_orange", "FUEL", "ui/icon_fuel");
+    view._currencyBtn = &mk::KitButton(p, "TabCoins", {-220, size.y / 2}, {380, 110}, "ui/button_orange",
+                                       "COINS", "ui/icon_coin");
+    view._fuelBtn = &mk::KitButton(p, "TabFuel", {220, size.y / 2}, {380, 110}, "ui/button_orange", "FUEL",
+                                   "ui/icon_fuel");
 
     // Coin page.
     GameObject& coinsPage = UiBuild::MakeRect(p, "CurrencyContent", StretchRect()).gameObject();
@@ -106,9 +112,13 @@ void BuildGetCoinsAndFuelScene(Scene& scene) {
     mk::Label(coinsPage, "Caption", "YOUR COINS", {0, 300}, {900, 80}, 58, true, kInk);
     mk::Picture(coinsPage, "CoinPile", "menus/coin_pile", {-330, 20}, {420, 340});
     Text& bigCoins = mk::Label(coinsPage, "Balance", "", {240, 70}, {560, 140}, 120, true, kCoinGold);
-    mk::Label(coinsPage, "HowTo", "EARN COINS IN RACES, MINI-GAMES AND MISSIONS", {240, -60}, {620, 120}, 36, false, kInk);
-    auto& toFuel = mk::KitButton(coinsPage, "ToFuel", {0, -300}, {460, 120}, "ui/button_green", "GET FUEL", "ui/icon_fuel");
-    toFuel.onClick.AddListener(&view, [&view] { if (auto* b = view._fuelBtn.Get()) b->Press(); });
+    mk::Label(coinsPage, "HowTo", "EARN COINS IN RACES, MINI-GAMES AND MISSIONS", {240, -60}, {620, 120}, 36,
+              false, kInk);
+    auto& toFuel = mk::KitButton(coinsPage, "ToFuel", {0, -300}, {460, 120}, "ui/button_green", "GET FUEL",
+                                 "ui/icon_fuel");
+    toFuel.onClick.AddListener(&view, [&view] {
+        if (auto* b = view._fuelBtn.Get()) b->Press();
+    });
     view._closeBtnCurrency = &mk::CloseButton(coinsPage, size);
 
     // Fuel page.
@@ -117,8 +127,10 @@ void BuildGetCoinsAndFuelScene(Scene& scene) {
     Image* infinity = nullptr;
     Text& fuelCount = Counter(fuelPage, "FuelCounter", "ui/icon_fuel", {-520, 300}, kFuelRed, &infinity);
     Text& coinCount = Counter(fuelPage, "CoinCounter", "ui/icon_coin", {520, 300}, kCoinGold, nullptr);
-    Image& track = UiBuild::MakeImage(fuelPage, "RefillTrack", {.position = {0, 310}, .size = {520, 44}}, {.sprite = "ui/slider_track"});
-    Image& fill = UiBuild::MakeImage(track.gameObject(), "Fill", StretchRect(4, 4, 4, 4), {.sprite = "ui/slider_fill", .sliced = false});
+    Image& track = UiBuild::MakeImage(fuelPage, "RefillTrack", {.position = {0, 310}, .size = {520, 44}},
+                                      {.sprite = "ui/slider_track"});
+    Image& fill = UiBuild::MakeImage(track.gameObject(), "Fill", StretchRect(4, 4, 4, 4),
+                                     {.sprite = "ui/slider_fill", .sliced = false});
     fill.type = Image::Type::Filled;
     fill.fillMethod = FillMethod::Horizontal;
     view._energyFill = &fill;
@@ -133,8 +145,8 @@ void BuildGetCoinsAndFuelScene(Scene& scene) {
     view._fuelValues.assign(4, Handle<Text>());
     view._fuelPrices.assign(5, Handle<Text>());
     view._fuelBenefits.assign(4, Handle<Text>());
-    const char* icons[] = {"menus/fuel_pack_small", "menus/fuel_pack_video", "menus/fuel_pack_medium", "menus/fuel_pack_large",
-                           "menus/fuel_pack_unlimited"};
+    const char* icons[] = {"menus/fuel_pack_small", "menus/fuel_pack_video", "menus/fuel_pack_medium",
+                           "menus/fuel_pack_large", "menus/fuel_pack_unlimited"};
     for (int i = 0; i < 5; ++i) {
         Card c = PackCard(fuelPage, i, xs[i], icons[i], i != 1);
         if (i < 4) view._fuelValues[i] = c.value;
@@ -154,12 +166,15 @@ void BuildGetCoinsAndFuelScene(Scene& scene) {
         if (i == 1) {
             c.benefit->SetLocalizationKey("FREE");
             c.benefit->ApplyLocalization();
-            auto& video = mk::KitButton(c.card->gameObject(), "Watch", {0, -140}, {220, 100}, "ui/button_blue", "", "ui/icon_play");
+            auto& video = mk::KitButton(c.card->gameObject(), "Watch", {0, -140}, {220, 100},
+                                        "ui/button_blue", "", "ui/icon_play");
             view._getFuelForAdvert = &video;
-            Image& blocked = UiBuild::MakeImage(c.card->gameObject(), "Blocked", {.position = {0, -140}, .size = {220, 100}},
-                                                {.sprite = "ui/button_grey"});
+            Image& blocked =
+                UiBuild::MakeImage(c.card->gameObject(), "Blocked",
+                                   {.position = {0, -140}, .size = {220, 100}}, {.sprite = "ui/button_grey"});
             mk::Picture(blocked.gameObject(), "Clock", "menus/clock", {-66, 2}, {60, 60});
-            view._timeForAdvert = &mk::Label(blocked.gameObject(), "Time", "", {24, 2}, {140, 60}, 38, true, Color::White());
+            view._timeForAdvert =
+                &mk::Label(blocked.gameObject(), "Time", "", {24, 2}, {140, 60}, 38, true, Color::White());
             blocked.gameObject().SetActive(false);
             view._getFuelForAdvertBlocked = &blocked.gameObject();
         }
@@ -169,8 +184,10 @@ void BuildGetCoinsAndFuelScene(Scene& scene) {
 
     // The "no video" note (the game only ever hides it).
     Image& noVideo = mk::Panel(main, "NoVideoPanel", {0, 0}, {820, 420});
-    mk::Label(noVideo.gameObject(), "Text", "NO VIDEO AVAILABLE RIGHT NOW", {0, 40}, {700, 160}, 46, true, kInk);
-    view._closeVideoBtn = &mk::KitButton(noVideo.gameObject(), "Ok", {0, -130}, {260, 110}, "ui/button_green", "GOT IT");
+    mk::Label(noVideo.gameObject(), "Text", "NO VIDEO AVAILABLE RIGHT NOW", {0, 40}, {700, 160}, 46, true,
+              kInk);
+    view._closeVideoBtn =
+        &mk::KitButton(noVideo.gameObject(), "Ok", {0, -130}, {260, 110}, "ui/button_green", "GOT IT");
     noVideo.gameObject().SetActive(false);
     view._noVideoPanel = &noVideo.gameObject();
 

@@ -25,7 +25,9 @@ void Show(const Handle<T>& h, bool on) {
 void Show(const Handle<GameObject>& h, bool on) {
     if (GameObject* o = h.Get()) o->SetActive(on);
 }
-Button* At(const std::vector<Handle<Button>>& list, size_t i) { return i < list.size() ? list[i].Get() : nullptr; }
+Button* At(const std::vector<Handle<Button>>& list, size_t i) {
+    return i < list.size() ? list[i].Get() : nullptr;
+}
 void Write(const std::vector<Handle<Text>>& list, size_t i, const std::string& text) {
     if (i < list.size())
         if (Text* t = list[i].Get()) t->SetText(text);
@@ -50,15 +52,29 @@ void GetCoinsAndFuelView::Init(IGetCoinsAndFuelController* controller) {
             b->onClick.AddListener(this, std::move(f));
         }
     };
-    bind(_currencyBtn, [this] { if (_controller) _controller->OnCurrenncyClick(); });
-    bind(_fuelBtn, [this] { if (_controller) _controller->OnFuelClick(); });
-    bind(_closeBtnFuel, [this] { if (_controller) _controller->OnCloseClick(); });
-    bind(_closeBtnCurrency, [this] { if (_controller) _controller->OnCloseClick(); });
+    bind(_currencyBtn, [this] {
+        if (_controller) _controller->OnCurrenncyClick();
+    });
+    bind(_fuelBtn, [this] {
+        if (_controller) _controller->OnFuelClick();
+    });
+    bind(_closeBtnFuel, [this] {
+        if (_controller) _controller->OnCloseClick();
+    });
+    bind(_closeBtnCurrency, [this] {
+        if (_controller) _controller->OnCloseClick();
+    });
     for (int i : {0, 2, 3, 4})
         if (static_cast<size_t>(i) < _fuelBtns.size())
-            bind(_fuelBtns[i], [this, i] { if (_controller) _controller->OnGetFuelClick(i); });
-    bind(_getFuelForAdvert, [this] { if (_controller) _controller->OnGetFuelClick(1); });
-    bind(_closeVideoBtn, [this] { if (_controller) _controller->OnCloseVideoBtnClick(); });
+            bind(_fuelBtns[i], [this, i] {
+                if (_controller) _controller->OnGetFuelClick(i);
+            });
+    bind(_getFuelForAdvert, [this] {
+        if (_controller) _controller->OnGetFuelClick(1);
+    });
+    bind(_closeVideoBtn, [this] {
+        if (_controller) _controller->OnCloseVideoBtnClick();
+    });
 }
 
 void GetCoinsAndFuelView::SetMainPanel(bool enable) {
@@ -184,7 +200,9 @@ void GetCoinsAndFuelView::Closewindow() {
     _controller->OnCloseClick();
 }
 
-void GetCoinsAndFuelView::OnEnable() { SubscribeWhileEnabled(QuitGame::OnQuitAction, [this] { Closewindow(); }); }
+void GetCoinsAndFuelView::OnEnable() {
+    SubscribeWhileEnabled(QuitGame::OnQuitAction, [this] { Closewindow(); });
+}
 
 void GetCoinsAndFuelView::OnDisable() {}
 

@@ -46,9 +46,12 @@ void BuildMailBoxScene(Scene& scene) {
     GameObject& end = mk::Panel(pane, "WindowEndFuel", {0, -20}, endSize).gameObject();
     mk::Title(end, "OUT OF FUEL", endSize.y, endSize.x - 40);
     mk::Picture(end, "Barrel", "menus/empty_barrel", {-300, 60}, {300, 300});
-    mk::Label(end, "Text", "YOUR FUEL BARREL IS EMPTY. GET SOME FUEL TO KEEP RACING!", {170, 70}, {560, 260}, 42, false, kInk);
-    view._buttonGetFuel = &mk::KitButton(end, "GetFuel", {-240, -230}, {440, 120}, "ui/button_green", "GET FUEL", "ui/icon_fuel");
-    view._buttonAskFriend = &mk::KitButton(end, "AskFriend", {240, -230}, {440, 120}, "ui/button_blue", "ASK A FRIEND", "ui/icon_mail", 36);
+    mk::Label(end, "Text", "YOUR FUEL BARREL IS EMPTY. GET SOME FUEL TO KEEP RACING!", {170, 70}, {560, 260},
+              42, false, kInk);
+    view._buttonGetFuel = &mk::KitButton(end, "GetFuel", {-240, -230}, {440, 120}, "ui/button_green",
+                                         "GET FUEL", "ui/icon_fuel");
+    view._buttonAskFriend = &mk::KitButton(end, "AskFriend", {240, -230}, {440, 120}, "ui/button_blue",
+                                           "ASK A FRIEND", "ui/icon_mail", 36);
     view._buttonEndFuelClose = &mk::CloseButton(end, endSize);
     view.endFuelWindow = &end;
 
@@ -57,14 +60,18 @@ void BuildMailBoxScene(Scene& scene) {
     GameObject& mail = mk::Panel(pane, "WindowMail", {0, -20}, mailSize).gameObject();
     Text& receive = mk::Title(mail, "MESSAGES", mailSize.y, mailSize.x - 40);
     view._labelmail = &receive.gameObject();
-    view._labelAskl = &mk::Label(mail, "TitleAsk", "ASK FRIENDS FOR FUEL", {0, mailSize.y / 2 - 10}, {mailSize.x - 240, 90}, 56,
-                                 true, Color::White()).gameObject();
+    view._labelAskl = &mk::Label(mail, "TitleAsk", "ASK FRIENDS FOR FUEL", {0, mailSize.y / 2 - 10},
+                                 {mailSize.x - 240, 90}, 56, true, Color::White())
+                           .gameObject();
     view._labelAskl->SetActive(false);
-    ScrollRect& list = UiBuild::MakeScrollList(mail, "List", {.position = {0, 20}, .size = {1040, 500}}, {.background = "ui/panel_dark"});
+    ScrollRect& list = UiBuild::MakeScrollList(mail, "List", {.position = {0, 20}, .size = {1040, 500}},
+                                               {.background = "ui/panel_dark"});
     GameObject& rows = list.content()->gameObject();
-    mk::Label(rows, "itm_mailMsg_noTxt_1", "NO FRIENDS HERE YET", {0, 0}, {900, 120}, 38, false, Color::White());
+    mk::Label(rows, "itm_mailMsg_noTxt_1", "NO FRIENDS HERE YET", {0, 0}, {900, 120}, 38, false,
+              Color::White());
     view.parent = &rows;
-    view._buttonCheskAllMesage = &mk::KitButton(mail, "CheckAll", {-330, -330}, {340, 110}, "ui/button_orange", "SELECT ALL", "ui/icon_check");
+    view._buttonCheskAllMesage = &mk::KitButton(mail, "CheckAll", {-330, -330}, {340, 110},
+                                                "ui/button_orange", "SELECT ALL", "ui/icon_check");
     auto greyed = [&](const char* name, const char* key, Vec2 pos) -> GameObject& {
         Button& b = mk::KitButton(mail, name, pos, {340, 110}, "ui/button_grey", key);
         b.SetInteractable(false);

@@ -52,7 +52,9 @@ void mailBoxContainer::OnBtnClick() {
 
 // ---- model ----
 
-void mailBoxModel::OnEnable() { SubscribeWhileEnabled(Atlas::loadAtlass, [this] { AtlassLoaded(); }); }
+void mailBoxModel::OnEnable() {
+    SubscribeWhileEnabled(Atlas::loadAtlass, [this] { AtlassLoaded(); });
+}
 void mailBoxModel::OnDisable() {}
 
 void mailBoxModel::LoadAtlas() {

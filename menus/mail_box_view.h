@@ -53,7 +53,7 @@ class mailBoxView : public mailBoxModel {
 public:
     enum class window { ask = 0, mail = 1, end = 2, defaul = 3 };
 
-    engine::Handle<engine::GameObject> shade;  // the shade object
+    engine::Handle<engine::GameObject> shade;          // the shade object
     engine::Handle<engine::GameObject> mailWindow;     // the friends panel
     engine::Handle<engine::GameObject> endFuelWindow;  // the end-of-fuel panel
     engine::Handle<engine::Button> _buttonEndFuelClose, _buttonGetFuel, _buttonAskFriend;

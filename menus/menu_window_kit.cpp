@@ -76,7 +76,8 @@ void InstallWindowClips() {
         Clip clip;
         std::string error;
         if (!text || !Clip::Parse(name, *text, clip, error)) {
-            Log::Warning(std::string("Window clip menus/clips/") + name + " missing or unreadable; windows open without it");
+            Log::Warning(std::string("Window clip menus/clips/") + name +
+                         " missing or unreadable; windows open without it");
             continue;
         }
         ClipLibrary::Add(std::move(clip));
@@ -109,12 +110,14 @@ void PlayThen(AnimationPlayer& player, const std::string& clip, std::function<vo
 }
 
 GameObject& Shade(GameObject& canvas) {
-    Image& shade = UiBuild::MakeImage(canvas, "Shade", StretchRect(), {.color = Color{0.06f, 0.09f, 0.14f, 0.6f}, .raycastTarget = true});
+    Image& shade = UiBuild::MakeImage(canvas, "Shade", StretchRect(),
+                                      {.color = Color{0.06f, 0.09f, 0.14f, 0.6f}, .raycastTarget = true});
     return shade.gameObject();
 }
 
 Image& Panel(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-    return UiBuild::MakeImage(parent, name, {.position = position, .size = size}, {.sprite = "ui/panel", .raycastTarget = true});
+    return UiBuild::MakeImage(parent, name, {.position = position, .size = size},
+                              {.sprite = "ui/panel", .raycastTarget = true});
 }
 
 Text& Title(GameObject& panel, const std::string& key, float panelHeight, float width) {
@@ -132,26 +135,35 @@ Text& Label(GameObject& parent, const std::string& name, const std::string& key,
             int fontSize, bool bold, Color color, TextAnchor alignment) {
     EnsureLocalizer();
     Text& t = UiBuild::MakeText(parent, name, {.position = position, .size = size},
-                                {.key = key, .size = fontSize, .color = color, .alignment = alignment,
-                                 .font = bold ? FontStyle::Bold : FontStyle::Regular, .bestFit = true});
+                                {.key = key,
+                                 .size = fontSize,
+                                 .color = color,
+                                 .alignment = alignment,
+                                 .font = bold ? FontStyle::Bold : FontStyle::Regular,
+                                 .bestFit = true});
     t.raycastTarget = false;
     return t;
 }
 
-Button& KitButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& sprite,
-                  const std::string& labelKey, const std::string& icon, int labelSize) {
+Button& KitButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                  const std::string& sprite, const std::string& labelKey, const std::string& icon,
+                  int labelSize) {
     EnsureLocalizer();
-    return UiBuild::MakeButton(parent, name, {.position = position, .size = size},
-                               {.sprite = sprite, .labelKey = labelKey, .labelSize = labelSize, .icon = icon});
+    return UiBuild::MakeButton(
+        parent, name, {.position = position, .size = size},
+        {.sprite = sprite, .labelKey = labelKey, .labelSize = labelSize, .icon = icon});
 }
 
 Button& CloseButton(GameObject& panel, Vec2 panelSize) {
-    return UiBuild::MakeButton(panel, "Close", {.position = {panelSize.x / 2 - 30, panelSize.y / 2 - 20}, .size = {110, 110}},
+    return UiBuild::MakeButton(panel, "Close",
+                               {.position = {panelSize.x / 2 - 30, panelSize.y / 2 - 20}, .size = {110, 110}},
                                {.sprite = "ui/button_red", .icon = "ui/icon_close"});
 }
 
-Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 size) {
-    return UiBuild::MakeImage(parent, name, {.position = position, .size = size}, {.sprite = sprite, .sliced = false});
+Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
+               Vec2 size) {
+    return UiBuild::MakeImage(parent, name, {.position = position, .size = size},
+                              {.sprite = sprite, .sliced = false});
 }
 
 std::string Tr(const std::string& key) {

@@ -42,7 +42,8 @@ void PlayThen(engine::AnimationPlayer& player, const std::string& clip, std::fun
 
 // Layout helpers (canvas units, y up, from the parent's centre).
 engine::GameObject& Shade(engine::GameObject& canvas);
-engine::Image& Panel(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size);
+engine::Image& Panel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                     engine::Vec2 size);
 engine::Text& Title(engine::GameObject& panel, const std::string& key, float panelHeight, float width);
 engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& key,
                     engine::Vec2 position, engine::Vec2 size, int fontSize, bool bold = false,

@@ -53,7 +53,8 @@ void MessagesScroll::OnMessageClick(GameObject* row) {
 }
 
 void MessagesScroll::HideMessagesPanel() {
-    if (auto* v = world().FindObjectOfType<DialogWindowView>(true)) v->SetPanel(DialogWindowModel::DialogType::Messages, false);
+    if (auto* v = world().FindObjectOfType<DialogWindowView>(true))
+        v->SetPanel(DialogWindowModel::DialogType::Messages, false);
 }
 
 void MessagesScroll::ClickAccept() {

@@ -7,7 +7,8 @@
 
 using namespace engine;
 
-void SettingsLanguageContainer::Setup(const std::string& language, std::function<void(const std::string&)> onClick) {
+void SettingsLanguageContainer::Setup(const std::string& language,
+                                      std::function<void(const std::string&)> onClick) {
     currentLanguage = language;
     if (clickToken_) OnLanguageClickAct.Remove(clickToken_);
     clickToken_ = onClick ? OnLanguageClickAct.Add(std::move(onClick)) : 0;

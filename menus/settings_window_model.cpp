@@ -11,7 +11,8 @@
 
 SettingsWindowView* SettingsWindowModel::view() const { return _view.Get(); }
 
-void SettingsWindowModel::Init(SettingsWindowView* v, const std::vector<SettingsLanguageContainer*>& containers) {
+void SettingsWindowModel::Init(SettingsWindowView* v,
+                               const std::vector<SettingsLanguageContainer*>& containers) {
     _view = v;
     _languageContainers.clear();
     for (auto* c : containers) _languageContainers.emplace_back(c);
@@ -22,7 +23,8 @@ void SettingsWindowModel::Init(SettingsWindowView* v, const std::vector<Settings
 void SettingsWindowModel::SetupLanguages() {
     for (size_t i = 0; i < _languageContainers.size(); ++i)
         if (auto* c = _languageContainers[i].Get())
-            c->Setup(languagesOrder[i % languagesOrder.size()], [this](const std::string& code) { OnLanguageClick(code); });
+            c->Setup(languagesOrder[i % languagesOrder.size()],
+                     [this](const std::string& code) { OnLanguageClick(code); });
 }
 
 void SettingsWindowModel::SearchForMyLanguage() {

@@ -14,7 +14,8 @@ class SettingsLanguageContainer;
 class SettingsWindowModel : public engine::Component {
 public:
     static constexpr std::array<const char*, 13> languagesOrder = {
-        "uk-UA", "de-DE", "es", "en-US", "it-IT", "pl-PL", "fr-FR", "tr-TR", "nl-NL", "sv-SE", "en-GB", "ru-RU", "pt-BR"};
+        "uk-UA", "de-DE", "es",    "en-US", "it-IT", "pl-PL", "fr-FR",
+        "tr-TR", "nl-NL", "sv-SE", "en-GB", "ru-RU", "pt-BR"};
     static constexpr double kResetToComicSeconds = 0.2;
 
     // The player picked a language; localised labels refresh themselves.

@@ -50,8 +50,9 @@ std::vector<SettingsWindowView::Language> LanguageNames() {
 }
 
 // A round switch: the icon when on, the struck-through icon when off.
-Button& Switch(GameObject& panel, const std::string& name, Vec2 pos, const std::string& on, const std::string& off,
-               const std::string& key, Handle<GameObject>& onIcon, Handle<GameObject>& offIcon) {
+Button& Switch(GameObject& panel, const std::string& name, Vec2 pos, const std::string& on,
+               const std::string& off, const std::string& key, Handle<GameObject>& onIcon,
+               Handle<GameObject>& offIcon) {
     Button& b = mk::KitButton(panel, name, pos, {200, 200}, "ui/button_blue", "");
     onIcon = &mk::Picture(b.gameObject(), "On", on, {0, 6}, {130, 130}).gameObject();
     offIcon = &mk::Picture(b.gameObject(), "Off", off, {0, 6}, {130, 130}).gameObject();
@@ -61,7 +62,9 @@ Button& Switch(GameObject& panel, const std::string& name, Vec2 pos, const std::
 
 SettingsLanguageContainer& LanguageButton(GameObject& parent, int index, Vec2 pos,
                                           const std::vector<SettingsWindowView::Language>& names) {
-    GameObject& slot = UiBuild::MakeRect(parent, "Language" + std::to_string(index), {.position = pos, .size = {300, 120}}).gameObject();
+    GameObject& slot =
+        UiBuild::MakeRect(parent, "Language" + std::to_string(index), {.position = pos, .size = {300, 120}})
+            .gameObject();
     auto& c = slot.AddComponent<SettingsLanguageContainer>();
     for (const auto& n : names) c.languages.push_back({n.name, n.text, n.flag});
     Button& b = mk::KitButton(slot, "Choose", {0, 0}, {300, 120}, "ui/button_grey", "");
@@ -104,35 +107,51 @@ void BuildSettingsWindowScene(Scene& scene) {
     const Vec2 size{1400, 900};
     GameObject& main = mk::Panel(pane, "PanelSettings", {0, -30}, size).gameObject();
     mk::Title(main, "SETTINGS", size.y, size.x - 40);
-    view._buttonMusic = &Switch(main, "Music", {-470, 170}, "ui/icon_music", "menus/music_off", "MUSIC", view._musicIcoOn, view._musicIcoOff);
-    view._buttonSound = &Switch(main, "Sound", {-200, 170}, "ui/icon_sound", "menus/sound_off", "SOUND", view._soundIcoOn, view._soundIcoOff);
+    view._buttonMusic = &Switch(main, "Music", {-470, 170}, "ui/icon_music", "menus/music_off", "MUSIC",
+                                view._musicIcoOn, view._musicIcoOff);
+    view._buttonSound = &Switch(main, "Sound", {-200, 170}, "ui/icon_sound", "menus/sound_off", "SOUND",
+                                view._soundIcoOn, view._soundIcoOff);
     Button& lang = mk::KitButton(main, "ChooseLanguage", {330, 200}, {520, 140}, "ui/button_orange", "");
-    view._languageOnButtonFlag = &mk::Picture(lang.gameObject(), "Flag", "menus/flag_en-US", {-170, 4}, {120, 80}).gameObject();
-    view._languageOnButtonText = &mk::Label(lang.gameObject(), "Name", "", {60, 4}, {320, 90}, 44, true, Color::White());
+    view._languageOnButtonFlag =
+        &mk::Picture(lang.gameObject(), "Flag", "menus/flag_en-US", {-170, 4}, {120, 80}).gameObject();
+    view._languageOnButtonText =
+        &mk::Label(lang.gameObject(), "Name", "", {60, 4}, {320, 90}, 44, true, Color::White());
     mk::Label(main, "LanguageLabel", "LANGUAGE", {330, 90}, {400, 60}, 36, true, kInk);
     view._buttonChooseLanguages = &lang;
 
-    view._buttonCredits = &mk::KitButton(main, "Credits", {-330, -80}, {480, 120}, "ui/button_blue", "CREDITS", "ui/icon_star");
-    view.btnGDPR = &mk::KitButton(main, "Consent", {330, -80}, {480, 120}, "ui/button_blue", "PRIVACY SETTINGS", "ui/icon_lock", 34);
-    view._buttonResetProgress = &mk::KitButton(main, "ResetProgress", {0, -240}, {560, 120}, "ui/button_red", "RESET PROGRESS");
-    GameObject& reset = UiBuild::MakeRect(main, "PanelResetProgress", {.position = {0, -240}, .size = {1200, 140}}).gameObject();
-    mk::Label(reset, "Question", "RESET ALL PROGRESS?", {-330, 0}, {520, 110}, 40, true, Color::FromHex("#c0392b"));
-    view._buttonConfirmResetProgress = &mk::KitButton(reset, "Yes", {160, 0}, {280, 110}, "ui/button_red", "YES");
-    view._buttonDeclineResetProgress = &mk::KitButton(reset, "No", {470, 0}, {280, 110}, "ui/button_green", "CANCEL");
+    view._buttonCredits =
+        &mk::KitButton(main, "Credits", {-330, -80}, {480, 120}, "ui/button_blue", "CREDITS", "ui/icon_star");
+    view.btnGDPR = &mk::KitButton(main, "Consent", {330, -80}, {480, 120}, "ui/button_blue",
+                                  "PRIVACY SETTINGS", "ui/icon_lock", 34);
+    view._buttonResetProgress =
+        &mk::KitButton(main, "ResetProgress", {0, -240}, {560, 120}, "ui/button_red", "RESET PROGRESS");
+    GameObject& reset =
+        UiBuild::MakeRect(main, "PanelResetProgress", {.position = {0, -240}, .size = {1200, 140}})
+            .gameObject();
+    mk::Label(reset, "Question", "RESET ALL PROGRESS?", {-330, 0}, {520, 110}, 40, true,
+              Color::FromHex("#c0392b"));
+    view._buttonConfirmResetProgress =
+        &mk::KitButton(reset, "Yes", {160, 0}, {280, 110}, "ui/button_red", "YES");
+    view._buttonDeclineResetProgress =
+        &mk::KitButton(reset, "No", {470, 0}, {280, 110}, "ui/button_green", "CANCEL");
     reset.SetActive(false);
     view._panelResetProgress = &reset;
 
-    view._buttonPrivacy = &mk::KitButton(main, "Privacy", {-230, -380}, {400, 80}, "ui/button_grey", "PRIVACY POLICY", "", 28);
-    view._buttonTerms = &mk::KitButton(main, "Terms", {230, -380}, {400, 80}, "ui/button_grey", "TERMS OF SERVICE", "", 28);
-    view._txtVersion = &mk::Label(main, "Version", "", {-560, -400}, {220, 50}, 28, false, Color::FromHex("#7a8594"),
-                                  TextAnchor::MiddleLeft);
+    view._buttonPrivacy =
+        &mk::KitButton(main, "Privacy", {-230, -380}, {400, 80}, "ui/button_grey", "PRIVACY POLICY", "", 28);
+    view._buttonTerms =
+        &mk::KitButton(main, "Terms", {230, -380}, {400, 80}, "ui/button_grey", "TERMS OF SERVICE", "", 28);
+    view._txtVersion = &mk::Label(main, "Version", "", {-560, -400}, {220, 50}, 28, false,
+                                  Color::FromHex("#7a8594"), TextAnchor::MiddleLeft);
     Image& cheat = UiBuild::MakeImage(main, "CheatButton", {.position = {-620, 380}, .size = {120, 120}},
                                       {.color = Color{1, 1, 1, 0}, .raycastTarget = true});
     view.CheatButton = &cheat.gameObject().AddComponent<Button>();
     view.CheatButton->SetTargetGraphic(&cheat);
     view.CheatButton->transition = Selectable::Transition::None;
-    view._buttonFacebookConnect = &mk::KitButton(main, "SocialConnect", {0, -380}, {10, 10}, "ui/button_blue", "");
-    view._buttonFacebookDisconnect = &mk::KitButton(main, "SocialDisconnect", {0, -380}, {10, 10}, "ui/button_blue", "");
+    view._buttonFacebookConnect =
+        &mk::KitButton(main, "SocialConnect", {0, -380}, {10, 10}, "ui/button_blue", "");
+    view._buttonFacebookDisconnect =
+        &mk::KitButton(main, "SocialDisconnect", {0, -380}, {10, 10}, "ui/button_blue", "");
     view._buttonClose = &mk::CloseButton(main, size);
     view._panelSettings = &main;
 
@@ -145,14 +164,16 @@ void BuildSettingsWindowScene(Scene& scene) {
         float y = 250 - row * 150.f;
         view._languageContainers.emplace_back(&LanguageButton(langs, i, {x, y}, names));
     }
-    view._buttonCloseLanguages = &mk::KitButton(langs, "Back", {0, -370}, {300, 110}, "ui/button_green", "GOT IT", "ui/icon_check");
+    view._buttonCloseLanguages =
+        &mk::KitButton(langs, "Back", {0, -370}, {300, 110}, "ui/button_green", "GOT IT", "ui/icon_check");
     langs.SetActive(false);
     view._panelLanguages = &langs;
 
     // Credits.
     GameObject& credits = mk::Panel(pane, "PanelCredits", {0, -30}, size).gameObject();
     mk::Title(credits, "CREDITS", size.y, size.x - 40);
-    ScrollRect& scroll = UiBuild::MakeScrollList(credits, "Scroll", {.position = {0, -30}, .size = {1200, 700}}, {.scrollbar = false});
+    ScrollRect& scroll = UiBuild::MakeScrollList(
+        credits, "Scroll", {.position = {0, -30}, .size = {1200, 700}}, {.scrollbar = false});
     Text& text = UiBuild::MakeText(scroll.content()->gameObject(), "Text", {.size = {1160, 2000}},
                                    {.size = 40, .color = kInk, .alignment = TextAnchor::UpperCenter});
     text.raycastTarget = false;

@@ -184,9 +184,7 @@ void SettingsWindowView::Closewindow() {
     if (!Shown(settings)) return;  // the window is shut: the back key belongs to the screen under it
     if (GetCoinsAndFuelView::TakesBackKey()) return;
     switch (curruntWindow) {
-        case window::settings:
-            Close();
-            break;
+        case window::settings: Close(); break;
         case window::credits:
             ShowCredits(false);
             ShowSettings(true);
@@ -210,10 +208,13 @@ void SettingsWindowView::Localisaons() {
         std::string heading = menu_kit::Word("settings", line, "");
         ReplaceAll(text, heading, word(heading));
     }
-    static const std::pair<const char*, const char*> headings[] = {
-        {"PRODUCERS", "PRODUCERS"},         {"CO-PRODUCER", "COPRODUCER"}, {"PROGRAMMING", "PROGRAMMING"},
-        {"ART", "ART!"},                    {"LEVEL DESIGN", "LEVEL DESIGN"}, {"MUSIC & SOUND", "MUSIC & SOUNDS"},
-        {"TESTERS", "TESTERS"}};
+    static const std::pair<const char*, const char*> headings[] = {{"PRODUCERS", "PRODUCERS"},
+                                                                   {"CO-PRODUCER", "COPRODUCER"},
+                                                                   {"PROGRAMMING", "PROGRAMMING"},
+                                                                   {"ART", "ART!"},
+                                                                   {"LEVEL DESIGN", "LEVEL DESIGN"},
+                                                                   {"MUSIC & SOUND", "MUSIC & SOUNDS"},
+                                                                   {"TESTERS", "TESTERS"}};
     for (const auto& [key, heading] : headings) ReplaceAll(text, heading, word(key));
     _txtCredits->SetText(text);
 }
@@ -265,10 +266,11 @@ void SettingsWindowView::OnEnable() {
 }
 
 void SettingsWindowView::UnbindAll() {
-    for (const auto* h : {&_buttonCredits, &_buttonResetProgress, &_buttonChooseLanguages, &_buttonFacebookConnect,
-                          &_buttonFacebookDisconnect, &_buttonClose, &_buttonCloseCredits, &_buttonCloseLanguages,
-                          &_buttonConfirmResetProgress, &_buttonDeclineResetProgress, &_buttonMusic, &_buttonSound,
-                          &CheatButton, &btnGDPR, &_buttonPrivacy, &_buttonTerms})
+    for (const auto* h :
+         {&_buttonCredits, &_buttonResetProgress, &_buttonChooseLanguages, &_buttonFacebookConnect,
+          &_buttonFacebookDisconnect, &_buttonClose, &_buttonCloseCredits, &_buttonCloseLanguages,
+          &_buttonConfirmResetProgress, &_buttonDeclineResetProgress, &_buttonMusic, &_buttonSound,
+          &CheatButton, &btnGDPR, &_buttonPrivacy, &_buttonTerms})
         if (Button* b = h->Get()) b->onClick.RemoveAllListeners();
 }
 
@@ -277,7 +279,8 @@ void SettingsWindowView::OnDisable() { UnbindAll(); }
 void SettingsWindowView::Update() {
     if (!Shown(_panelCredits)) return;
     _creditsScrollValue -= _creditsScrollSpeed * world().clock().deltaTime;
-    if (ScrollRect* s = _creditsScrollBar.Get()) s->SetVerticalNormalizedPosition(_creditsScrollValue < 0 ? 0 : _creditsScrollValue);
+    if (ScrollRect* s = _creditsScrollBar.Get())
+        s->SetVerticalNormalizedPosition(_creditsScrollValue < 0 ? 0 : _creditsScrollValue);
     if (_creditsScrollValue <= 0)
         if (auto* m = _model.Get()) m->OnButtonCloseCreditsClick();
 }

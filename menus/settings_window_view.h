@@ -39,10 +39,12 @@ public:
     static inline engine::Event<> OpenDebugPanelAct;
 
     engine::Handle<SettingsWindowModel> _model;
-    engine::Handle<engine::GameObject> settings, _panelSettings, _panelLanguages, _panelResetProgress, _panelCredits;
-    engine::Handle<engine::Button> _buttonCredits, _buttonResetProgress, _buttonChooseLanguages, _buttonFacebookConnect,
-        _buttonFacebookDisconnect, _buttonClose, _buttonCloseCredits, _buttonCloseLanguages, _buttonConfirmResetProgress,
-        _buttonDeclineResetProgress, _buttonMusic, _buttonSound, CheatButton, btnGDPR, _buttonPrivacy, _buttonTerms;
+    engine::Handle<engine::GameObject> settings, _panelSettings, _panelLanguages, _panelResetProgress,
+        _panelCredits;
+    engine::Handle<engine::Button> _buttonCredits, _buttonResetProgress, _buttonChooseLanguages,
+        _buttonFacebookConnect, _buttonFacebookDisconnect, _buttonClose, _buttonCloseCredits,
+        _buttonCloseLanguages, _buttonConfirmResetProgress, _buttonDeclineResetProgress, _buttonMusic,
+        _buttonSound, CheatButton, btnGDPR, _buttonPrivacy, _buttonTerms;
     engine::Handle<engine::GameObject> _musicIcoOn, _musicIcoOff, _soundIcoOn, _soundIcoOff;
     engine::Handle<engine::ScrollRect> _creditsScrollBar;
     float _creditsScrollSpeed = 0.05f;

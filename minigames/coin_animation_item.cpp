@@ -7,8 +7,9 @@
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 
-void CoinAnimationItem::Init(engine::Vec3 start, engine::Vec3 finish, DeathCallback callback, bool isSingle, int size,
-                             int amount, int iconCount, bool coin, bool hidden, engine::Random& random) {
+void CoinAnimationItem::Init(engine::Vec3 start, engine::Vec3 finish, DeathCallback callback, bool isSingle,
+                             int size, int amount, int iconCount, bool coin, bool hidden,
+                             engine::Random& random) {
     k = hidden ? kHiddenSpeedScale : kNormalSpeedScale;
     _isHidden = hidden;
     transform().SetPosition(start);
@@ -41,8 +42,10 @@ void CoinAnimationItem::Step(float dt) {
     float b = speed - 0.2f * k;
     // Lower bound first: the burst never slows below a tenth of the speed scale.
     float slowed = b / 1.3f;
-    if (slowed < 0.1f * k) slowed = 0.1f * k;
-    else if (slowed > b) slowed = b;
+    if (slowed < 0.1f * k)
+        slowed = 0.1f * k;
+    else if (slowed > b)
+        slowed = b;
     speed = slowed;
     transform().Translate(engine::Vec3(speed * px, speed * py, 0) * dt);
 }

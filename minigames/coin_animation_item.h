@@ -18,8 +18,8 @@ public:
     static constexpr float kNormalSpeedScale = 100;
     static constexpr float kHiddenSpeedScale = 4;
 
-    void Init(engine::Vec3 start, engine::Vec3 finish, DeathCallback callback, bool single, int size, int amount,
-              int iconCount, bool isCoin, bool hidden, engine::Random& random);
+    void Init(engine::Vec3 start, engine::Vec3 finish, DeathCallback callback, bool single, int size,
+              int amount, int iconCount, bool isCoin, bool hidden, engine::Random& random);
     void Update() override;
     // One frame of motion of the given length (what Update does with the frame time).
     void Step(float dt);

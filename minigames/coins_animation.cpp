@@ -65,13 +65,15 @@ engine::Routine CoinsAnimation::Spawn(int coinsGot, engine::Vec3 start, bool hid
     for (int i = 0; i < count; ++i) {
         CoinAnimationItem& icon = TakeIcon();
         if (hidden)
-            if (auto* image = icon.gameObject().GetComponent<engine::Image>()) image->SetSprite(isCoin ? coinSprite : fuelSprite);
+            if (auto* image = icon.gameObject().GetComponent<engine::Image>())
+                image->SetSprite(isCoin ? coinSprite : fuelSprite);
         ++countOfCoinsFlying;
         engine::Handle<CoinsAnimation> self = this;
         icon.Init(
             start, finish,
             [self](CoinAnimationItem& item, int amount, int iconCount, bool coin) {
-                if (CoinsAnimation* emitter = self.Get()) emitter->OnIconLanded(item, amount, iconCount, coin);
+                if (CoinsAnimation* emitter = self.Get())
+                    emitter->OnIconLanded(item, amount, iconCount, coin);
             },
             count == 1, count / 5, countCoints, count, isCoin, hidden, rng);
         icons.push_back(&icon);

@@ -1,7 +1,6 @@
 #include "minigames/mini_games_timer_manager.h"
 
 #include <algorithm>
-
 #include <pugixml.hpp>
 
 #include "core/config/date_time.h"
@@ -57,14 +56,14 @@ std::optional<double> MiniGamesTimerManager::ElapsedFor(std::string& storedDate,
     if (storedDate.empty()) return std::nullopt;
     auto elapsed = TimeElapsedFromLastGame(storedDate);
     if (!elapsed) {
-        engine::Log::Warning(std::string("MiniGamesTimerManager: the last ") + what + " date \"" + storedDate +
-                             "\" is unreadable; counted as never played");
+        engine::Log::Warning(std::string("MiniGamesTimerManager: the last ") + what + " date \"" +
+                             storedDate + "\" is unreadable; counted as never played");
         storedDate.clear();
         return std::nullopt;
     }
     if (*elapsed < 0) {
-        engine::Log::Warning(std::string("MiniGamesTimerManager: the last ") + what + " date \"" + storedDate +
-                             "\" lies after now; restamped with now");
+        engine::Log::Warning(std::string("MiniGamesTimerManager: the last ") + what + " date \"" +
+                             storedDate + "\" lies after now; restamped with now");
         storedDate = NowText();
         return 0.0;
     }

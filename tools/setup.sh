@@ -8,7 +8,7 @@ packages=(
   libbox2d-dev libpugixml-dev libsqlite3-dev nlohmann-json3-dev
   libcurl4-openssl-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth python3
+  fonts-dejavu-core xvfb xauth python3 clang-format ccache
 )
 
 missing=()

@@ -16,8 +16,9 @@
 namespace {
 
 void AddSwitchedOffColliders(engine::GameObject& o, bool trigger) {
-    engine::Collider2D* colliders[] = {&o.AddComponent<engine::CircleCollider2D>(), &o.AddComponent<engine::BoxCollider2D>(),
-                                       &o.AddComponent<engine::EdgeCollider2D>(), &o.AddComponent<engine::PolygonCollider2D>()};
+    engine::Collider2D* colliders[] = {
+        &o.AddComponent<engine::CircleCollider2D>(), &o.AddComponent<engine::BoxCollider2D>(),
+        &o.AddComponent<engine::EdgeCollider2D>(), &o.AddComponent<engine::PolygonCollider2D>()};
     for (auto* c : colliders) {
         c->SetTrigger(trigger);
         c->SetEnabled(false);

@@ -25,7 +25,9 @@ namespace {
 
 constexpr float kGroundTop = -2.2f;
 
-float GroundHeight(float x) { return kGroundTop + 0.25f * std::sin(x * 0.9f) + 0.1f * std::sin(x * 2.3f + 1); }
+float GroundHeight(float x) {
+    return kGroundTop + 0.25f * std::sin(x * 0.9f) + 0.1f * std::sin(x * 2.3f + 1);
+}
 
 // The ground: a strip of quads under a wavy line, its texture repeating every 1.28 units along it.
 void BuildGround(MeshRenderer& r, float fromX, float toX, int segments) {
@@ -94,8 +96,9 @@ public:
                 std::string line = "Drawn: " + std::to_string(rs->lastDrawnCount()) + "  ·  F: fish-eye";
                 TextStyle style{FontStyle::Regular, 16};
                 TextSize size = b.MeasureText(line, style);
-                b.DrawText(line, {box.x + (box.width - size.width) / 2, box.y + (box.height - size.height) / 2}, style,
-                           Color::FromHex("#1c3a57"));
+                b.DrawText(line,
+                           {box.x + (box.width - size.width) / 2, box.y + (box.height - size.height) / 2},
+                           style, Color::FromHex("#1c3a57"));
             });
         }
     }
@@ -127,7 +130,10 @@ void BuildGallery(Scene& scene) {
     auto& filter = camObj.AddComponent<PostFilter>();
 
     // Sky: sun, clouds and hills back to front.
-    AddSprite(scene.CreateObject("Sun"), "gallery/sun", "Background").gameObject().transform().SetPosition(Vec2{4.6f, 2.4f});
+    AddSprite(scene.CreateObject("Sun"), "gallery/sun", "Background")
+        .gameObject()
+        .transform()
+        .SetPosition(Vec2{4.6f, 2.4f});
     float cloudX[3] = {-4.8f, -0.6f, 3.0f}, cloudY[3] = {2.6f, 2.1f, 1.5f};
     for (int i = 0; i < 3; ++i) {
         GameObject& c = scene.CreateObject("Cloud" + std::to_string(i));

@@ -1,10 +1,9 @@
 #include "app/demos/ui_demo.h"
 
-#include <nlohmann/json.hpp>
-
 #include <imgui.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/audio/audio_system.h"
@@ -85,10 +84,12 @@ public:
     void ShowStatus() {
         auto* t = dynamic_cast<Text*>(status.Get());
         if (!t) return;
-        t->SetText(lastClick.empty() ? Texts().Get("status.ready").value_or("") : Texts().Format("status.clicked", lastClick));
+        t->SetText(lastClick.empty() ? Texts().Get("status.ready").value_or("")
+                                     : Texts().Format("status.clicked", lastClick));
     }
     void ShowVolume(float v) {
-        if (auto* t = dynamic_cast<Text*>(volumeLabel.Get())) t->SetText(Texts().Format("volume", std::to_string(static_cast<int>(v))));
+        if (auto* t = dynamic_cast<Text*>(volumeLabel.Get()))
+            t->SetText(Texts().Format("volume", std::to_string(static_cast<int>(v))));
         if (auto* audio = AudioSystem::Current()) audio->SetMasterVolume(v / 100);
     }
     void SwitchLanguage() {
@@ -131,15 +132,20 @@ void BuildUiDemo(Scene& scene) {
     GameObject& root = UiBuild::MakeCanvas(scene, "UiDemo");
     auto& demo = root.AddComponent<UiDemoController>();
     UiBuild::MakeImage(root, "Background", StretchRect(), {.color = Color::FromHex("#2b4a6b")});
-    Image& stripes = UiBuild::MakeImage(root, "Glow", {.size = {1800, 1000}}, {.color = Color::FromHex("#33587f")});
+    Image& stripes =
+        UiBuild::MakeImage(root, "Glow", {.size = {1800, 1000}}, {.color = Color::FromHex("#33587f")});
     stripes.raycastTarget = false;
 
-    Image& panel = UiBuild::MakeImage(root, "Panel", {.size = {1540, 920}}, {.sprite = "ui/panel", .raycastTarget = true});
+    Image& panel = UiBuild::MakeImage(root, "Panel", {.size = {1540, 920}},
+                                      {.sprite = "ui/panel", .raycastTarget = true});
     GameObject& p = panel.gameObject();
-    UiBuild::MakeImage(p, "Header", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {-16, 110}},
+    UiBuild::MakeImage(p, "Header",
+                       {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {-16, 110}},
                        {.sprite = "ui/panel_header"});
-    UiBuild::MakeText(p, "Title", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -8}, .size = {0, 90}},
-                      {.key = "uidemo.title", .size = 60, .color = Color::White(), .font = FontStyle::Bold});
+    UiBuild::MakeText(
+        p, "Title",
+        {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -8}, .size = {0, 90}},
+        {.key = "uidemo.title", .size = 60, .color = Color::White(), .font = FontStyle::Bold});
 
     // Buttons, two by two.
     RectTransform& buttons = UiBuild::MakeRect(p, "Buttons", {.position = {-380, 150}, .size = {700, 260}});
@@ -156,8 +162,9 @@ void BuildUiDemo(Scene& scene) {
         {"Locked", "ui/button_grey", "uidemo.locked", "ui/icon_lock", {175, -65}},
     };
     for (const auto& b : specs) {
-        Button& button = UiBuild::MakeButton(buttons.gameObject(), b.name, {.position = b.at, .size = {330, 112}},
-                                             {.sprite = b.sprite, .labelKey = b.key, .icon = b.icon});
+        Button& button =
+            UiBuild::MakeButton(buttons.gameObject(), b.name, {.position = b.at, .size = {330, 112}},
+                                {.sprite = b.sprite, .labelKey = b.key, .icon = b.icon});
         std::string name = b.name;
         if (name == "Language")
             button.onClick.AddListener(&demo, [&demo] {
@@ -170,20 +177,23 @@ void BuildUiDemo(Scene& scene) {
     }
 
     // Volume slider with its label, and a toggle.
-    Text& volume = UiBuild::MakeText(p, "VolumeLabel", {.position = {-380, -30}, .size = {640, 56}},
-                                     {.size = 38, .alignment = TextAnchor::MiddleLeft, .font = FontStyle::Bold});
+    Text& volume =
+        UiBuild::MakeText(p, "VolumeLabel", {.position = {-380, -30}, .size = {640, 56}},
+                          {.size = 38, .alignment = TextAnchor::MiddleLeft, .font = FontStyle::Bold});
     Slider& slider = UiBuild::MakeSlider(p, "Volume", {.position = {-380, -95}, .size = {640, 36}},
                                          {.minValue = 0, .maxValue = 100, .value = 70, .wholeNumbers = true});
     slider.onValueChanged.AddListener(&demo, [&demo](float v) { demo.ShowVolume(v); });
-    Toggle& sound = UiBuild::MakeToggle(p, "Sound", {.position = {-510, -180}, .size = {380, 64}}, {.isOn = true, .labelKey = "uidemo.sound"});
+    Toggle& sound = UiBuild::MakeToggle(p, "Sound", {.position = {-510, -180}, .size = {380, 64}},
+                                        {.isOn = true, .labelKey = "uidemo.sound"});
     sound.onValueChanged.AddListener(&demo, [&demo](bool on) {
         demo.Clicked(on ? "Sound on" : "Sound off");
         if (auto* audio = AudioSystem::Current()) audio->SetChannelPaused(AudioChannel::Effects, !on);
     });
 
     // A name field; its placeholder is localised too.
-    InputField& name = UiBuild::MakeInputField(p, "Name", {.position = {-170, -180}, .size = {300, 76}},
-                                               {.placeholderKey = "uidemo.name", .textSize = 32, .characterLimit = 16});
+    InputField& name =
+        UiBuild::MakeInputField(p, "Name", {.position = {-170, -180}, .size = {300, 76}},
+                                {.placeholderKey = "uidemo.name", .textSize = 32, .characterLimit = 16});
     name.onEndEdit.AddListener(&demo, [&demo](const std::string& typed) {
         if (!typed.empty()) demo.Clicked(Texts().Format("hello", typed));
     });
@@ -198,20 +208,32 @@ void BuildUiDemo(Scene& scene) {
     GameObject& content = list.content()->gameObject();
     for (int i = 1; i <= 20; ++i) {
         std::string n = std::to_string(i);
-        Image& row = UiBuild::MakeImage(content, "Row" + n, {.size = {0, 100}}, {.sprite = "ui/list_item", .raycastTarget = true});
+        Image& row = UiBuild::MakeImage(content, "Row" + n, {.size = {0, 100}},
+                                        {.sprite = "ui/list_item", .raycastTarget = true});
         GameObject& r = row.gameObject();
-        UiBuild::MakeImage(r, "Coin", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .position = {56, 0}, .size = {64, 64}},
-                           {.sprite = "ui/icon_coin", .sliced = false});
-        Text& label = UiBuild::MakeText(r, "Name", StretchRect(104, 0, 190, 0), {.size = 32, .alignment = TextAnchor::MiddleLeft});
+        UiBuild::MakeImage(
+            r, "Coin",
+            {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .position = {56, 0}, .size = {64, 64}},
+            {.sprite = "ui/icon_coin", .sliced = false});
+        Text& label = UiBuild::MakeText(r, "Name", StretchRect(104, 0, 190, 0),
+                                        {.size = 32, .alignment = TextAnchor::MiddleLeft});
         label.SetText(texts.Format("item", n));
         demo.rowLabels.emplace_back(&label, n);
-        Button& take = UiBuild::MakeButton(r, "Take", {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .position = {-96, 2}, .size = {164, 76}},
-                                           {.sprite = "ui/button_blue", .labelKey = "uidemo.take", .labelSize = 32});
+        Button& take = UiBuild::MakeButton(
+            r, "Take",
+            {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .position = {-96, 2}, .size = {164, 76}},
+            {.sprite = "ui/button_blue", .labelKey = "uidemo.take", .labelSize = 32});
         take.onClick.AddListener(&demo, [&demo, n] { demo.Clicked(Texts().Format("item", n)); });
     }
 
-    Text& status = UiBuild::MakeText(p, "Status", {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, 18}, .size = {-80, 60}},
-                                     {.size = 36, .color = Color::FromHex("#2a6db3"), .font = FontStyle::Bold});
+    Text& status =
+        UiBuild::MakeText(p, "Status",
+                          {.anchorMin = {0, 0},
+                           .anchorMax = {1, 0},
+                           .pivot = {0.5f, 0},
+                           .position = {0, 18},
+                           .size = {-80, 60}},
+                          {.size = 36, .color = Color::FromHex("#2a6db3"), .font = FontStyle::Bold});
     demo.status = &status;
     demo.volumeLabel = &volume;
     demo.slider = &slider;

@@ -14,9 +14,10 @@ struct NameCollector {
 
 const std::vector<std::string>& ClassicAchievementNames() {
     static const std::vector<std::string> names = {
-        "Mechanic", "Crusher",  "Strongman", "Valiant",   "Unstoppable", "Decuman", "Juggernaut",
-        "Shooter",  "Sniper",   "Exterminator", "TimeKiller", "Archer", "Stylish", "Venturous",
-        "Gameboy",  "Explorer", "Social",    "Confectioner", "Magnat", "MasterOfTheSocks",
+        "Mechanic",   "Crusher",    "Strongman",    "Valiant",   "Unstoppable",
+        "Decuman",    "Juggernaut", "Shooter",      "Sniper",    "Exterminator",
+        "TimeKiller", "Archer",     "Stylish",      "Venturous", "Gameboy",
+        "Explorer",   "Social",     "Confectioner", "Magnat",    "MasterOfTheSocks",
     };
     return names;
 }

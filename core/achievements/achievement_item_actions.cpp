@@ -30,14 +30,16 @@ void AchievementItemActions::PreSetup(AchievementItem& item) {
     if (!entry) {
         static std::set<std::string> reported;
         if (reported.insert(item.name).second)
-            engine::Log::Warning("Achievement " + item.name + " has no entry in the economy values; it has no goal");
+            engine::Log::Warning("Achievement " + item.name +
+                                 " has no entry in the economy values; it has no goal");
         return;
     }
     item.realName = entry->fullName;
     item.reward = entry->reward;
     item._countNeeded = entry->value;
     std::string description = entry->description;
-    if (description.find("{X}") != std::string::npos) ReplaceAll(description, "{X}", FormatGoal(entry->value));
+    if (description.find("{X}") != std::string::npos)
+        ReplaceAll(description, "{X}", FormatGoal(entry->value));
     item.description = std::move(description);
 }
 
@@ -66,6 +68,7 @@ void AchievementItemActions::OnRewardClaimed(AchievementItem& item) {
     if (item.IsClaimed()) return;  // a reward is paid once, whoever asks again
     int& coins = Progress::game().currency;
     const int64_t sum = static_cast<int64_t>(coins) + item.reward;
-    coins = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    coins = static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     item.statusOfAchievement = AchievementItem::AchievementStatus::Claimed;
 }

@@ -12,7 +12,9 @@ std::unique_ptr<IAchievementReporter>& Slot() {
 }
 }  // namespace
 
-void AchievementReporting::Install(std::unique_ptr<IAchievementReporter> reporter) { Slot() = std::move(reporter); }
+void AchievementReporting::Install(std::unique_ptr<IAchievementReporter> reporter) {
+    Slot() = std::move(reporter);
+}
 
 IAchievementReporter& AchievementReporting::Current() {
     static NullAchievementReporter silent;

@@ -47,7 +47,8 @@ void InGameAchievementsManager::OnDestroy() {
     if (InstanceHandle().Get() == this) InstanceHandle().Reset();
 }
 
-AchievementItem* InGameAchievementsManager::Find(ProgressRecords::Achievements& record, const std::string& name) {
+AchievementItem* InGameAchievementsManager::Find(ProgressRecords::Achievements& record,
+                                                 const std::string& name) {
     ItemFinder finder{name};
     record.Fields(finder);
     return finder.found;
@@ -93,8 +94,10 @@ void InGameAchievementsManager::CheckTimeKiller() {
         statistics.daysInGameInRow += 1;
     } else {
         const double days = std::trunc(now.SecondsSince(*last) / kSecondsPerDay);
-        if (days == 1) statistics.daysInGameInRow += 1;
-        else if (days > 1) statistics.daysInGameInRow = 1;
+        if (days == 1)
+            statistics.daysInGameInRow += 1;
+        else if (days > 1)
+            statistics.daysInGameInRow = 1;
         // less than a day, or the clock was set back: the streak stays
     }
     statistics.lastPlayedDate = now.Format(dateFormat);

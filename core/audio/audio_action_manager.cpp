@@ -17,10 +17,14 @@ bool ReadPlayType(const nlohmann::json& v, AudioAction::PlayType& out) {
     }
     if (!v.is_string()) return false;
     const std::string s = v.get<std::string>();
-    if (s == "InTurn") out = AudioAction::PlayType::InTurn;
-    else if (s == "AllInOnce") out = AudioAction::PlayType::AllInOnce;
-    else if (s == "Random") out = AudioAction::PlayType::Random;
-    else return false;
+    if (s == "InTurn")
+        out = AudioAction::PlayType::InTurn;
+    else if (s == "AllInOnce")
+        out = AudioAction::PlayType::AllInOnce;
+    else if (s == "Random")
+        out = AudioAction::PlayType::Random;
+    else
+        return false;
     return true;
 }
 }  // namespace

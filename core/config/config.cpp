@@ -69,7 +69,8 @@ ConfigSettings& ConfigSettings::Instance() {
     if (auto text = engine::Resources::LoadText("ConfigSettings")) {
         std::string error;
         if (!XML::DeserializeInto(*text, *settings, &error, "ConfigSettings")) {
-            engine::Log::Error("Data asset ConfigSettings can't be read: " + error + "; its defaults are used");
+            engine::Log::Error("Data asset ConfigSettings can't be read: " + error +
+                               "; its defaults are used");
             *settings = ConfigSettings{};
         }
     }

@@ -21,7 +21,8 @@ public:
     }
     template <class T>
     static std::optional<T> TryLoad(const std::string& resourceName) {
-        return ConfigSettings::Instance().useCache ? LoadCached<T>(resourceName) : LoadRelease<T>(resourceName);
+        return ConfigSettings::Instance().useCache ? LoadCached<T>(resourceName)
+                                                   : LoadRelease<T>(resourceName);
     }
 
     template <class T>
@@ -55,7 +56,8 @@ private:
     static void ReportUnreadable(const std::string& source, const std::string& error, const char* fallback);
 
     template <class T>
-    static std::optional<T> Convert(const std::string& text, const std::string& source, const char* fallback) {
+    static std::optional<T> Convert(const std::string& text, const std::string& source,
+                                    const char* fallback) {
         std::string error;
         auto record = XML::Deserialize<T>(text, &error, source);
         if (!record) ReportUnreadable(source, error, fallback);

@@ -78,8 +78,10 @@ std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int ho
         hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || subTicks < 0 ||
         subTicks >= kTicksPerSecond)
         return std::nullopt;
-    int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kUnixEpochDays;
-    int64_t ticks = days * kTicksPerDay + (hour * 3600LL + minute * 60LL + second) * kTicksPerSecond + subTicks;
+    int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kUnixEpochDays;
+    int64_t ticks =
+        days * kTicksPerDay + (hour * 3600LL + minute * 60LL + second) * kTicksPerSecond + subTicks;
     return DateTime(ticks, kind);
 }
 
@@ -102,11 +104,25 @@ double DateTime::ToUnixSeconds() const {
     return static_cast<double>(ticks_ - kUnixEpochDays * kTicksPerDay) / kTicksPerSecond;
 }
 
-int DateTime::Year() const { int y, m, d; CivilFromDays(ticks_ / kTicksPerDay - kUnixEpochDays, y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; CivilFromDays(ticks_ / kTicksPerDay - kUnixEpochDays, y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; CivilFromDays(ticks_ / kTicksPerDay - kUnixEpochDays, y, m, d); return d; }
+int DateTime::Year() const {
+    int y, m, d;
+    CivilFromDays(ticks_ / kTicksPerDay - kUnixEpochDays, y, m, d);
+    return y;
+}
+int DateTime::Month() const {
+    int y, m, d;
+    CivilFromDays(ticks_ / kTicksPerDay - kUnixEpochDays, y, m, d);
+    return m;
+}
+int DateTime::Day() const {
+    int y, m, d;
+    CivilFromDays(ticks_ / kTicksPerDay - kUnixEpochDays, y, m, d);
+    return d;
+}
 int DateTime::Hour() const { return static_cast<int>(ticks_ % kTicksPerDay / (3600 * kTicksPerSecond)); }
-int DateTime::Minute() const { return static_cast<int>(ticks_ % (3600 * kTicksPerSecond) / (60 * kTicksPerSecond)); }
+int DateTime::Minute() const {
+    return static_cast<int>(ticks_ % (3600 * kTicksPerSecond) / (60 * kTicksPerSecond));
+}
 int DateTime::Second() const { return static_cast<int>(ticks_ % (60 * kTicksPerSecond) / kTicksPerSecond); }
 
 DateTime DateTime::AddSeconds(double seconds) const {
@@ -143,20 +159,24 @@ std::string DateTime::ToXmlString() const {
 }
 
 std::optional<DateTime> DateTime::ParseXml(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\t' || text.front() == '\r'))
+    while (!text.empty() &&
+           (text.front() == ' ' || text.front() == '\n' || text.front() == '\t' || text.front() == '\r'))
         text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\t' || text.back() == '\r'))
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\n' || text.back() == '\t' || text.back() == '\r'))
         text.remove_suffix(1);
     size_t pos = 0;
     int y, mo, d, h = 0, mi = 0, s = 0;
-    if (!ReadDigits(text, pos, 4, y) || pos >= text.size() || text[pos++] != '-' || !ReadDigits(text, pos, 2, mo) ||
-        pos >= text.size() || text[pos++] != '-' || !ReadDigits(text, pos, 2, d))
+    if (!ReadDigits(text, pos, 4, y) || pos >= text.size() || text[pos++] != '-' ||
+        !ReadDigits(text, pos, 2, mo) || pos >= text.size() || text[pos++] != '-' ||
+        !ReadDigits(text, pos, 2, d))
         return std::nullopt;
     int64_t sub = 0;
     if (pos < text.size() && text[pos] == 'T') {
         ++pos;
-        if (!ReadDigits(text, pos, 2, h) || pos >= text.size() || text[pos++] != ':' || !ReadDigits(text, pos, 2, mi) ||
-            pos >= text.size() || text[pos++] != ':' || !ReadDigits(text, pos, 2, s))
+        if (!ReadDigits(text, pos, 2, h) || pos >= text.size() || text[pos++] != ':' ||
+            !ReadDigits(text, pos, 2, mi) || pos >= text.size() || text[pos++] != ':' ||
+            !ReadDigits(text, pos, 2, s))
             return std::nullopt;
         if (pos < text.size() && text[pos] == '.') {
             ++pos;
@@ -204,30 +224,66 @@ std::string DateTime::Format(std::string_view pattern) const {
     char buf[8];
     for (size_t i = 0; i < pattern.size();) {
         auto token = [&](std::string_view t) { return pattern.substr(i, t.size()) == t; };
-        if (token("yyyy")) { std::snprintf(buf, sizeof buf, "%04d", Year()); out += buf; i += 4; }
-        else if (token("MM")) { std::snprintf(buf, sizeof buf, "%02d", Month()); out += buf; i += 2; }
-        else if (token("dd")) { std::snprintf(buf, sizeof buf, "%02d", Day()); out += buf; i += 2; }
-        else if (token("HH")) { std::snprintf(buf, sizeof buf, "%02d", Hour()); out += buf; i += 2; }
-        else if (token("mm")) { std::snprintf(buf, sizeof buf, "%02d", Minute()); out += buf; i += 2; }
-        else if (token("ss")) { std::snprintf(buf, sizeof buf, "%02d", Second()); out += buf; i += 2; }
-        else out += pattern[i++];
+        if (token("yyyy")) {
+            std::snprintf(buf, sizeof buf, "%04d", Year());
+            out += buf;
+            i += 4;
+        } else if (token("MM")) {
+            std::snprintf(buf, sizeof buf, "%02d", Month());
+            out += buf;
+            i += 2;
+        } else if (token("dd")) {
+            std::snprintf(buf, sizeof buf, "%02d", Day());
+            out += buf;
+            i += 2;
+        } else if (token("HH")) {
+            std::snprintf(buf, sizeof buf, "%02d", Hour());
+            out += buf;
+            i += 2;
+        } else if (token("mm")) {
+            std::snprintf(buf, sizeof buf, "%02d", Minute());
+            out += buf;
+            i += 2;
+        } else if (token("ss")) {
+            std::snprintf(buf, sizeof buf, "%02d", Second());
+            out += buf;
+            i += 2;
+        } else
+            out += pattern[i++];
     }
     return out;
 }
 
-std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern, const DateTime& now) {
+std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern,
+                                             const DateTime& now) {
     int y = -1, mo = 1, d = 1, h = 0, mi = 0, s = 0;
     size_t pos = 0;
     for (size_t i = 0; i < pattern.size();) {
         auto token = [&](std::string_view t) { return pattern.substr(i, t.size()) == t; };
         bool ok = true;
-        if (token("yyyy")) { ok = ReadDigits(text, pos, 4, y); i += 4; }
-        else if (token("MM")) { ok = ReadDigits(text, pos, 2, mo); i += 2; }
-        else if (token("dd")) { ok = ReadDigits(text, pos, 2, d); i += 2; }
-        else if (token("HH")) { ok = ReadDigits(text, pos, 2, h); i += 2; }
-        else if (token("mm")) { ok = ReadDigits(text, pos, 2, mi); i += 2; }
-        else if (token("ss")) { ok = ReadDigits(text, pos, 2, s); i += 2; }
-        else { ok = pos < text.size() && text[pos] == pattern[i]; ++pos; ++i; }
+        if (token("yyyy")) {
+            ok = ReadDigits(text, pos, 4, y);
+            i += 4;
+        } else if (token("MM")) {
+            ok = ReadDigits(text, pos, 2, mo);
+            i += 2;
+        } else if (token("dd")) {
+            ok = ReadDigits(text, pos, 2, d);
+            i += 2;
+        } else if (token("HH")) {
+            ok = ReadDigits(text, pos, 2, h);
+            i += 2;
+        } else if (token("mm")) {
+            ok = ReadDigits(text, pos, 2, mi);
+            i += 2;
+        } else if (token("ss")) {
+            ok = ReadDigits(text, pos, 2, s);
+            i += 2;
+        } else {
+            ok = pos < text.size() && text[pos] == pattern[i];
+            ++pos;
+            ++i;
+        }
         if (!ok) return std::nullopt;
     }
     if (pos != text.size()) return std::nullopt;

@@ -18,7 +18,8 @@ public:
     static DateTime MinValue() { return {}; }
     // Nothing when a field is out of range (month 13, 30 February, ...).
     static std::optional<DateTime> FromCivil(int year, int month, int day, int hour = 0, int minute = 0,
-                                             int second = 0, Kind kind = Kind::Unspecified, int64_t subTicks = 0);
+                                             int second = 0, Kind kind = Kind::Unspecified,
+                                             int64_t subTicks = 0);
 
     // Now, from the engine's wall clock (which tests can fix).
     static DateTime UtcNow();
@@ -55,7 +56,9 @@ public:
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern,
                                               const DateTime& now = Now());
 
-    friend bool operator==(const DateTime& a, const DateTime& b) { return a.ticks_ == b.ticks_ && a.kind_ == b.kind_; }
+    friend bool operator==(const DateTime& a, const DateTime& b) {
+        return a.ticks_ == b.ticks_ && a.kind_ == b.kind_;
+    }
     friend bool operator<(const DateTime& a, const DateTime& b) { return a.ticks_ < b.ticks_; }
 
 private:

@@ -56,10 +56,15 @@ struct LevelData {
     std::string enemies;
     float enemies_delta = 0;
     LevelData() = default;
-    LevelData(int baseLevel_, int difficulty_, Mission mission_, float target_, float reward_, std::string enemies_,
-              float enemiesDelta)
-        : baseLevel(baseLevel_), difficulty(difficulty_), mission(mission_), target(target_), reward(reward_),
-          enemies(std::move(enemies_)), enemies_delta(enemiesDelta) {}
+    LevelData(int baseLevel_, int difficulty_, Mission mission_, float target_, float reward_,
+              std::string enemies_, float enemiesDelta)
+        : baseLevel(baseLevel_),
+          difficulty(difficulty_),
+          mission(mission_),
+          target(target_),
+          reward(reward_),
+          enemies(std::move(enemies_)),
+          enemies_delta(enemiesDelta) {}
     template <class V>
     void Fields(V& v) {
         v("baseLevel", baseLevel);
@@ -143,6 +148,6 @@ struct xml::EnumInfo<SerializableClasses::LevelData::Mission> {
     using M = SerializableClasses::LevelData::Mission;
     static constexpr std::string_view typeName = "Mission";
     static constexpr std::pair<M, std::string_view> members[] = {
-        {M::Coins, "Coins"},           {M::Kills, "Kills"},       {M::Flips, "Flips"}, {M::Time, "Time"},
-        {M::KillBoss, "KillBoss"},     {M::Demolisher, "Demolisher"}, {M::Place, "Place"}};
+        {M::Coins, "Coins"},       {M::Kills, "Kills"},           {M::Flips, "Flips"}, {M::Time, "Time"},
+        {M::KillBoss, "KillBoss"}, {M::Demolisher, "Demolisher"}, {M::Place, "Place"}};
 };

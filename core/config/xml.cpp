@@ -80,7 +80,8 @@ std::string DocumentText(const pugi::xml_document& doc) {
 
 pugi::xml_node OpenDocument(pugi::xml_document& doc, std::string_view text, const std::string& rootName,
                             std::string* error) {
-    pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), kParseFlags, pugi::encoding_auto);
+    pugi::xml_parse_result result =
+        doc.load_buffer(text.data(), text.size(), kParseFlags, pugi::encoding_auto);
     if (!result) {
         if (error)
             *error = "not well-formed XML (line " + std::to_string(LineAt(text, result.offset)) + ": " +
@@ -89,7 +90,9 @@ pugi::xml_node OpenDocument(pugi::xml_document& doc, std::string_view text, cons
     }
     pugi::xml_node root = doc.document_element();
     if (!root || rootName != root.name()) {
-        if (error) *error = "the root element is '" + std::string(root ? root.name() : "") + "', not '" + rootName + "'";
+        if (error)
+            *error =
+                "the root element is '" + std::string(root ? root.name() : "") + "', not '" + rootName + "'";
         return {};
     }
     if (IsNil(root)) {

@@ -25,8 +25,10 @@ void ReportProblems(const ReadContext& ctx, std::string_view source);
 
 template <class T>
 std::string RootName() {
-    if constexpr (Record<T>) return std::string(T::kXmlName);
-    else return Value<T>::ElementName();
+    if constexpr (Record<T>)
+        return std::string(T::kXmlName);
+    else
+        return Value<T>::ElementName();
 }
 
 }  // namespace xml

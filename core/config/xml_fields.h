@@ -79,7 +79,9 @@ concept Record = requires(T& t, FieldProbe& probe) {
 };
 
 template <class T>
-concept Enum = std::is_enum_v<T> && requires { EnumInfo<T>::typeName; };
+concept Enum = std::is_enum_v<T> && requires {
+    EnumInfo<T>::typeName;
+};
 
 // Writes each field of a record as a child element of `node`.
 struct Writer {
@@ -131,8 +133,10 @@ struct Value<bool> : ScalarBase<bool> {
     static void Write(pugi::xml_node n, bool v) { SetText(n, FormatBool(v)); }
     static void Read(pugi::xml_node n, bool& v, ReadContext& ctx, unsigned) {
         std::string t = TextOf(n);
-        if (auto r = ParseBool(t)) v = *r;
-        else ctx.Problem(n, "'" + t + "' is not a boolean");
+        if (auto r = ParseBool(t))
+            v = *r;
+        else
+            ctx.Problem(n, "'" + t + "' is not a boolean");
     }
 };
 
@@ -167,8 +171,10 @@ struct Value<float> : ScalarBase<float> {
     static void Write(pugi::xml_node n, float v) { SetText(n, FormatFloat(v)); }
     static void Read(pugi::xml_node n, float& v, ReadContext& ctx, unsigned) {
         std::string t = TextOf(n);
-        if (auto r = ParseFloat(t)) v = *r;
-        else ctx.Problem(n, "'" + t + "' is not a number");
+        if (auto r = ParseFloat(t))
+            v = *r;
+        else
+            ctx.Problem(n, "'" + t + "' is not a number");
     }
 };
 
@@ -178,8 +184,10 @@ struct Value<double> : ScalarBase<double> {
     static void Write(pugi::xml_node n, double v) { SetText(n, FormatDouble(v)); }
     static void Read(pugi::xml_node n, double& v, ReadContext& ctx, unsigned) {
         std::string t = TextOf(n);
-        if (auto r = ParseDouble(t)) v = *r;
-        else ctx.Problem(n, "'" + t + "' is not a number");
+        if (auto r = ParseDouble(t))
+            v = *r;
+        else
+            ctx.Problem(n, "'" + t + "' is not a number");
     }
 };
 
@@ -196,8 +204,10 @@ struct Value<DateTime> : ScalarBase<DateTime> {
     static void Write(pugi::xml_node n, const DateTime& v) { SetText(n, v.ToXmlString()); }
     static void Read(pugi::xml_node n, DateTime& v, ReadContext& ctx, unsigned) {
         std::string t = TextOf(n);
-        if (auto r = DateTime::ParseXml(t)) v = *r;
-        else ctx.Problem(n, "'" + t + "' is not a date");
+        if (auto r = DateTime::ParseXml(t))
+            v = *r;
+        else
+            ctx.Problem(n, "'" + t + "' is not a date");
     }
 };
 
@@ -257,8 +267,10 @@ struct Value<std::optional<T>> {
     static std::string ElementName() { return Value<T>::ElementName(); }
     static bool IsNull(const std::optional<T>& v) { return !v.has_value(); }
     static void Write(pugi::xml_node n, const std::optional<T>& v) {
-        if (v) Value<T>::Write(n, *v);
-        else SetNil(n);
+        if (v)
+            Value<T>::Write(n, *v);
+        else
+            SetNil(n);
     }
     static void Read(pugi::xml_node n, std::optional<T>& v, ReadContext& ctx, unsigned flags) {
         if (IsNil(n)) {
@@ -275,17 +287,22 @@ struct Value<std::vector<E>> {
     static constexpr bool kNullable = false;
     static std::string ElementName() {
         std::string inner = Value<E>::ElementName();
-        if (!inner.empty() && inner[0] >= 'a' && inner[0] <= 'z') inner[0] = static_cast<char>(inner[0] - 'a' + 'A');
+        if (!inner.empty() && inner[0] >= 'a' && inner[0] <= 'z')
+            inner[0] = static_cast<char>(inner[0] - 'a' + 'A');
         return "ArrayOf" + inner;
     }
     static bool IsNull(const std::vector<E>&) { return false; }
-    static void Write(pugi::xml_node n, const std::vector<E>& v) { WriteItems(n, v, Value<E>::ElementName()); }
+    static void Write(pugi::xml_node n, const std::vector<E>& v) {
+        WriteItems(n, v, Value<E>::ElementName());
+    }
     static void WriteItems(pugi::xml_node n, const std::vector<E>& v, const std::string& name) {
         for (size_t i = 0; i < v.size(); ++i) {
             const E element = v[i];  // a copy: std::vector<bool> has no references
             pugi::xml_node child = n.append_child(name.c_str());
-            if (Value<E>::IsNull(element)) SetNil(child);
-            else Value<E>::Write(child, element);
+            if (Value<E>::IsNull(element))
+                SetNil(child);
+            else
+                Value<E>::Write(child, element);
         }
     }
     // `v` holds the default (the constructor's array) on entry.

@@ -134,11 +134,11 @@ std::string CleanText(std::string_view text) {
             valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
         if (valid && length >= 3) {
             unsigned char c1 = static_cast<unsigned char>(text[i + 1]);
-            if (c == 0xE0 && c1 < 0xA0) valid = false;          // overlong
-            if (c == 0xED && c1 >= 0xA0) valid = false;         // surrogates
-            if (c == 0xF0 && c1 < 0x90) valid = false;          // overlong
-            if (c == 0xF4 && c1 >= 0x90) valid = false;         // above U+10FFFF
-            if (c == 0xEF && c1 == 0xBF && length == 3) {       // U+FFFE and U+FFFF are not XML characters
+            if (c == 0xE0 && c1 < 0xA0) valid = false;     // overlong
+            if (c == 0xED && c1 >= 0xA0) valid = false;    // surrogates
+            if (c == 0xF0 && c1 < 0x90) valid = false;     // overlong
+            if (c == 0xF4 && c1 >= 0x90) valid = false;    // above U+10FFFF
+            if (c == 0xEF && c1 == 0xBF && length == 3) {  // U+FFFE and U+FFFF are not XML characters
                 unsigned char c2 = static_cast<unsigned char>(text[i + 2]);
                 if (c2 == 0xBE || c2 == 0xBF) valid = false;
             }

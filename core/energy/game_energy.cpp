@@ -71,7 +71,8 @@ void GameEnergy::Awake() {
     energyConfig.eachStartEndless = prices.eachStartEndless;
     energyConfig.restoreTime = prices.restoreTime;
     energyConfig.values = {prices.fuelPack1, prices.fuelPack2, prices.fuelPack3, prices.fuelPack4};
-    energyConfig.prices = {prices.fuelPack1Price, prices.fuelPack2Price, prices.fuelPack3Price, prices.fuelPack4Price};
+    energyConfig.prices = {prices.fuelPack1Price, prices.fuelPack2Price, prices.fuelPack3Price,
+                           prices.fuelPack4Price};
 
     barrel.maxVolume = static_cast<float>(energyConfig.maximum);
     const auto& saved = Progress::gameEnergy();
@@ -235,8 +236,8 @@ void GameEnergy::AddNotificationOfFullBarrel(bool changed) {
     double delay = static_cast<double>(restoreTime) * deficit - since;
     nextFullBarrel_ = now.AddSeconds(delay);
     if (!(delay > 0) || barrel.Volume() >= barrel.maxVolume) return;
-    int planned = ServiceCalls::Current().scheduleNotification(kNotificationId, kNotificationTitle, kNotificationText,
-                                                               ClampToInt(delay));
+    int planned = ServiceCalls::Current().scheduleNotification(kNotificationId, kNotificationTitle,
+                                                               kNotificationText, ClampToInt(delay));
     notifications.Add(planned, notificationName);
 }
 

@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr const char* kSceneNames[] = {"None",   "Preloader", "Menu",   "Garage",      "Trip",
-                                       "TripEndless", "Fortune", "Comics", "FinalComics", "Map"};
-constexpr const char* kStateNames[] = {"None",       "Preloader", "Menu",  "Comics",  "Garage", "Trip",
-                                       "PausedRace", "PreRace",   "Race",  "Finish",  "Fortune", "PrevState",
-                                       "FinalComics", "Map",      "Settings", "mailBox"};
+constexpr const char* kSceneNames[] = {"None",        "Preloader", "Menu",   "Garage",      "Trip",
+                                       "TripEndless", "Fortune",   "Comics", "FinalComics", "Map"};
+constexpr const char* kStateNames[] = {
+    "None", "Preloader", "Menu",    "Comics",    "Garage",      "Trip", "PausedRace", "PreRace",
+    "Race", "Finish",    "Fortune", "PrevState", "FinalComics", "Map",  "Settings",   "mailBox"};
 
 bool g_handlersAttached = false;
 
@@ -100,27 +100,20 @@ void Game::OnStateChange(gameState gs) {
     switch (p_currentState) {
         case gameState::PausedRace:
         case gameState::PreRace:
-        case gameState::FinalComics:
-            engine::Time::SetTimeScale(0);
-            break;
+        case gameState::FinalComics: engine::Time::SetTimeScale(0); break;
         case gameState::Preloader:
         case gameState::Menu:
         case gameState::Garage:
         case gameState::Race:
         case gameState::Map:
-        case gameState::Settings:
-            engine::Time::SetTimeScale(1);
-            break;
+        case gameState::Settings: engine::Time::SetTimeScale(1); break;
         case gameState::None:
         case gameState::Comics:
         case gameState::Trip:
         case gameState::Finish:
         case gameState::Fortune:
-        case gameState::mailBox:
-            break;
-        default:
-            engine::Log::Warning("wtf?\?!");
-            break;
+        case gameState::mailBox: break;
+        default: engine::Log::Warning("wtf?\?!"); break;
     }
 
     OnGameStateChanged.Raise(passed);

@@ -11,7 +11,18 @@ class mailBoxView;
 
 class Game : public GameBase {
 public:
-    enum class Scene { None = 0, Preloader, Menu, Garage, Trip, TripEndless, Fortune, Comics, FinalComics, Map };
+    enum class Scene {
+        None = 0,
+        Preloader,
+        Menu,
+        Garage,
+        Trip,
+        TripEndless,
+        Fortune,
+        Comics,
+        FinalComics,
+        Map
+    };
     enum class gameState {
         None = 0,
         Preloader,
@@ -34,9 +45,9 @@ public:
     static constexpr const char* kObjectName = "_gameManager";
     static constexpr const char* kPreloaderScene = "Preloader";
 
-    static const char* SceneName(Scene scene);        // the member's name
-    static const char* SceneToLoad(Scene scene);      // "Trip" for both race members
-    static std::string StateName(gameState state);    // the member's name, or the number
+    static const char* SceneName(Scene scene);      // the member's name
+    static const char* SceneToLoad(Scene scene);    // "Trip" for both race members
+    static std::string StateName(gameState state);  // the member's name, or the number
 
     // The instance, made on first use.
     static Game* instance();

@@ -37,8 +37,8 @@ public:
     }
 };
 
-void Build(Scene& scene, const char* titleKey, const char* background, Game::gameState state, Game::Scene next,
-           bool marksComic) {
+void Build(Scene& scene, const char* titleKey, const char* background, Game::gameState state,
+           Game::Scene next, bool marksComic) {
     sb::Camera(scene, Color::FromHex(background));
     GameObject& canvas = sb::Canvas(scene, "Canvas", 0);
     sb::StretchPicture(canvas, "Background", "preloader/background").color = Color{1, 1, 1, 0.35f};
@@ -59,9 +59,8 @@ void Build(Scene& scene, const char* titleKey, const char* background, Game::gam
 }  // namespace
 
 void RegisterPlaceholderScenes(World& world) {
-    world.RegisterScene("Map", [](Scene& s) {
-        Build(s, "MAP", "#7cc4ea", Game::gameState::Map, Game::Scene::None, false);
-    });
+    world.RegisterScene(
+        "Map", [](Scene& s) { Build(s, "MAP", "#7cc4ea", Game::gameState::Map, Game::Scene::None, false); });
     world.RegisterScene("Trip", [](Scene& s) {
         Build(s, "RACE", "#e24b3b", Game::gameState::Trip, Game::Scene::Map, false);
     });

@@ -21,7 +21,8 @@ void PreloaderModelView::OnEnable() {
     _leaving = false;
     if (auto* a = _aliensBlock.Get()) a->SetActive(true);
     if (auto* b = _buttonBox.Get()) b->onClick.AddListener(this, [this] { OnFacebookConnectClick(); });
-    if (auto* b = _buttonFacebookConnect.Get()) b->onClick.AddListener(this, [this] { OnFacebookConnectClick(); });
+    if (auto* b = _buttonFacebookConnect.Get())
+        b->onClick.AddListener(this, [this] { OnFacebookConnectClick(); });
     if (auto* b = _buttonLeaveScene.Get()) b->onClick.AddListener(this, [this] { OnSceneTap(); });
 }
 
@@ -53,7 +54,9 @@ void PreloaderModelView::OnFacebookConnectClick() {
         AnswerNotSignedIn(*this);
 }
 
-void PreloaderModelView::AnswerNotSignedIn(PreloaderModelView& view) { view.StartRoutine(view.AnswerNextFrame(false)); }
+void PreloaderModelView::AnswerNotSignedIn(PreloaderModelView& view) {
+    view.StartRoutine(view.AnswerNextFrame(false));
+}
 
 engine::Routine PreloaderModelView::AnswerNextFrame(bool isLogged) {
     co_await engine::WaitFrame();
@@ -71,7 +74,8 @@ void PreloaderModelView::BoxOpen(bool isLogged) {
 
 void PreloaderModelView::UpdateProgressBar(float percent) {
     if (auto* bar = _preloaderBar.Get()) bar->fillAmount = percent;
-    if (auto* text = _preloaderText.Get()) text->SetText(std::to_string(static_cast<int>(std::trunc(percent * 100))) + "%");
+    if (auto* text = _preloaderText.Get())
+        text->SetText(std::to_string(static_cast<int>(std::trunc(percent * 100))) + "%");
 }
 
 engine::Routine PreloaderModelView::OnPreloaderFinish() {
@@ -91,7 +95,8 @@ engine::Routine PreloaderModelView::OpenFacebookBoxCycle() {
     _canLeavePreloader = false;
     if (auto* move = _boxMovementAnimation.Get()) {
         move->Play(clipPrefix + BOX_GOTO_CENTER);
-        while (_boxMovementAnimation && _boxMovementAnimation->IsPlaying(clipPrefix + BOX_GOTO_CENTER)) co_await engine::WaitFrame();
+        while (_boxMovementAnimation && _boxMovementAnimation->IsPlaying(clipPrefix + BOX_GOTO_CENTER))
+            co_await engine::WaitFrame();
     }
     if (auto* box = _boxAnimation.Get()) {
         box->Play(clipPrefix + BOX_OPEN);
@@ -99,7 +104,8 @@ engine::Routine PreloaderModelView::OpenFacebookBoxCycle() {
     }
     if (auto* move = _boxMovementAnimation.Get()) {
         move->Play(clipPrefix + BOX_OFF);
-        while (_boxMovementAnimation && _boxMovementAnimation->IsPlaying(clipPrefix + BOX_OFF)) co_await engine::WaitFrame();
+        while (_boxMovementAnimation && _boxMovementAnimation->IsPlaying(clipPrefix + BOX_OFF))
+            co_await engine::WaitFrame();
     }
     auto& game = Progress::game();
     if (!game.isOpenBox && !SettingsWindowView::flag) {

@@ -36,8 +36,10 @@ RectTransform& Stretch(GameObject& parent, const std::string& name) {
     return UiBuild::MakeRect(parent, name, StretchRect());
 }
 
-engine::Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 size) {
-    return UiBuild::MakeImage(parent, name, {.position = position, .size = size}, {.sprite = sprite, .sliced = false});
+engine::Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
+                       Vec2 size) {
+    return UiBuild::MakeImage(parent, name, {.position = position, .size = size},
+                              {.sprite = sprite, .sliced = false});
 }
 
 engine::Image& StretchPicture(GameObject& parent, const std::string& name, const std::string& sprite) {
@@ -47,8 +49,12 @@ engine::Image& StretchPicture(GameObject& parent, const std::string& name, const
 Text& Label(GameObject& parent, const std::string& name, const std::string& key, Vec2 position, Vec2 size,
             int fontSize, bool bold, Color color, TextAnchor alignment) {
     Text& t = UiBuild::MakeText(parent, name, {.position = position, .size = size},
-                                {.text = key, .size = fontSize, .color = color, .alignment = alignment,
-                                 .font = bold ? FontStyle::Bold : FontStyle::Regular, .bestFit = true});
+                                {.text = key,
+                                 .size = fontSize,
+                                 .color = color,
+                                 .alignment = alignment,
+                                 .font = bold ? FontStyle::Bold : FontStyle::Regular,
+                                 .bestFit = true});
     if (!key.empty()) {
         // Looked up here too, so the words are right even before the language manager hooks the texts.
         if (auto word = LocalizationManagerDrovik::LookUp(key)) t.SetText(*word);

@@ -24,7 +24,7 @@ engine::RectTransform& Rect(engine::GameObject& parent, const std::string& name,
                             engine::Vec2 size);
 engine::RectTransform& Stretch(engine::GameObject& parent, const std::string& name);
 engine::Image& Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                     engine::Vec2 position, engine::Vec2 size);
+                       engine::Vec2 position, engine::Vec2 size);
 engine::Image& StretchPicture(engine::GameObject& parent, const std::string& name, const std::string& sprite);
 // Text whose words come from the text tables by key (empty key: the text as given).
 engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& key,

@@ -8,7 +8,8 @@ ServiceCalls MakeDefaults() {
     ServiceCalls c;
     c.initNotifications = [] {};
     c.scheduleNotification = [](int id, const std::string&, const std::string&, int seconds) {
-        engine::Log::Info("Notification " + std::to_string(id) + " planned in " + std::to_string(seconds) + " s");
+        engine::Log::Info("Notification " + std::to_string(id) + " planned in " + std::to_string(seconds) +
+                          " s");
         return id;
     };
     c.clearNotification = [](int) {};

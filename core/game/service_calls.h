@@ -11,7 +11,8 @@
 struct ServiceCalls {
     // Notifications.
     std::function<void()> initNotifications;
-    std::function<int(int id, const std::string& title, const std::string& message, int seconds)> scheduleNotification;
+    std::function<int(int id, const std::string& title, const std::string& message, int seconds)>
+        scheduleNotification;
     std::function<void(int id)> clearNotification;
     // Adverts.
     std::function<void()> initAdverts;

@@ -75,7 +75,8 @@ SplashRandomiserMV& LoadingPicture(GameObject& canvas, const nlohmann::json& s, 
     GameObject& holder = sb::Rect(canvas, "LoadingPicture", pos, size).gameObject();
     sb::Picture(holder, "Frame", "preloader/picture_frame", {0, 0}, {size.x + 36, size.y + 36});
     Image& picture = sb::Picture(holder, "Picture", "", {0, 0}, size);
-    Text& caption = sb::Label(holder, "Loading", "", {0, -size.y / 2 - 70}, {size.x, 80}, 54, true, sb::kCream);
+    Text& caption =
+        sb::Label(holder, "Loading", "", {0, -size.y / 2 - 70}, {size.x, 80}, 54, true, sb::kCream);
     caption.SetText("LOADING ...");
     auto& randomiser = holder.AddComponent<SplashRandomiserMV>();
     randomiser.textureNames = Names(s, "loadingPictures");
@@ -94,14 +95,16 @@ void BuildSplash(Scene& scene) {
     auto& loader = loaderObject.AddComponent<StartUpLoader>();
     loader.version = DROVIK_VERSION;
 
-    Image& logo = sb::Picture(canvas, "Logo", "splash/logo", V2(s, "logoPosition", {0, 60}), V2(s, "logoSize", {1100, 440}));
+    Image& logo = sb::Picture(canvas, "Logo", "splash/logo", V2(s, "logoPosition", {0, 60}),
+                              V2(s, "logoSize", {1100, 440}));
     auto& anim = logo.gameObject().AddComponent<AnimationPlayer>();
     anim.defaultClip = s.value("logoClip", "splash_logo");
     anim.useRealTime = true;
     auto& trigger = logo.gameObject().AddComponent<NewLogoAnimTrigger>();
     trigger.startUpLoader = &loader;
 
-    Text& version = sb::Label(canvas, "Version", "", {0, 0}, {400, 50}, 30, false, sb::kCream, TextAnchor::LowerRight);
+    Text& version =
+        sb::Label(canvas, "Version", "", {0, 0}, {400, 50}, 30, false, sb::kCream, TextAnchor::LowerRight);
     version.SetText(std::string("v") + DROVIK_VERSION);
     auto& vr = version.gameObject().GetOrAddComponent<RectTransform>();
     vr.SetAnchors({1, 0});
@@ -125,11 +128,13 @@ void BuildFakePreloader(Scene& scene) {
     leaveArea.color = Color{0, 0, 0, 0};
     view._buttonLeaveScene = &sb::ButtonOn(leaveArea);
 
-    sb::Picture(viewObject, "Logo", "splash/logo", V2(s, "logoPosition", {0, 330}), V2(s, "logoSize", {700, 280}));
+    sb::Picture(viewObject, "Logo", "splash/logo", V2(s, "logoPosition", {0, 330}),
+                V2(s, "logoSize", {700, 280}));
     LoadingPicture(viewObject, s, {0, 10}, {800, 450}).loadingText->gameObject().SetActive(false);
 
-    GameObject& aliens = sb::Picture(viewObject, "Aliens", "preloader/aliens", V2(s, "aliensPosition", {-620, -330}),
-                                   V2(s, "aliensSize", {560, 240})).gameObject();
+    GameObject& aliens = sb::Picture(viewObject, "Aliens", "preloader/aliens",
+                                     V2(s, "aliensPosition", {-620, -330}), V2(s, "aliensSize", {560, 240}))
+                             .gameObject();
     aliens.SetActive(false);
     view._aliensBlock = &aliens;
 
@@ -144,8 +149,10 @@ void BuildFakePreloader(Scene& scene) {
     move.AddClip("preloader_box_off");
     view._boxMovementAnimation = &move;
     GameObject& box = sb::Rect(boxHolder, "Box", {0, 0}, boxSize).gameObject();
-    Image& body = sb::Picture(box, "Body", "preloader/gift_box", {0, -boxSize.y * 0.12f}, {boxSize.x, boxSize.y * 0.76f});
-    sb::Picture(box, "Lid", "preloader/gift_lid", {0, boxSize.y * 0.3f}, {boxSize.x * 1.08f, boxSize.y * 0.42f});
+    Image& body = sb::Picture(box, "Body", "preloader/gift_box", {0, -boxSize.y * 0.12f},
+                              {boxSize.x, boxSize.y * 0.76f});
+    sb::Picture(box, "Lid", "preloader/gift_lid", {0, boxSize.y * 0.3f},
+                {boxSize.x * 1.08f, boxSize.y * 0.42f});
     auto& boxAnim = box.AddComponent<AnimationPlayer>();
     boxAnim.playAutomatically = false;
     boxAnim.AddClip("preloader_box_open");
@@ -153,7 +160,9 @@ void BuildFakePreloader(Scene& scene) {
     view._boxAnimation = &boxAnim;
     view._buttonBox = &sb::ButtonOn(body);
 
-    GameObject& connect = sb::Rect(viewObject, "ConnectButton", {boxPos.x, boxPos.y - boxSize.y * 0.62f}, {300, 90}).gameObject();
+    GameObject& connect =
+        sb::Rect(viewObject, "ConnectButton", {boxPos.x, boxPos.y - boxSize.y * 0.62f}, {300, 90})
+            .gameObject();
     connect.SetActive(false);  // no social sign-in in this game
     auto& connectImage = connect.AddComponent<Image>();
     connectImage.SetSprite("ui/button_blue");

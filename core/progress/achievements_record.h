@@ -21,8 +21,8 @@ struct Achievements {
     int CounterAch3 = 0;
     int LastWatchVideoFuel_Map_Counter = 0;
     int LastWatchVideoCoins_Map_Counter = 0;
-    DateTime LastWatchVideoFuel_Map;  // UTC; the minimum date stands for never
-    DateTime LastWatchVideoKey_Map;  // UTC; the minimum date stands for never
+    DateTime LastWatchVideoFuel_Map;   // UTC; the minimum date stands for never
+    DateTime LastWatchVideoKey_Map;    // UTC; the minimum date stands for never
     DateTime LastWatchVideoCoins_Map;  // UTC; the minimum date stands for never
     AchievementItem Mechanic{"Mechanic"};
     AchievementItem Crusher{"Crusher"};

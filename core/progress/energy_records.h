@@ -12,8 +12,8 @@ struct EnergyConfig {
     static constexpr std::string_view kXmlName = "EnergyConfig";
     static constexpr std::string_view kTypeName = "Progress+EnergyConfig";
     int energy = 0;
-    std::string lastAddedDate;   // start of the refill period, "dd.MM HH:mm:ss"
-    std::string lastAdvertDate;  // last fuel video, "dd.MM HH:mm:ss"
+    std::string lastAddedDate;               // start of the refill period, "dd.MM HH:mm:ss"
+    std::string lastAdvertDate;              // last fuel video, "dd.MM HH:mm:ss"
     std::optional<std::vector<int>> values;  // filled from the fuel configuration at start
     std::optional<std::vector<int>> prices;
     bool isInfinite = true;

@@ -41,7 +41,8 @@ struct PlayerUpgrades {
     // -1 with the gun taken off.
     int activeGun = 5;
     std::vector<bool> gunsBought = {false, false, false, false, false, true, false, false, false, false};
-    std::vector<std::optional<std::string>> lastTimeSuitSkillsUsed = std::vector<std::optional<std::string>>(7);
+    std::vector<std::optional<std::string>> lastTimeSuitSkillsUsed =
+        std::vector<std::optional<std::string>>(7);
     PlayerSuitsList suitsTimes;
     template <class V>
     void Fields(V& v) {

@@ -42,8 +42,10 @@ void Progress::SetupStartingProgressData() {
 
     StartingCatalogue catalogue;
     auto& source = CatalogueSource();
-    if (source.read) catalogue = source.read();
-    else engine::Log::Warning("Starting data: no catalogue is installed; the item lists stay empty");
+    if (source.read)
+        catalogue = source.read();
+    else
+        engine::Log::Warning("Starting data: no catalogue is installed; the item lists stay empty");
 
     AddMissing(p_player.boughtGuns, catalogue.guns);
     AddMissing(p_player.boughtSuits, catalogue.suits);
@@ -68,7 +70,8 @@ void Progress::SetupStartingProgressData() {
 void Progress::Reset() {
     auto& prefs = engine::Prefs();
     prefs.DeleteAll();
-    if (!prefs.Save()) engine::Log::Error("Progress reset: the cleared preference store could not be written");
+    if (!prefs.Save())
+        engine::Log::Error("Progress reset: the cleared preference store could not be written");
     ClearAllFields();
 }
 

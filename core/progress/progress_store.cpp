@@ -21,7 +21,8 @@ void KeepUnreadable(const std::string& key, const std::string& text, const std::
     bool kept = !prefs.HasKey(side);
     if (kept) prefs.SetString(side, text);
     engine::Log::Error("Saved record " + key + " can't be read: " + error + "; it starts from its defaults" +
-                       (kept ? ", the stored text is kept under " + side : ", an earlier unreadable text is kept under " + side));
+                       (kept ? ", the stored text is kept under " + side
+                             : ", an earlier unreadable text is kept under " + side));
 }
 
 bool Commit() { return engine::Prefs().Save(); }

@@ -20,8 +20,10 @@ struct IsVector<std::vector<E>> : std::true_type {};
 template <class F>
 std::string KeyOf(std::string_view fieldName) {
     std::string type;
-    if constexpr (IsVector<F>::value) type = std::string(F::value_type::kTypeName) + "[]";
-    else type = std::string(F::kTypeName);
+    if constexpr (IsVector<F>::value)
+        type = std::string(F::value_type::kTypeName) + "[]";
+    else
+        type = std::string(F::kTypeName);
     return type + "+" + std::string(fieldName);
 }
 

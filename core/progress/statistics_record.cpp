@@ -8,7 +8,8 @@ namespace ProgressRecords {
 
 int Statistics::getTotalDaysInGame() {
     std::string today = DateTime::Now().Format(dateFormat);
-    if (std::find(daysInGame.begin(), daysInGame.end(), today) == daysInGame.end()) daysInGame.push_back(today);
+    if (std::find(daysInGame.begin(), daysInGame.end(), today) == daysInGame.end())
+        daysInGame.push_back(today);
     return static_cast<int>(daysInGame.size());
 }
 

@@ -18,20 +18,16 @@ void QuitGame::Update() {
 void QuitGame::OnBackKey() {
     bool restoreOpen = ServiceCalls::Current().cloudRestoreOpened();
     switch (Game::p_currentState) {
-        case Game::gameState::Garage:
-            Game::LoadLevel(Game::Scene::Menu);
-            break;
+        case Game::gameState::Garage: Game::LoadLevel(Game::Scene::Menu); break;
         case Game::gameState::Finish:
             if (!RateUsWindow::IsOpened && !restoreOpen) Game::LoadLevel(Game::Scene::Map);
             break;
         case Game::gameState::Map:
-            if (!InterfaceControllersView::MinigameIsOpened && !RateUsWindow::IsOpened && !restoreOpen) Escape();
+            if (!InterfaceControllersView::MinigameIsOpened && !RateUsWindow::IsOpened && !restoreOpen)
+                Escape();
             break;
-        case Game::gameState::Menu:
-            Escape();
-            break;
-        default:
-            break;
+        case Game::gameState::Menu: Escape(); break;
+        default: break;
     }
     OnQuitAction.Raise();
 }

@@ -13,7 +13,8 @@ struct ListForm {
     const char* list;
     const char* element;
 };
-constexpr ListForm kSuits{"suits", "suit"}, kGuns{"guns", "gun"}, kCars{"cars", "car"}, kUpgrades{"upgrades", "upgrade"};
+constexpr ListForm kSuits{"suits", "suit"}, kGuns{"guns", "gun"}, kCars{"cars", "car"},
+    kUpgrades{"upgrades", "upgrade"};
 
 void WriteList(pugi::xml_node root, ListForm form, const std::vector<ShopManager::Item>& items) {
     pugi::xml_node list = root.append_child(form.list);

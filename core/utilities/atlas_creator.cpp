@@ -32,7 +32,8 @@ void Finish(AtlasCreator::Atlas& atlas) {
     atlas.root->Build(texture);
     std::vector<const AtlasCreator::AtlasNode*> nodes;
     atlas.root->GetBounds(nodes);
-    std::stable_sort(nodes.begin(), nodes.end(), [](auto* a, auto* b) { return a->sortIndex < b->sortIndex; });
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [](auto* a, auto* b) { return a->sortIndex < b->sortIndex; });
     atlas.uvRects.clear();
     const float w = static_cast<float>(texture.width), h = static_cast<float>(texture.height);
     for (const auto* node : nodes) {
@@ -41,7 +42,8 @@ void Finish(AtlasCreator::Atlas& atlas) {
         d.width = node->rc.width;
         d.height = node->rc.height;
         d.uvRect = {(static_cast<float>(node->rc.x) + 0.5f) / w, (static_cast<float>(node->rc.y) + 0.5f) / h,
-                    (static_cast<float>(node->rc.width) - 1.0f) / w, (static_cast<float>(node->rc.height) - 1.0f) / h};
+                    (static_cast<float>(node->rc.width) - 1.0f) / w,
+                    (static_cast<float>(node->rc.height) - 1.0f) / h};
         atlas.uvRects.push_back(std::move(d));
     }
     atlas.root->Clear();
@@ -70,11 +72,13 @@ AtlasCreator::AtlasNode* AtlasCreator::AtlasNode::Insert(const RgbaImage* image,
     if (leftoverHeight < leftoverWidth) {
         // split vertically: the image's column on the left, the rest to its right
         child[0]->rc = {rc.x, rc.y, image->width, rc.height};
-        child[1]->rc = {rc.x + image->width + pad, rc.y, std::max(0, rc.width - image->width - pad), rc.height};
+        child[1]->rc = {rc.x + image->width + pad, rc.y, std::max(0, rc.width - image->width - pad),
+                        rc.height};
     } else {
         // split horizontally: the image's row at the bottom, the rest above it
         child[0]->rc = {rc.x, rc.y, rc.width, image->height};
-        child[1]->rc = {rc.x, rc.y + image->height + pad, rc.width, std::max(0, rc.height - image->height - pad)};
+        child[1]->rc = {rc.x, rc.y + image->height + pad, rc.width,
+                        std::max(0, rc.height - image->height - pad)};
     }
     return child[0]->Insert(image, index);
 }
@@ -90,7 +94,8 @@ void AtlasCreator::AtlasNode::Build(RgbaImage& target) const {
     if (hasImage && imageRef && imageRef->IsValid() && target.IsValid()) {
         const RgbaImage& image = *imageRef;
         const int pad = std::max(0, TEXTURE_PADDING);
-        const int extra = (BLEED && pad > 0) ? pad : 0;  // bleed repeats the last column and row into the padding
+        const int extra =
+            (BLEED && pad > 0) ? pad : 0;  // bleed repeats the last column and row into the padding
         for (int y = 0; y < image.height + extra; ++y) {
             for (int x = 0; x < image.width + extra; ++x) {
                 const int tx = rc.x + x, ty = rc.y + y;
@@ -121,7 +126,8 @@ void AtlasCreator::AtlasNode::Clear() {
         if (c) c->Clear();
 }
 
-std::vector<AtlasCreator::Atlas> AtlasCreator::CreateAtlas(const std::string& name, const std::vector<RgbaImage>& images,
+std::vector<AtlasCreator::Atlas> AtlasCreator::CreateAtlas(const std::string& name,
+                                                           const std::vector<RgbaImage>& images,
                                                            std::optional<Atlas> startWith) {
     std::vector<Atlas> atlases;
     Atlas current;
@@ -136,16 +142,18 @@ std::vector<AtlasCreator::Atlas> AtlasCreator::CreateAtlas(const std::string& na
 
     for (const RgbaImage& image : images) {
         if (!image.IsValid() || image.width <= 0 || image.height <= 0) {
-            engine::Log::Warning("Atlas " + name + ": the image '" + image.name + "' has no usable pixels; it is left out");
+            engine::Log::Warning("Atlas " + name + ": the image '" + image.name +
+                                 "' has no usable pixels; it is left out");
             continue;
         }
         if (current.root->Contains(image.name)) continue;
         const int pageSize = std::max(1, AtlasSize);
         if (image.width > pageSize || image.height > pageSize ||
             (currentIsEmpty && !AtlasNode::ImageFits(image, current.root->rc))) {
-            engine::Log::Warning("Atlas " + name + ": the image '" + image.name + "' (" + std::to_string(image.width) +
-                                 " x " + std::to_string(image.height) + ") is larger than a page of " +
-                                 std::to_string(pageSize) + " x " + std::to_string(pageSize) + "; it is left out");
+            engine::Log::Warning("Atlas " + name + ": the image '" + image.name + "' (" +
+                                 std::to_string(image.width) + " x " + std::to_string(image.height) +
+                                 ") is larger than a page of " + std::to_string(pageSize) + " x " +
+                                 std::to_string(pageSize) + "; it is left out");
             continue;
         }
         if (current.root->Insert(&image, index)) {
@@ -160,7 +168,8 @@ std::vector<AtlasCreator::Atlas> AtlasCreator::CreateAtlas(const std::string& na
         index = 0;
         currentIsEmpty = true;
         if (!AtlasNode::ImageFits(image, current.root->rc)) {
-            engine::Log::Warning("Atlas " + name + ": the image '" + image.name + "' is larger than a page; it is left out");
+            engine::Log::Warning("Atlas " + name + ": the image '" + image.name +
+                                 "' is larger than a page; it is left out");
             continue;
         }
         current.root->Insert(&image, index);

@@ -17,15 +17,20 @@ struct RgbaImage {
 
     RgbaImage() = default;
     RgbaImage(std::string imageName, int w, int h, Rgba32 fill = {})
-        : name(std::move(imageName)), width(w < 0 ? 0 : w), height(h < 0 ? 0 : h),
+        : name(std::move(imageName)),
+          width(w < 0 ? 0 : w),
+          height(h < 0 ? 0 : h),
           pixels(static_cast<size_t>(width) * static_cast<size_t>(height), fill) {}
 
     // Size and pixel buffer agree, so every (x, y) inside the size can be read and written.
     bool IsValid() const {
-        return width >= 0 && height >= 0 && pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height);
+        return width >= 0 && height >= 0 &&
+               pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height);
     }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    Rgba32& At(int x, int y) { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+    Rgba32& At(int x, int y) {
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
     const Rgba32& At(int x, int y) const {
         return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
     }

@@ -33,13 +33,16 @@ public:
 namespace serializable_dictionary_detail {
 template <class T>
 bool IsNull(const T& value) {
-    if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T>) return value == nullptr;
-    else if constexpr (requires { value.has_value(); }) return !value.has_value();
-    else return false;
+    if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T>)
+        return value == nullptr;
+    else if constexpr (requires { value.has_value(); })
+        return !value.has_value();
+    else
+        return false;
 }
 template <class T>
 std::string Text(const T& value) {
-    if constexpr (requires(std::ostream& os) { os << value; }) {
+    if constexpr (requires(std::ostream & os) { os << value; }) {
         std::ostringstream os;
         os << value;
         return os.str();
@@ -119,8 +122,10 @@ public:
         int previous = -1;
         for (int i = _Buckets[bucket]; i >= 0; previous = i, i = _Next[i]) {
             if (_HashCodes[i] != hash || !_Comparer.Equals(_Keys[i], key)) continue;
-            if (previous < 0) _Buckets[bucket] = _Next[i];
-            else _Next[previous] = _Next[i];
+            if (previous < 0)
+                _Buckets[bucket] = _Next[i];
+            else
+                _Next[previous] = _Next[i];
             _HashCodes[i] = -1;
             _Next[i] = _FreeList;
             _Keys[i] = TKey{};
@@ -169,14 +174,17 @@ public:
         if (!array) throw std::invalid_argument("array");
         const int length = static_cast<int>(array->size());
         if (index < 0 || index > length)
-            throw std::out_of_range("index = " + std::to_string(index) + " array.Length = " + std::to_string(length));
+            throw std::out_of_range("index = " + std::to_string(index) +
+                                    " array.Length = " + std::to_string(length));
         if (length - index < Count())
-            throw std::invalid_argument("The number of elements in the dictionary (" + std::to_string(Count()) +
+            throw std::invalid_argument("The number of elements in the dictionary (" +
+                                        std::to_string(Count()) +
                                         ") is greater than the available space from index to the end of the "
                                         "destination array " +
                                         std::to_string(length) + ".");
         for (int i = 0; i < _Count; ++i)
-            if (_HashCodes[i] >= 0) (*array)[static_cast<size_t>(index++)] = KeyValuePair(_Keys[i], _Values[i]);
+            if (_HashCodes[i] >= 0)
+                (*array)[static_cast<size_t>(index++)] = KeyValuePair(_Keys[i], _Values[i]);
     }
 
     template <class Hasher = std::hash<TKey>>
@@ -218,8 +226,8 @@ public:
     private:
         void CheckVersion() const {
             if (_Version != _Dictionary->_Version)
-                throw std::logic_error("Enumerator version " + std::to_string(_Version) + " != Dictionary version " +
-                                       std::to_string(_Dictionary->_Version));
+                throw std::logic_error("Enumerator version " + std::to_string(_Version) +
+                                       " != Dictionary version " + std::to_string(_Dictionary->_Version));
         }
         const SerializableDictionary* _Dictionary;
         int _Version;
@@ -232,7 +240,9 @@ public:
     class Iterator {
     public:
         Iterator() = default;
-        explicit Iterator(const SerializableDictionary& dictionary) : enumerator_(Enumerator(dictionary)) { Advance(); }
+        explicit Iterator(const SerializableDictionary& dictionary) : enumerator_(Enumerator(dictionary)) {
+            Advance();
+        }
         const KeyValuePair& operator*() const { return enumerator_->Current(); }
         const KeyValuePair* operator->() const { return &enumerator_->Current(); }
         Iterator& operator++() {
@@ -281,7 +291,9 @@ private:
         int bucket = hash % static_cast<int32_t>(_Buckets.size());
         for (int i = _Buckets[bucket]; i >= 0; i = _Next[i]) {
             if (_HashCodes[i] == hash && _Comparer.Equals(_Keys[i], key)) {
-                if (add) throw std::invalid_argument("Key already exists: " + serializable_dictionary_detail::Text(key));
+                if (add)
+                    throw std::invalid_argument("Key already exists: " +
+                                                serializable_dictionary_detail::Text(key));
                 _Values[i] = value;
                 ++_Version;
                 return;

@@ -49,8 +49,10 @@ engine::RoutineHandle Utilities::RunAfterTime(float time, std::function<void()> 
 void Utilities::RunActor(engine::AnimationPlayer* animation, bool isForward) {
     if (!animation) return;
     animation->useRealTime = true;
-    if (isForward) animation->Play();
-    else animation->PlayBackward();
+    if (isForward)
+        animation->Play();
+    else
+        animation->PlayBackward();
 }
 
 void Utilities::RunActor(const std::vector<engine::AnimationPlayer*>& animations, bool isForward) {

@@ -196,8 +196,9 @@ GameObject* AnimationPlayer::Target(const std::string& path) {
             break;
         }
     GameObject* o = gameObject().Find(path);
-    targets_.erase(std::remove_if(targets_.begin(), targets_.end(), [&](const auto& t) { return t.first == path; }),
-                   targets_.end());
+    targets_.erase(
+        std::remove_if(targets_.begin(), targets_.end(), [&](const auto& t) { return t.first == path; }),
+        targets_.end());
     if (o) targets_.emplace_back(path, Handle<GameObject>(o));
     return o;
 }
@@ -230,11 +231,13 @@ void AnimationPlayer::Apply(const Clip& clip, float t) {
             case ClipProperty::Scale: tr.SetLocalScale({v[0], v[1], tr.localScale().z}); break;
             case ClipProperty::AnchoredPosition:
                 for (const auto& c : o->components())
-                    if (auto* a = dynamic_cast<AnchoredPositionTarget*>(c.get())) a->SetAnchoredPosition({v[0], v[1]});
+                    if (auto* a = dynamic_cast<AnchoredPositionTarget*>(c.get()))
+                        a->SetAnchoredPosition({v[0], v[1]});
                 break;
             case ClipProperty::Color:
                 for (const auto& c : o->components())
-                    if (auto* ct = dynamic_cast<ColorTarget*>(c.get())) ct->SetColor({v[0], v[1], v[2], v[3]});
+                    if (auto* ct = dynamic_cast<ColorTarget*>(c.get()))
+                        ct->SetColor({v[0], v[1], v[2], v[3]});
                 break;
             case ClipProperty::Alpha:
                 for (const auto& c : o->components())

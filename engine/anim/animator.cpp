@@ -1,8 +1,7 @@
 #include "engine/anim/animator.h"
 
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/anim/animation_player.h"
 #include "engine/core/log.h"
@@ -21,8 +20,10 @@ bool Animator::LoadController(const std::string& name) {
     }
     if (j.contains("parameters") && j["parameters"].is_object())
         for (auto& [k, v] : j["parameters"].items()) {
-            if (v.is_boolean()) bools_[k] = v.get<bool>();
-            else if (v.is_number()) floats_[k] = v.get<float>();
+            if (v.is_boolean())
+                bools_[k] = v.get<bool>();
+            else if (v.is_number())
+                floats_[k] = v.get<float>();
         }
     for (const auto& s : j["states"]) {
         State st;
@@ -92,8 +93,10 @@ void Animator::Evaluate() {
         if (static_cast<int>(i) == currentIndex_) return;
         currentIndex_ = static_cast<int>(i);
         current_ = states_[i].clip;
-        if (states_[i].backward) Player().PlayBackward(current_);
-        else Player().Play(current_);
+        if (states_[i].backward)
+            Player().PlayBackward(current_);
+        else
+            Player().Play(current_);
         return;
     }
 }

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
@@ -50,7 +49,8 @@ void ClipTrack::Evaluate(float time, float out[4]) const {
     };
     if (time <= keys.front().time) return copy(keys.front());
     if (time >= keys.back().time) return copy(keys.back());
-    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ClipKey& k) { return t < k.time; });
+    auto it = std::upper_bound(keys.begin(), keys.end(), time,
+                               [](float t, const ClipKey& k) { return t < k.time; });
     const ClipKey& b = *it;
     const ClipKey& a = *(it - 1);
     if (stepped || b.time <= a.time) return copy(a);
@@ -61,7 +61,8 @@ void ClipTrack::Evaluate(float time, float out[4]) const {
 const std::string& ClipTrack::TextAt(float time) const {
     static const std::string none;
     if (keys.empty()) return none;
-    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ClipKey& k) { return t < k.time; });
+    auto it = std::upper_bound(keys.begin(), keys.end(), time,
+                               [](float t, const ClipKey& k) { return t < k.time; });
     if (it == keys.begin()) return keys.front().text;
     return (it - 1)->text;
 }
@@ -135,7 +136,8 @@ bool Clip::Parse(const std::string& name, const std::string& text, Clip& out, st
             lastTime = std::max(lastTime, key.time);
             track.keys.push_back(std::move(key));
         }
-        std::stable_sort(track.keys.begin(), track.keys.end(), [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
+        std::stable_sort(track.keys.begin(), track.keys.end(),
+                         [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
         out.tracks.push_back(std::move(track));
     }
     const json& events = j.contains("events") ? j["events"] : json::array();
@@ -148,12 +150,15 @@ bool Clip::Parse(const std::string& name, const std::string& text, Clip& out, st
         ClipEvent ev;
         ev.time = e.value("time", 0.0f);
         ev.function = e["function"].get<std::string>();
-        if (e.contains("argument")) ev.argument = e["argument"].is_string() ? e["argument"].get<std::string>() : e["argument"].dump();
+        if (e.contains("argument"))
+            ev.argument = e["argument"].is_string() ? e["argument"].get<std::string>() : e["argument"].dump();
         lastTime = std::max(lastTime, ev.time);
         out.events.push_back(std::move(ev));
     }
-    std::stable_sort(out.events.begin(), out.events.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
-    out.length = j.contains("length") && j["length"].is_number() ? std::max(0.0f, j["length"].get<float>()) : lastTime;
+    std::stable_sort(out.events.begin(), out.events.end(),
+                     [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+    out.length =
+        j.contains("length") && j["length"].is_number() ? std::max(0.0f, j["length"].get<float>()) : lastTime;
     return true;
 }
 
@@ -193,7 +198,8 @@ const Clip* ClipLibrary::Find(const std::string& name) {
 const Clip& ClipLibrary::Get(const std::string& name) {
     bool known = C().clips.count(name) > 0;
     if (const Clip* clip = Find(name)) return *clip;
-    if (!known && !Resources::Exists("clips/" + name)) Log::Warning("Animation clip not found: clips/" + name);
+    if (!known && !Resources::Exists("clips/" + name))
+        Log::Warning("Animation clip not found: clips/" + name);
     return *C().clips[name];
 }
 

@@ -6,8 +6,8 @@ namespace engine {
 
 // What a track animates on the object its path names (relative to the player's object; "" is itself).
 enum class ClipProperty {
-    Active,            // 1 value, stepped: > 0.5 is active
-    Position,          // local x, y (and z when given)
+    Active,    // 1 value, stepped: > 0.5 is active
+    Position,  // local x, y (and z when given)
     PositionX,
     PositionY,
     Rotation,          // local z degrees

@@ -19,7 +19,8 @@ void SpriteAnimation::Play(const std::string& clip) {
     if (!clip_ || clip_->frames.empty()) {
         static std::set<std::string> reported;
         if (reported.insert(collection + "/" + clip).second)
-            Log::Warning("Sprite animation not found: " + collection + "/" + clip + " (a placeholder is shown)");
+            Log::Warning("Sprite animation not found: " + collection + "/" + clip +
+                         " (a placeholder is shown)");
         clip_ = nullptr;
         playing_ = false;
         for (const auto& c : gameObject().components())
@@ -32,7 +33,9 @@ void SpriteAnimation::Play(const std::string& clip) {
 
 void SpriteAnimation::Stop() { playing_ = false; }
 
-bool SpriteAnimation::IsPlaying(const std::string& clip) const { return playing_ && (clip.empty() || clip == clipName_); }
+bool SpriteAnimation::IsPlaying(const std::string& clip) const {
+    return playing_ && (clip.empty() || clip == clipName_);
+}
 
 float SpriteAnimation::Length(const std::string& clip) const {
     const SpriteFrameClip* c = SpriteLibrary::FindFrameClip(collection, clip);

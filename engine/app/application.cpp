@@ -34,7 +34,9 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
     } else {
         platform_ = CreateSdlPlatform(WindowOptions{});
         if (!platform_) {
-            std::fprintf(stderr, "drovik2: no window could be opened; run with --headless where there is no display\n");
+            std::fprintf(
+                stderr,
+                "drovik2: no window could be opened; run with --headless where there is no display\n");
             return 1;
         }
     }
@@ -115,13 +117,15 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
         world.Step(delta);
         if (!screenshotTaken && world.clock().realtimeSinceStartup + 1e-9 >= options_.screenshotAt) {
             screenshotTaken = true;
-            if (platform_->SaveScreenshot(options_.screenshot)) Log::Info("Screenshot written to " + options_.screenshot);
+            if (platform_->SaveScreenshot(options_.screenshot))
+                Log::Info("Screenshot written to " + options_.screenshot);
             if (screenshotEndsRun) world.RequestQuit();
         }
         platform_->Present();
 
         if (options_.frames >= 0 && world.clock().frameCount >= options_.frames) world.RequestQuit();
-        if (options_.seconds >= 0 && world.clock().realtimeSinceStartup + 1e-9 >= options_.seconds) world.RequestQuit();
+        if (options_.seconds >= 0 && world.clock().realtimeSinceStartup + 1e-9 >= options_.seconds)
+            world.RequestQuit();
         if (world.quitRequested()) break;
 
         if (options_.headless) {

@@ -65,10 +65,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             int steps = std::max(1, static_cast<int>(std::ceil(duration / kFrame)));
             for (int i = 1; i <= steps; ++i) {
                 float f = static_cast<float>(i) / static_cast<float>(steps);
-                script.events_.push_back({t + duration * f, Pointer(PlatformEvent::Type::PointerMove, x1 + (x2 - x1) * f,
-                                                                   y1 + (y2 - y1) * f)});
+                script.events_.push_back({t + duration * f, Pointer(PlatformEvent::Type::PointerMove,
+                                                                    x1 + (x2 - x1) * f, y1 + (y2 - y1) * f)});
             }
-            script.events_.push_back({t + duration + kFrame, Pointer(PlatformEvent::Type::PointerUp, x2, y2)});
+            script.events_.push_back(
+                {t + duration + kFrame, Pointer(PlatformEvent::Type::PointerUp, x2, y2)});
         } else if (verb == "type") {
             // Typed text: the rest of the line after one space.
             std::string rest;

@@ -6,7 +6,8 @@
 namespace engine {
 
 std::string UsageText(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
+    return "Usage: " + program +
+           " [options]\n"
            "  --headless            no window and no audio; a virtual clock of exactly 1/60 s a frame\n"
            "  --frames N            quit after N frames\n"
            "  --seconds S           quit after S seconds of frame time\n"
@@ -64,7 +65,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
             char* end = nullptr;
             if (!value(v)) return bad(a + " needs a number of seconds");
             double s = std::strtod(v.c_str(), &end);
-            if (*end || !std::isfinite(s) || s < 0) return bad(a + " needs a number of seconds, not '" + v + "'");
+            if (*end || !std::isfinite(s) || s < 0)
+                return bad(a + " needs a number of seconds, not '" + v + "'");
             (a == "--seconds" ? o.seconds : o.screenshotAt) = s;
         } else if (a == "--seed") {
             char* end = nullptr;

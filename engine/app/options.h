@@ -8,9 +8,9 @@ namespace engine {
 
 struct AppOptions {
     bool headless = false;
-    int64_t frames = -1;     // quit after this many frames
-    double seconds = -1;     // or after this much frame time
-    std::string dataDir;     // empty: the platform's user folder
+    int64_t frames = -1;  // quit after this many frames
+    double seconds = -1;  // or after this much frame time
+    std::string dataDir;  // empty: the platform's user folder
     std::optional<uint64_t> seed;
     std::string inputFile;
     bool trace = false;

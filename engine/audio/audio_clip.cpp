@@ -24,7 +24,9 @@ Registry& Reg() {
     return r;
 }
 
-uint32_t U32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint32_t U32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
 uint16_t U16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 bool ValidName(const std::string& name) {
@@ -43,7 +45,8 @@ std::optional<AudioClip> AudioClips::ReadWav(const std::filesystem::path& file, 
     std::error_code ec;
     auto fileSize = static_cast<long long>(std::filesystem::file_size(file, ec));
     unsigned char riff[12];
-    if (!in.read(reinterpret_cast<char*>(riff), 12) || std::string(reinterpret_cast<char*>(riff), 4) != "RIFF" ||
+    if (!in.read(reinterpret_cast<char*>(riff), 12) ||
+        std::string(reinterpret_cast<char*>(riff), 4) != "RIFF" ||
         std::string(reinterpret_cast<char*>(riff + 8), 4) != "WAVE") {
         error = "is not a RIFF/WAVE file";
         return std::nullopt;

@@ -27,7 +27,9 @@ void AudioSource::SetClip(const AudioClip* clip) {
     clip_ = clip;
 }
 
-void AudioSource::SetClip(const std::string& name) { SetClip(name.empty() ? nullptr : AudioClips::Get(name)); }
+void AudioSource::SetClip(const std::string& name) {
+    SetClip(name.empty() ? nullptr : AudioClips::Get(name));
+}
 
 const std::string& AudioSource::clipName() const {
     static const std::string none;

@@ -45,7 +45,8 @@ AudioSystem* AudioSystem::Current() {
 void AudioSystem::BeginFrame(World& world) {
     if (subscribed_) return;
     subscribed_ = true;
-    appPauseSubscription_ = Subscription(world.applicationPaused, [this](bool paused) { SetAppPaused(paused); });
+    appPauseSubscription_ =
+        Subscription(world.applicationPaused, [this](bool paused) { SetAppPaused(paused); });
 }
 
 void AudioSystem::EndFrame(World& world) { Advance(world.clock().unscaledDeltaTime); }

@@ -73,7 +73,8 @@ DateTime WallClock::ToUtc(SystemTime t) {
 
 WallClock::SystemTime WallClock::FromLocal(const DateTime& d) {
     std::tm tm = ToTm(d);
-    return std::chrono::system_clock::from_time_t(std::mktime(&tm)) + std::chrono::milliseconds(d.millisecond);
+    return std::chrono::system_clock::from_time_t(std::mktime(&tm)) +
+           std::chrono::milliseconds(d.millisecond);
 }
 
 WallClock::SystemTime WallClock::FromUtc(const DateTime& d) {

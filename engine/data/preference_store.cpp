@@ -28,8 +28,10 @@ std::unique_ptr<PreferenceStore>& Installed() {
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        Log::Error("Preference store: can't open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        Log::Error("Preference store: can't open " + path + ": " +
+                   (db ? sqlite3_errmsg(db) : "out of memory"));
         if (db) sqlite3_close(db);
         return nullptr;
     }
@@ -39,7 +41,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
         Exec(db, "PRAGMA journal_mode=WAL;");
         Exec(db, "PRAGMA synchronous=FULL;");
     }
-    if (!Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);") ||
+    if (!Exec(db,
+              "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+              "value);") ||
         !store->LoadAll())
         return nullptr;
     return store;
@@ -131,8 +135,8 @@ bool PreferenceStore::Save() {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     ok = ok &&
-         sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?);", -1, &upsert,
-                            nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?);", -1,
+                            &upsert, nullptr) == SQLITE_OK &&
          sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?;", -1, &remove, nullptr) == SQLITE_OK;
     for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
         const std::string& key = *it;

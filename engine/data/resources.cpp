@@ -38,7 +38,8 @@ void Resources::SetRoot(std::filesystem::path root) {
 const std::filesystem::path& Resources::Root() { return RootPath(); }
 
 const std::vector<std::string>& Resources::Extensions() {
-    static const std::vector<std::string> exts = {".xml", ".json", ".txt", ".clip", ".svg", ".png", ".wav", ".ogg"};
+    static const std::vector<std::string> exts = {".xml", ".json", ".txt", ".clip",
+                                                  ".svg", ".png",  ".wav", ".ogg"};
     return exts;
 }
 

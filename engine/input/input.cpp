@@ -125,7 +125,8 @@ void Input::BeginFrame(World&) {
         active.emplace_back(p.pressSerial, t);
     }
     // The finger that went down first comes first; without multi-touch it is the only one.
-    std::stable_sort(active.begin(), active.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(active.begin(), active.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [serial, t] : active) {
         touches_.push_back(t);
         if (!multiTouchEnabled) break;
@@ -134,8 +135,10 @@ void Input::BeginFrame(World&) {
 
 float Input::GetAxis(const std::string& axis) const {
     auto held = [&](const char* k) { return held_.count(k) > 0; };
-    if (axis == "Horizontal") return (held("Right") || held("D") ? 1.0f : 0.0f) - (held("Left") || held("A") ? 1.0f : 0.0f);
-    if (axis == "Vertical") return (held("Up") || held("W") ? 1.0f : 0.0f) - (held("Down") || held("S") ? 1.0f : 0.0f);
+    if (axis == "Horizontal")
+        return (held("Right") || held("D") ? 1.0f : 0.0f) - (held("Left") || held("A") ? 1.0f : 0.0f);
+    if (axis == "Vertical")
+        return (held("Up") || held("W") ? 1.0f : 0.0f) - (held("Down") || held("S") ? 1.0f : 0.0f);
     return 0;
 }
 

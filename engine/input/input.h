@@ -26,7 +26,8 @@ struct Touch {
 // cancelled, so nothing stays stuck down.
 class Input : public WorldSystem {
 public:
-    explicit Input(int screenWidth = 1280, int screenHeight = 720) : screenW_(screenWidth), screenH_(screenHeight) {}
+    explicit Input(int screenWidth = 1280, int screenHeight = 720)
+        : screenW_(screenWidth), screenH_(screenHeight) {}
 
     static constexpr const char* kBackKey = "Escape";
 
@@ -58,7 +59,10 @@ public:
 
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
-    void SetScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+    void SetScreenSize(int w, int h) {
+        screenW_ = w;
+        screenH_ = h;
+    }
 
     // Releases every key and cancels every touch on the next frame (focus lost, minimised).
     void ReleaseAll();

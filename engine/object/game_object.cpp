@@ -129,7 +129,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform_.SetRotation(rot);
         Vec3 parentScale = newParent ? newParent->transform_.lossyScale() : Vec3{1, 1, 1};
         auto div = [](float a, float b) { return std::fabs(b) < 1e-8f ? a : a / b; };
-        transform_.SetLocalScale({div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
+        transform_.SetLocalScale(
+            {div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
     }
     transform_.Touch();
     RefreshActive(newParent ? newParent->activeInHierarchy_ : true);
@@ -173,9 +174,7 @@ void GameObject::SetSiblingIndex(int index) {
     list->insert(list->begin() + index, std::move(self));
 }
 
-std::string GameObject::Path() const {
-    return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 bool GameObject::IsChildOf(const GameObject* other) const {
     for (const GameObject* p = parent_; p; p = p->parent_)
@@ -208,7 +207,8 @@ bool GameObject::SendMessageUpwards(const std::string& message, const std::any& 
 
 bool GameObject::BroadcastMessage(const std::string& message, const std::any& argument) {
     bool handled = SendMessage(message, argument);
-    for (size_t i = 0; i < children_.size(); ++i) handled |= children_[i]->BroadcastMessage(message, argument);
+    for (size_t i = 0; i < children_.size(); ++i)
+        handled |= children_[i]->BroadcastMessage(message, argument);
     return handled;
 }
 

@@ -21,7 +21,9 @@ public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject() override;
 
-    static std::unique_ptr<GameObject> Make(std::string name) { return std::make_unique<GameObject>(std::move(name)); }
+    static std::unique_ptr<GameObject> Make(std::string name) {
+        return std::make_unique<GameObject>(std::move(name));
+    }
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -44,7 +46,9 @@ public:
     GameObject& root();
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
-    GameObject* GetChild(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    GameObject* GetChild(size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     // Adds a child (made with Make or detached); it comes alive if this object is live.
     GameObject& AddChild(std::unique_ptr<GameObject> child, bool worldPositionStays = false);
     GameObject& CreateChild(std::string name) { return AddChild(Make(std::move(name))); }
@@ -152,7 +156,7 @@ private:
     void RefreshActive(bool parentActive);
     void SetHierarchyFlags(bool parentActive);
     void GoLive(World* world, Scene* scene);  // joined a live scene
-    void GoDead();                             // left it (destroy or unload)
+    void GoDead();                            // left it (destroy or unload)
     std::unique_ptr<GameObject> DetachFromParent();
 
     std::string name_;

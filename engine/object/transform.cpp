@@ -51,7 +51,8 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     float dx = inParent.x - localPosition_.x, dy = inParent.y - localPosition_.y;
     float x = c * dx - s * dy, y = s * dx + c * dy;
     auto safe = [](float v) { return std::fabs(v) < 1e-8f ? 1e-8f : v; };
-    return {x / safe(localScale_.x), y / safe(localScale_.y), (inParent.z - localPosition_.z) / safe(localScale_.z)};
+    return {x / safe(localScale_.x), y / safe(localScale_.y),
+            (inParent.z - localPosition_.z) / safe(localScale_.z)};
 }
 
 Vec2 Transform::TransformDirection(Vec2 local) const {

@@ -30,7 +30,7 @@ public:
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
-    Vec2 TransformDirection(Vec2 local) const;   // rotation only
+    Vec2 TransformDirection(Vec2 local) const;  // rotation only
     Vec2 right() const { return TransformDirection({1, 0}); }
     Vec2 up() const { return TransformDirection({0, 1}); }
 

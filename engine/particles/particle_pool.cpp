@@ -20,8 +20,9 @@ ParticlePool::Entry& ParticlePool::EntryFor(const std::string& effect) {
 
 ParticleSystem* ParticlePool::Play(const std::string& effect, Vec2 position, float rotation) {
     Entry& e = EntryFor(effect);
-    e.instances.erase(std::remove_if(e.instances.begin(), e.instances.end(), [](const auto& h) { return !h.Alive(); }),
-                      e.instances.end());
+    e.instances.erase(
+        std::remove_if(e.instances.begin(), e.instances.end(), [](const auto& h) { return !h.Alive(); }),
+        e.instances.end());
     GameObject* pick = nullptr;
     for (auto& h : e.instances)
         if (!h->activeSelf()) {

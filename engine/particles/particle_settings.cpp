@@ -14,7 +14,8 @@ Vec2 Range(const json& j, const char* key, Vec2 fallback) {
     if (!j.contains(key)) return fallback;
     const json& v = j[key];
     if (v.is_number()) return {v.get<float>(), v.get<float>()};
-    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) return {v[0].get<float>(), v[1].get<float>()};
+    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
+        return {v[0].get<float>(), v[1].get<float>()};
     return fallback;
 }
 
@@ -55,7 +56,9 @@ bool ParticleSettings::Parse(const std::string& text, ParticleSettings& s, std::
     s.sortingLayer = j.value("sortingLayer", s.sortingLayer);
     s.sortingOrder = j.value("sortingOrder", s.sortingOrder);
     std::string stop = j.value("stopAction", "disable");
-    s.stopAction = stop == "none" ? StopAction::None : stop == "destroy" ? StopAction::Destroy : StopAction::Disable;
+    s.stopAction = stop == "none"      ? StopAction::None
+                   : stop == "destroy" ? StopAction::Destroy
+                                       : StopAction::Disable;
     if (j.contains("bursts") && j["bursts"].is_array())
         for (const auto& b : j["bursts"])
             if (b.is_object()) s.bursts.push_back({b.value("time", 0.0f), std::max(0, b.value("count", 10))});

@@ -22,21 +22,21 @@ struct ParticleSettings {
     bool useUnscaledTime = false;
     Vec2 startLifetime{0.6f, 1.0f};
     Vec2 startSpeed{1, 3};
-    Vec2 startSize{0.1f, 0.2f};     // world units
-    Vec2 startRotation{0, 0};       // degrees
-    Vec2 angularVelocity{0, 0};     // degrees per second
+    Vec2 startSize{0.1f, 0.2f};  // world units
+    Vec2 startRotation{0, 0};    // degrees
+    Vec2 angularVelocity{0, 0};  // degrees per second
     Color startColor = Color::White();
-    Color endColor{1, 1, 1, 0};     // colour at the end of a life
-    float endSize = 1;              // size at the end of a life, times the start size
-    Vec2 gravity{0, 0};             // world units per second²
-    float drag = 0;                 // fraction of speed lost per second
+    Color endColor{1, 1, 1, 0};  // colour at the end of a life
+    float endSize = 1;           // size at the end of a life, times the start size
+    Vec2 gravity{0, 0};          // world units per second²
+    float drag = 0;              // fraction of speed lost per second
     float rateOverTime = 10;
     std::vector<Burst> bursts;
-    float shapeRadius = 0;          // particles start inside this circle
-    float direction = 90;           // degrees; 90 is up (turned with the object)
-    float spread = 360;             // degrees around direction
+    float shapeRadius = 0;  // particles start inside this circle
+    float direction = 90;   // degrees; 90 is up (turned with the object)
+    float spread = 360;     // degrees around direction
     int maxParticles = 200;
-    std::string sprite;             // empty: plain squares
+    std::string sprite;  // empty: plain squares
     std::string sortingLayer = "Effects";
     int sortingOrder = 0;
     StopAction stopAction = StopAction::Disable;

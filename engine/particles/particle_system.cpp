@@ -43,7 +43,8 @@ void ParticleSystem::Spawn() {
     Particle p;
     Vec2 origin = transform().position().xy();
     Vec2 offset = random_.InsideUnitCircle() * s.shapeRadius;
-    float angle = (s.direction + transform().rotation() + random_.Range(-s.spread / 2, s.spread / 2)) * kDeg2Rad;
+    float angle =
+        (s.direction + transform().rotation() + random_.Range(-s.spread / 2, s.spread / 2)) * kDeg2Rad;
     float speed = random_.Range(s.startSpeed.x, s.startSpeed.y);
     p.position = origin + offset;
     p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
@@ -140,8 +141,10 @@ void ParticleSystem::Render(RenderContext& ctx) {
         float size = p.size * math::Lerp(1, s.endSize, f) * ctx.pixelsPerUnit;
         Vec2 sp = ctx.ToScreen(p.position);
         Rect dst{sp.x - size / 2, sp.y - size / 2, size, size};
-        if (sprite_) ctx.backend.DrawSprite(*sprite_, dst, c, false, false, p.rotation, sp);
-        else ctx.backend.DrawTexture(0, {}, dst, c, p.rotation, sp);
+        if (sprite_)
+            ctx.backend.DrawSprite(*sprite_, dst, c, false, false, p.rotation, sp);
+        else
+            ctx.backend.DrawTexture(0, {}, dst, c, p.rotation, sp);
     }
 }
 

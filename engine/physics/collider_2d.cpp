@@ -73,7 +73,8 @@ Rect Collider2D::bounds() const {
         }
     }
     if (!any) return {};
-    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y};
+    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
+            box.upperBound.y - box.lowerBound.y};
 }
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {

@@ -72,13 +72,13 @@ private:
 
     PhysicsWorld* physics_ = nullptr;
     Rigidbody2D* attachedBody_ = nullptr;
-    b2Body* body_ = nullptr;         // the body the fixtures are on
-    b2Body* ownStatic_ = nullptr;    // our own static body when no Rigidbody2D is above us
+    b2Body* body_ = nullptr;       // the body the fixtures are on
+    b2Body* ownStatic_ = nullptr;  // our own static body when no Rigidbody2D is above us
     std::vector<b2Fixture*> fixtures_;
     uint32_t serial_ = 0;
     uint64_t syncedVersion_ = 0;
     Vec3 builtScale_{1, 1, 1};
-    Vec2 builtRelPos_{};             // the object's pose relative to the body when built
+    Vec2 builtRelPos_{};  // the object's pose relative to the body when built
     float builtRelRot_ = 0;
     int builtLayer_ = -1;
     bool builtTrigger_ = false;

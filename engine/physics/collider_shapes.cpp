@@ -20,7 +20,8 @@ void BoxCollider2D::SetSize(Vec2 size) {
 void BoxCollider2D::BuildShapes(ColliderShapeSink& sink) const {
     float hx = std::fabs(size_.x) * 0.5f, hy = std::fabs(size_.y) * 0.5f;
     Vec2 c = offset();
-    Vec2 corners[4] = {{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}};
+    Vec2 corners[4] = {
+        {c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}};
     sink.Polygon(corners, 4);
 }
 
@@ -29,7 +30,9 @@ void CircleCollider2D::SetRadius(float radius) {
     MarkShapeChanged();
 }
 
-void CircleCollider2D::BuildShapes(ColliderShapeSink& sink) const { sink.Circle(offset(), std::fabs(radius_)); }
+void CircleCollider2D::BuildShapes(ColliderShapeSink& sink) const {
+    sink.Circle(offset(), std::fabs(radius_));
+}
 
 void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
     points_ = std::move(points);
@@ -50,7 +53,8 @@ void PolygonCollider2D::BuildShapes(ColliderShapeSink& sink) const {
     if (pieces.empty() && !reported_) {
         reported_ = true;
         Log::Warning("Polygon collider on '" + gameObject().Path() + "' has an outline of " +
-                     std::to_string(points_.size()) + " points that crosses itself or has no area; it has no shape");
+                     std::to_string(points_.size()) +
+                     " points that crosses itself or has no area; it has no shape");
     }
     for (const auto& piece : pieces) sink.Polygon(piece.data(), static_cast<int>(piece.size()));
 }

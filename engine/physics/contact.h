@@ -21,15 +21,15 @@ struct Contact {
     Collider2D* otherCollider = nullptr;  // null when the other collider is gone (an exit after it died)
     GameObject* otherObject = nullptr;    // likewise
     Rigidbody2D* otherRigidbody = nullptr;
-    std::string otherTag;                 // the other object's tag and layer (as they were, if it is gone)
+    std::string otherTag;  // the other object's tag and layer (as they were, if it is gone)
     int otherLayer = 0;
-    bool isTrigger = false;               // either collider is a sensor
+    bool isTrigger = false;  // either collider is a sensor
     // The first contact point in world space. Sensors have no contact points: a trigger contact
     // gives the centre of the other collider's bounds instead.
     Vec2 point;
-    Vec2 normal;             // unit, pointing from our collider towards the other one (0 for triggers)
-    int pointCount = 0;      // 0, 1 or 2 (always 0 for triggers)
-    Vec2 relativeVelocity;   // the other body's velocity at the point minus ours
+    Vec2 normal;            // unit, pointing from our collider towards the other one (0 for triggers)
+    int pointCount = 0;     // 0, 1 or 2 (always 0 for triggers)
+    Vec2 relativeVelocity;  // the other body's velocity at the point minus ours
 
     GameObject* gameObject() const { return otherObject; }
     bool CompareTag(const std::string& tag) const { return otherTag == tag; }

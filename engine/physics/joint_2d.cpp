@@ -66,10 +66,22 @@ Vec2 Joint2D::ReactionForce() const {
 
 // ---------------- HingeJoint2D ----------------
 
-void HingeJoint2D::SetUseMotor(bool on) { useMotor_ = on; Apply(); }
-void HingeJoint2D::SetMotor(JointMotor2D motor) { motor_ = motor; Apply(); }
-void HingeJoint2D::SetUseLimits(bool on) { useLimits_ = on; Apply(); }
-void HingeJoint2D::SetLimits(JointLimits2D limits) { limits_ = Ordered(limits); Apply(); }
+void HingeJoint2D::SetUseMotor(bool on) {
+    useMotor_ = on;
+    Apply();
+}
+void HingeJoint2D::SetMotor(JointMotor2D motor) {
+    motor_ = motor;
+    Apply();
+}
+void HingeJoint2D::SetUseLimits(bool on) {
+    useLimits_ = on;
+    Apply();
+}
+void HingeJoint2D::SetLimits(JointLimits2D limits) {
+    limits_ = Ordered(limits);
+    Apply();
+}
 
 b2Joint* HingeJoint2D::Create(b2World& world, b2Body* a, b2Body* b, Vec2 la, Vec2 lb) {
     b2RevoluteJointDef def;
@@ -109,10 +121,22 @@ void SliderJoint2D::SetAngle(float degrees) {
     angle_ = degrees;
     Rebuild();
 }
-void SliderJoint2D::SetUseLimits(bool on) { useLimits_ = on; Apply(); }
-void SliderJoint2D::SetLimits(JointLimits2D limits) { limits_ = Ordered(limits); Apply(); }
-void SliderJoint2D::SetUseMotor(bool on) { useMotor_ = on; Apply(); }
-void SliderJoint2D::SetMotor(JointMotor2D motor) { motor_ = motor; Apply(); }
+void SliderJoint2D::SetUseLimits(bool on) {
+    useLimits_ = on;
+    Apply();
+}
+void SliderJoint2D::SetLimits(JointLimits2D limits) {
+    limits_ = Ordered(limits);
+    Apply();
+}
+void SliderJoint2D::SetUseMotor(bool on) {
+    useMotor_ = on;
+    Apply();
+}
+void SliderJoint2D::SetMotor(JointMotor2D motor) {
+    motor_ = motor;
+    Apply();
+}
 
 b2Joint* SliderJoint2D::Create(b2World& world, b2Body* a, b2Body* b, Vec2 la, Vec2 lb) {
     b2PrismaticJointDef def;
@@ -148,9 +172,19 @@ float SliderJoint2D::jointSpeed() const {
 
 // ---------------- SpringJoint2D ----------------
 
-void SpringJoint2D::SetDistance(float distance) { distance_ = std::max(0.0f, distance); autoDistance_ = false; Apply(); }
-void SpringJoint2D::SetFrequency(float hz) { frequency_ = std::max(0.0f, hz); Apply(); }
-void SpringJoint2D::SetDampingRatio(float ratio) { dampingRatio_ = std::max(0.0f, ratio); Apply(); }
+void SpringJoint2D::SetDistance(float distance) {
+    distance_ = std::max(0.0f, distance);
+    autoDistance_ = false;
+    Apply();
+}
+void SpringJoint2D::SetFrequency(float hz) {
+    frequency_ = std::max(0.0f, hz);
+    Apply();
+}
+void SpringJoint2D::SetDampingRatio(float ratio) {
+    dampingRatio_ = std::max(0.0f, ratio);
+    Apply();
+}
 
 b2Joint* SpringJoint2D::Create(b2World& world, b2Body* a, b2Body* b, Vec2 la, Vec2 lb) {
     b2DistanceJointDef def;
@@ -158,7 +192,8 @@ b2Joint* SpringJoint2D::Create(b2World& world, b2Body* a, b2Body* b, Vec2 la, Ve
     def.bodyB = b;
     def.localAnchorA = ToB2(la);
     def.localAnchorB = ToB2(lb);
-    if (autoDistance_) distance_ = (b->GetWorldPoint(def.localAnchorB) - a->GetWorldPoint(def.localAnchorA)).Length();
+    if (autoDistance_)
+        distance_ = (b->GetWorldPoint(def.localAnchorB) - a->GetWorldPoint(def.localAnchorA)).Length();
     def.length = std::max(distance_, b2_linearSlop);
     def.minLength = def.length;
     def.maxLength = def.length;
@@ -195,8 +230,14 @@ void WheelJoint2D::SetSuspension(WheelSuspension2D suspension) {
     else
         Apply();
 }
-void WheelJoint2D::SetUseMotor(bool on) { useMotor_ = on; Apply(); }
-void WheelJoint2D::SetMotor(JointMotor2D motor) { motor_ = motor; Apply(); }
+void WheelJoint2D::SetUseMotor(bool on) {
+    useMotor_ = on;
+    Apply();
+}
+void WheelJoint2D::SetMotor(JointMotor2D motor) {
+    motor_ = motor;
+    Apply();
+}
 
 b2Joint* WheelJoint2D::Create(b2World& world, b2Body* a, b2Body* b, Vec2 la, Vec2 lb) {
     b2WheelJointDef def;
@@ -214,7 +255,8 @@ void WheelJoint2D::Apply() {
     if (!j) return;
     float stiffness = 0, damping = 0;
     if (suspension_.frequency > 0)
-        b2LinearStiffness(stiffness, damping, suspension_.frequency, suspension_.dampingRatio, j->GetBodyA(), j->GetBodyB());
+        b2LinearStiffness(stiffness, damping, suspension_.frequency, suspension_.dampingRatio, j->GetBodyA(),
+                          j->GetBodyB());
     j->SetStiffness(stiffness);
     j->SetDamping(damping);
     j->EnableMotor(useMotor_);

@@ -37,7 +37,7 @@ public:
     void SetEnableCollision(bool on);
 
     bool IsActive() const { return joint_ != nullptr; }  // made in Box2D right now
-    Vec2 ReactionForce() const;  // over the last fixed step
+    Vec2 ReactionForce() const;                          // over the last fixed step
 
     void OnEnable() override;
     void OnDisable() override;
@@ -65,7 +65,7 @@ private:
 };
 
 struct JointMotor2D {
-    float motorSpeed = 0;      // degrees per second (hinge, wheel) or units per second (slider)
+    float motorSpeed = 0;          // degrees per second (hinge, wheel) or units per second (slider)
     float maxMotorTorque = 10000;  // the greatest torque (or force, for a slider) the motor may use
 };
 
@@ -156,9 +156,9 @@ private:
 // A wheel on a sprung axle: our body turns freely and slides, sprung, along a line fixed in the
 // connected body (Box2D wheel joint). angle is that line's direction (90: straight up).
 struct WheelSuspension2D {
-    float frequency = 2;     // Hz
+    float frequency = 2;  // Hz
     float dampingRatio = 0.7f;
-    float angle = 90;        // degrees, in the connected body's frame
+    float angle = 90;  // degrees, in the connected body's frame
 };
 
 class WheelJoint2D : public Joint2D {

@@ -22,9 +22,9 @@ public:
     //   <Ignore a="Scraps" b="Scraps"/></PhysicsLayers>. Returns false (and logs) when it can't.
     bool LoadFromXml(std::string_view text, std::string_view sourceName = "physics/layers");
 
-    bool SetName(int layer, std::string name);       // false when the number is out of range
-    const std::string& Name(int layer) const;        // "" for unnamed or out of range
-    int NameToLayer(std::string_view name) const;    // -1 when unknown
+    bool SetName(int layer, std::string name);     // false when the number is out of range
+    const std::string& Name(int layer) const;      // "" for unnamed or out of range
+    int NameToLayer(std::string_view name) const;  // -1 when unknown
     // A mask of the named layers; unknown names add nothing.
     uint32_t GetMask(std::initializer_list<std::string_view> names) const;
 

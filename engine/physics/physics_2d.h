@@ -7,7 +7,8 @@ namespace engine {
 // (Physics2D::Raycast(origin, Vec2{0, 1}, 100, LayerMask::GetMask({"Ground"}))).
 namespace Physics2D {
 PhysicsWorld& Current();
-inline RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e6f, uint32_t mask = LayerMask::kEverything) {
+inline RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e6f,
+                            uint32_t mask = LayerMask::kEverything) {
     return Current().Raycast(origin, direction, distance, mask);
 }
 inline RaycastHit2D Linecast(Vec2 start, Vec2 end, uint32_t mask = LayerMask::kEverything) {
@@ -17,7 +18,8 @@ inline Collider2D* OverlapCircle(Vec2 centre, float radius, uint32_t mask = Laye
     return Current().OverlapCircle(centre, radius, mask);
 }
 // Fills the fixed buffer of 20 and returns how many it holds.
-inline int OverlapCircleNonAlloc(Vec2 centre, float radius, OverlapBuffer& results, uint32_t mask = LayerMask::kEverything) {
+inline int OverlapCircleNonAlloc(Vec2 centre, float radius, OverlapBuffer& results,
+                                 uint32_t mask = LayerMask::kEverything) {
     return Current().OverlapCircle(centre, radius, results, mask);
 }
 inline Collider2D* OverlapPoint(Vec2 point, uint32_t mask = LayerMask::kEverything) {

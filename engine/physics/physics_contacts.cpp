@@ -174,9 +174,12 @@ void PhysicsWorld::Deliver(EventKind kind, bool stay, const PairRecord& pair) {
         } else {
             contact.point = pair.point;
             contact.normal = side == 0 ? pair.normal : -pair.normal;
-            Vec2 mine = self->body_ ? FromB2(self->body_->GetLinearVelocityFromWorldPoint(engine::ToB2(pair.point))) : Vec2{};
+            Vec2 mine = self->body_
+                            ? FromB2(self->body_->GetLinearVelocityFromWorldPoint(engine::ToB2(pair.point)))
+                            : Vec2{};
             Vec2 theirs = contact.otherCollider && contact.otherCollider->body_
-                              ? FromB2(contact.otherCollider->body_->GetLinearVelocityFromWorldPoint(engine::ToB2(pair.point)))
+                              ? FromB2(contact.otherCollider->body_->GetLinearVelocityFromWorldPoint(
+                                    engine::ToB2(pair.point)))
                               : Vec2{};
             contact.relativeVelocity = theirs - mine;
         }

@@ -19,7 +19,8 @@ void Circle(PhysicsDebugGeometry& out, b2Vec2 c, float r, float angle, Color col
         out.lines.push_back({prev, p, color});
         prev = p;
     }
-    out.lines.push_back({FromB2(c), {c.x + r * std::cos(angle), c.y + r * std::sin(angle)}, color});  // shows the spin
+    out.lines.push_back(
+        {FromB2(c), {c.x + r * std::cos(angle), c.y + r * std::sin(angle)}, color});  // shows the spin
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ void PhysicsWorld::BuildDebugGeometry(PhysicsDebugGeometry& out) const {
                 }
                 case b2Shape::e_edge: {
                     auto* e = static_cast<const b2EdgeShape*>(shape);
-                    out.lines.push_back({FromB2(b2Mul(xf, e->m_vertex1)), FromB2(b2Mul(xf, e->m_vertex2)), color});
+                    out.lines.push_back(
+                        {FromB2(b2Mul(xf, e->m_vertex1)), FromB2(b2Mul(xf, e->m_vertex2)), color});
                     break;
                 }
                 case b2Shape::e_chain: {
@@ -83,12 +85,14 @@ void PhysicsWorld::BuildDebugGeometry(PhysicsDebugGeometry& out) const {
 }
 
 void PhysicsWorld::PreDraw(World& world) {
-    if (Input* input = world.GetSystem<Input>(); input && input->GetKeyDown(kPhysicsDebugKey)) ToggleDebugDraw();
+    if (Input* input = world.GetSystem<Input>(); input && input->GetKeyDown(kPhysicsDebugKey))
+        ToggleDebugDraw();
     if (!debugDrawEnabled) return;
     BuildDebugGeometry(debugGeometry_);
     if (debugSink_) debugSink_->DrawLines(debugGeometry_);
     if (RenderSystem* render = world.GetSystem<RenderSystem>())
-        for (const PhysicsDebugLine& line : debugGeometry_.lines) render->DrawWorldLine(line.a, line.b, line.color);
+        for (const PhysicsDebugLine& line : debugGeometry_.lines)
+            render->DrawWorldLine(line.a, line.b, line.color);
 }
 
 }  // namespace engine

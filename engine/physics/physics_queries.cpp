@@ -88,7 +88,8 @@ PhysicsWorld& Physics2D::Current() { return PhysicsWorld::Of(World::Current()); 
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
     SyncStructure();
     Vec2 dir = direction.Normalized();
-    if (dir.SqrLength() == 0 || !(distance > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return {};
+    if (dir.SqrLength() == 0 || !(distance > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y))
+        return {};
     distance = std::min(distance, 1e6f);
     if (queriesStartInColliders) {
         PointQuery inside;
@@ -124,7 +125,8 @@ RaycastHit2D PhysicsWorld::Linecast(Vec2 start, Vec2 end, uint32_t layerMask) {
     return hit;
 }
 
-int PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::span<Collider2D*> results, uint32_t layerMask) {
+int PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::span<Collider2D*> results,
+                                uint32_t layerMask) {
     SyncStructure();
     if (results.empty() || !(radius >= 0)) return 0;
     CircleQuery q;

@@ -14,14 +14,14 @@
 // game (kFastestGameSpeed: rockets and a turbo car stay well below it).
 namespace engine::physics {
 
-constexpr float kGravityY = -9.81f;            // units/s^2, straight down
-constexpr float kFixedStep = 1.0f / 60.0f;      // s, the World's fixed step
+constexpr float kGravityY = -9.81f;         // units/s^2, straight down
+constexpr float kFixedStep = 1.0f / 60.0f;  // s, the World's fixed step
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-constexpr float kBox2DMaxTranslation = 2.0f;                 // Box2D's own cap per step (units)
-constexpr float kSafeTranslation = 1.5f;                     // what we allow per sub-step
-constexpr float kSafeRotation = 0.375f * 3.14159265f;        // radians per sub-step (Box2D caps at 0.5 pi)
+constexpr float kBox2DMaxTranslation = 2.0f;           // Box2D's own cap per step (units)
+constexpr float kSafeTranslation = 1.5f;               // what we allow per sub-step
+constexpr float kSafeRotation = 0.375f * 3.14159265f;  // radians per sub-step (Box2D caps at 0.5 pi)
 constexpr int kMaxSubSteps = 8;
 
 // The fastest speed the game's bodies reach (units/s): the test checks a body at this speed covers
@@ -29,7 +29,7 @@ constexpr int kMaxSubSteps = 8;
 constexpr float kFastestGameSpeed = 250.0f;
 
 constexpr int kMaxLayers = 16;
-constexpr int kMaxOverlapResults = 20;   // the fixed result buffers of the overlap queries
-constexpr int kMaxPolygonVertices = 8;   // bigger or concave outlines are split into convex pieces
+constexpr int kMaxOverlapResults = 20;  // the fixed result buffers of the overlap queries
+constexpr int kMaxPolygonVertices = 8;  // bigger or concave outlines are split into convex pieces
 
 }  // namespace engine::physics

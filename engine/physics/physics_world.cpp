@@ -69,7 +69,8 @@ bool UsablePose(const GameObject& o, Vec2 p, float degrees) {
     static const GameObject* lastReported = nullptr;
     if (lastReported != &o) {
         lastReported = &o;
-        Log::Error("Physics: '" + o.Path() + "' has no usable position or rotation; its body stays where it was");
+        Log::Error("Physics: '" + o.Path() +
+                   "' has no usable position or rotation; its body stays where it was");
     }
     return false;
 }
@@ -389,7 +390,8 @@ void PhysicsWorld::ClearFixtures(Collider2D& c) {
         c.ownStatic_ = nullptr;
     }
     if (Rigidbody2D* rb = c.attachedBody_) {
-        rb->colliders_.erase(std::remove(rb->colliders_.begin(), rb->colliders_.end(), &c), rb->colliders_.end());
+        rb->colliders_.erase(std::remove(rb->colliders_.begin(), rb->colliders_.end(), &c),
+                             rb->colliders_.end());
         if (rb->body_) ApplyMass(*rb);
     }
     c.attachedBody_ = nullptr;
@@ -518,7 +520,8 @@ void PhysicsWorld::SyncTransforms(float dt) {
         }
         if (rb->hasMoveTarget_ || rb->hasMoveRotation_) {
             float inv = 1.0f / dt;
-            if (rb->hasMoveTarget_) body->SetLinearVelocity(engine::ToB2((rb->moveTarget_ - FromB2(body->GetPosition())) * inv));
+            if (rb->hasMoveTarget_)
+                body->SetLinearVelocity(engine::ToB2((rb->moveTarget_ - FromB2(body->GetPosition())) * inv));
             if (rb->hasMoveRotation_ && !rb->def_.freezeRotation)
                 body->SetAngularVelocity((rb->moveRotation_ * kDeg2Rad - body->GetAngle()) * inv);
         }
@@ -541,7 +544,8 @@ void PhysicsWorld::SyncTransforms(float dt) {
         c->syncedVersion_ = v;
         // Reparented under another body (or away from one), or scaled: made again.
         Rigidbody2D* nearest = NearestBody(obj);
-        if (nearest != c->attachedBody_ || (!nearest && !c->ownStatic_) || !Near(t.lossyScale(), c->builtScale_)) {
+        if (nearest != c->attachedBody_ || (!nearest && !c->ownStatic_) ||
+            !Near(t.lossyScale(), c->builtScale_)) {
             BuildCollider(*c);
             continue;
         }
@@ -605,12 +609,13 @@ void PhysicsWorld::Simulate(float dt) {
         fastestSpin = std::max(fastestSpin, std::fabs(body->GetAngularVelocity()));
     }
     fastest = std::sqrt(fastest);
-    int steps = static_cast<int>(std::ceil(std::max(fastest * dt / physics::kSafeTranslation,
-                                                    fastestSpin * dt / physics::kSafeRotation)));
+    int steps = static_cast<int>(std::ceil(
+        std::max(fastest * dt / physics::kSafeTranslation, fastestSpin * dt / physics::kSafeRotation)));
     steps = std::clamp(steps, 1, physics::kMaxSubSteps);
     lastSubSteps_ = steps;
     float h = dt / static_cast<float>(steps);
-    for (int i = 0; i < steps; ++i) world_->Step(h, physics::kVelocityIterations, physics::kPositionIterations);
+    for (int i = 0; i < steps; ++i)
+        world_->Step(h, physics::kVelocityIterations, physics::kPositionIterations);
     world_->ClearForces();
 
     WriteBack();

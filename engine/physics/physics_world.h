@@ -49,8 +49,8 @@ public:
     const LayerTable& layers() const { return layers_; }
     void SetLayers(const LayerTable& layers);  // refilters every collider
     void SetLayerCollision(int a, int b, bool collide);
-    bool queriesHitTriggers = true;        // rays and overlaps see sensors
-    bool queriesStartInColliders = true;   // a ray starting inside a solid shape hits it at distance 0
+    bool queriesHitTriggers = true;       // rays and overlaps see sensors
+    bool queriesStartInColliders = true;  // a ray starting inside a solid shape hits it at distance 0
 
     // ---- queries (the closest hit; masks are layer bits, LayerMask::GetMask) ----
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e6f,
@@ -60,7 +60,8 @@ public:
     // Fills the buffer (at most its size, 20 for an OverlapBuffer) and returns how many it holds.
     int OverlapCircle(Vec2 centre, float radius, std::span<Collider2D*> results,
                       uint32_t layerMask = LayerMask::kEverything);
-    int OverlapCircle(Vec2 centre, float radius, OverlapBuffer& results, uint32_t layerMask = LayerMask::kEverything) {
+    int OverlapCircle(Vec2 centre, float radius, OverlapBuffer& results,
+                      uint32_t layerMask = LayerMask::kEverything) {
         return OverlapCircle(centre, radius, std::span<Collider2D*>(results), layerMask);
     }
     Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = LayerMask::kEverything);
@@ -146,7 +147,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
     std::vector<Handle<Collider2D>> dirtyColliders_;
-    bool bodiesDirty_ = false;     // the write-back order needs sorting
+    bool bodiesDirty_ = false;  // the write-back order needs sorting
     bool structureDirty_ = false;
     uint32_t nextSerial_ = 1;
     std::unordered_map<uint64_t, size_t> pairIndex_;

@@ -41,7 +41,8 @@ std::vector<Vec2> MergeAlongSharedEdge(const std::vector<Vec2>& a, const std::ve
             if (!(b[j] == q && b[(j + 1) % b.size()] == p)) continue;
             std::vector<Vec2> merged;
             for (size_t k = 0; k < a.size(); ++k) merged.push_back(a[(i + 1 + k) % a.size()]);  // q .. p
-            for (size_t k = 2; k < b.size(); ++k) merged.push_back(b[(j + k) % b.size()]);     // after p, before q
+            for (size_t k = 2; k < b.size(); ++k)
+                merged.push_back(b[(j + k) % b.size()]);  // after p, before q
             return merged;
         }
     }

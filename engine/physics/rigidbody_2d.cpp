@@ -14,7 +14,8 @@ bool Usable(const Rigidbody2D& rb, const char* what, float a, float b = 0) {
     static const Rigidbody2D* lastReported = nullptr;
     if (lastReported != &rb) {
         lastReported = &rb;
-        Log::Error(std::string("Physics: ") + what + " of '" + rb.gameObject().Path() + "' is not a number; ignored");
+        Log::Error(std::string("Physics: ") + what + " of '" + rb.gameObject().Path() +
+                   "' is not a number; ignored");
     }
     return false;
 }
@@ -126,7 +127,9 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
-    if (!Usable(*this, "force", force.x, force.y) || !Usable(*this, "force point", worldPoint.x, worldPoint.y)) return;
+    if (!Usable(*this, "force", force.x, force.y) ||
+        !Usable(*this, "force point", worldPoint.x, worldPoint.y))
+        return;
     if (!body_) return;
     if (def_.freezeRotation) return AddForce(force, mode);
     if (mode == ForceMode2D::Force)

@@ -18,16 +18,16 @@ enum class ForceMode2D { Force, Impulse };
 // What a body starts with; every value can be changed at run time through Rigidbody2D.
 struct RigidbodyDef {
     BodyType type = BodyType::Dynamic;
-    float mass = 1;               // used as given unless useAutoMass (then the colliders' density decides)
+    float mass = 1;  // used as given unless useAutoMass (then the colliders' density decides)
     bool useAutoMass = false;
-    float linearDrag = 0;         // Box2D linear damping
+    float linearDrag = 0;  // Box2D linear damping
     float angularDrag = 0.05f;
     float gravityScale = 1;
     bool freezeRotation = false;  // keeps its angle: set angular velocities and torques are ignored
     bool continuous = false;      // continuous collision against other moving bodies (rockets, bullets)
     bool allowSleep = true;
     Vec2 velocity{};
-    float angularVelocity = 0;    // degrees per second, counter-clockwise positive
+    float angularVelocity = 0;  // degrees per second, counter-clockwise positive
 };
 
 // A rigid body on a scene object. The colliders on the object and its children (down to any child
@@ -53,7 +53,7 @@ public:
 
     Vec2 velocity() const;
     void SetVelocity(Vec2 velocity);
-    float angularVelocity() const;  // degrees per second
+    float angularVelocity() const;                    // degrees per second
     void SetAngularVelocity(float degreesPerSecond);  // ignored while rotation is frozen
 
     float gravityScale() const { return def_.gravityScale; }
@@ -100,7 +100,7 @@ private:
     PhysicsWorld* physics_ = nullptr;
     std::vector<Collider2D*> colliders_;
     uint64_t syncedVersion_ = 0;
-    int depth_ = 0;              // hierarchy depth: parents write their pose before children
+    int depth_ = 0;  // hierarchy depth: parents write their pose before children
     bool hasMoveTarget_ = false;
     bool hasMoveRotation_ = false;
     Vec2 moveTarget_{};

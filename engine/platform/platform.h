@@ -11,7 +11,17 @@ class AudioBackend;
 // One thing the operating system told us this frame. Positions are window pixels of the game's
 // 1280×720 picture, from the top left (the platform undoes letterboxing).
 struct PlatformEvent {
-    enum class Type { Quit, FocusLost, FocusGained, PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, TextInput };
+    enum class Type {
+        Quit,
+        FocusLost,
+        FocusGained,
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        KeyDown,
+        KeyUp,
+        TextInput
+    };
     Type type = Type::Quit;
     float x = 0, y = 0;
     int pointerId = 0;

@@ -20,7 +20,9 @@ std::vector<Camera*>& Cameras() {
 
 }  // namespace
 
-void Camera::SetScreenSize(int width, int height) { Screen() = {static_cast<float>(width), static_cast<float>(height)}; }
+void Camera::SetScreenSize(int width, int height) {
+    Screen() = {static_cast<float>(width), static_cast<float>(height)};
+}
 Vec2 Camera::ScreenSize() { return Screen(); }
 
 const std::vector<Camera*>& Camera::allCameras() { return Cameras(); }
@@ -35,7 +37,9 @@ Camera* Camera::main() {
 }
 
 void Camera::OnEnable() { Cameras().push_back(this); }
-void Camera::OnDisable() { Cameras().erase(std::remove(Cameras().begin(), Cameras().end(), this), Cameras().end()); }
+void Camera::OnDisable() {
+    Cameras().erase(std::remove(Cameras().begin(), Cameras().end(), this), Cameras().end());
+}
 
 Rect Camera::pixelRect() const {
     Vec2 s = Screen();
@@ -84,7 +88,11 @@ Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
     return {(screen.x - r.x) / r.width, (screen.y - r.y) / r.height, screen.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 }  // namespace engine

@@ -14,9 +14,9 @@ class Camera : public Component {
 public:
     float orthographicSize = 5;
     Rect rect{0, 0, 1, 1};  // normalised viewport rectangle on the screen (a second camera's inset)
-    float depth = 0;         // cameras draw in increasing depth
+    float depth = 0;        // cameras draw in increasing depth
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
-    bool clearColor = true;  // fill the viewport with backgroundColor before drawing
+    bool clearColor = true;              // fill the viewport with backgroundColor before drawing
     uint32_t cullingMask = 0xffffffffu;  // object layers this camera draws
 
     // The logical screen size every camera maps to (1280×720 unless a test says otherwise).

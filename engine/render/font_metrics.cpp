@@ -15,7 +15,9 @@ struct Reader {
     const std::string& d;
     bool ok(size_t at, size_t n) const { return at + n <= d.size(); }
     uint16_t u16(size_t at) const {
-        return ok(at, 2) ? static_cast<uint16_t>((static_cast<unsigned char>(d[at]) << 8) | static_cast<unsigned char>(d[at + 1])) : 0;
+        return ok(at, 2) ? static_cast<uint16_t>((static_cast<unsigned char>(d[at]) << 8) |
+                                                 static_cast<unsigned char>(d[at + 1]))
+                         : 0;
     }
     int16_t s16(size_t at) const { return static_cast<int16_t>(u16(at)); }
     uint32_t u32(size_t at) const { return (static_cast<uint32_t>(u16(at)) << 16) | u16(at + 2); }
@@ -49,10 +51,17 @@ std::vector<uint32_t> DecodeUtf8(const std::string& text) {
         bool bad = false;
         for (int k = 1; k <= extra; ++k) {
             unsigned char n = static_cast<unsigned char>(text[i + k]);
-            if ((n & 0xC0) != 0x80) { bad = true; break; }
+            if ((n & 0xC0) != 0x80) {
+                bad = true;
+                break;
+            }
             cp = (cp << 6) | (n & 0x3F);
         }
-        if (bad) { out.push_back(0xFFFD); ++i; continue; }
+        if (bad) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
         out.push_back(cp);
         i += extra + 1;
     }
@@ -66,7 +75,8 @@ const FontMetrics& FontMetrics::Of(FontStyle font) {
     auto it = cache.find(font);
     if (it != cache.end()) return it->second;
     FontMetrics m;
-    if (!m.Load(FontFile(font))) Log::Warning("Font can't be read: " + FontFile(font) + " (text sizes are estimates)");
+    if (!m.Load(FontFile(font)))
+        Log::Warning("Font can't be read: " + FontFile(font) + " (text sizes are estimates)");
     return cache.emplace(font, std::move(m)).first->second;
 }
 
@@ -159,11 +169,13 @@ float FontMetrics::LineWidth(const std::string& line, int size) const {
 }
 
 float FontMetrics::Ascent(int size) const {
-    return loaded() ? std::ceil(static_cast<float>(ascender_) * size / unitsPerEm_) : std::round(size * 0.93f);
+    return loaded() ? std::ceil(static_cast<float>(ascender_) * size / unitsPerEm_)
+                    : std::round(size * 0.93f);
 }
 
 float FontMetrics::Descent(int size) const {
-    return loaded() ? std::ceil(static_cast<float>(-descender_) * size / unitsPerEm_) : std::round(size * 0.24f);
+    return loaded() ? std::ceil(static_cast<float>(-descender_) * size / unitsPerEm_)
+                    : std::round(size * 0.24f);
 }
 
 float FontMetrics::LineHeight(int size) const {

@@ -35,7 +35,7 @@ private:
     // cmap format 4 / 12 groups: [start, end] → glyph start (or delta for format 4).
     struct Group {
         uint32_t start, end;
-        int32_t delta;        // glyph = code + delta (format 4 without a glyph array, format 12 as start-relative)
+        int32_t delta;  // glyph = code + delta (format 4 without a glyph array, format 12 as start-relative)
         int32_t rangeOffset;  // format 4 glyph array position, -1 when unused
     };
     std::vector<Group> groups_;

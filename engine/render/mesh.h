@@ -10,9 +10,14 @@ namespace engine {
 struct Mesh {
     std::vector<Vec2> vertices;
     std::vector<Vec2> uv;
-    std::vector<Color> colors;  // empty: white
-    std::vector<int> triangles; // three indices per triangle
-    void Clear() { vertices.clear(); uv.clear(); colors.clear(); triangles.clear(); }
+    std::vector<Color> colors;   // empty: white
+    std::vector<int> triangles;  // three indices per triangle
+    void Clear() {
+        vertices.clear();
+        uv.clear();
+        colors.clear();
+        triangles.clear();
+    }
     Rect LocalBounds() const;
 };
 

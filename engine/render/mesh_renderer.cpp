@@ -19,7 +19,8 @@ PolyVertex LerpVertex(const PolyVertex& a, const PolyVertex& b, float t) {
 }
 
 // Keeps the part of a convex polygon where uv[axis] * sign >= limit * sign.
-void ClipPolygon(const std::vector<PolyVertex>& in, std::vector<PolyVertex>& out, int axis, float limit, float sign) {
+void ClipPolygon(const std::vector<PolyVertex>& in, std::vector<PolyVertex>& out, int axis, float limit,
+                 float sign) {
     out.clear();
     size_t n = in.size();
     for (size_t i = 0; i < n; ++i) {
@@ -57,14 +58,20 @@ void MeshRenderer::SplitRepeating(const Mesh& mesh, std::vector<Piece>& out, Vec
         bool ok = true;
         for (int k = 0; k < 3; ++k) {
             int i = mesh.triangles[t + k];
-            if (i < 0 || static_cast<size_t>(i) >= nv) { ok = false; break; }
+            if (i < 0 || static_cast<size_t>(i) >= nv) {
+                ok = false;
+                break;
+            }
             Vec2 uv = static_cast<size_t>(i) < mesh.uv.size() ? mesh.uv[i] : Vec2{};
-            tri[k] = {mesh.vertices[i], {uv.x * scale.x + offset.x, uv.y * scale.y + offset.y},
+            tri[k] = {mesh.vertices[i],
+                      {uv.x * scale.x + offset.x, uv.y * scale.y + offset.y},
                       static_cast<size_t>(i) < mesh.colors.size() ? mesh.colors[i] : Color::White()};
         }
         if (!ok) continue;
-        float minU = std::min({tri[0].uv.x, tri[1].uv.x, tri[2].uv.x}), maxU = std::max({tri[0].uv.x, tri[1].uv.x, tri[2].uv.x});
-        float minV = std::min({tri[0].uv.y, tri[1].uv.y, tri[2].uv.y}), maxV = std::max({tri[0].uv.y, tri[1].uv.y, tri[2].uv.y});
+        float minU = std::min({tri[0].uv.x, tri[1].uv.x, tri[2].uv.x}),
+              maxU = std::max({tri[0].uv.x, tri[1].uv.x, tri[2].uv.x});
+        float minV = std::min({tri[0].uv.y, tri[1].uv.y, tri[2].uv.y}),
+              maxV = std::max({tri[0].uv.y, tri[1].uv.y, tri[2].uv.y});
         int u0 = static_cast<int>(std::floor(minU)), u1 = static_cast<int>(std::ceil(maxU)) - 1;
         int v0 = static_cast<int>(std::floor(minV)), v1 = static_cast<int>(std::ceil(maxV)) - 1;
         u1 = std::max(u1, u0);
@@ -137,13 +144,16 @@ void MeshRenderer::Render(RenderContext& ctx) {
     Vec2 o = ctx.ToScreen(t.TransformPoint({0, 0}).xy());
     Vec2 ex = ctx.ToScreen(t.TransformPoint({1, 0}).xy()) - o;
     Vec2 ey = ctx.ToScreen(t.TransformPoint({0, 1}).xy()) - o;
-    if (cacheWhenSlow && ctx.backend.PrefersCachedGeometry() && RenderCached(ctx, tex, src, texSize, o, ex, ey)) return;
+    if (cacheWhenSlow && ctx.backend.PrefersCachedGeometry() &&
+        RenderCached(ctx, tex, src, texSize, o, ex, ey))
+        return;
     BuildVertices(tex, src, texSize, o, ex, ey, m.color);
     ctx.backend.DrawGeometry(tex, scratch_.data(), static_cast<int>(scratch_.size()), indices_.data(),
                              static_cast<int>(indices_.size()));
 }
 
-void MeshRenderer::BuildVertices(TextureId, const Rect& src, Vec2 texSize, Vec2 o, Vec2 ex, Vec2 ey, Color tint) {
+void MeshRenderer::BuildVertices(TextureId, const Rect& src, Vec2 texSize, Vec2 o, Vec2 ex, Vec2 ey,
+                                 Color tint) {
     scratch_.resize(pieces_.size() * 3);
     indices_.resize(pieces_.size() * 3);
     for (size_t i = 0; i < pieces_.size(); ++i) {
@@ -153,18 +163,20 @@ void MeshRenderer::BuildVertices(TextureId, const Rect& src, Vec2 texSize, Vec2 
             v.position = o + ex * p.position[k].x + ey * p.position[k].y;
             v.color = p.color[k] * tint;
             // Mesh UVs have v going up the picture; textures are addressed from their top.
-            v.uv = {(src.x + p.uv[k].x * src.width) / texSize.x, (src.y + (1 - p.uv[k].y) * src.height) / texSize.y};
+            v.uv = {(src.x + p.uv[k].x * src.width) / texSize.x,
+                    (src.y + (1 - p.uv[k].y) * src.height) / texSize.y};
             indices_[i * 3 + k] = static_cast<int>(i * 3 + k);
         }
     }
 }
 
-bool MeshRenderer::RenderCached(RenderContext& ctx, TextureId tex, const Rect& src, Vec2 texSize, Vec2 o, Vec2 ex,
-                                Vec2 ey) {
+bool MeshRenderer::RenderCached(RenderContext& ctx, TextureId tex, const Rect& src, Vec2 texSize, Vec2 o,
+                                Vec2 ex, Vec2 ey) {
     const Material& m = currentMaterial();
     // The mesh's reach in screen pixels around its origin.
     Rect l = mesh.LocalBounds();
-    Vec2 c[4] = {ex * l.x + ey * l.y, ex * l.xMax() + ey * l.y, ex * l.xMax() + ey * l.yMax(), ex * l.x + ey * l.yMax()};
+    Vec2 c[4] = {ex * l.x + ey * l.y, ex * l.xMax() + ey * l.y, ex * l.xMax() + ey * l.yMax(),
+                 ex * l.x + ey * l.yMax()};
     float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
     for (Vec2 p : c) {
         minX = std::min(minX, p.x);
@@ -180,7 +192,8 @@ bool MeshRenderer::RenderCached(RenderContext& ctx, TextureId tex, const Rect& s
     if (!same) {
         if (cache_.target && (cache_.backend != &ctx.backend || !(cache_.size == size))) ReleaseCache();
         if (!cache_.target) {
-            cache_.target = ctx.backend.CreateRenderTarget(static_cast<int>(size.x), static_cast<int>(size.y));
+            cache_.target =
+                ctx.backend.CreateRenderTarget(static_cast<int>(size.x), static_cast<int>(size.y));
             if (!cache_.target) return false;
             cache_.backend = &ctx.backend;
             cache_.size = size;
@@ -201,7 +214,8 @@ bool MeshRenderer::RenderCached(RenderContext& ctx, TextureId tex, const Rect& s
         cache_.ey = ey;
     }
     Vec2 at{std::round(o.x) + cache_.corner.x, std::round(o.y) + cache_.corner.y};
-    ctx.backend.DrawTexture(cache_.target, {0, 0, size.x, size.y}, {at.x, at.y, size.x, size.y}, Color::White());
+    ctx.backend.DrawTexture(cache_.target, {0, 0, size.x, size.y}, {at.x, at.y, size.x, size.y},
+                            Color::White());
     return true;
 }
 

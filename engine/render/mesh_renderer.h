@@ -17,12 +17,18 @@ class MeshRenderer : public Renderer {
 public:
     Mesh mesh;
     // A shared material by name (Material::Shared).
-    void SetSharedMaterial(const std::string& name) { shared_ = &Material::Shared(name); own_.reset(); }
+    void SetSharedMaterial(const std::string& name) {
+        shared_ = &Material::Shared(name);
+        own_.reset();
+    }
     // This renderer's own copy (changes don't reach others).
     Material& material();
     const Material& currentMaterial() const;
     // Bumped by the caller after changing mesh data, so bounds are recomputed.
-    void MarkMeshChanged() { boundsDirty_ = true; piecesDirty_ = true; }
+    void MarkMeshChanged() {
+        boundsDirty_ = true;
+        piecesDirty_ = true;
+    }
 
     Rect bounds() const override;
     void Render(RenderContext& context) override;
@@ -38,7 +44,8 @@ public:
         Vec2 uv[3];
         Color color[3];
     };
-    static void SplitRepeating(const Mesh& mesh, std::vector<Piece>& out, Vec2 uvScale = {1, 1}, Vec2 uvOffset = {});
+    static void SplitRepeating(const Mesh& mesh, std::vector<Piece>& out, Vec2 uvScale = {1, 1},
+                               Vec2 uvOffset = {});
 
 private:
     Material* shared_ = nullptr;
@@ -50,8 +57,10 @@ private:
     std::vector<Piece> pieces_;
     std::vector<Vertex> scratch_;
     std::vector<int> indices_;
-    void BuildVertices(TextureId tex, const Rect& src, Vec2 texSize, Vec2 origin, Vec2 ex, Vec2 ey, Color tint);
-    bool RenderCached(RenderContext& ctx, TextureId tex, const Rect& src, Vec2 texSize, Vec2 o, Vec2 ex, Vec2 ey);
+    void BuildVertices(TextureId tex, const Rect& src, Vec2 texSize, Vec2 origin, Vec2 ex, Vec2 ey,
+                       Color tint);
+    bool RenderCached(RenderContext& ctx, TextureId tex, const Rect& src, Vec2 texSize, Vec2 o, Vec2 ex,
+                      Vec2 ey);
     void ReleaseCache();
     uint64_t piecesVersion_ = 0;
     struct Cache {

@@ -73,7 +73,8 @@ void PostFilter::EndCapture(RenderBackend& backend, const Rect& px) {
             idx.insert(idx.end(), {a, b, d, a, d, c});
         }
     }
-    backend.DrawGeometry(target_, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    backend.DrawGeometry(target_, v.data(), static_cast<int>(v.size()), idx.data(),
+                         static_cast<int>(idx.size()));
     DrawOverlay(backend, px);
     backend.SetClipRect(nullptr);
 }

@@ -56,7 +56,8 @@ void RenderBackend::DrawText(const std::string& utf8, Vec2 position, const TextS
                 float lineW = fm.LineWidth(line, style.size);
                 float x = position.x + (box.width - lineW) * alignX;
                 float lineTop = top - index * box.lineHeight;
-                DrawTexture(t, {0, 0, ts.x, ts.y}, {std::round(x), std::round(lineTop - ts.y), ts.x, ts.y}, color);
+                DrawTexture(t, {0, 0, ts.x, ts.y}, {std::round(x), std::round(lineTop - ts.y), ts.x, ts.y},
+                            color);
             }
         }
         if (nl == std::string::npos) break;
@@ -79,7 +80,8 @@ void RenderBackend::DrawSlicedSprite(const Sprite& sprite, const Rect& dst, Colo
         return;
     }
     // Screen sizes of the borders, shrunk together where the rectangle is smaller than both.
-    float l = b.left * borderScale, r = b.right * borderScale, bo = b.bottom * borderScale, t = b.top * borderScale;
+    float l = b.left * borderScale, r = b.right * borderScale, bo = b.bottom * borderScale,
+          t = b.top * borderScale;
     if (l + r > dst.width && l + r > 0) {
         float k = dst.width / (l + r);
         l *= k;
@@ -92,8 +94,10 @@ void RenderBackend::DrawSlicedSprite(const Sprite& sprite, const Rect& dst, Colo
     }
     // Columns and rows in screen space (y up) and in the image (y down).
     // Slice edges on whole pixels, shared by neighbours, so no seam opens between them.
-    float dx[4] = {std::round(dst.x), std::round(dst.x + l), std::round(dst.xMax() - r), std::round(dst.xMax())};
-    float dy[4] = {std::round(dst.y), std::round(dst.y + bo), std::round(dst.yMax() - t), std::round(dst.yMax())};
+    float dx[4] = {std::round(dst.x), std::round(dst.x + l), std::round(dst.xMax() - r),
+                   std::round(dst.xMax())};
+    float dy[4] = {std::round(dst.y), std::round(dst.y + bo), std::round(dst.yMax() - t),
+                   std::round(dst.yMax())};
     float sx[4] = {s.src.x, s.src.x + b.left, s.src.xMax() - b.right, s.src.xMax()};
     float sy[4] = {s.src.yMax(), s.src.yMax() - b.bottom, s.src.y + b.top, s.src.y};  // bottom → top
     for (int row = 0; row < 3; ++row) {
@@ -106,7 +110,8 @@ void RenderBackend::DrawSlicedSprite(const Sprite& sprite, const Rect& dst, Colo
     }
 }
 
-void RenderBackend::DrawFilledSprite(const Sprite& sprite, const Rect& dst, const FillOptions& fill, Color color) {
+void RenderBackend::DrawFilledSprite(const Sprite& sprite, const Rect& dst, const FillOptions& fill,
+                                     Color color) {
     float amount = math::Clamp01(fill.amount);
     if (amount <= 0) return;
     Source s = SourceOf(*this, sprite);
@@ -122,8 +127,10 @@ void RenderBackend::DrawFilledSprite(const Sprite& sprite, const Rect& dst, cons
         } else {
             d.height = dst.height * amount;
             src.height = s.src.height * amount;
-            if (fill.origin == 1) d.y = dst.yMax() - d.height;            // from the top
-            else src.y = s.src.yMax() - src.height;                       // from the bottom (image y down)
+            if (fill.origin == 1)
+                d.y = dst.yMax() - d.height;  // from the top
+            else
+                src.y = s.src.yMax() - src.height;  // from the bottom (image y down)
         }
         DrawTexture(s.texture, src, d, color);
         return;
@@ -141,7 +148,8 @@ void RenderBackend::DrawFilledSprite(const Sprite& sprite, const Rect& dst, cons
     auto edgePoint = [&](float deg) {
         float a = deg * kDeg2Rad;
         float dx = std::cos(a), dy = std::sin(a);
-        float k = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+        float k = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
+                           std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
         return Vec2{c.x + dx * k, c.y + dy * k};
     };
     std::vector<float> angles{start};
@@ -150,8 +158,15 @@ void RenderBackend::DrawFilledSprite(const Sprite& sprite, const Rect& dst, cons
     for (float ca : cornerAngles) {
         // Put the corner into the sweep's range and keep it if it falls inside.
         float rel = ca - start;
-        if (sweep > 0) { while (rel <= 0) rel += 360; while (rel > 360) rel -= 360; if (rel < sweep) angles.push_back(start + rel); }
-        else { while (rel >= 0) rel -= 360; while (rel < -360) rel += 360; if (rel > sweep) angles.push_back(start + rel); }
+        if (sweep > 0) {
+            while (rel <= 0) rel += 360;
+            while (rel > 360) rel -= 360;
+            if (rel < sweep) angles.push_back(start + rel);
+        } else {
+            while (rel >= 0) rel -= 360;
+            while (rel < -360) rel += 360;
+            if (rel > sweep) angles.push_back(start + rel);
+        }
     }
     std::sort(angles.begin() + 1, angles.end(), [&](float a, float b) { return sweep > 0 ? a < b : a > b; });
     angles.push_back(start + sweep);
@@ -167,7 +182,8 @@ void RenderBackend::DrawFilledSprite(const Sprite& sprite, const Rect& dst, cons
         v.push_back({p, color, uvOf(p)});
     }
     std::vector<int> idx;
-    for (size_t i = 1; i + 1 < v.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    for (size_t i = 1; i + 1 < v.size(); ++i)
+        idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
     DrawGeometry(s.texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
@@ -190,7 +206,8 @@ void RenderBackend::FillConvexPolygon(const std::vector<Vec2>& points, Color col
     std::vector<Vertex> v;
     for (Vec2 p : points) v.push_back({p, color, {}});
     std::vector<int> idx;
-    for (size_t i = 1; i + 1 < points.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
     DrawGeometry(0, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 

@@ -48,7 +48,8 @@ public:
     // tinted, optionally flipped and turned by rotationDegrees (counter-clockwise) about pivot
     // (a screen point). texture 0 fills with the colour.
     virtual void DrawTexture(TextureId texture, const Rect& src, const Rect& dst, Color color,
-                             float rotationDegrees = 0, Vec2 pivot = {}, bool flipX = false, bool flipY = false) = 0;
+                             float rotationDegrees = 0, Vec2 pivot = {}, bool flipX = false,
+                             bool flipY = false) = 0;
     // Triangles (three indices each) of textured, coloured vertices. UVs are clamped to 0..1 by SDL:
     // repeat a texture by splitting quads (MeshRenderer does).
     // blend false copies the texels as they are (for drawing into an empty render target).
@@ -90,9 +91,11 @@ public:
     void DrawSprite(const Sprite& sprite, const Rect& dst, Color color = Color::White(), bool flipX = false,
                     bool flipY = false, float rotationDegrees = 0, Vec2 pivot = {});
     // Nine-slice: corners unscaled (times borderScale), edges and centre stretched.
-    void DrawSlicedSprite(const Sprite& sprite, const Rect& dst, Color color = Color::White(), float borderScale = 1);
+    void DrawSlicedSprite(const Sprite& sprite, const Rect& dst, Color color = Color::White(),
+                          float borderScale = 1);
     // Part of a sprite, as for progress bars and round timers.
-    void DrawFilledSprite(const Sprite& sprite, const Rect& dst, const FillOptions& fill, Color color = Color::White());
+    void DrawFilledSprite(const Sprite& sprite, const Rect& dst, const FillOptions& fill,
+                          Color color = Color::White());
     // A sprite repeated over a rectangle at tileSize pixels per copy.
     void DrawTiledSprite(const Sprite& sprite, const Rect& dst, Vec2 tileSize, Color color = Color::White());
     // Plain shapes.

@@ -25,16 +25,20 @@ RenderSystem::~RenderSystem() = default;
 int RenderSystem::AddOverlay(Overlay overlay, int order) {
     int token = nextToken_++;
     overlays_.push_back({token, order, std::move(overlay)});
-    std::stable_sort(overlays_.begin(), overlays_.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    std::stable_sort(overlays_.begin(), overlays_.end(),
+                     [](const auto& a, const auto& b) { return a.order < b.order; });
     return token;
 }
 
 void RenderSystem::RemoveOverlay(int token) {
-    overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(), [&](const auto& o) { return o.token == token; }),
-                    overlays_.end());
+    overlays_.erase(
+        std::remove_if(overlays_.begin(), overlays_.end(), [&](const auto& o) { return o.token == token; }),
+        overlays_.end());
 }
 
-void RenderSystem::DrawWorldLine(Vec2 a, Vec2 b, Color color) { shapes_.push_back({{a, b}, color, false, true}); }
+void RenderSystem::DrawWorldLine(Vec2 a, Vec2 b, Color color) {
+    shapes_.push_back({{a, b}, color, false, true});
+}
 void RenderSystem::DrawWorldPolygon(const std::vector<Vec2>& points, Color color) {
     shapes_.push_back({points, color, true, true});
 }
@@ -49,7 +53,9 @@ void RenderSystem::DrawWorldCircle(Vec2 centre, float radius, Color color, int s
     shapes_.push_back({std::move(points), color, true, true});
 }
 
-void RenderSystem::DrawScreenLine(Vec2 a, Vec2 b, Color color) { shapes_.push_back({{a, b}, color, false, false}); }
+void RenderSystem::DrawScreenLine(Vec2 a, Vec2 b, Color color) {
+    shapes_.push_back({{a, b}, color, false, false});
+}
 
 void RenderSystem::Draw(World& world) {
     lastDrawn_ = 0;
@@ -57,7 +63,8 @@ void RenderSystem::Draw(World& world) {
     std::vector<Camera*> cameras;
     for (Camera* c : Camera::allCameras())
         if (&c->world() == &world) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
     // Back to front once for every camera.
     scratch_.clear();
@@ -84,7 +91,8 @@ void RenderSystem::DrawCamera(World& world, Camera& camera) {
 
     // Only a camera that covers part of the screen needs clipping.
     Rect clip = px;
-    bool whole = px.x <= 0 && px.y <= 0 && px.xMax() >= backend_->ScreenWidth() && px.yMax() >= backend_->ScreenHeight();
+    bool whole = px.x <= 0 && px.y <= 0 && px.xMax() >= backend_->ScreenWidth() &&
+                 px.yMax() >= backend_->ScreenHeight();
     if (!whole) backend_->SetClipRect(&clip);
     if (camera.clearColor) backend_->FillRect(px, camera.backgroundColor);
     RenderContext ctx{*backend_, camera, world, 1.0f / std::max(camera.pixelSize(), 1e-6f)};
@@ -102,8 +110,10 @@ void RenderSystem::DrawCamera(World& world, Camera& camera) {
         backend_->DrawLines(pts.data(), static_cast<int>(pts.size()), s.color, s.closed);
     }
     if (!whole) backend_->SetClipRect(nullptr);
-    if (filtered) filter->EndCapture(*backend_, px);
-    else if (filter && filter->isActiveAndEnabled()) filter->DrawOverlay(*backend_, px);
+    if (filtered)
+        filter->EndCapture(*backend_, px);
+    else if (filter && filter->isActiveAndEnabled())
+        filter->DrawOverlay(*backend_, px);
 }
 
 }  // namespace engine

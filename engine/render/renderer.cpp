@@ -66,7 +66,8 @@ void SortRenderers(std::vector<Renderer*>& r) {
     std::vector<Key> keys;
     keys.reserve(r.size());
     for (Renderer* x : r)
-        keys.push_back({x->sortingLayerOrder(), x->sortingOrder, x->transform().position().z, x->enableSerial(), x});
+        keys.push_back(
+            {x->sortingLayerOrder(), x->sortingOrder, x->transform().position().z, x->enableSerial(), x});
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;

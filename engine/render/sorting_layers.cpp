@@ -1,9 +1,8 @@
 #include "engine/render/sorting_layers.h"
 
 #include <algorithm>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
@@ -26,13 +25,15 @@ Table& T() {
             auto j = nlohmann::json::parse(*text, nullptr, false);
             if (j.is_array()) {
                 for (const auto& n : j)
-                    if (n.is_string() && std::find(t.names.begin(), t.names.end(), n.get<std::string>()) == t.names.end())
+                    if (n.is_string() &&
+                        std::find(t.names.begin(), t.names.end(), n.get<std::string>()) == t.names.end())
                         t.names.push_back(n);
             } else {
                 Log::Error("sprites/sorting_layers.json is not a list of names; only \"Default\" is known");
             }
         }
-        if (std::find(t.names.begin(), t.names.end(), "Default") == t.names.end()) t.names.insert(t.names.begin(), "Default");
+        if (std::find(t.names.begin(), t.names.end(), "Default") == t.names.end())
+            t.names.insert(t.names.begin(), "Default");
     }
     return t;
 }
@@ -43,7 +44,8 @@ int SortingLayers::Order(const std::string& name) {
     Table& t = T();
     auto it = std::find(t.names.begin(), t.names.end(), name);
     if (it != t.names.end()) return static_cast<int>(it - t.names.begin());
-    if (t.reported.insert(name).second) Log::Warning("Unknown sorting layer: " + name + " (drawn as \"Default\")");
+    if (t.reported.insert(name).second)
+        Log::Warning("Unknown sorting layer: " + name + " (drawn as \"Default\")");
     return Order("Default");
 }
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
@@ -37,7 +36,8 @@ void ReportOnce(const std::string& what) {
 }
 
 Vec2 ReadVec2(const nlohmann::json& j, Vec2 fallback) {
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) return {j[0].get<float>(), j[1].get<float>()};
+    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
+        return {j[0].get<float>(), j[1].get<float>()};
     return fallback;
 }
 
@@ -64,7 +64,8 @@ Sprite* AddSprite(CollectionData& c, const std::string& collection, const std::s
     return raw;
 }
 
-void ParseIndex(CollectionData& c, const std::string& collection, const fs::path& dir, const std::string& text) {
+void ParseIndex(CollectionData& c, const std::string& collection, const fs::path& dir,
+                const std::string& text) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     std::string where = "sprites/" + collection + "/collection.json";
     if (j.is_discarded() || !j.is_object()) {
@@ -92,15 +93,17 @@ void ParseIndex(CollectionData& c, const std::string& collection, const fs::path
             if (e.contains("rect") && e["rect"].is_array() && e["rect"].size() == 4) {
                 Rect r{e["rect"][0].get<float>(), e["rect"][1].get<float>(), e["rect"][2].get<float>(),
                        e["rect"][3].get<float>()};
-                if (r.width > 0 && r.height > 0 && r.xMax() <= s->imageSize.x + 0.5f && r.yMax() <= s->imageSize.y + 0.5f)
+                if (r.width > 0 && r.height > 0 && r.xMax() <= s->imageSize.x + 0.5f &&
+                    r.yMax() <= s->imageSize.y + 0.5f)
                     s->rect = r;
                 else
-                    Log::Error(where + ": sprite " + name + " has a rect outside its image; the whole image is used");
+                    Log::Error(where + ": sprite " + name +
+                               " has a rect outside its image; the whole image is used");
             }
             s->pivot = ReadVec2(e.value("pivot", nlohmann::json()), s->pivot);
             if (e.contains("border") && e["border"].is_array() && e["border"].size() == 4)
-                s->border = {e["border"][0].get<float>(), e["border"][1].get<float>(), e["border"][2].get<float>(),
-                             e["border"][3].get<float>()};
+                s->border = {e["border"][0].get<float>(), e["border"][1].get<float>(),
+                             e["border"][2].get<float>(), e["border"][3].get<float>()};
         }
     }
     if (j.contains("animations") && j["animations"].is_array()) {
@@ -110,14 +113,15 @@ void ParseIndex(CollectionData& c, const std::string& collection, const fs::path
             clip.name = a.value("name", "");
             clip.fps = a.value("fps", 12.0f);
             std::string wrap = a.value("wrap", "loop");
-            clip.wrap = wrap == "once" ? SpriteFrameClip::Wrap::Once
+            clip.wrap = wrap == "once"       ? SpriteFrameClip::Wrap::Once
                         : wrap == "pingpong" ? SpriteFrameClip::Wrap::PingPong
                                              : SpriteFrameClip::Wrap::Loop;
             for (const auto& f : a.value("frames", nlohmann::json::array())) {
                 if (!f.is_string()) continue;
                 auto it = c.byName.find(f.get<std::string>());
                 if (it == c.byName.end()) {
-                    Log::Error(where + ": animation " + clip.name + " names a missing frame " + f.get<std::string>());
+                    Log::Error(where + ": animation " + clip.name + " names a missing frame " +
+                               f.get<std::string>());
                     continue;
                 }
                 clip.frames.push_back(it->second);

@@ -12,7 +12,8 @@ namespace {
 
 // Axis-aligned box around a local rectangle placed by position, rotation and scale.
 Rect PlacedBounds(const Rect& local, Vec2 position, float rotationDeg, Vec2 scale) {
-    Vec2 corners[4] = {{local.x, local.y}, {local.xMax(), local.y}, {local.xMax(), local.yMax()}, {local.x, local.yMax()}};
+    Vec2 corners[4] = {
+        {local.x, local.y}, {local.xMax(), local.y}, {local.xMax(), local.yMax()}, {local.x, local.yMax()}};
     float c = std::cos(rotationDeg * kDeg2Rad), s = std::sin(rotationDeg * kDeg2Rad);
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (Vec2 p : corners) {
@@ -29,14 +30,17 @@ Rect PlacedBounds(const Rect& local, Vec2 position, float rotationDeg, Vec2 scal
 }  // namespace
 
 void SpriteRenderer::SetSprite(const std::string& name) { sprite_ = &SpriteLibrary::Get(name); }
-void SpriteRenderer::SetSprite(const std::string& collection, int id) { sprite_ = &SpriteLibrary::Get(collection, id); }
+void SpriteRenderer::SetSprite(const std::string& collection, int id) {
+    sprite_ = &SpriteLibrary::Get(collection, id);
+}
 
 Rect SpriteRenderer::bounds() const {
     const Transform& t = transform();
     Vec2 pos = t.position().xy();
     if (!sprite_) return {pos.x, pos.y, 0, 0};
     Rect local = sprite_->LocalBounds();
-    if (drawMode != DrawMode::Simple) local = {-sprite_->pivot.x * size.x, -sprite_->pivot.y * size.y, size.x, size.y};
+    if (drawMode != DrawMode::Simple)
+        local = {-sprite_->pivot.x * size.x, -sprite_->pivot.y * size.y, size.x, size.y};
     Vec3 s = t.lossyScale();
     return PlacedBounds(local, pos, t.rotation(), {s.x, s.y});
 }
@@ -47,7 +51,8 @@ void SpriteRenderer::Render(RenderContext& ctx) {
     Vec3 s = t.lossyScale();
     Vec2 pos = t.position().xy();
     Rect local = sprite_->LocalBounds();
-    if (drawMode != DrawMode::Simple) local = {-sprite_->pivot.x * size.x, -sprite_->pivot.y * size.y, size.x, size.y};
+    if (drawMode != DrawMode::Simple)
+        local = {-sprite_->pivot.x * size.x, -sprite_->pivot.y * size.y, size.x, size.y};
     bool fx = flipX != (s.x < 0), fy = flipY != (s.y < 0);
     float sx = std::fabs(s.x), sy = std::fabs(s.y);
     // Flipping mirrors about the pivot.
@@ -55,7 +60,8 @@ void SpriteRenderer::Render(RenderContext& ctx) {
     float ly = fy ? -local.yMax() : local.y;
     Vec2 pivotScreen = ctx.ToScreen(pos);
     float k = ctx.pixelsPerUnit;
-    Rect dst{pivotScreen.x + lx * sx * k, pivotScreen.y + ly * sy * k, local.width * sx * k, local.height * sy * k};
+    Rect dst{pivotScreen.x + lx * sx * k, pivotScreen.y + ly * sy * k, local.width * sx * k,
+             local.height * sy * k};
     if (drawMode == DrawMode::Simple) {
         ctx.backend.DrawSprite(*sprite_, dst, color, fx, fy, t.rotation(), pivotScreen);
     } else if (drawMode == DrawMode::Sliced) {

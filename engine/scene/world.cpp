@@ -29,6 +29,7 @@ World::~World() {
     routines_.StopAll();
     scenes_.clear();
     persistent_.reset();
+    DestroyServices();
     // Systems go last to first, each forgotten before it dies, so a later system may still ask
     // for an earlier one while it shuts down.
     while (!systems_.empty()) {
@@ -56,6 +57,45 @@ World& World::Current() {
 
 World* World::CurrentOrNull() { return g_current; }
 
+// ---------------- long-lived game state ----------------
+
+void World::DropServiceAt(std::type_index type) {
+    auto it = servicesByType_.find(type);
+    if (it == servicesByType_.end()) return;
+    const void* target = it->second;
+    servicesByType_.erase(it);
+    for (auto s = services_.begin(); s != services_.end(); ++s) {
+        if ((*s)->get() == target) {
+            std::unique_ptr<ServiceHolderBase> holder = std::move(*s);
+            services_.erase(s);
+            holder.reset();
+            return;
+        }
+    }
+}
+
+void World::DestroyServices() {
+    // Last made goes first; each is forgotten before it dies, so a service shutting down may still
+    // ask for one made before it (one it asks for anew is made and destroyed in turn).
+    while (!services_.empty()) {
+        std::unique_ptr<ServiceHolderBase> holder = std::move(services_.back());
+        services_.pop_back();
+        for (auto it = servicesByType_.begin(); it != servicesByType_.end(); ++it) {
+            if (it->second == holder->get()) {
+                servicesByType_.erase(it);
+                break;
+            }
+        }
+        holder.reset();
+    }
+}
+
+GameObject* World::FindPersistentRoot(const std::string& name) const {
+    for (const auto& root : persistent_->roots())
+        if (root->name() == name && !root->isDestroyed()) return root.get();
+    return nullptr;
+}
+
 // ---------------- frame ----------------
 
 template <class F>
@@ -76,7 +116,8 @@ void World::Step(double realDeltaSeconds) {
 
     for (auto& s : systems_) s->BeginFrame(*this);  // input
 
-    float unscaled = static_cast<float>(std::min<double>(std::max(realDeltaSeconds, 0.0), clock_.maximumDeltaTime));
+    float unscaled =
+        static_cast<float>(std::min<double>(std::max(realDeltaSeconds, 0.0), clock_.maximumDeltaTime));
     clock_.realtimeSinceStartup += std::max(realDeltaSeconds, 0.0);
     clock_.unscaledDeltaTime = unscaled;
     clock_.unscaledTime += unscaled;
@@ -86,7 +127,8 @@ void World::Step(double realDeltaSeconds) {
     fixedAccumulator_ += clock_.deltaTime;
     int steps = 0;
     RunPendingStarts();
-    while (fixedAccumulator_ + 1e-7 >= clock_.fixedDeltaTime && clock_.fixedDeltaTime > 0 && clock_.timeScale > 0) {
+    while (fixedAccumulator_ + 1e-7 >= clock_.fixedDeltaTime && clock_.fixedDeltaTime > 0 &&
+           clock_.timeScale > 0) {
         if (steps++ >= kMaxFixedStepsPerFrame) {
             fixedAccumulator_ = 0;
             break;
@@ -207,14 +249,18 @@ void World::SweepDestroyed() {
 
 // ---------------- scenes ----------------
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { sceneBuilders_[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    sceneBuilders_[name] = std::move(builder);
+}
 
 void World::LoadScene(const std::string& name, LoadSceneMode mode) {
     sceneLoadRequested.Raise(name);
     pendingLoads_.push_back({name, mode, false});
 }
 
-void World::UnloadScene(const std::string& name) { pendingLoads_.push_back({name, LoadSceneMode::Additive, true}); }
+void World::UnloadScene(const std::string& name) {
+    pendingLoads_.push_back({name, LoadSceneMode::Additive, true});
+}
 
 bool World::IsSceneLoaded(const std::string& name) const { return GetScene(name) != nullptr; }
 
@@ -294,13 +340,16 @@ void World::DontDestroyOnLoad(GameObject& object) {
 
 GameObject& World::CreateObject(std::string name) { return activeScene().CreateObject(std::move(name)); }
 
-void World::RegisterTemplate(const std::string& name, TemplateBuilder builder) { templates_[name] = std::move(builder); }
+void World::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
+    templates_[name] = std::move(builder);
+}
 
 GameObject* World::Instantiate(const std::string& templateName, GameObject* parent) {
     auto it = templates_.find(templateName);
     if (it == templates_.end()) {
         static std::set<std::string> reported;
-        if (reported.insert(templateName).second) Log::Error("No object template named '" + templateName + "'");
+        if (reported.insert(templateName).second)
+            Log::Error("No object template named '" + templateName + "'");
         return nullptr;
     }
     std::unique_ptr<GameObject> tree = it->second();

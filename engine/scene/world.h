@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -115,6 +116,55 @@ public:
         return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    // ---- long-lived game state ----
+    // The one T of this World, made on first use (with the World when T takes one) and destroyed
+    // with the World, after its scenes, in reverse order of creation.
+    template <class T>
+    T& Service() {
+        if (T* found = FindService<T>()) return *found;
+        std::unique_ptr<T> made;
+        if constexpr (std::is_constructible_v<T, World&>)
+            made = std::make_unique<T>(*this);
+        else
+            made = std::make_unique<T>();
+        return InstallService<T>(std::move(made));
+    }
+    // The T made so far, or null: for code that must not make one (shutdown, optional links).
+    template <class T>
+    T* FindService() const {
+        auto it = servicesByType_.find(std::type_index(typeid(T)));
+        return it == servicesByType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    // Puts a ready-made T in place (the program installs its opened store; tests install fakes).
+    // A T made earlier is destroyed first.
+    template <class T>
+    T& InstallService(std::unique_ptr<T> service) {
+        DropService<T>();
+        T& ref = *service;
+        servicesByType_[std::type_index(typeid(T))] = service.get();
+        services_.push_back(std::make_unique<ServiceHolder<T>>(std::move(service)));
+        return ref;
+    }
+    // Destroys the T of this World; the next Service<T>() makes a new one.
+    template <class T>
+    void DropService() {
+        DropServiceAt(std::type_index(typeid(T)));
+    }
+    // The one component T on a persistent object of that name, made on first use (and again if
+    // that object was destroyed).
+    template <class T>
+    T& PersistentComponent(const std::string& name) {
+        auto it = persistentComponents_.find(name);
+        if (it != persistentComponents_.end())
+            if (T* found = dynamic_cast<T*>(it->second.Get())) return *found;
+        GameObject* object = FindPersistentRoot(name);
+        if (!object) { object = &persistent_->CreateObject(name); }
+        T* component = object->GetComponent<T>();
+        if (!component) component = &object->AddComponent<T>();
+        persistentComponents_[name] = component;
+        return *component;
+    }
+
     // ---- app ----
     Random& random() { return random_; }
     void RequestQuit() { quitRequested_ = true; }
@@ -130,6 +180,20 @@ public:
     size_t liveComponentCount() const { return liveCount_; }
 
 private:
+    struct ServiceHolderBase {
+        virtual ~ServiceHolderBase() = default;
+        virtual const void* get() const = 0;
+    };
+    template <class T>
+    struct ServiceHolder : ServiceHolderBase {
+        explicit ServiceHolder(std::unique_ptr<T> v) : value(std::move(v)) {}
+        const void* get() const override { return value.get(); }
+        std::unique_ptr<T> value;
+    };
+    void DropServiceAt(std::type_index type);
+    void DestroyServices();
+    GameObject* FindPersistentRoot(const std::string& name) const;
+
     struct PendingLoad {
         std::string name;
         LoadSceneMode mode;
@@ -160,6 +224,9 @@ private:
     std::vector<Handle<Component>> pendingDestroyComponents_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::map<std::type_index, WorldSystem*> systemsByType_;
+    std::vector<std::unique_ptr<ServiceHolderBase>> services_;
+    std::map<std::type_index, void*> servicesByType_;
+    std::map<std::string, Handle<Component>> persistentComponents_;
     bool quitRequested_ = false;
     World* previousCurrent_ = nullptr;
     double fixedAccumulator_ = 0;

@@ -5,10 +5,10 @@ namespace engine {
 
 // The frame's clocks. Game time is scaled by timeScale; real time is not.
 struct FrameClock {
-    double time = 0;               // game seconds since start
-    double unscaledTime = 0;       // real seconds of frame time since start
+    double time = 0;          // game seconds since start
+    double unscaledTime = 0;  // real seconds of frame time since start
     double realtimeSinceStartup = 0;
-    float deltaTime = 0;           // this frame, scaled
+    float deltaTime = 0;  // this frame, scaled
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 1.0f / 60.0f;

@@ -28,7 +28,6 @@ void Routine::ChildAwaiter::await_resume() const {
     if (child && child.promise().exception) std::rethrow_exception(child.promise().exception);
 }
 
-
 void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
     RoutineState* state = h.promise().state;
     if (!state) return;
@@ -36,7 +35,8 @@ void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
     state->wait.predicate = wait.predicate;
 }
 
-static WaitAwaiter Make(RoutineWait::Kind kind, int64_t frames, double seconds, std::function<bool()> pred = {}) {
+static WaitAwaiter Make(RoutineWait::Kind kind, int64_t frames, double seconds,
+                        std::function<bool()> pred = {}) {
     WaitAwaiter a;
     a.wait.kind = kind;
     a.wait.frame = frames;
@@ -92,9 +92,7 @@ void RoutineScheduler::Resume(RoutineState& state) {
                 std::rethrow_exception(state.root.promise().exception);
             } catch (const std::exception& e) {
                 Log::Error(std::string("A routine ended with an error: ") + e.what());
-            } catch (...) {
-                Log::Error("A routine ended with an unknown error");
-            }
+            } catch (...) { Log::Error("A routine ended with an unknown error"); }
         }
         return;
     }
@@ -137,7 +135,8 @@ void RoutineScheduler::ResumeFixedWaits() {
     size_t count = states_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineState& s = *states_[i];
-        if (!s.done && !s.running && s.wait.kind == RoutineWait::Kind::FixedStep && s.owner.Alive()) Resume(s);
+        if (!s.done && !s.running && s.wait.kind == RoutineWait::Kind::FixedStep && s.owner.Alive())
+            Resume(s);
     }
     Compact();
 }
@@ -146,7 +145,8 @@ void RoutineScheduler::ResumeEndOfFrame() {
     size_t count = states_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineState& s = *states_[i];
-        if (!s.done && !s.running && s.wait.kind == RoutineWait::Kind::EndOfFrame && s.owner.Alive()) Resume(s);
+        if (!s.done && !s.running && s.wait.kind == RoutineWait::Kind::EndOfFrame && s.owner.Alive())
+            Resume(s);
     }
     Compact();
 }

@@ -14,8 +14,8 @@ struct RoutineState;
 struct RoutineWait {
     enum class Kind { None, Frames, EndOfFrame, GameSeconds, RealSeconds, Until, FixedStep };
     Kind kind = Kind::None;
-    int64_t frame = 0;    // Frames: resume in the resume phase of this frame or later
-    double until = 0;     // GameSeconds / RealSeconds: resume once that clock reaches this
+    int64_t frame = 0;  // Frames: resume in the resume phase of this frame or later
+    double until = 0;   // GameSeconds / RealSeconds: resume once that clock reaches this
     std::function<bool()> predicate;
 };
 
@@ -27,7 +27,9 @@ public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::exception_ptr exception;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -87,14 +89,14 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-WaitAwaiter WaitFrame();                    // the next frame
-WaitAwaiter WaitFrames(int frames);         // N frames on
-WaitAwaiter WaitEndOfFrame();               // after this frame is drawn
-WaitAwaiter WaitSeconds(double seconds);    // game time (stops with time scale 0)
-WaitAwaiter WaitRealSeconds(double seconds);  // real time (runs while time is stopped)
+WaitAwaiter WaitFrame();                                 // the next frame
+WaitAwaiter WaitFrames(int frames);                      // N frames on
+WaitAwaiter WaitEndOfFrame();                            // after this frame is drawn
+WaitAwaiter WaitSeconds(double seconds);                 // game time (stops with time scale 0)
+WaitAwaiter WaitRealSeconds(double seconds);             // real time (runs while time is stopped)
 WaitAwaiter WaitUntil(std::function<bool()> predicate);  // checked once a frame
 WaitAwaiter WaitWhile(std::function<bool()> predicate);
-WaitAwaiter WaitFixedStep();                // after the next fixed step
+WaitAwaiter WaitFixedStep();  // after the next fixed step
 
 // Identifies a started routine; stopping a finished one is harmless.
 struct RoutineHandle {

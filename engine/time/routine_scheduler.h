@@ -35,9 +35,9 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     size_t Count() const;
 
-    void ResumeFrameWaits();   // after the updates
-    void ResumeFixedWaits();   // after each fixed step
-    void ResumeEndOfFrame();   // after drawing
+    void ResumeFrameWaits();  // after the updates
+    void ResumeFixedWaits();  // after each fixed step
+    void ResumeEndOfFrame();  // after drawing
     void StopAll();
 
 private:

@@ -23,6 +23,8 @@ Color Graphic::DrawColor(float groupAlpha) const {
     return c;
 }
 
-bool Graphic::HitTest(Vec2 screenPoint) const { return rectTransform().ContainsScreenPointAsLaidOut(screenPoint); }
+bool Graphic::HitTest(Vec2 screenPoint) const {
+    return rectTransform().ContainsScreenPointAsLaidOut(screenPoint);
+}
 
 }  // namespace engine

@@ -43,7 +43,8 @@ void AddFill(Image::Geometry& g, const Rect& r, const Image& img) {
     auto boundary = [&](float deg) {
         float rad = deg * kDeg2Rad;
         float dx = std::cos(rad), dy = std::sin(rad);
-        float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+        float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
+                           std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
         return Vec2{c.x + dx * t, c.y + dy * t};
     };
     std::vector<float> angles{start};
@@ -85,7 +86,9 @@ void Image::Geometry::AddQuad(Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1) {
     indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
 }
 
-void Image::SetSprite(const std::string& name) { sprite_ = name.empty() ? nullptr : &SpriteLibrary::Get(name); }
+void Image::SetSprite(const std::string& name) {
+    sprite_ = name.empty() ? nullptr : &SpriteLibrary::Get(name);
+}
 
 void Image::SetNativeSize() {
     const Sprite* s = activeSprite();
@@ -136,7 +139,8 @@ Image::Geometry Image::BuildGeometry() const {
     }
     if (type == Type::Tiled && s && s->rect.width > 0 && s->rect.height > 0) {
         float tw = s->rect.width * unitsPerPixel, th = s->rect.height * unitsPerPixel;
-        int nx = static_cast<int>(std::ceil(r.width / tw - 1e-4f)), ny = static_cast<int>(std::ceil(r.height / th - 1e-4f));
+        int nx = static_cast<int>(std::ceil(r.width / tw - 1e-4f)),
+            ny = static_cast<int>(std::ceil(r.height / th - 1e-4f));
         if (nx * ny <= 4096) {
             for (int y = 0; y < ny; ++y)
                 for (int x = 0; x < nx; ++x) {
@@ -178,7 +182,8 @@ void Image::DrawUi(UiDrawContext& ctx) {
         verts[i].color = c;
         Vec2 uv = g.uvs[i];
         if (s && img.x > 0 && img.y > 0)
-            verts[i].uv = {(s->rect.x + uv.x * s->rect.width) / img.x, (s->rect.y + (1 - uv.y) * s->rect.height) / img.y};
+            verts[i].uv = {(s->rect.x + uv.x * s->rect.width) / img.x,
+                           (s->rect.y + (1 - uv.y) * s->rect.height) / img.y};
     }
     ctx.backend.DrawGeometry(tex, verts.data(), static_cast<int>(verts.size()), g.indices.data(),
                              static_cast<int>(g.indices.size()));

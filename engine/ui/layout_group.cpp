@@ -127,7 +127,8 @@ void GridLayoutGroup::GridShape(int count, int& columns, int& rows) const {
         columns = (count + rows - 1) / rows;
     } else {
         float innerW = Self().size().x - padding.left - padding.right;
-        columns = std::max(1, static_cast<int>(std::floor((innerW + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        columns = std::max(
+            1, static_cast<int>(std::floor((innerW + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
         columns = std::min(columns, count);
         rows = (count + columns - 1) / columns;
     }
@@ -149,11 +150,14 @@ void GridLayoutGroup::Arrange() {
     Vec2 own = Self().size();
     float blockW = cols * cellSize.x + (cols - 1) * spacing.x;
     float blockH = rows * cellSize.y + (rows - 1) * spacing.y;
-    float left0 = padding.left + std::max(0.0f, own.x - padding.left - padding.right - blockW) * AnchorX(childAlignment);
-    float top0 = padding.top + std::max(0.0f, own.y - padding.top - padding.bottom - blockH) * AnchorYFromTop(childAlignment);
+    float left0 = padding.left +
+                  std::max(0.0f, own.x - padding.left - padding.right - blockW) * AnchorX(childAlignment);
+    float top0 = padding.top + std::max(0.0f, own.y - padding.top - padding.bottom - blockH) *
+                                   AnchorYFromTop(childAlignment);
     for (size_t i = 0; i < kids.size(); ++i) {
         int c = static_cast<int>(i) % cols, r = static_cast<int>(i) / cols;
-        Place(*kids[i], left0 + c * (cellSize.x + spacing.x), top0 + r * (cellSize.y + spacing.y), cellSize, true);
+        Place(*kids[i], left0 + c * (cellSize.x + spacing.x), top0 + r * (cellSize.y + spacing.y), cellSize,
+              true);
     }
 }
 

@@ -20,7 +20,7 @@ namespace LayoutUtility {
 // What a rect would like to be: a LayoutElement's numbers, a layout group's content, a text's
 // rendered size, or else its current size.
 Vec2 PreferredSize(RectTransform& rect);
-}
+}  // namespace LayoutUtility
 
 // Places the active children of its object (those with a RectTransform and not ignoring layout).
 // The UI system runs every group each frame, before it syncs the children's positions.
@@ -44,7 +44,7 @@ protected:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing = 0;
-    bool childControlWidth = false;   // sets the children's widths (to their preferred size)
+    bool childControlWidth = false;  // sets the children's widths (to their preferred size)
     bool childControlHeight = false;
     bool childForceExpandWidth = false;  // shares the spare width out among the children
     bool childForceExpandHeight = false;

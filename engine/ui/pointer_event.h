@@ -11,11 +11,11 @@ class GameObject;
 struct PointerEventData {
     int pointerId = 0;
     Vec2 position;
-    Vec2 delta;          // since the last frame, screen pixels
-    Vec2 pressPosition;  // where it went down
-    GameObject* pointerEnter = nullptr;   // the topmost target under the pointer now
-    GameObject* pointerPress = nullptr;   // the object that took the press
-    GameObject* pointerDrag = nullptr;    // the object that takes drags
+    Vec2 delta;                          // since the last frame, screen pixels
+    Vec2 pressPosition;                  // where it went down
+    GameObject* pointerEnter = nullptr;  // the topmost target under the pointer now
+    GameObject* pointerPress = nullptr;  // the object that took the press
+    GameObject* pointerDrag = nullptr;   // the object that takes drags
     GameObject* rawPointerPress = nullptr;
     bool dragging = false;
     bool eligibleForClick = false;

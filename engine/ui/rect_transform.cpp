@@ -34,11 +34,16 @@ const UiParts& RectTransform::parts() const {
             parts_.graphics.push_back(g);
             continue;
         }
-        if (auto* x = dynamic_cast<Canvas*>(comp)) parts_.canvas = parts_.canvas ? parts_.canvas : x;
-        else if (auto* l = dynamic_cast<LayoutGroup*>(comp)) parts_.layoutGroup = parts_.layoutGroup ? parts_.layoutGroup : l;
-        else if (auto* f = dynamic_cast<ContentSizeFitter*>(comp)) parts_.fitter = parts_.fitter ? parts_.fitter : f;
-        else if (auto* m = dynamic_cast<RectMask*>(comp)) parts_.mask = parts_.mask ? parts_.mask : m;
-        else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) parts_.groups.push_back(cg);
+        if (auto* x = dynamic_cast<Canvas*>(comp))
+            parts_.canvas = parts_.canvas ? parts_.canvas : x;
+        else if (auto* l = dynamic_cast<LayoutGroup*>(comp))
+            parts_.layoutGroup = parts_.layoutGroup ? parts_.layoutGroup : l;
+        else if (auto* f = dynamic_cast<ContentSizeFitter*>(comp))
+            parts_.fitter = parts_.fitter ? parts_.fitter : f;
+        else if (auto* m = dynamic_cast<RectMask*>(comp))
+            parts_.mask = parts_.mask ? parts_.mask : m;
+        else if (auto* cg = dynamic_cast<CanvasGroup*>(comp))
+            parts_.groups.push_back(cg);
     }
     partsCount_ = list.size();
     partsLast_ = last;
@@ -48,7 +53,8 @@ const UiParts& RectTransform::parts() const {
 Vec2 RectTransform::size() const {
     RectTransform* p = parentRect();
     Vec2 ps = p ? p->size() : Vec2{};
-    return {(anchorMax_.x - anchorMin_.x) * ps.x + sizeDelta_.x, (anchorMax_.y - anchorMin_.y) * ps.y + sizeDelta_.y};
+    return {(anchorMax_.x - anchorMin_.x) * ps.x + sizeDelta_.x,
+            (anchorMax_.y - anchorMin_.y) * ps.y + sizeDelta_.y};
 }
 
 Rect RectTransform::rect() const {
@@ -213,7 +219,9 @@ Vec2 RectTransform::LocalToScreen(Vec2 local) {
     return gameObject().transform().TransformPoint({local, 0}).xy();
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) { return rect().Contains(ScreenToLocal(screenPoint)); }
+bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) {
+    return rect().Contains(ScreenToLocal(screenPoint));
+}
 
 bool RectTransform::ContainsScreenPointAsLaidOut(Vec2 screenPoint) const {
     return rect().Contains(gameObject().transform().InverseTransformPoint({screenPoint, 0}).xy());

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/anim/animatable.h"
 #include <vector>
 
+#include "engine/anim/animatable.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/object/component.h"

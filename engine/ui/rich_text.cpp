@@ -16,8 +16,9 @@ std::optional<Color> ParseColor(const std::string& v) {
         const char* name;
         Color c;
     };
-    static const Named kNames[] = {{"red", {1, 0, 0, 1}},        {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}},
-                                   {"white", {1, 1, 1, 1}},      {"black", {0, 0, 0, 1}},    {"yellow", {1, 0.92f, 0.016f, 1}},
+    static const Named kNames[] = {{"red", {1, 0, 0, 1}},        {"green", {0, 0.5f, 0, 1}},
+                                   {"blue", {0, 0, 1, 1}},       {"white", {1, 1, 1, 1}},
+                                   {"black", {0, 0, 0, 1}},      {"yellow", {1, 0.92f, 0.016f, 1}},
                                    {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}};
     for (const auto& n : kNames)
         if (v == n.name) return n.c;

@@ -45,14 +45,16 @@ RectTransform* ScrollRect::viewport() const {
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
     hBar_ = bar;
-    if (bar) bar->onValueChanged.AddListener(this, [this](float v) {
+    if (bar)
+        bar->onValueChanged.AddListener(this, [this](float v) {
             if (!updatingBars_) SetHorizontalNormalizedPosition(v);
         });
 }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
     vBar_ = bar;
-    if (bar) bar->onValueChanged.AddListener(this, [this](float v) {
+    if (bar)
+        bar->onValueChanged.AddListener(this, [this](float v) {
             if (!updatingBars_) SetVerticalNormalizedPosition(v);
         });
 }

@@ -66,9 +66,15 @@ void Slider::UpdateVisuals() {
     if (RectTransform* f = fillRect()) {
         Vec2 mn{0, 0}, mx{1, 1};
         if (vertical()) {
-            if (reversed()) mn.y = a; else mx.y = a;
+            if (reversed())
+                mn.y = a;
+            else
+                mx.y = a;
         } else {
-            if (reversed()) mn.x = a; else mx.x = a;
+            if (reversed())
+                mn.x = a;
+            else
+                mx.x = a;
         }
         if (f->anchorMin() != mn || f->anchorMax() != mx) f->SetAnchors(mn, mx);
     }

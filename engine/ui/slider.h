@@ -38,14 +38,21 @@ public:
 private:
     void Set(float v, bool notify);
     void FollowPointer(const PointerEventData& e);
-    bool vertical() const { return direction == Direction::BottomToTop || direction == Direction::TopToBottom; }
-    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    bool vertical() const {
+        return direction == Direction::BottomToTop || direction == Direction::TopToBottom;
+    }
+    bool reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
     float value_ = 0;
     Handle<Component> fill_, handle_;
 };
 
 // A scroll view's bar: value 0..1 places the handle, size 0..1 is the handle's share of the track.
-class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
+class Scrollbar : public Selectable,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
     Direction direction = Direction::LeftToRight;
@@ -69,8 +76,12 @@ public:
 private:
     void Set(float v, bool notify);
     void FollowPointer(const PointerEventData& e, bool keepGrab);
-    bool vertical() const { return direction == Direction::BottomToTop || direction == Direction::TopToBottom; }
-    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    bool vertical() const {
+        return direction == Direction::BottomToTop || direction == Direction::TopToBottom;
+    }
+    bool reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
     float value_ = 0;
     float size_ = 0.2f;
     float grab_ = 0;  // where on the handle it was taken, as a fraction of the track

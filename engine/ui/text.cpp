@@ -88,7 +88,8 @@ void Text::OnDisable() {
 Text::Layout Text::LayoutAt(int size, float wrapWidth) const {
     Layout layout;
     layout.fontSize = size;
-    std::vector<TextSpan> spans = richText ? ParseRichText(text_) : std::vector<TextSpan>{TextSpan{text_, {}, false}};
+    std::vector<TextSpan> spans =
+        richText ? ParseRichText(text_) : std::vector<TextSpan>{TextSpan{text_, {}, false}};
     TextSize m = Measure("Ag", font, size);
     layout.lineHeight = (m.lineHeight > 0 ? m.lineHeight : size * 1.17f) * lineSpacing;
     bool wrap = horizontalOverflow == HorizontalOverflow::Wrap && wrapWidth > 0;
@@ -162,9 +163,20 @@ int Text::ResolvedFontSize() const {
 
 Text::LayoutKey Text::KeyNow() const {
     Rect r = rectTransform().rect();
-    return {text_, font, fontSize, static_cast<int>(alignment), bestFitMinSize, bestFitMaxSize,
-            static_cast<int>(horizontalOverflow), static_cast<int>(verticalOverflow), bestFit, richText, lineSpacing,
-            color, r.width, r.height};
+    return {text_,
+            font,
+            fontSize,
+            static_cast<int>(alignment),
+            bestFitMinSize,
+            bestFitMaxSize,
+            static_cast<int>(horizontalOverflow),
+            static_cast<int>(verticalOverflow),
+            bestFit,
+            richText,
+            lineSpacing,
+            color,
+            r.width,
+            r.height};
 }
 
 Text::Layout Text::ComputeLayout() const {

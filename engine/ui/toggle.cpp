@@ -66,7 +66,9 @@ void ToggleGroup::Add(Toggle* t) {
     if (std::find(toggles_.begin(), toggles_.end(), t) == toggles_.end()) toggles_.push_back(t);
 }
 
-void ToggleGroup::Remove(Toggle* t) { toggles_.erase(std::remove(toggles_.begin(), toggles_.end(), t), toggles_.end()); }
+void ToggleGroup::Remove(Toggle* t) {
+    toggles_.erase(std::remove(toggles_.begin(), toggles_.end(), t), toggles_.end());
+}
 
 void ToggleGroup::TurnedOn(Toggle* on) {
     auto snapshot = toggles_;

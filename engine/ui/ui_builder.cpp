@@ -75,7 +75,8 @@ Button& MakeButton(GameObject& parent, const std::string& name, const RectDef& r
     GameObject& o = img.gameObject();
     auto& b = o.AddComponent<Button>();
     std::string pressed = def.pressedSprite;
-    if (pressed.empty() && !def.sprite.empty() && SpriteLibrary::Find(def.sprite + "_pressed")) pressed = def.sprite + "_pressed";
+    if (pressed.empty() && !def.sprite.empty() && SpriteLibrary::Find(def.sprite + "_pressed"))
+        pressed = def.sprite + "_pressed";
     if (!pressed.empty()) {
         b.transition = Selectable::Transition::SpriteSwap;
         b.spriteState.pressed = &SpriteLibrary::Get(pressed);
@@ -98,8 +99,12 @@ Button& MakeButton(GameObject& parent, const std::string& name, const RectDef& r
     if (hasLabel) {
         float left = def.icon.empty() ? 16 : iconSize + rect.size.y * 0.35f;
         Text& t = MakeText(o, "Label", StretchRect(left, 14, 16, 8),
-                           {.text = def.label, .key = def.labelKey, .size = def.labelSize, .color = def.labelColor,
-                            .font = FontStyle::Bold, .bestFit = true});
+                           {.text = def.label,
+                            .key = def.labelKey,
+                            .size = def.labelSize,
+                            .color = def.labelColor,
+                            .font = FontStyle::Bold,
+                            .bestFit = true});
         t.raycastTarget = false;
     }
     return b;
@@ -114,7 +119,8 @@ Slider& MakeSlider(GameObject& parent, const std::string& name, const RectDef& r
     s.wholeNumbers = def.wholeNumbers;
     s.transition = Selectable::Transition::None;
     Image& fill = MakeImage(o, "Fill", StretchRect(), {.sprite = def.fill});
-    RectTransform& area = MakeRect(o, "Handle Slide Area", StretchRect(def.handleSize / 2, 0, def.handleSize / 2, 0));
+    RectTransform& area =
+        MakeRect(o, "Handle Slide Area", StretchRect(def.handleSize / 2, 0, def.handleSize / 2, 0));
     Image& handle = MakeImage(area.gameObject(), "Handle", {.size = {def.handleSize, def.handleSize}},
                               {.sprite = def.handle, .sliced = false});
     handle.rectTransform().SetSizeDelta({def.handleSize, def.handleSize - rect.size.y});
@@ -131,9 +137,12 @@ Toggle& MakeToggle(GameObject& parent, const std::string& name, const RectDef& r
     RectTransform& rt = MakeRect(parent, name, rect);
     GameObject& o = rt.gameObject();
     float box = rect.size.y;
-    Image& bg = MakeImage(o, "Box", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .position = {box / 2, 0}, .size = {box, box}},
-                          {.sprite = def.box, .raycastTarget = true});
-    Image& check = MakeImage(bg.gameObject(), "Check", StretchRect(6, 6, 6, 6), {.sprite = def.check, .sliced = false});
+    Image& bg = MakeImage(
+        o, "Box",
+        {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .position = {box / 2, 0}, .size = {box, box}},
+        {.sprite = def.box, .raycastTarget = true});
+    Image& check =
+        MakeImage(bg.gameObject(), "Check", StretchRect(6, 6, 6, 6), {.sprite = def.check, .sliced = false});
     // The label is part of the hit area too.
     Image& hit = o.AddComponent<Image>();
     hit.color = Color::Clear();
@@ -144,19 +153,26 @@ Toggle& MakeToggle(GameObject& parent, const std::string& name, const RectDef& r
     t.SetIsOnWithoutNotify(def.isOn);
     if (!def.label.empty() || !def.labelKey.empty())
         MakeText(o, "Label", StretchRect(box + 20, 0, 0, 0),
-                 {.text = def.label, .key = def.labelKey, .size = def.labelSize, .color = def.labelColor,
+                 {.text = def.label,
+                  .key = def.labelKey,
+                  .size = def.labelSize,
+                  .color = def.labelColor,
                   .alignment = TextAnchor::MiddleLeft});
     return t;
 }
 
-InputField& MakeInputField(GameObject& parent, const std::string& name, const RectDef& rect, const InputFieldDef& def) {
+InputField& MakeInputField(GameObject& parent, const std::string& name, const RectDef& rect,
+                           const InputFieldDef& def) {
     Image& bg = MakeImage(parent, name, rect, {.sprite = def.sprite, .raycastTarget = true});
     GameObject& o = bg.gameObject();
     auto& field = o.AddComponent<InputField>();
     field.characterLimit = def.characterLimit;
     Text& placeholder = MakeText(o, "Placeholder", StretchRect(22, 6, 22, 6),
-                                 {.text = def.placeholder, .key = def.placeholderKey, .size = def.textSize,
-                                  .color = {0.45f, 0.49f, 0.55f, 1}, .alignment = TextAnchor::MiddleLeft});
+                                 {.text = def.placeholder,
+                                  .key = def.placeholderKey,
+                                  .size = def.textSize,
+                                  .color = {0.45f, 0.49f, 0.55f, 1},
+                                  .alignment = TextAnchor::MiddleLeft});
     Text& value = MakeText(o, "Text", StretchRect(22, 6, 22, 6),
                            {.size = def.textSize, .alignment = TextAnchor::MiddleLeft});
     value.horizontalOverflow = Text::HorizontalOverflow::Overflow;
@@ -167,13 +183,16 @@ InputField& MakeInputField(GameObject& parent, const std::string& name, const Re
     return field;
 }
 
-ScrollRect& MakeScrollList(GameObject& parent, const std::string& name, const RectDef& rect, const ScrollListDef& def) {
+ScrollRect& MakeScrollList(GameObject& parent, const std::string& name, const RectDef& rect,
+                           const ScrollListDef& def) {
     Image& bg = MakeImage(parent, name, rect,
-                          {.sprite = def.background, .color = def.background.empty() ? Color::Clear() : Color::White(),
+                          {.sprite = def.background,
+                           .color = def.background.empty() ? Color::Clear() : Color::White(),
                            .raycastTarget = true});
     GameObject& o = bg.gameObject();
     float barWidth = def.scrollbar ? 28 : 0;
-    RectTransform& viewport = MakeRect(o, "Viewport", def.vertical ? StretchRect(0, 0, barWidth, 0) : StretchRect(0, barWidth, 0, 0));
+    RectTransform& viewport = MakeRect(
+        o, "Viewport", def.vertical ? StretchRect(0, 0, barWidth, 0) : StretchRect(0, barWidth, 0, 0));
     viewport.gameObject().AddComponent<RectMask>();
     RectDef cd;
     if (def.vertical) {
@@ -227,7 +246,8 @@ ScrollRect& MakeScrollList(GameObject& parent, const std::string& name, const Re
         Image& track = MakeImage(o, "Scrollbar", br, {.sprite = "ui/scroll_track", .raycastTarget = true});
         auto& bar = track.gameObject().AddComponent<Scrollbar>();
         bar.direction = def.vertical ? Scrollbar::Direction::BottomToTop : Scrollbar::Direction::LeftToRight;
-        Image& handle = MakeImage(track.gameObject(), "Handle", StretchRect(), {.sprite = "ui/scroll_handle"});
+        Image& handle =
+            MakeImage(track.gameObject(), "Handle", StretchRect(), {.sprite = "ui/scroll_handle"});
         bar.SetHandleRect(&handle.rectTransform());
         bar.SetTargetGraphic(&handle);
         if (def.vertical)

@@ -107,10 +107,12 @@ Text& MakeText(GameObject& parent, const std::string& name, const RectDef& rect,
 Button& MakeButton(GameObject& parent, const std::string& name, const RectDef& rect, const ButtonDef& button);
 Slider& MakeSlider(GameObject& parent, const std::string& name, const RectDef& rect, const SliderDef& slider);
 Toggle& MakeToggle(GameObject& parent, const std::string& name, const RectDef& rect, const ToggleDef& toggle);
-InputField& MakeInputField(GameObject& parent, const std::string& name, const RectDef& rect, const InputFieldDef& field);
+InputField& MakeInputField(GameObject& parent, const std::string& name, const RectDef& rect,
+                           const InputFieldDef& field);
 // A masked viewport with a content object that lines its children up; add items under
 // the returned scroll view's content().
-ScrollRect& MakeScrollList(GameObject& parent, const std::string& name, const RectDef& rect, const ScrollListDef& list);
+ScrollRect& MakeScrollList(GameObject& parent, const std::string& name, const RectDef& rect,
+                           const ScrollListDef& list);
 }  // namespace UiBuild
 
 }  // namespace engine

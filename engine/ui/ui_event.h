@@ -21,7 +21,9 @@ public:
     using Listener = std::function<void(Args...)>;
 
     ListenerId AddListener(Listener listener) { return Add(std::move(listener), Handle<Component>()); }
-    ListenerId AddListener(const Component* owner, Listener listener) { return Add(std::move(listener), owner); }
+    ListenerId AddListener(const Component* owner, Listener listener) {
+        return Add(std::move(listener), owner);
+    }
     bool RemoveListener(ListenerId id) {
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
             if ((*it)->id == id) {

@@ -68,7 +68,8 @@ struct Affine {
         return o;
     }
     Rect Bounds(const Rect& r) const {
-        Vec2 q[4] = {(*this)({r.x, r.y}), (*this)({r.x, r.yMax()}), (*this)({r.xMax(), r.yMax()}), (*this)({r.xMax(), r.y})};
+        Vec2 q[4] = {(*this)({r.x, r.y}), (*this)({r.x, r.yMax()}), (*this)({r.xMax(), r.yMax()}),
+                     (*this)({r.xMax(), r.y})};
         float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
         for (const Vec2& v : q) {
             x0 = std::min(x0, v.x);
@@ -122,7 +123,8 @@ void Collect(GameObject& o, const Canvas* canvas, WalkState state, std::vector<U
     }
     Rect screen = state.world.Bounds(rt->rect());
     for (Graphic* g : parts.graphics)
-        if (g->isActiveAndEnabled()) out.push_back({g, state.alpha, state.blocks, state.clipped, state.clip, screen});
+        if (g->isActiveAndEnabled())
+            out.push_back({g, state.alpha, state.blocks, state.clipped, state.clip, screen});
     if (RectMask* m = parts.mask; m && m->enabled()) {
         Rect r = screen;
         state.clip = state.clipped ? Intersect(state.clip, r) : r;
@@ -243,7 +245,8 @@ void UiSystem::BeginFrame(World& world) {
             overlayAdded_ = true;
         }
     if (Input* input = world.GetSystem<Input>()) {
-        if (input->screenWidth() != static_cast<int>(screen_.x) || input->screenHeight() != static_cast<int>(screen_.y))
+        if (input->screenWidth() != static_cast<int>(screen_.x) ||
+            input->screenHeight() != static_cast<int>(screen_.y))
             screen_ = {static_cast<float>(input->screenWidth()), static_cast<float>(input->screenHeight())};
         Layout();
         if (!inputEnabled) return;
@@ -321,9 +324,11 @@ void UiSystem::HandleEnterExit(PointerState& s, GameObject* newEnter) {
             }
     s.data.pointerEnter = newEnter;
     for (GameObject* a = old; a && a != common; a = a->parent())
-        ExecuteEvents::Execute<IPointerExitHandler>(a, [&](IPointerExitHandler& h) { h.OnPointerExit(s.data); });
+        ExecuteEvents::Execute<IPointerExitHandler>(a,
+                                                    [&](IPointerExitHandler& h) { h.OnPointerExit(s.data); });
     for (GameObject* b = newEnter; b && b != common; b = b->parent())
-        ExecuteEvents::Execute<IPointerEnterHandler>(b, [&](IPointerEnterHandler& h) { h.OnPointerEnter(s.data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            b, [&](IPointerEnterHandler& h) { h.OnPointerEnter(s.data); });
     s.enter = newEnter;
 }
 
@@ -343,7 +348,8 @@ void UiSystem::Release(PointerState& s, bool canceled) {
     if (!canceled && press && press == clickHandler && d.eligibleForClick) {
         Selectable* sel = press->GetComponent<Selectable>();
         if (!sel || sel->IsInteractable()) Trace::Line("click", press->Path());
-        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+        ExecuteEvents::Execute<IPointerClickHandler>(press,
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
     if (d.dragging)
         if (GameObject* drag = s.drag.Get())
@@ -375,8 +381,8 @@ void UiSystem::ProcessTouch(const Touch& t) {
         HandleEnterExit(s, hit);
         d.rawPointerPress = hit;
         Handle<GameObject> hitHandle = hit;
-        Handle<GameObject> pressHandle =
-            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+        Handle<GameObject> pressHandle = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+            hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
         hit = hitHandle.Get();  // a down handler may have ended it
         GameObject* press = pressHandle.Get();
         if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
@@ -415,7 +421,8 @@ void UiSystem::ProcessTouch(const Touch& t) {
         float moved = (t.position - d.pressPosition).Length();
         if (!d.useDragThreshold || moved >= dragThreshold) {
             if (moved > 0 || !d.useDragThreshold) {
-                ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+                ExecuteEvents::Execute<IBeginDragHandler>(drag,
+                                                          [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
                 d.dragging = true;
             }
         }

@@ -82,16 +82,18 @@ ComicsLayout ParseComicsLayout(const std::string& text, const std::string& resou
     const json& pages = doc["pages"];
     for (size_t p = 0; p < pages.size(); ++p) {
         auto& page = layout.pages.emplace_back();
-        const json& panels = pages[p].is_object() && pages[p].contains("panels") ? pages[p]["panels"] : json();
+        const json& panels =
+            pages[p].is_object() && pages[p].contains("panels") ? pages[p]["panels"] : json();
         if (!panels.is_array()) {
-            engine::Log::Warning(resource + ": pages[" + std::to_string(p) + "] has no \"panels\" list; left empty");
+            engine::Log::Warning(resource + ": pages[" + std::to_string(p) +
+                                 "] has no \"panels\" list; left empty");
             continue;
         }
         for (size_t i = 0; i < panels.size(); ++i) {
             const json& o = panels[i];
             if (!o.is_object()) {
-                engine::Log::Warning(resource + ": pages[" + std::to_string(p) + "].panels[" + std::to_string(i) +
-                                     "] is not an object; skipped");
+                engine::Log::Warning(resource + ": pages[" + std::to_string(p) + "].panels[" +
+                                     std::to_string(i) + "] is not an object; skipped");
                 continue;
             }
             ComicsPanelDef panel;

@@ -57,9 +57,10 @@ ComicsPack BuildPage(GameObject& page, const ComicsLayout& layout, size_t pageIn
 }
 
 Button& BuildButton(GameObject& parent, const std::string& name, const ComicsButtonDef& def, Text** label) {
-    Button& button = UiBuild::MakeButton(parent, name, {.position = def.position, .size = def.size}, {.sprite = def.sprite});
-    Text& text = sb::Label(button.gameObject(), "Label", def.labelKey, {0, 6}, {def.size.x - 60, def.size.y - 36},
-                           def.labelSize, true, Color::White());
+    Button& button = UiBuild::MakeButton(parent, name, {.position = def.position, .size = def.size},
+                                         {.sprite = def.sprite});
+    Text& text = sb::Label(button.gameObject(), "Label", def.labelKey, {0, 6},
+                           {def.size.x - 60, def.size.y - 36}, def.labelSize, true, Color::White());
     if (label) *label = &text;
     return button;
 }

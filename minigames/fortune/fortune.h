@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/ui/ui_event.h"
 #include "engine/core/handle.h"
+#include "engine/ui/ui_event.h"
 #include "minigames/fortune/fortune_base.h"
 #include "minigames/fortune/fortune_sector.h"
 

@@ -16,7 +16,8 @@ engine::Vec3 FortuneBoosterAnim::BezierQuad::At(float t) const {
     return p;
 }
 
-FortuneBoosterAnim::BezierQuad FortuneBoosterAnim::BezierQuad::Make(engine::Vec3 p0, engine::Vec3 p2, float bend) {
+FortuneBoosterAnim::BezierQuad FortuneBoosterAnim::BezierQuad::Make(engine::Vec3 p0, engine::Vec3 p2,
+                                                                    float bend) {
     float theta = std::atan2(p2.y - p0.y, p2.x - p0.x);
     float side = theta + 3.14159265358979f / 2;
     engine::Vec3 mid = (p0 + p2) * 0.5f;

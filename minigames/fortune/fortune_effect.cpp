@@ -100,12 +100,11 @@ void FortuneEffect::Apply() {
         case Kind::Wobble:
             transform().SetLocalRotation(restRotation_ + c.amount * std::sin(f * 2 * kPi * 2) * (1 - f));
             break;
-        case Kind::Spin:
-            transform().SetLocalRotation(restRotation_ - c.amount * time_);
-            break;
+        case Kind::Spin: transform().SetLocalRotation(restRotation_ - c.amount * time_); break;
         case Kind::Orbit: {
             float a = time_ * c.amount * kPi / 180;
-            transform().SetLocalPosition(restPosition_ + engine::Vec3(c.offset.x * std::cos(a), c.offset.x * std::sin(a), 0));
+            transform().SetLocalPosition(restPosition_ +
+                                         engine::Vec3(c.offset.x * std::cos(a), c.offset.x * std::sin(a), 0));
             break;
         }
         case Kind::MoveTo: {
@@ -119,7 +118,8 @@ void FortuneEffect::Apply() {
             const auto& kids = gameObject().children();
             if (kids.empty()) break;
             int lit = static_cast<int>(time_ * c.amount) % 2;
-            for (size_t i = 0; i < kids.size(); ++i) SetAlpha(*kids[i], static_cast<int>(i % 2) == lit ? 1.0f : 0.25f);
+            for (size_t i = 0; i < kids.size(); ++i)
+                SetAlpha(*kids[i], static_cast<int>(i % 2) == lit ? 1.0f : 0.25f);
             break;
         }
         case Kind::BlinkAll: {

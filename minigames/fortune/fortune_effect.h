@@ -11,13 +11,13 @@
 class FortuneEffect : public engine::Component {
 public:
     enum class Kind {
-        Pulse,      // scale 1 → 1 + amount → 1
-        Wobble,     // rotation ± amount degrees
-        Blink,      // children take turns to light (alpha), amount = steps per second
-        BlinkAll,   // every child flashes together, amount = flashes per second
-        MoveTo,     // moves by `offset` and shrinks to nothing (eaten)
-        Spin,       // turns amount degrees per second
-        Orbit,      // circles its rest point at radius offset.x, amount degrees per second
+        Pulse,     // scale 1 → 1 + amount → 1
+        Wobble,    // rotation ± amount degrees
+        Blink,     // children take turns to light (alpha), amount = steps per second
+        BlinkAll,  // every child flashes together, amount = flashes per second
+        MoveTo,    // moves by `offset` and shrinks to nothing (eaten)
+        Spin,      // turns amount degrees per second
+        Orbit,     // circles its rest point at radius offset.x, amount degrees per second
     };
     struct ClipDef {
         Kind kind = Kind::Pulse;

@@ -21,11 +21,11 @@
 #include "minigames/free_candy/free_candy_view.h"
 
 using engine::GameObject;
+using engine::Vec2;
 using engine::UiBuild::MakeButton;
 using engine::UiBuild::MakeImage;
 using engine::UiBuild::MakeRect;
 using engine::UiBuild::MakeText;
-using engine::Vec2;
 using Effect = FortuneEffect;
 
 namespace {
@@ -41,7 +41,8 @@ class FortuneSceneOpener : public engine::Component {
 public:
     void Start() override {
         if (world().activeSceneName() != kFortuneScene) return;
-        if (engine::Scene* scene = gameObject().scene()) screen_build::Camera(*scene, {0.16f, 0.08f, 0.34f, 1});
+        if (engine::Scene* scene = gameObject().scene())
+            screen_build::Camera(*scene, {0.16f, 0.08f, 0.34f, 1});
         if (FortuneView* view = world().FindObjectOfType<FortuneView>(true)) view->Show({});
     }
 };
@@ -55,7 +56,10 @@ Effect& AddEffect(GameObject& o, const std::string& clip, Effect::ClipDef def) {
 engine::Text& Number(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, int fontSize,
                      engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
     return MakeText(parent, name, {.position = position, .size = size},
-                    {.text = "0", .size = fontSize, .color = kWhite, .alignment = alignment,
+                    {.text = "0",
+                     .size = fontSize,
+                     .color = kWhite,
+                     .alignment = alignment,
                      .font = engine::FontStyle::Bold});
 }
 
@@ -94,23 +98,37 @@ void BuildFreeCandyPanel(GameObject& screen, FortuneView& view) {
     auto& main = MakeImage(root.gameObject(), "MainPanel", engine::StretchRect(),
                            {.sprite = "ui/shade", .color = {0, 0, 0, 0.6f}, .raycastTarget = true});
     auto& card = MakeImage(main.gameObject(), "Card", {.size = {820, 560}}, {.sprite = "ui/panel"});
-    MakeImage(card.gameObject(), "Header", {.position = {0, 220}, .size = {820, 120}}, {.sprite = "ui/panel_header"});
+    MakeImage(card.gameObject(), "Header", {.position = {0, 220}, .size = {820, 120}},
+              {.sprite = "ui/panel_header"});
     MakeText(card.gameObject(), "Title", {.position = {0, 222}, .size = {700, 100}},
-             {.text = "FREE CANDY", .key = "FREE CANDY", .size = 56, .color = kWhite, .font = engine::FontStyle::Bold});
+             {.text = "FREE CANDY",
+              .key = "FREE CANDY",
+              .size = 56,
+              .color = kWhite,
+              .font = engine::FontStyle::Bold});
     auto& candy = MakeImage(card.gameObject(), "Candy", {.position = {0, 70}, .size = {170, 142}},
                             {.sprite = "minigames/candy", .sliced = false});
     candy.preserveAspect = true;
-    AddEffect(candy.gameObject(), "Idle", {.kind = Effect::Kind::Pulse, .length = 1.6f, .loop = true, .amount = 0.08f})
+    AddEffect(candy.gameObject(), "Idle",
+              {.kind = Effect::Kind::Pulse, .length = 1.6f, .loop = true, .amount = 0.08f})
         .playAutomatically = true;
     MakeText(card.gameObject(), "Text", {.position = {0, -60}, .size = {720, 100}},
-             {.text = "Watch a video and get a candy for the wheel!", .key = "Watch a video and get a candy for the wheel!", .size = 38, .color = screen_build::kInk,
+             {.text = "Watch a video and get a candy for the wheel!",
+              .key = "Watch a video and get a candy for the wheel!",
+              .size = 38,
+              .color = screen_build::kInk,
               .bestFit = true});
     auto& watch = MakeButton(card.gameObject(), "Watch", {.position = {0, -190}, .size = {400, 120}},
-                             {.sprite = "ui/button_green", .label = "WATCH", .labelKey = "WATCH", .labelSize = 48, .icon = "ui/icon_play"});
+                             {.sprite = "ui/button_green",
+                              .label = "WATCH",
+                              .labelKey = "WATCH",
+                              .labelSize = 48,
+                              .icon = "ui/icon_play"});
     auto& greyed = MakeImage(card.gameObject(), "WatchDisabled", {.position = {0, -190}, .size = {400, 120}},
                              {.sprite = "ui/button_grey"});
-    auto& countdown = MakeText(greyed.gameObject(), "Countdown", {.size = {360, 100}},
-                               {.text = "03:00", .size = 50, .color = kWhite, .font = engine::FontStyle::Bold});
+    auto& countdown =
+        MakeText(greyed.gameObject(), "Countdown", {.size = {360, 100}},
+                 {.text = "03:00", .size = 50, .color = kWhite, .font = engine::FontStyle::Bold});
     greyed.gameObject().SetActive(false);
     auto& close = MakeButton(card.gameObject(), "Close", {.position = {370, 250}, .size = {100, 100}},
                              {.sprite = "ui/button_red", .icon = "ui/icon_close"});
@@ -119,8 +137,12 @@ void BuildFreeCandyPanel(GameObject& screen, FortuneView& view) {
                               {.sprite = "ui/shade", .color = {0, 0, 0, 0.6f}, .raycastTarget = true});
     auto& noCard = MakeImage(noVideo.gameObject(), "Card", {.size = {760, 380}}, {.sprite = "ui/panel"});
     MakeText(noCard.gameObject(), "Text", {.position = {0, 60}, .size = {680, 160}},
-             {.text = "NO VIDEO RIGHT NOW. TRY AGAIN LATER.", .key = "NO VIDEO RIGHT NOW. TRY AGAIN LATER.", .size = 44, .color = screen_build::kInk,
-              .font = engine::FontStyle::Bold, .bestFit = true});
+             {.text = "NO VIDEO RIGHT NOW. TRY AGAIN LATER.",
+              .key = "NO VIDEO RIGHT NOW. TRY AGAIN LATER.",
+              .size = 44,
+              .color = screen_build::kInk,
+              .font = engine::FontStyle::Bold,
+              .bestFit = true});
     auto& ok = MakeButton(noCard.gameObject(), "Ok", {.position = {0, -110}, .size = {300, 110}},
                           {.sprite = "ui/button_blue", .label = "OK", .labelKey = "OK", .labelSize = 48});
 
@@ -149,10 +171,12 @@ void BuildFortuneScene(engine::Scene& scene) {
     view.fortune = &fortune;
     fortune.fortuneView = &view;
 
-    MakeImage(screen, "Backdrop", engine::StretchRect(), {.sprite = "minigames/backdrop", .sliced = false, .raycastTarget = true});
+    MakeImage(screen, "Backdrop", engine::StretchRect(),
+              {.sprite = "minigames/backdrop", .sliced = false, .raycastTarget = true});
 
     // The wheel: lamps, the turning face with its sectors, the rim, the pointer and the spin button.
-    auto& wheelRoot = MakeRect(screen, "WheelRoot", {.position = kWheelCentre, .size = {kWheelSize, kWheelSize}});
+    auto& wheelRoot =
+        MakeRect(screen, "WheelRoot", {.position = kWheelCentre, .size = {kWheelSize, kWheelSize}});
     GameObject& wheelGroup = wheelRoot.gameObject();
     MakeImage(wheelGroup, "Shadow", {.position = {0, -18}, .size = {kWheelSize + 70, kWheelSize + 70}},
               {.sprite = "minigames/wheel_rim", .color = {0, 0, 0, 0.35f}, .sliced = false});
@@ -168,8 +192,9 @@ void BuildFortuneScene(engine::Scene& scene) {
         float centre = kPointerAngle - settings.zeroSectorAngle - (k - 0.5f) * sectorDegrees;
         float rad = centre * 3.14159265f / 180;
         float radius = kWheelSize * 0.355f;
-        auto& slot = MakeRect(wheel, "Sector" + std::to_string(k),
-                              {.position = {radius * std::cos(rad), radius * std::sin(rad)}, .size = {150, 190}});
+        auto& slot =
+            MakeRect(wheel, "Sector" + std::to_string(k),
+                     {.position = {radius * std::cos(rad), radius * std::sin(rad)}, .size = {150, 190}});
         slot.transform().SetLocalRotation(centre - 90);
         auto& sector = slot.gameObject().AddComponent<FortuneSector>();
         sector.fortune = &fortune;
@@ -185,13 +210,18 @@ void BuildFortuneScene(engine::Scene& scene) {
             if (FortuneSector* fs = sectorHandle.Get()) fs->OnPress();
         });
         bool coins = s.type == FortuneSector::SectorType::Coins;
-        auto& icon = MakeImage(slot.gameObject(), "Icon", {.position = {0, coins ? -30.0f : 6.0f}, .size = {coins ? 86.0f : 110.0f, coins ? 86.0f : 110.0f}},
+        auto& icon = MakeImage(slot.gameObject(), "Icon",
+                               {.position = {0, coins ? -30.0f : 6.0f},
+                                .size = {coins ? 86.0f : 110.0f, coins ? 86.0f : 110.0f}},
                                {.sprite = SectorSprite(s.type), .sliced = false});
         icon.preserveAspect = true;
         sector.staticPart = &icon.gameObject();
         if (coins)
             MakeText(slot.gameObject(), "Amount", {.position = {0, 46}, .size = {150, 50}},
-                     {.text = std::to_string(s.amount), .size = 40, .color = kWhite, .font = engine::FontStyle::Bold});
+                     {.text = std::to_string(s.amount),
+                      .size = 40,
+                      .color = kWhite,
+                      .font = engine::FontStyle::Bold});
     }
     auto& drag = wheel.AddComponent<engine::DragEvents>();
     engine::Handle<Fortune> fortuneHandle = &fortune;
@@ -209,36 +239,51 @@ void BuildFortuneScene(engine::Scene& scene) {
         if (Fortune* f = fortuneHandle.Get()) f->TouchEnd(e);
     });
 
-    MakeImage(wheelGroup, "Rim", {.size = {kWheelSize + 40, kWheelSize + 40}}, {.sprite = "minigames/wheel_rim", .sliced = false});
+    MakeImage(wheelGroup, "Rim", {.size = {kWheelSize + 40, kWheelSize + 40}},
+              {.sprite = "minigames/wheel_rim", .sliced = false});
     auto& lamps = MakeRect(wheelGroup, "Lamps", {.size = {kWheelSize, kWheelSize}});
     for (int i = 0; i < 16; ++i) {
         float a = (i * 22.5f + 11.25f) * 3.14159265f / 180;
         float r = kWheelSize / 2 + 2;
-        MakeImage(lamps.gameObject(), "Lamp" + std::to_string(i), {.position = {r * std::cos(a), r * std::sin(a)}, .size = {40, 40}},
+        MakeImage(lamps.gameObject(), "Lamp" + std::to_string(i),
+                  {.position = {r * std::cos(a), r * std::sin(a)}, .size = {40, 40}},
                   {.sprite = "minigames/lamp", .sliced = false});
     }
-    AddEffect(lamps.gameObject(), "Lamp_rotation", {.kind = Effect::Kind::Blink, .length = 60, .loop = true, .amount = 8});
+    AddEffect(lamps.gameObject(), "Lamp_rotation",
+              {.kind = Effect::Kind::Blink, .length = 60, .loop = true, .amount = 8});
     AddEffect(lamps.gameObject(), "Lamp_whill", {.kind = Effect::Kind::BlinkAll, .length = 2, .amount = 4});
 
     auto& glow = MakeImage(wheelGroup, "WinGlow", {.position = {0, kWheelSize * 0.33f}, .size = {260, 260}},
                            {.sprite = "minigames/win_glow", .sliced = false});
-    auto& glowEffect = AddEffect(glow.gameObject(), "Show", {.kind = Effect::Kind::Pulse, .length = 1.6f, .amount = 0.3f});
+    auto& glowEffect =
+        AddEffect(glow.gameObject(), "Show", {.kind = Effect::Kind::Pulse, .length = 1.6f, .amount = 0.3f});
     glowEffect.hiddenAtRest = true;
 
-    auto& pointer = MakeImage(wheelGroup, "Pointer", {.position = {0, kWheelSize / 2 + 10}, .size = {120, 120}},
-                              {.sprite = "minigames/pointer", .sliced = false});
+    auto& pointer =
+        MakeImage(wheelGroup, "Pointer", {.position = {0, kWheelSize / 2 + 10}, .size = {120, 120}},
+                  {.sprite = "minigames/pointer", .sliced = false});
     auto& winSpot = MakeRect(pointer.gameObject(), "WinSpot", {.position = {0, -120}, .size = {10, 10}});
 
-    auto& spark = MakeImage(wheelGroup, "SpinSpark", {.size = {330, 330}}, {.sprite = "minigames/win_glow", .sliced = false});
-    auto& sparkEffect = AddEffect(spark.gameObject(), "Push", {.kind = Effect::Kind::Pulse, .length = 0.8f, .amount = 0.4f});
+    auto& spark = MakeImage(wheelGroup, "SpinSpark", {.size = {330, 330}},
+                            {.sprite = "minigames/win_glow", .sliced = false});
+    auto& sparkEffect =
+        AddEffect(spark.gameObject(), "Push", {.kind = Effect::Kind::Pulse, .length = 0.8f, .amount = 0.4f});
     sparkEffect.hiddenAtRest = true;
 
-    auto& spin = MakeButton(wheelGroup, "Spin", {.size = {230, 230}}, {.sprite = "minigames/spin_button", .pressedSprite = "minigames/spin_button"});
+    auto& spin = MakeButton(wheelGroup, "Spin", {.size = {230, 230}},
+                            {.sprite = "minigames/spin_button", .pressedSprite = "minigames/spin_button"});
     view.btnSpin = &spin;
-    auto& spinGlow = MakeImage(spin.gameObject(), "Glow", {.size = {250, 250}}, {.sprite = "minigames/spin_glow", .sliced = false});
-    AddEffect(spinGlow.gameObject(), "Pulse", {.kind = Effect::Kind::Pulse, .length = 1.2f, .loop = true, .amount = 0.08f});
+    auto& spinGlow = MakeImage(spin.gameObject(), "Glow", {.size = {250, 250}},
+                               {.sprite = "minigames/spin_glow", .sliced = false});
+    AddEffect(spinGlow.gameObject(), "Pulse",
+              {.kind = Effect::Kind::Pulse, .length = 1.2f, .loop = true, .amount = 0.08f});
     MakeText(spin.gameObject(), "Label", {.position = {0, 6}, .size = {200, 90}},
-             {.text = "SPIN", .key = "SPIN", .size = 58, .color = kWhite, .font = engine::FontStyle::Bold, .bestFit = true});
+             {.text = "SPIN",
+              .key = "SPIN",
+              .size = 58,
+              .color = kWhite,
+              .font = engine::FontStyle::Bold,
+              .bestFit = true});
 
     // Top bar: the coins, the candy with its "+" (free candy), the title and the close button.
     GameObject* coinIcon = nullptr;
@@ -248,10 +293,17 @@ void BuildFortuneScene(engine::Scene& scene) {
     auto& plus = MakeButton(screen, "GetCandy", {.position = {-300, 460}, .size = {76, 76}},
                             {.sprite = "minigames/plus_button", .pressedSprite = "minigames/plus_button"});
     view.btnCandy = &plus;
-    auto& ribbon = MakeImage(screen, "Title", {.position = {180, 460}, .size = {720, 100}}, {.sprite = "minigames/title_ribbon", .sliced = false});
+    auto& ribbon = MakeImage(screen, "Title", {.position = {180, 460}, .size = {720, 100}},
+                             {.sprite = "minigames/title_ribbon", .sliced = false});
     MakeText(ribbon.gameObject(), "Text", {.position = {0, 6}, .size = {560, 80}},
-             {.text = "FORTUNE WHEEL", .key = "FORTUNE WHEEL", .size = 52, .color = kGoldInk, .font = engine::FontStyle::Bold, .bestFit = true});
-    auto& close = MakeButton(screen, "Close", {.position = {860, 460}, .size = {110, 110}}, {.sprite = "ui/button_red", .icon = "ui/icon_close"});
+             {.text = "FORTUNE WHEEL",
+              .key = "FORTUNE WHEEL",
+              .size = 52,
+              .color = kGoldInk,
+              .font = engine::FontStyle::Bold,
+              .bestFit = true});
+    auto& close = MakeButton(screen, "Close", {.position = {860, 460}, .size = {110, 110}},
+                             {.sprite = "ui/button_red", .icon = "ui/icon_close"});
     fortune.btnClose = &close;
 
     // The mascot: a tap makes it squeak; its eyes follow the turning wheel; it eats the candy.
@@ -261,16 +313,22 @@ void BuildFortuneScene(engine::Scene& scene) {
     auto& tap = body.gameObject().AddComponent<engine::Button>();
     tap.SetTargetGraphic(&body);
     view.btnClick = &tap;
-    view.animSmile = &AddEffect(body.gameObject(), "Breathe", {.kind = Effect::Kind::Pulse, .length = 2.4f, .loop = true, .amount = 0.03f});
+    view.animSmile = &AddEffect(body.gameObject(), "Breathe",
+                                {.kind = Effect::Kind::Pulse, .length = 2.4f, .loop = true, .amount = 0.03f});
     auto& pupils = MakeRect(body.gameObject(), "Pupils", {.position = {0, 62}, .size = {200, 60}});
-    view.animEyesClip = &AddEffect(pupils.gameObject(), "Look", {.kind = Effect::Kind::Wobble, .length = 3, .loop = true, .amount = 6});
+    view.animEyesClip = &AddEffect(pupils.gameObject(), "Look",
+                                   {.kind = Effect::Kind::Wobble, .length = 3, .loop = true, .amount = 6});
     auto& pupilsInner = MakeRect(pupils.gameObject(), "Inner", {.size = {200, 60}});
     for (float x : {-63.0f, 63.0f})
-        MakeImage(pupilsInner.gameObject(), "Pupil", {.position = {x, -8}, .size = {46, 46}}, {.sprite = "minigames/mascot_pupil", .sliced = false});
-    view.animEyesRotate = &AddEffect(pupilsInner.gameObject(), "Follow",
-                                     {.kind = Effect::Kind::Orbit, .length = 3600, .loop = true, .amount = -400, .offset = {12, 0}});
-    auto& eatenCandy = MakeImage(screen, "EatenCandy", {.position = {-534, 460}, .size = {80, 67}}, {.sprite = "minigames/candy", .sliced = false});
-    auto& eat = AddEffect(eatenCandy.gameObject(), "Eat", {.kind = Effect::Kind::MoveTo, .length = 1.4f, .offset = {1094, -480}});
+        MakeImage(pupilsInner.gameObject(), "Pupil", {.position = {x, -8}, .size = {46, 46}},
+                  {.sprite = "minigames/mascot_pupil", .sliced = false});
+    view.animEyesRotate = &AddEffect(
+        pupilsInner.gameObject(), "Follow",
+        {.kind = Effect::Kind::Orbit, .length = 3600, .loop = true, .amount = -400, .offset = {12, 0}});
+    auto& eatenCandy = MakeImage(screen, "EatenCandy", {.position = {-534, 460}, .size = {80, 67}},
+                                 {.sprite = "minigames/candy", .sliced = false});
+    auto& eat = AddEffect(eatenCandy.gameObject(), "Eat",
+                          {.kind = Effect::Kind::MoveTo, .length = 1.4f, .offset = {1094, -480}});
     eat.hiddenAtRest = true;
     view.animEatCandy = &eat;
     view.animSpinStart = &sparkEffect;
@@ -278,23 +336,30 @@ void BuildFortuneScene(engine::Scene& scene) {
     view.animLasVegas = lamps.gameObject().GetComponent<Effect>();
 
     // The boosters' counters and their win flights from the pointer to the counter.
-    const engine::Handle<engine::Text>* counters[] = {&view.txtMagnet, &view.txtTurbo, &view.txtTripleRockets, &view.txtRevive};
-    engine::Handle<FortuneEffect>* wins[] = {&view.animWinMagnet, &view.animWinTurbo, &view.animWinTripleRockets, &view.animWinRevive};
+    const engine::Handle<engine::Text>* counters[] = {&view.txtMagnet, &view.txtTurbo, &view.txtTripleRockets,
+                                                      &view.txtRevive};
+    engine::Handle<FortuneEffect>* wins[] = {&view.animWinMagnet, &view.animWinTurbo,
+                                             &view.animWinTripleRockets, &view.animWinRevive};
     for (int i = 0; i < 4; ++i) {
         Vec2 at{335.0f + i * 160, -390};
-        auto& box = MakeImage(screen, std::string("Bank") + SectorTypeName(kBoosters[i].type), {.position = at, .size = {140, 170}},
+        auto& box = MakeImage(screen, std::string("Bank") + SectorTypeName(kBoosters[i].type),
+                              {.position = at, .size = {140, 170}},
                               {.sprite = "ui/panel_dark", .color = {1, 1, 1, 0.9f}});
-        auto& icon = MakeImage(box.gameObject(), "Icon", {.position = {0, 22}, .size = {100, 100}}, {.sprite = kBoosters[i].sprite, .sliced = false});
-        auto& count = Number(box.gameObject(), "Value", {0, -56}, {120, 56}, 42, engine::TextAnchor::MiddleCenter);
+        auto& icon = MakeImage(box.gameObject(), "Icon", {.position = {0, 22}, .size = {100, 100}},
+                               {.sprite = kBoosters[i].sprite, .sliced = false});
+        auto& count =
+            Number(box.gameObject(), "Value", {0, -56}, {120, 56}, 42, engine::TextAnchor::MiddleCenter);
         *const_cast<engine::Handle<engine::Text>*>(counters[i]) = &count;
-        auto& flyer = MakeImage(screen, std::string("Win") + SectorTypeName(kBoosters[i].type), {.size = {130, 130}},
-                                {.sprite = kBoosters[i].sprite, .sliced = false});
+        auto& flyer = MakeImage(screen, std::string("Win") + SectorTypeName(kBoosters[i].type),
+                                {.size = {130, 130}}, {.sprite = kBoosters[i].sprite, .sliced = false});
         auto& flight = flyer.gameObject().AddComponent<FortuneBoosterAnim>();
         flight.animTime = settings.boosterFlightSeconds;
         flight.offsetCoof = settings.boosterFlightBend;
         flight.startItemTransform = &winSpot.gameObject();
         flight.itemBank = &icon.gameObject();
-        *wins[i] = &AddEffect(flyer.gameObject(), "Win", {.kind = Effect::Kind::Pulse, .length = settings.boosterFlightSeconds + 0.4f, .amount = 0.35f});
+        *wins[i] = &AddEffect(
+            flyer.gameObject(), "Win",
+            {.kind = Effect::Kind::Pulse, .length = settings.boosterFlightSeconds + 0.4f, .amount = 0.35f});
         flyer.gameObject().SetActive(false);
     }
 

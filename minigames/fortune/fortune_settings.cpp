@@ -1,7 +1,6 @@
 #include "minigames/fortune/fortune_settings.h"
 
 #include <algorithm>
-
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
@@ -50,12 +49,14 @@ std::optional<FortuneSettings> FortuneSettings::Parse(const std::string& text, s
     s.minTouchRadius = root.child("minTouchRadius").text().as_float(s.minTouchRadius);
     s.ignoreMoveLessThan = root.child("ignoreMoveLessThan").text().as_float(s.ignoreMoveLessThan);
     if (auto flight = root.child("boosterFlight")) {
-        s.boosterFlightSeconds = std::max(0.05f, flight.attribute("seconds").as_float(s.boosterFlightSeconds));
+        s.boosterFlightSeconds =
+            std::max(0.05f, flight.attribute("seconds").as_float(s.boosterFlightSeconds));
         s.boosterFlightBend = flight.attribute("bend").as_float(s.boosterFlightBend);
     }
     if (auto curve = root.child("spinCurve")) {
         std::vector<std::pair<float, float>> keys;
-        for (auto key : curve.children("key")) keys.emplace_back(key.attribute("t").as_float(), key.attribute("v").as_float());
+        for (auto key : curve.children("key"))
+            keys.emplace_back(key.attribute("t").as_float(), key.attribute("v").as_float());
         std::sort(keys.begin(), keys.end());
         if (!keys.empty()) s.spinCurve.keys = std::move(keys);
     }
@@ -85,8 +86,8 @@ std::optional<FortuneSettings> FortuneSettings::Parse(const std::string& text, s
 FortuneSettings FortuneSettings::Defaults() {
     using T = FortuneSector::SectorType;
     FortuneSettings s;
-    s.sectors = {{T::Coins, 50, 30}, {T::Magnet, 0, 12}, {T::Coins, 150, 20}, {T::Turbo, 0, 12},
-                 {T::Coins, 250, 10}, {T::TripleRockets, 0, 8}, {T::Coins, 350, 4}, {T::Revive, 0, 4}};
+    s.sectors = {{T::Coins, 50, 30},  {T::Magnet, 0, 12},       {T::Coins, 150, 20}, {T::Turbo, 0, 12},
+                 {T::Coins, 250, 10}, {T::TripleRockets, 0, 8}, {T::Coins, 350, 4},  {T::Revive, 0, 4}};
     s.spinCurve.keys = {{0, 0}, {0.25f, 0.45f}, {0.5f, 0.78f}, {0.75f, 0.95f}, {0.9f, 0.995f}, {1, 1}};
     return s;
 }
@@ -94,11 +95,13 @@ FortuneSettings FortuneSettings::Defaults() {
 FortuneSettings FortuneSettings::Load() {
     auto text = engine::Resources::LoadText(kResource);
     if (!text) {
-        engine::Log::Warning(std::string("Fortune: ") + kResource + " is missing; the built-in wheel is used");
+        engine::Log::Warning(std::string("Fortune: ") + kResource +
+                             " is missing; the built-in wheel is used");
         return Defaults();
     }
     std::string error;
     if (auto s = Parse(*text, &error)) return *s;
-    engine::Log::Warning(std::string("Fortune: ") + kResource + ": " + error + "; the built-in wheel is used");
+    engine::Log::Warning(std::string("Fortune: ") + kResource + ": " + error +
+                         "; the built-in wheel is used");
     return Defaults();
 }

@@ -49,8 +49,10 @@ void FortuneView::OnEnable() {
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener(this, [this] { FakeSpin(); });
     }
-    if (engine::Button* b = btnClick.Get()) clickListener_ = b->onClick.AddListener(this, [this] { PlayClick(); });
-    if (engine::Button* b = btnCandy.Get()) candyListener_ = b->onClick.AddListener(this, [this] { OnCandyBtnClick(); });
+    if (engine::Button* b = btnClick.Get())
+        clickListener_ = b->onClick.AddListener(this, [this] { PlayClick(); });
+    if (engine::Button* b = btnCandy.Get())
+        candyListener_ = b->onClick.AddListener(this, [this] { OnCandyBtnClick(); });
     listening_ = true;
     if (!_freeCandyModel)
         if (FreeCandyView* panel = freeCandyView.Get())

@@ -20,12 +20,17 @@ void FreeCandyView::Init(IFreeCandyController* controller) {
     _controller = controller;
     if (!controller) return;
     if (engine::Button* b = _videoBtn.Get())
-        videoListener_ = b->onClick.AddListener(this, [this] { if (_controller) _controller->OnVideoClick(); });
+        videoListener_ = b->onClick.AddListener(this, [this] {
+            if (_controller) _controller->OnVideoClick();
+        });
     if (engine::Button* b = _closeCandyBtn.Get())
-        closeListener_ = b->onClick.AddListener(this, [this] { if (_controller) _controller->OnCloseClick(); });
+        closeListener_ = b->onClick.AddListener(this, [this] {
+            if (_controller) _controller->OnCloseClick();
+        });
     if (engine::Button* b = _closeNoVideoBtn.Get())
-        closeNoVideoListener_ =
-            b->onClick.AddListener(this, [this] { if (_controller) _controller->OnCloseNoVideoClick(); });
+        closeNoVideoListener_ = b->onClick.AddListener(this, [this] {
+            if (_controller) _controller->OnCloseNoVideoClick();
+        });
 }
 
 void FreeCandyView::OnDestroy() { _controller = nullptr; }

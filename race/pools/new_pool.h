@@ -23,7 +23,8 @@ public:
     std::map<std::string, std::vector<engine::Handle<engine::GameObject>>> pool;
     static inline engine::Handle<engine::GameObject> storageOnScene;
 
-    // The pool of the scene: the one found there, otherwise a new object "NewPool" that also holds the copies.
+    // The pool of the scene: the one found there, otherwise a new object "NewPool" that also holds the
+    // copies.
     static NewPool& instance();
     static NewPool* existing() { return _instance.Get(); }
 

@@ -123,7 +123,8 @@ void Pool::SetParticleSystemSortingLayer(GameObject* g, const std::string& layer
         Pool* p = existing();
         target = p ? p->defaultLayer : "Particles";
     }
-    for (engine::Renderer* r : g->GetComponentsInChildren<engine::Renderer>(true)) r->SetSortingLayerName(target);
+    for (engine::Renderer* r : g->GetComponentsInChildren<engine::Renderer>(true))
+        r->SetSortingLayerName(target);
 }
 
 void Pool::OnDestroy() {

@@ -56,11 +56,14 @@ public:
 
     // Spawns a copy at a position or on a followed object and puts its renderers on the layer
     // (the default layer when empty). None while no pool exists.
-    static engine::GameObject* Animate(const std::string& name, engine::Vec3 position, const std::string& layer = "");
-    static engine::GameObject* Animate(Particles particle, engine::Vec3 position, const std::string& layer = "");
+    static engine::GameObject* Animate(const std::string& name, engine::Vec3 position,
+                                       const std::string& layer = "");
+    static engine::GameObject* Animate(Particles particle, engine::Vec3 position,
+                                       const std::string& layer = "");
     static engine::GameObject* Animate(const std::string& name, engine::GameObject* followed,
                                        const std::string& layer = "");
-    static engine::GameObject* Animate(Particles particle, engine::GameObject* followed, const std::string& layer = "");
+    static engine::GameObject* Animate(Particles particle, engine::GameObject* followed,
+                                       const std::string& layer = "");
     static void SetParticleSystemSortingLayer(engine::GameObject* g, const std::string& layer);
 
     void OnDestroy() override;

@@ -72,9 +72,7 @@ GameObject* PoolBase::GetObject(const std::string& name) {
     return copy;
 }
 
-GameObject* PoolBase::GetObject(const GameObject* go) {
-    return go ? GetObject(go->name()) : nullptr;
-}
+GameObject* PoolBase::GetObject(const GameObject* go) { return go ? GetObject(go->name()) : nullptr; }
 
 PoolBase::ObjectList* PoolBase::allObjectsWithName(const std::string& name) {
     auto it = objects.find(name);

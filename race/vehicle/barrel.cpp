@@ -4,9 +4,7 @@
 
 #include "engine/time/frame_clock.h"
 
-float Barrel::Clamp(float v) const {
-    return std::clamp(v, 0.0f, std::max(MaxValue, 0.0f));
-}
+float Barrel::Clamp(float v) const { return std::clamp(v, 0.0f, std::max(MaxValue, 0.0f)); }
 
 void Barrel::Changed() {
     if (callback) callback();
@@ -44,6 +42,4 @@ void Barrel::Step(float dt) {
     }
 }
 
-void Barrel::Update() {
-    Step(engine::Time::DeltaTime());
-}
+void Barrel::Update() { Step(engine::Time::DeltaTime()); }

@@ -8,9 +8,9 @@
 class Barrel : public engine::Component {
 public:
     float MaxValue = 0;
-    float UsageValue = 1;    // drained per second while in use
-    bool Restore = false;    // refills by itself while not in use
-    float RestoreTime = 0;   // seconds for a refill from 0 to MaxValue
+    float UsageValue = 1;   // drained per second while in use
+    bool Restore = false;   // refills by itself while not in use
+    float RestoreTime = 0;  // seconds for a refill from 0 to MaxValue
     std::function<void()> callback;
 
     float Value() const { return _value; }

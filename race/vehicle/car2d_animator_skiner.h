@@ -8,5 +8,6 @@
 class Car2DAnimatorSkiner : public engine::Component {
 public:
     virtual void Init() {}
-    virtual void ChangeProgres(int /*progres*/, const std::string& /*animation*/, const std::string& /*boolname*/) {}
+    virtual void ChangeProgres(int /*progres*/, const std::string& /*animation*/,
+                               const std::string& /*boolname*/) {}
 };

@@ -60,7 +60,8 @@ void Car2DController::InitEngine(const std::vector<engine::Rigidbody2D*>& wheels
 void Car2DController::Accelerate(float direction) { EngineModule()->Move(direction); }
 void Car2DController::Break(bool enable) { EngineModule()->Break(enable); }
 
-void Car2DController::InitSuspension(engine::Rigidbody2D* body, const std::vector<engine::Rigidbody2D*>& wheels) {
+void Car2DController::InitSuspension(engine::Rigidbody2D* body,
+                                     const std::vector<engine::Rigidbody2D*>& wheels) {
     SuspensionModule()->Init(body, wheels);
 }
 
@@ -75,13 +76,15 @@ void Car2DController::Shake(bool enable) {
     }
 }
 
-void Car2DController::InitTurbo(const std::vector<engine::Rigidbody2D*>& bodyes, std::function<void()> callback) {
+void Car2DController::InitTurbo(const std::vector<engine::Rigidbody2D*>& bodyes,
+                                std::function<void()> callback) {
     TurboModule()->Init(bodyes, std::move(callback));
 }
 
 void Car2DController::Turbo(bool Use) { TurboModule()->UsePower(Use); }
 
-void Car2DController::InitJump(const std::vector<engine::Rigidbody2D*>& bodyes, std::function<void()> callback) {
+void Car2DController::InitJump(const std::vector<engine::Rigidbody2D*>& bodyes,
+                               std::function<void()> callback) {
     JumpModule()->Init(bodyes, std::move(callback));
 }
 
@@ -92,8 +95,11 @@ void Car2DController::InitWeapon(engine::GameObject* muzzle, std::function<void(
     WeaponModule()->Init(muzzle, std::move(barrelcallback), std::move(shootcallback));
 }
 
-void Car2DController::Fire(engine::GameObject* item) { Fire(item, engine::Vec3{}, engine::Vec2{}, std::nullopt); }
+void Car2DController::Fire(engine::GameObject* item) {
+    Fire(item, engine::Vec3{}, engine::Vec2{}, std::nullopt);
+}
 
-void Car2DController::Fire(engine::GameObject* item, engine::Vec3 muzzle, engine::Vec2 dir, std::optional<float> force) {
+void Car2DController::Fire(engine::GameObject* item, engine::Vec3 muzzle, engine::Vec2 dir,
+                           std::optional<float> force) {
     WeaponModule()->Fire(item, muzzle, dir, force);
 }

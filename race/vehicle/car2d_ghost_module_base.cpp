@@ -40,7 +40,8 @@ int ParseInt(const std::string& s) {
 
 void Car2DGhostModuleBase::Init(const std::vector<GameObject*>& _wheels, GameObject* _body,
                                 const std::string& _ghostRecName, int engine, int turbo, int body, int wheels,
-                                int AbsorsType, const std::vector<int>& TuningType, int PaintType, int color) {
+                                int AbsorsType, const std::vector<int>& TuningType, int PaintType,
+                                int color) {
     Wheels.assign(_wheels.begin(), _wheels.end());
     Body = _body;
     _recordName = _ghostRecName;
@@ -101,9 +102,10 @@ void Car2DGhostModuleBase::StartPlay() {
         std::vector<int> tuning;
         for (char c : _arraySplited[5])
             if (c >= '0' && c <= '9') tuning.push_back(c - '0' - 1);
-        GhostSkinEvent.Raise(ParseInt(_arraySplited[2]), ParseInt(_arraySplited[3]), ParseInt(_arraySplited[1]),
-                             ParseInt(_arraySplited[0]), ParseInt(_arraySplited[4]), tuning,
-                             ParseInt(_arraySplited[6]), ParseInt(_arraySplited[7]));
+        GhostSkinEvent.Raise(ParseInt(_arraySplited[2]), ParseInt(_arraySplited[3]),
+                             ParseInt(_arraySplited[1]), ParseInt(_arraySplited[0]),
+                             ParseInt(_arraySplited[4]), tuning, ParseInt(_arraySplited[6]),
+                             ParseInt(_arraySplited[7]));
     }
     isWrite = false;
     i = 0;
@@ -118,8 +120,8 @@ void Car2DGhostModuleBase::ReplayStep() {
     if (_arraySplited.size() < first + 3 || !ParseFloat(_arraySplited[first], x) ||
         !ParseFloat(_arraySplited[first + 1], y) || !ParseFloat(_arraySplited[first + 2], a)) {
         // A damaged record: the ghost stops where it is.
-        engine::Log::Warning("Ghost record '" + _recordName + "' can't be read at frame " + std::to_string(i) +
-                             ": the replay stops");
+        engine::Log::Warning("Ghost record '" + _recordName + "' can't be read at frame " +
+                             std::to_string(i) + ": the replay stops");
         replayBroken_ = true;
         return;
     }
@@ -161,9 +163,7 @@ void Car2DGhostModuleBase::SaveRecord() {
     prefs.SetString(_recordName, record);
 }
 
-void Car2DGhostModuleBase::SaveRecord(float t) {
-    StartRoutine(SaveLater(t));
-}
+void Car2DGhostModuleBase::SaveRecord(float t) { StartRoutine(SaveLater(t)); }
 
 engine::Routine Car2DGhostModuleBase::SaveLater(float t) {
     co_await engine::WaitSeconds(t);

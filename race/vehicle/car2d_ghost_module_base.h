@@ -12,8 +12,8 @@ class IGhostModule {
 public:
     virtual ~IGhostModule() = default;
     virtual void Init(const std::vector<engine::GameObject*>& _wheels, engine::GameObject* _body,
-                      const std::string& _ghostRecName, int engine, int turbo, int body, int wheels, int AbsorsType,
-                      const std::vector<int>& TuningType, int PaintType, int color) = 0;
+                      const std::string& _ghostRecName, int engine, int turbo, int body, int wheels,
+                      int AbsorsType, const std::vector<int>& TuningType, int PaintType, int color) = 0;
     virtual void SaveRecord() = 0;
 };
 

@@ -19,8 +19,8 @@ public:
 // the car and Bob are invulnerable.
 class Car2DHealthModuleBase : public Car2DModuleBase, public IHealthModule {
 public:
-    engine::Handle<Barrel> _barrel;              // preset by the scene data, or made on first use
-    std::function<void(float)> DetailDamage;    // health in percent after every ChangeHealth
+    engine::Handle<Barrel> _barrel;           // preset by the scene data, or made on first use
+    std::function<void(float)> DetailDamage;  // health in percent after every ChangeHealth
     float BaseValue = 100;
 
     Barrel& _Barrel();

@@ -65,9 +65,7 @@ void Car2DPowerModuleBase::UsePowerImmediately() {
             body->AddForce(engine::Vec2{d.x, d.y} * Power * body->mass(), _forceMode);
 }
 
-void Car2DPowerModuleBase::Increase(float cost) {
-    _Barrel().Increase(cost);
-}
+void Car2DPowerModuleBase::Increase(float cost) { _Barrel().Increase(cost); }
 
 void Car2DPowerModuleBase::ChangeDifficult(int dif) {
     Barrel& b = _Barrel();
@@ -85,7 +83,8 @@ void Car2DPowerModuleBase::ChangeDifficult(int dif) {
     IsConfigured = true;
 }
 
-void Car2DPowerModuleBase::InitAI(const std::vector<Rigidbody2D*>& bodyes, std::function<void()> callback, int diff) {
+void Car2DPowerModuleBase::InitAI(const std::vector<Rigidbody2D*>& bodyes, std::function<void()> callback,
+                                  int diff) {
     _Barrel().callback = std::move(callback);
     isAI = true;
     Body.assign(bodyes.begin(), bodyes.end());

@@ -23,10 +23,10 @@ public:
 class Car2DPowerModuleBase : public Car2DModuleBase, public IPowerModule {
 public:
     engine::ForceMode2D _forceMode = engine::ForceMode2D::Force;
-    float Power = 0;   // force per unit of mass
-    float Angle = 0;   // steps of 30 degrees, clockwise from the body's up direction
+    float Power = 0;  // force per unit of mass
+    float Angle = 0;  // steps of 30 degrees, clockwise from the body's up direction
     engine::Handle<Barrel> _barrel;
-    int Dir = 1;       // -1 reverses the direction
+    int Dir = 1;  // -1 reverses the direction
     bool isUsed = false;
     bool DoubleTurbo = false;
 

@@ -76,7 +76,8 @@ void Car2DSuspensionModuleBase::SetFrictionCoeficient(float _friction, float _bo
         GameObject& o = wheel->gameObject();
         if (!o.activeInHierarchy()) break;
         // The facade takes up a changed material at once; no trigger toggle is needed.
-        for (engine::Collider2D* c : o.GetComponentsInChildren<engine::Collider2D>(true)) c->SetSharedMaterial(material);
+        for (engine::Collider2D* c : o.GetComponentsInChildren<engine::Collider2D>(true))
+            c->SetSharedMaterial(material);
     }
 }
 
@@ -97,7 +98,8 @@ void Car2DSuspensionModuleBase::UpdateSettings() {
     if (!ApplySprings()) {
         // A spring went away or off: take the springs the body's active children hold now, once.
         Springs.clear();
-        for (auto* s : body->gameObject().GetComponentsInChildren<engine::SpringJoint2D>(false)) Springs.push_back(s);
+        for (auto* s : body->gameObject().GetComponentsInChildren<engine::SpringJoint2D>(false))
+            Springs.push_back(s);
         ApplySprings();
     }
     if (!Wheels.empty()) {

@@ -24,10 +24,10 @@ public:
     static constexpr const char* kWheelMaterialName = "InstanceWheelMaterilal";
 
     float BodyMass = 0;
-    float WheelMass = 0;   // shared by the wheels
-    float SpringMass = 0;  // shared by the hubs
-    float Distance = 0;    // suspension travel
-    float Frequency = 0;   // spring frequency from the configuration
+    float WheelMass = 0;      // shared by the wheels
+    float SpringMass = 0;     // shared by the hubs
+    float Distance = 0;       // suspension travel
+    float Frequency = 0;      // spring frequency from the configuration
     float MaxFriquency = 20;  // frequency applied to the springs (takes Frequency at Init)
     int Dir = 0;
     float Damping = 0;

@@ -24,9 +24,7 @@ void Car2DWeaponModuleBase::Init(GameObject* _muzzle, std::function<void()> call
     StartReloadWatcher();
 }
 
-void Car2DWeaponModuleBase::OnEnable() {
-    StartReloadWatcher();
-}
+void Car2DWeaponModuleBase::OnEnable() { StartReloadWatcher(); }
 
 void Car2DWeaponModuleBase::StartReloadWatcher() {
     // A second watcher would wait in step with the first; one is kept.
@@ -56,7 +54,8 @@ void Car2DWeaponModuleBase::Fire(GameObject* item, Vec3 muzzle, Vec2 dir, std::o
     item->SetActive(true);
     if (auto* rb = item->GetComponent<engine::Rigidbody2D>()) {
         if (muzzleObject)
-            if (auto* own = muzzleObject->GetComponent<engine::Rigidbody2D>()) rb->SetVelocity(own->velocity());
+            if (auto* own = muzzleObject->GetComponent<engine::Rigidbody2D>())
+                rb->SetVelocity(own->velocity());
         rb->AddForce(dir * force);
     }
     if (ShootCallback) ShootCallback();
@@ -79,13 +78,9 @@ engine::Routine Car2DWeaponModuleBase::Volley(std::vector<engine::Handle<GameObj
     }
 }
 
-void Car2DWeaponModuleBase::Increase(int _count) {
-    _Barrel().Increase(_count);
-}
+void Car2DWeaponModuleBase::Increase(int _count) { _Barrel().Increase(_count); }
 
-void Car2DWeaponModuleBase::AddTarget(GameObject* target) {
-    Targets.push_back(target);
-}
+void Car2DWeaponModuleBase::AddTarget(GameObject* target) { Targets.push_back(target); }
 
 void Car2DWeaponModuleBase::RemoveTarget(GameObject* target) {
     auto it = std::find_if(Targets.begin(), Targets.end(), [&](const auto& h) { return h.Get() == target; });
@@ -99,8 +94,8 @@ GameObject* Car2DWeaponModuleBase::FrontTargetOf(Vec2 reference) {
         GameObject* t = h.Get();
         if (!t) continue;  // a target that was destroyed meanwhile
         Vec2 p = t->transform().position().xy();
-        if (p.x > reference.x &&
-            (!best || Vec2::Distance(p, reference) < Vec2::Distance(best->transform().position().xy(), reference)))
+        if (p.x > reference.x && (!best || Vec2::Distance(p, reference) <
+                                               Vec2::Distance(best->transform().position().xy(), reference)))
             best = t;
         if (!best) best = t;
     }
@@ -129,7 +124,9 @@ const std::vector<GameObject*>& Car2DWeaponModuleBase::ClosestTargets() {
         if (!t || !(t->transform().position().x > x)) continue;
         (t->layer() == kPreferredTargetLayer ? enemy : other).push_back(t);
     }
-    auto byX = [](GameObject* a, GameObject* b) { return a->transform().position().x < b->transform().position().x; };
+    auto byX = [](GameObject* a, GameObject* b) {
+        return a->transform().position().x < b->transform().position().x;
+    };
     std::sort(enemy.begin(), enemy.end(), byX);
     std::sort(other.begin(), other.end(), byX);
     all.insert(all.end(), enemy.begin(), enemy.end());

@@ -16,9 +16,9 @@ public:
     static constexpr int kPreferredTargetLayer = 14;  // the "Enemy" layer: its targets come first
 
     engine::Handle<engine::GameObject> Body;  // the muzzle
-    float Distance = 40;     // target search radius
-    float StartPower = 400;  // launch force when a shot gives none
-    float PauseTime = 1;     // reload seconds after a shot
+    float Distance = 40;                      // target search radius
+    float StartPower = 400;                   // launch force when a shot gives none
+    float PauseTime = 1;                      // reload seconds after a shot
     engine::Handle<Barrel> _barrel;
     bool canShoot = true;
     std::function<void()> ShootCallback;
@@ -26,10 +26,11 @@ public:
 
     Barrel& _Barrel();
 
-    void Init(engine::GameObject* _muzzle, std::function<void()> callback, std::function<void()> shootCallback);
+    void Init(engine::GameObject* _muzzle, std::function<void()> callback,
+              std::function<void()> shootCallback);
     // A volley: the items one after another, shotPesSec a second.
-    virtual void Fire(std::vector<engine::GameObject*> items, float shotPesSec, engine::Vec2 muzzle, engine::Vec2 dir,
-                      std::optional<float> force = std::nullopt);
+    virtual void Fire(std::vector<engine::GameObject*> items, float shotPesSec, engine::Vec2 muzzle,
+                      engine::Vec2 dir, std::optional<float> force = std::nullopt);
     // One projectile: placed at the muzzle (the muzzle object's position for the zero vector),
     // activated, given the muzzle's velocity and pushed by force x dir.
     virtual void Fire(engine::GameObject* item, engine::Vec3 muzzle, engine::Vec2 dir,
@@ -54,8 +55,8 @@ protected:
 private:
     engine::GameObject* FrontTargetOf(engine::Vec2 reference);
     engine::Routine ReloadWatcher();
-    engine::Routine Volley(std::vector<engine::Handle<engine::GameObject>> items, float shotPesSec, engine::Vec2 muzzle,
-                           engine::Vec2 dir, std::optional<float> force);
+    engine::Routine Volley(std::vector<engine::Handle<engine::GameObject>> items, float shotPesSec,
+                           engine::Vec2 muzzle, engine::Vec2 dir, std::optional<float> force);
     void StartReloadWatcher();
 
     engine::Handle<engine::GameObject> newTarget;

@@ -13,7 +13,8 @@ public:
     virtual void Init() = 0;
     virtual bool IsRewardedVideoAvailable(const std::string& placement) = 0;
     // Shows a rewarded video; onFinished(rewarded) runs once when it closes.
-    virtual void ShowRewardedVideo(const std::string& placement, std::function<void(bool rewarded)> onFinished) = 0;
+    virtual void ShowRewardedVideo(const std::string& placement,
+                                   std::function<void(bool rewarded)> onFinished) = 0;
     virtual void ShowBanner(BannerPosition position, const std::string& placement) = 0;
     virtual void HideBanner() = 0;
     virtual void OnApplicationPause(bool paused) = 0;

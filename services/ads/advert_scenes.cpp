@@ -40,7 +40,8 @@ PanelTexts LoadTexts() {
     pugi::xml_document doc;
     pugi::xml_node root;
     if (!doc.load_string(text->c_str()) || !(root = doc.child("AdvertPanels"))) {
-        Log::Error(std::string("Advert panel texts are not readable: ") + kResource + "; using the built-in ones");
+        Log::Error(std::string("Advert panel texts are not readable: ") + kResource +
+                   "; using the built-in ones");
         return t;
     }
     pugi::xml_node n = root.child("NoVideo");

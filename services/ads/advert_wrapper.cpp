@@ -43,8 +43,9 @@ bool AdvertWrapper::HasInstance() { return S().instance.Alive(); }
 
 void AdvertWrapper::Init() { Provider().Init(); }
 
-void AdvertWrapper::ShowVarnetVideo(bool /*oldBool*/, const std::string& zona, std::function<void(bool)> onVideoSucess,
-                                    std::function<void()> onNoVideo, std::function<void()> onNoVideoSkip) {
+void AdvertWrapper::ShowVarnetVideo(bool /*oldBool*/, const std::string& zona,
+                                    std::function<void(bool)> onVideoSucess, std::function<void()> onNoVideo,
+                                    std::function<void()> onNoVideoSkip) {
     auto request = std::make_shared<Request>();
     request->zona = zona;
     request->onVideoSucess = std::move(onVideoSucess);
@@ -109,7 +110,9 @@ void AdvertWrapper::ShowInterstitial(bool /*show*/, std::function<void()> act, c
     closing();
 }
 
-void AdvertWrapper::ShowBanner(BannerPosition position, const std::string& zona) { Provider().ShowBanner(position, zona); }
+void AdvertWrapper::ShowBanner(BannerPosition position, const std::string& zona) {
+    Provider().ShowBanner(position, zona);
+}
 
 void AdvertWrapper::HideBanner() { Provider().HideBanner(); }
 

@@ -26,8 +26,9 @@ State& S() {
 class SceneLoadTracker : public engine::Component {
 public:
     void OnEnable() override {
-        SubscribeWhileEnabled(world().sceneLoaded,
-                              [](const std::string&, engine::LoadSceneMode) { AnalyticsManager::TrackNewLevel(); });
+        SubscribeWhileEnabled(world().sceneLoaded, [](const std::string&, engine::LoadSceneMode) {
+            AnalyticsManager::TrackNewLevel();
+        });
     }
 };
 
@@ -52,7 +53,8 @@ void AnalyticsManager::StartSession() {
     S().backend->StartSession(options);
 }
 
-void AnalyticsManager::Log_Event(const std::string& sc, const std::string& ev, const std::string& label, int /*val*/) {
+void AnalyticsManager::Log_Event(const std::string& sc, const std::string& ev, const std::string& label,
+                                 int /*val*/) {
     S().backend->LogEvent(sc, std::map<std::string, std::string>{{ev, label}});
 }
 

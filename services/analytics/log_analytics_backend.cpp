@@ -10,7 +10,8 @@ void LogAnalyticsBackend::StartSession(const AnalyticsSessionOptions& options) {
     engine::Log::Info(std::string("analytics: session started") + (sessionHasKey_ ? "" : " without a key"));
 }
 
-void LogAnalyticsBackend::LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+void LogAnalyticsBackend::LogEvent(const std::string& name,
+                                   const std::map<std::string, std::string>& parameters) {
     engine::Log::Info(FormatLine(name, parameters));
     events_.push_back({name, parameters});
     while (events_.size() > kKeptEvents) events_.pop_front();

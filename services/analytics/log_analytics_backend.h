@@ -29,7 +29,8 @@ public:
     void ClearEvents() { events_.clear(); }
 
     // The log line written for an event.
-    static std::string FormatLine(const std::string& name, const std::map<std::string, std::string>& parameters);
+    static std::string FormatLine(const std::string& name,
+                                  const std::map<std::string, std::string>& parameters);
 
 private:
     std::deque<SentAnalyticsEvent> events_;

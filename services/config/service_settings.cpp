@@ -66,7 +66,8 @@ std::optional<std::string> ServiceSettings::Find(const std::string& name, const 
     return FindInFile(FilePath(), name);
 }
 
-std::string ServiceSettings::Get(const std::string& name, const std::string& envVar, const std::string& defaultValue) {
+std::string ServiceSettings::Get(const std::string& name, const std::string& envVar,
+                                 const std::string& defaultValue) {
     if (auto v = Find(name, envVar)) return *v;
     return defaultValue;
 }

@@ -10,7 +10,8 @@ class ServiceSettings {
 public:
     // The value of name: the environment variable envVar first (when given and set), then the file,
     // then defaultValue.
-    static std::string Get(const std::string& name, const std::string& envVar, const std::string& defaultValue);
+    static std::string Get(const std::string& name, const std::string& envVar,
+                           const std::string& defaultValue);
     static std::optional<std::string> Find(const std::string& name, const std::string& envVar);
 
     // The settings file: by default services.ini in the running application's data folder.

@@ -27,7 +27,8 @@ PreSplashSettings PreSplashSettings::Load() {
     pugi::xml_document doc;
     pugi::xml_node root;
     if (!doc.load_string(text->c_str()) || !(root = doc.child("PreSplash"))) {
-        Log::Error(std::string("Start-up scene settings are not readable: ") + kResource + "; using the built-in ones");
+        Log::Error(std::string("Start-up scene settings are not readable: ") + kResource +
+                   "; using the built-in ones");
         return s;
     }
     pugi::xml_node c = root.child("Consent");
@@ -60,7 +61,8 @@ void BuildWheel(GameObject& panel, AgeController& age, const PreSplashSettings& 
     const float pad = viewHeight / 2 - spacing / 2;
     const float contentHeight = spacing * AgeWheel::kPanelCount + 2 * pad;
 
-    Image& frame = MakeImage(panel, "Wheel", "presplash/wheel_frame", {0, -30}, {width + 40, viewHeight + 40}, true);
+    Image& frame =
+        MakeImage(panel, "Wheel", "presplash/wheel_frame", {0, -30}, {width + 40, viewHeight + 40}, true);
     frame.raycastTarget = true;
     GameObject& wheel = frame.gameObject();
     MakeImage(wheel, "Band", "presplash/wheel_band", {0, 0}, {width, spacing + 6}, true);
@@ -72,10 +74,12 @@ void BuildWheel(GameObject& panel, AgeController& age, const PreSplashSettings& 
     content.SetAnchoredPosition({0, 0});
 
     for (int i = 0; i < AgeWheel::kPanelCount; ++i) {
-        RectTransform& p = MakeRect(content.gameObject(), "Pan" + std::to_string(i), {0, 0}, {width - 40, spacing});
+        RectTransform& p =
+            MakeRect(content.gameObject(), "Pan" + std::to_string(i), {0, 0}, {width - 40, spacing});
         p.SetAnchors({0.5f, 0});
         p.SetAnchoredPosition({0, viewHeight / 2 + spacing * static_cast<float>(i)});
-        Image& plate = MakeImage(p.gameObject(), "Plate", "presplash/wheel_plate", {0, 0}, {150, spacing - 8}, true);
+        Image& plate =
+            MakeImage(p.gameObject(), "Plate", "presplash/wheel_plate", {0, 0}, {150, spacing - 8}, true);
         plate.gameObject().SetActive(AgeWheel::ShowsImage(i));
         MakeText(p.gameObject(), "Age", AgeWheel::LabelOf(i), {0, 0}, {150, spacing - 6}, 36, true, kInk,
                  TextAnchor::MiddleCenter, false);
@@ -122,7 +126,8 @@ GDPR_Controller& BuildConsent(GameObject& canvas, const PreSplashSettings& s) {
     gdpr.URL = s.url;
     gdpr.NeedCheckRegion = s.needCheckRegion;
 
-    Image& window = MakeImage(root.gameObject(), "GdprWindow", "presplash/panel", {0, -20}, {1160, 820}, true);
+    Image& window =
+        MakeImage(root.gameObject(), "GdprWindow", "presplash/panel", {0, -20}, {1160, 820}, true);
     window.raycastTarget = true;
     GameObject& w = window.gameObject();
     w.SetActive(false);

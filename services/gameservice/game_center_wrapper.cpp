@@ -17,16 +17,16 @@ using Type = GameCenterWrapper::AchievementType;
 
 // Enumeration order; the classic achievement each type mirrors, and the member's own name in the table.
 const std::array<std::pair<const char*, const char*>, GameCenterWrapper::kAchievementCount> kNames = {{
-    {"Mechanic", "MECHANIC"},         {"Crusher", "CRUSHER"},
-    {"Strongman", "STRONGMAN"},       {"Valiant", "VALIANT"},
-    {"Unstoppable", "UNSTOPPABLE"},   {"Decuman", "DECUMAN"},
-    {"Juggernaut", "JUGGERNAUT"},     {"Shooter", "SHOOTER"},
-    {"Sniper", "SNIPER"},             {"Exterminator", "EXTERMINATOR"},
-    {"TimeKiller", "TIMEKILLER"},     {"Archer", "ARCHER"},
-    {"Stylish", "STYLISH"},           {"Venturous", "VENTUROUS"},
-    {"Gameboy", "GAMEBOY"},           {"Explorer", "EXPLORER"},
-    {"Social", "SOCIAL"},             {"Confectioner", "CONFECTIONER"},
-    {"Magnat", "MAGNAT"},             {"MasterOfTheSocks", "MASTEROFTHESOCKS"},
+    {"Mechanic", "MECHANIC"},       {"Crusher", "CRUSHER"},
+    {"Strongman", "STRONGMAN"},     {"Valiant", "VALIANT"},
+    {"Unstoppable", "UNSTOPPABLE"}, {"Decuman", "DECUMAN"},
+    {"Juggernaut", "JUGGERNAUT"},   {"Shooter", "SHOOTER"},
+    {"Sniper", "SNIPER"},           {"Exterminator", "EXTERMINATOR"},
+    {"TimeKiller", "TIMEKILLER"},   {"Archer", "ARCHER"},
+    {"Stylish", "STYLISH"},         {"Venturous", "VENTUROUS"},
+    {"Gameboy", "GAMEBOY"},         {"Explorer", "EXPLORER"},
+    {"Social", "SOCIAL"},           {"Confectioner", "CONFECTIONER"},
+    {"Magnat", "MAGNAT"},           {"MasterOfTheSocks", "MASTEROFTHESOCKS"},
 }};
 
 struct Table {
@@ -40,12 +40,14 @@ Table LoadTable() {
     if (!text) return table;  // logged by Resources; nothing will be reported
     pugi::xml_document doc;
     if (!doc.load_string(text->c_str()) || !doc.child("GameService")) {
-        engine::Log::Error("Game service table is not readable: " + std::string(GameCenterWrapper::kTableResource));
+        engine::Log::Error("Game service table is not readable: " +
+                           std::string(GameCenterWrapper::kTableResource));
         return table;
     }
     pugi::xml_node root = doc.child("GameService");
     for (pugi::xml_node lb : root.children("Leaderboard"))
-        if (std::string(lb.attribute("name").as_string()) == "HIGHSCORE") table.leaderboardHighscore = lb.attribute("id").as_string();
+        if (std::string(lb.attribute("name").as_string()) == "HIGHSCORE")
+            table.leaderboardHighscore = lb.attribute("id").as_string();
     std::array<bool, GameCenterWrapper::kAchievementCount> seen{};
     for (pugi::xml_node a : root.children("Achievement")) {
         std::string type = a.attribute("type").as_string();
@@ -57,7 +59,8 @@ Table LoadTable() {
             continue;
         }
         seen[index] = true;
-        table.achievements.push_back({static_cast<Type>(index), a.attribute("id").as_string(), a.attribute("value").as_int()});
+        table.achievements.push_back(
+            {static_cast<Type>(index), a.attribute("id").as_string(), a.attribute("value").as_int()});
     }
     return table;
 }
@@ -107,7 +110,8 @@ bool GameCenterWrapper::isInited() { return S().inited; }
 bool GameCenterWrapper::isLoggedIn() { return S().backend->IsSignedIn(); }
 int GameCenterWrapper::connectionWish() { return S().connectionWish; }
 
-std::optional<GameCenterWrapper::AchievementType> GameCenterWrapper::GetAchievementTypeByName(const std::string& name) {
+std::optional<GameCenterWrapper::AchievementType> GameCenterWrapper::GetAchievementTypeByName(
+    const std::string& name) {
     for (size_t i = 0; i < kNames.size(); ++i)
         if (name == kNames[i].first) return static_cast<AchievementType>(i);
     return std::nullopt;
@@ -145,7 +149,9 @@ void GameCenterWrapper::AchievementUpdate(AchievementType type, int currentValue
     }
 }
 
-const std::vector<GameCenterWrapper::Achievement>& GameCenterWrapper::achievements() { return T().achievements; }
+const std::vector<GameCenterWrapper::Achievement>& GameCenterWrapper::achievements() {
+    return T().achievements;
+}
 const std::string& GameCenterWrapper::LEADERBOARD_HIGHSCORE() { return T().leaderboardHighscore; }
 
 void GameCenterWrapper::LeaderboardHighscoreSubmit(int newValue) {

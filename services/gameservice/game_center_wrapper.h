@@ -91,7 +91,8 @@ public:
     static void SaveGameSave();
     // Opens the restore dialog; the dialog registers itself through SetCloudProgressDialog.
     static void ShowCloudProgress();
-    static void SetCloudProgressDialog(std::function<void(const std::string& level, int coins, int distance)> open);
+    static void SetCloudProgressDialog(
+        std::function<void(const std::string& level, int coins, int distance)> open);
     // A cloud save that may replace the local state was read (never on the desktop).
     static engine::Event<>& OnAvailableSaveFound();
     // What the last cloud read gave ("Not loaded", -1, -1 before any).

@@ -28,7 +28,8 @@ void InMemoryNotificationSchedule::Cancel(int id) {
 void InMemoryNotificationSchedule::CancelAll() { scheduled_.clear(); }
 
 bool InMemoryNotificationSchedule::HasChannel(const std::string& id) const {
-    return std::any_of(channels_.begin(), channels_.end(), [&](const NotificationChannel& c) { return c.id == id; });
+    return std::any_of(channels_.begin(), channels_.end(),
+                       [&](const NotificationChannel& c) { return c.id == id; });
 }
 
 void InMemoryNotificationSchedule::DeliverDue(engine::WallClock::SystemTime now) {
@@ -37,8 +38,9 @@ void InMemoryNotificationSchedule::DeliverDue(engine::WallClock::SystemTime now)
         if (n.fireTime <= now) due.push_back(n);
     if (due.empty()) return;
     std::erase_if(scheduled_, [now](const LocalNotification& n) { return n.fireTime <= now; });
-    std::stable_sort(due.begin(), due.end(),
-                     [](const LocalNotification& a, const LocalNotification& b) { return a.fireTime < b.fireTime; });
+    std::stable_sort(due.begin(), due.end(), [](const LocalNotification& a, const LocalNotification& b) {
+        return a.fireTime < b.fireTime;
+    });
     for (const auto& n : due) received.Raise(n);
 }
 

@@ -36,8 +36,8 @@ bool HasSavedEntry(int id) {
 void OnNotificationReceived(const LocalNotification& n) {
     if (!HasSavedEntry(n.id)) return;
     Progress::notifications().Remove(n.id);
-    engine::Log::Info("REMOVE NOTIFI EVENT" + std::to_string(n.id) + "   " + n.channel + "   " + n.text + "   " +
-                      n.title + "   " + LocalNotifications::FormatTime(n.fireTime));
+    engine::Log::Info("REMOVE NOTIFI EVENT" + std::to_string(n.id) + "   " + n.channel + "   " + n.text +
+                      "   " + n.title + "   " + LocalNotifications::FormatTime(n.fireTime));
 }
 
 // Lets the in-memory schedule deliver what falls due while the game runs (checked once a second).
@@ -85,8 +85,9 @@ void LocalNotifications::InitAndroid() {
     ClearAll();
 }
 
-int LocalNotifications::ScheduleLocalNotification(int id, const std::string& title, const std::string& message,
-                                                  int time, bool /*sound*/, int /*badges*/) {
+int LocalNotifications::ScheduleLocalNotification(int id, const std::string& title,
+                                                  const std::string& message, int time, bool /*sound*/,
+                                                  int /*badges*/) {
     auto now = engine::WallClock::Now();
     auto fire = now + std::chrono::seconds(time);
     engine::Log::Info(std::string("NOTIFI TIME ==> ") + FormatTime(fire));
@@ -121,7 +122,8 @@ void LocalNotifications::SetBackend(std::unique_ptr<INotificationBackend> backen
 std::string LocalNotifications::FormatTime(engine::WallClock::SystemTime t) {
     engine::DateTime d = engine::WallClock::ToLocal(t);
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", d.day, d.month, d.year, d.hour, d.minute, d.second);
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", d.day, d.month, d.year, d.hour, d.minute,
+                  d.second);
     return buf;
 }
 

@@ -18,8 +18,8 @@ public:
     static void InitAndroid();
     // Schedules a notification firing time seconds from now; returns the id Clear takes.
     // sound and badges change nothing.
-    static int ScheduleLocalNotification(int id, const std::string& title, const std::string& message, int time,
-                                         bool sound, int badges);
+    static int ScheduleLocalNotification(int id, const std::string& title, const std::string& message,
+                                         int time, bool sound, int badges);
     // Cancels notification id and removes the saved entries with that id.
     static void Clear(int id);
     static void ClearAll();

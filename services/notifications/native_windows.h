@@ -9,7 +9,10 @@ namespace Quillop::Native {
 class Windows {
 public:
     Windows(std::string sTitle, std::string sMessage, std::string sYes, std::string sNo)
-        : r_title(std::move(sTitle)), r_message(std::move(sMessage)), r_yes(std::move(sYes)), r_no(std::move(sNo)) {}
+        : r_title(std::move(sTitle)),
+          r_message(std::move(sMessage)),
+          r_yes(std::move(sYes)),
+          r_no(std::move(sNo)) {}
 
     void Show(std::function<void()> yes, std::function<void()> no) {
         onYes = std::move(yes);

@@ -25,8 +25,8 @@ RectTransform& MakeStretch(GameObject& parent, const std::string& name) {
     return UiBuild::MakeRect(parent, name, StretchRect());
 }
 
-Image& MakeImage(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 size,
-                 bool sliced) {
+Image& MakeImage(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
+                 Vec2 size, bool sliced) {
     Image& image = UiBuild::MakeImage(parent, name, {.position = position, .size = size}, {.sprite = sprite});
     image.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
     return image;
@@ -39,13 +39,17 @@ Image& MakeShade(GameObject& parent, const std::string& name, Color color) {
 Text& MakeText(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
                int fontSize, bool bold, Color color, TextAnchor alignment, bool localize) {
     return UiBuild::MakeText(parent, name, {.position = position, .size = size},
-                             {.text = text, .key = localize ? text : std::string(), .size = fontSize, .color = color,
-                              .alignment = alignment, .font = bold ? FontStyle::Bold : FontStyle::Regular,
+                             {.text = text,
+                              .key = localize ? text : std::string(),
+                              .size = fontSize,
+                              .color = color,
+                              .alignment = alignment,
+                              .font = bold ? FontStyle::Bold : FontStyle::Regular,
                               .bestFit = true});
 }
 
-Button& MakeButton(GameObject& parent, const std::string& name, const std::string& sprite, const std::string& label,
-                   Vec2 position, Vec2 size, int fontSize) {
+Button& MakeButton(GameObject& parent, const std::string& name, const std::string& sprite,
+                   const std::string& label, Vec2 position, Vec2 size, int fontSize) {
     Image& image = MakeImage(parent, name, sprite, position, size, true);
     image.raycastTarget = true;
     auto& button = image.gameObject().AddComponent<Button>();

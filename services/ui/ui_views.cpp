@@ -8,7 +8,8 @@ ButtonClickView::~ButtonClickView() { ClearOnClick(); }
 
 void ButtonClickView::SetOnClick(std::function<void()> onClick) {
     ClearOnClick();
-    if (engine::Button* b = button_.Get(); b && onClick) listener_ = b->onClick.AddListener(std::move(onClick));
+    if (engine::Button* b = button_.Get(); b && onClick)
+        listener_ = b->onClick.AddListener(std::move(onClick));
 }
 
 void ButtonClickView::ClearOnClick() {

@@ -23,7 +23,9 @@ private:
 };
 
 // Tells a wheel when a drag on its scroll view begins and ends (it sits beside the ScrollRect).
-class WheelDragRelay : public engine::Component, public engine::IBeginDragHandler, public engine::IEndDragHandler {
+class WheelDragRelay : public engine::Component,
+                       public engine::IBeginDragHandler,
+                       public engine::IEndDragHandler {
 public:
     std::function<void(bool)> onDrag;
     void OnBeginDrag(engine::PointerEventData&) override {

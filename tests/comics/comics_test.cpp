@@ -1,3 +1,5 @@
+#include "menus/comics/comics.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include "engine/time/frame_clock.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
-#include "menus/comics/comics.h"
 #include "menus/comics/comics_layout.h"
 #include "menus/comics/comics_scenes.h"
 #include "menus/comics/final_comix.h"
@@ -243,7 +244,8 @@ struct FadeRunner : engine::Component {
 };
 
 TEST_F(ComicsTest, PanelsWithoutSpeedOrGraphicsDoNotHoldTheComic) {
-    ComicsLayout layout = ParseComicsLayout(R"({"speed": 0, "pages": [{"panels": [{"art": "comics/intro_1"}, 5]}]})", "t");
+    ComicsLayout layout =
+        ParseComicsLayout(R"({"speed": 0, "pages": [{"panels": [{"art": "comics/intro_1"}, 5]}]})", "t");
     ASSERT_EQ(layout.pages.size(), 1u);
     EXPECT_EQ(layout.pages[0].size(), 1u);  // the bad entry is skipped
     EXPECT_EQ(layout.speed, 0.0f);

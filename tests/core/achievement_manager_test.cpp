@@ -183,8 +183,8 @@ TEST_F(AchievementTest, ProgressInPercent) {
         float count, goal;
         int percent;
     };
-    const Case cases[] = {{30, 25, 100}, {10, 25, 40}, {0, 25, 0}, {0, 0, 0}, {1, 0, 100}, {7, 0, 100},
-                          {-3, 10, 0},   {24.9f, 25, 99}};
+    const Case cases[] = {{30, 25, 100}, {10, 25, 40}, {0, 25, 0},  {0, 0, 0},
+                          {1, 0, 100},   {7, 0, 100},  {-3, 10, 0}, {24.9f, 25, 99}};
     for (const auto& c : cases) {
         AchievementItem item("Test");
         item.currentCount = c.count;

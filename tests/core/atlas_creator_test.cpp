@@ -1,8 +1,9 @@
+#include "core/utilities/atlas_creator.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "core/utilities/atlas_creator.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -46,7 +47,8 @@ TEST_F(AtlasTest, PacksImagesAndRecordsWhereTheyLanded) {
         const auto& d = atlas.uvRects[i];
         const int x = static_cast<int>(d.uvRect.x * 64 - 0.5f), y = static_cast<int>(d.uvRect.y * 64 - 0.5f);
         EXPECT_EQ(atlas.texture->At(x + d.width - 1, y + d.height - 1), (Rgba32{1, 2, 3, 4})) << d.name;
-        for (size_t j = i + 1; j < atlas.uvRects.size(); ++j) EXPECT_FALSE(d.uvRect.Overlaps(atlas.uvRects[j].uvRect));
+        for (size_t j = i + 1; j < atlas.uvRects.size(); ++j)
+            EXPECT_FALSE(d.uvRect.Overlaps(atlas.uvRects[j].uvRect));
     }
     std::vector<std::string> names;
     atlas.root->GetNames(names);
@@ -75,7 +77,8 @@ TEST_F(AtlasTest, AnImageLargerThanAPageIsRefusedWithALogLine) {
     for (const auto& big : cases) {
         SCOPED_TRACE(big.name);
         engine::LogCapture log;
-        auto atlases = AtlasCreator::CreateAtlas("big", {Solid("before", 8, 8, 1), big, Solid("after", 8, 8, 2)});
+        auto atlases =
+            AtlasCreator::CreateAtlas("big", {Solid("before", 8, 8, 1), big, Solid("after", 8, 8, 2)});
         ASSERT_EQ(atlases.size(), 1u);
         ASSERT_EQ(atlases[0].uvRects.size(), 2u);
         EXPECT_EQ(atlases[0].uvRects[1].name, "after");

@@ -1,4 +1,6 @@
 // Configuration records by name, the cache folder, the settings asset and the packed records.
+#include "core/config/config.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <fstream>
 
 #include "core/config/cars_values.h"
-#include "core/config/config.h"
 #include "core/config/player_values.h"
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
@@ -84,14 +85,16 @@ TEST_F(ConfigTest, UseCachePrefersTheCopyInTheDataFolder) {
     ASSERT_GT(packed, 0);
 
     ConfigSettings::Instance().useCache = true;
-    EXPECT_EQ(Config::Load<CarData>("CarSettings_2").Health[0], packed) << "no cached file: the packed record";
+    EXPECT_EQ(Config::Load<CarData>("CarSettings_2").Health[0], packed)
+        << "no cached file: the packed record";
 
     WriteCached("CarSettings_2.xml", CarDataText(4321));
     EXPECT_EQ(Config::Load<CarData>("CarSettings_2").Health[0], 4321);
     EXPECT_EQ(Config::Load<CarData>("Configs/Cars/CarSettings_2").Health[0], 4321) << "folders are dropped";
 
     ConfigSettings::Instance().useCache = false;
-    EXPECT_EQ(Config::Load<CarData>("CarSettings_2").Health[0], packed) << "without useCache the copy is not read";
+    EXPECT_EQ(Config::Load<CarData>("CarSettings_2").Health[0], packed)
+        << "without useCache the copy is not read";
 }
 
 TEST_F(ConfigTest, AnUnreadableCopyGivesWayToThePackedRecord) {
@@ -124,7 +127,8 @@ TEST_F(ConfigTest, SettingsAssetHasNoBuiltInCredentialsAndTakesThemFromOutside) 
 
     ConfigSettings::ResetInstance();
     WriteCached("config_settings.xml",
-                "<ConfigSettings><httpAddress>ftp.example.org</httpAddress><username>maker</username></ConfigSettings>");
+                "<ConfigSettings><httpAddress>ftp.example.org</httpAddress><username>maker</username></"
+                "ConfigSettings>");
     ::setenv("DROVIK_CONFIG_PASSWORD", "Abcd1234", 1);
     engine::LogCapture log;
     ConfigSettings& outside = ConfigSettings::Instance();
@@ -132,7 +136,8 @@ TEST_F(ConfigTest, SettingsAssetHasNoBuiltInCredentialsAndTakesThemFromOutside) 
     EXPECT_EQ(outside.httpAddress, "ftp.example.org");
     EXPECT_EQ(outside.username, "maker");
     EXPECT_EQ(outside.password, "Abcd1234");
-    for (const auto& line : log.Lines()) EXPECT_EQ(line.find("Abcd1234"), std::string::npos) << "never logged";
+    for (const auto& line : log.Lines())
+        EXPECT_EQ(line.find("Abcd1234"), std::string::npos) << "never logged";
 }
 
 TEST(ConfigContentTest, EveryCarRecordIsPackedAndPlayable) {
@@ -196,8 +201,8 @@ TEST(ConfigContentTest, BobsRecordsArePackedAndCoverEveryGun) {
     EXPECT_GT(start->_bullets._Bullet.magazineCapacity, 0);
     EXPECT_GT(start->_bullets.RestoreTime, 0);
 
-    for (float coof : {settings->TripleRocketsCoof_1, settings->TripleRocketsCoof_2, settings->TripleRocketsCoof_3,
-                       settings->TripleRocketsCoof_4})
+    for (float coof : {settings->TripleRocketsCoof_1, settings->TripleRocketsCoof_2,
+                       settings->TripleRocketsCoof_3, settings->TripleRocketsCoof_4})
         EXPECT_GE(coof, 1.0f);
     const char* guns[] = {"Rambow", "Blaster", "Shotgun", "Scuzi", "MP3", "Oneshot", "Peacesmacker"};
     ASSERT_EQ(settings->Bullets.size(), 7u);

@@ -1,11 +1,13 @@
 // Dates: the schema form of saved records and the game's own date texts.
-#include <gtest/gtest.h>
-
 #include "core/config/date_time.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
-DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return *DateTime::FromCivil(y, mo, d, h, mi, s); }
+DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return *DateTime::FromCivil(y, mo, d, h, mi, s);
+}
 
 }  // namespace
 
@@ -17,7 +19,8 @@ TEST(DateTimeTest, SchemaFormReadsBackAndOffsetsBecomeUtc) {
     const Case cases[] = {
         {"0001-01-01T00:00:00", DateTime::MinValue()},
         {"2026-12-26T10:50:32Z", DateTime::FromCivil(2026, 12, 26, 10, 50, 32, DateTime::Kind::Utc)},
-        {"2026-12-26T10:50:32.5Z", DateTime::FromCivil(2026, 12, 26, 10, 50, 32, DateTime::Kind::Utc, 5000000)},
+        {"2026-12-26T10:50:32.5Z",
+         DateTime::FromCivil(2026, 12, 26, 10, 50, 32, DateTime::Kind::Utc, 5000000)},
         {"2026-12-26T12:50:32+02:00", DateTime::FromCivil(2026, 12, 26, 10, 50, 32, DateTime::Kind::Utc)},
         {"2026-12-26", DateTime::FromCivil(2026, 12, 26)},
         {" 2026-12-26T10:50:32 ", DateTime::FromCivil(2026, 12, 26, 10, 50, 32)},
@@ -30,11 +33,10 @@ TEST(DateTimeTest, SchemaFormReadsBackAndOffsetsBecomeUtc) {
         SCOPED_TRACE(c.text);
         auto read = DateTime::ParseXml(c.text);
         ASSERT_EQ(read.has_value(), c.value.has_value());
-        if (read) {
-            EXPECT_EQ(*read, *c.value);
-        }
+        if (read) { EXPECT_EQ(*read, *c.value); }
     }
-    for (const auto& d : {DateTime::MinValue(), *DateTime::FromCivil(2024, 2, 29, 23, 59, 59, DateTime::Kind::Utc, 1)}) {
+    for (const auto& d :
+         {DateTime::MinValue(), *DateTime::FromCivil(2024, 2, 29, 23, 59, 59, DateTime::Kind::Utc, 1)}) {
         auto back = DateTime::ParseXml(d.ToXmlString());
         ASSERT_TRUE(back.has_value()) << d.ToXmlString();
         EXPECT_EQ(*back, d);
@@ -71,8 +73,6 @@ TEST(DateTimeTest, DatesWithoutAYearTakeTheLatestYearNotAfterNow) {
         SCOPED_TRACE(c.text);
         auto read = DateTime::ParseExact(c.text, "dd.MM HH:mm:ss", c.now);
         ASSERT_EQ(read.has_value(), c.value.has_value());
-        if (read) {
-            EXPECT_EQ(*read, *c.value);
-        }
+        if (read) { EXPECT_EQ(*read, *c.value); }
     }
 }

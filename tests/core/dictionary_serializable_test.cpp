@@ -73,9 +73,9 @@ TEST(Dictionary, RemovedEntriesAreReusedAndKeysStayRight) {
     d.Add(2, "two");
     d.Add(3, "three");
     const int capacity = d.Capacity();
-    EXPECT_TRUE(d.Remove(2));  // the middle of the chain
+    EXPECT_TRUE(d.Remove(2));           // the middle of the chain
     EXPECT_FALSE(d.ContainsValue(""));  // the freed entry holds no value
-    d.Add(4, "four");          // takes the freed entry
+    d.Add(4, "four");                   // takes the freed entry
     EXPECT_EQ(d.Capacity(), capacity);
     EXPECT_EQ(d.Count(), 3);
     EXPECT_EQ(d.Keys(), (std::vector<int>{1, 4, 3}));
@@ -121,15 +121,11 @@ TEST(Dictionary, ErrorsNameWhatWentWrong) {
     try {
         d.Add("a", 2);
         FAIL();
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "Key already exists: a");
-    }
+    } catch (const std::invalid_argument& e) { EXPECT_STREQ(e.what(), "Key already exists: a"); }
     try {
         (void)d.Get("missing");
         FAIL();
-    } catch (const KeyNotFoundError& e) {
-        EXPECT_STREQ(e.what(), "missing");
-    }
+    } catch (const KeyNotFoundError& e) { EXPECT_STREQ(e.what(), "missing"); }
     EXPECT_THROW(Dict(-1), std::out_of_range);
     EXPECT_THROW(Dict(static_cast<const Dict*>(nullptr)), std::invalid_argument);
 
@@ -138,17 +134,16 @@ TEST(Dictionary, ErrorsNameWhatWentWrong) {
     try {
         d.CopyTo(&out, 4);
         FAIL();
-    } catch (const std::out_of_range& e) {
-        EXPECT_STREQ(e.what(), "index = 4 array.Length = 3");
-    }
+    } catch (const std::out_of_range& e) { EXPECT_STREQ(e.what(), "index = 4 array.Length = 3"); }
     d.Add("b", 2);
     try {
         d.CopyTo(&out, 2);
         FAIL();
     } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(),
-                     "The number of elements in the dictionary (2) is greater than the available space from index "
-                     "to the end of the destination array 3.");
+        EXPECT_STREQ(
+            e.what(),
+            "The number of elements in the dictionary (2) is greater than the available space from index "
+            "to the end of the destination array 3.");
     }
     d.CopyTo(&out, 1);
     EXPECT_EQ(out[1], (Dict::KeyValuePair{"a", 1}));

@@ -1,8 +1,7 @@
 // A process killed while it saves in a loop always reopens to its last or its previous complete
 // save, never a mix of two. The saving process is a fork of this test program.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,7 +42,8 @@ int ReadMark() {
                       Progress::settings().yourAge == n && Progress::statistics().days == n &&
                       static_cast<int>(Progress::statistics().daysInGame.size()) == n &&
                       Progress::achievements().CounterAch1 == n && Progress::gameEnergy().energy == n &&
-                      Progress::notifications().notifications[0].id == n && Progress::tutorial().isJump == odd;
+                      Progress::notifications().notifications[0].id == n &&
+                      Progress::tutorial().isJump == odd;
     return same ? n : -1;
 }
 
@@ -107,7 +107,8 @@ TEST_F(ProgressTest, AKillDuringSavesLeavesTheLastOrPreviousCompleteSave) {
         Progress::DropInstance();
         int found = ReadMark();
         EXPECT_NE(found, -1) << "the records come from different saves";
-        EXPECT_TRUE(found == last || found == last + 1) << "reopened to save " << found << ", last reported " << last;
+        EXPECT_TRUE(found == last || found == last + 1)
+            << "reopened to save " << found << ", last reported " << last;
         Progress::DropInstance();
         engine::InstallPrefs(engine::PreferenceStore::Open(":memory:"));
     }

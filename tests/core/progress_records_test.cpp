@@ -127,7 +127,8 @@ TEST_F(ProgressTest, LevelPacksAreMadeOnFirstUseAndStoredAsNil) {
 
 TEST_F(ProgressTest, AShortPackArrayIsPaddedSoLookupsStayInRange) {
     auto read = XML::Deserialize<Progress::Levels>(
-        "<Levels><_pack><PackInfo><isOpen>true</isOpen><_level><LevelInfo/></_level></PackInfo></_pack></Levels>");
+        "<Levels><_pack><PackInfo><isOpen>true</isOpen><_level><LevelInfo/></_level></PackInfo></_pack></"
+        "Levels>");
     ASSERT_TRUE(read.has_value());
     ASSERT_EQ(read->_pack.size(), 6u);
     EXPECT_TRUE(read->Pack(0).isOpen);

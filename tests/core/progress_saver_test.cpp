@@ -1,7 +1,8 @@
 // The saved state is saved after scene loads, at pause and resume, and at quit.
+#include "core/progress/progress_saver.h"
+
 #include <gtest/gtest.h>
 
-#include "core/progress/progress_saver.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 #include "progress_test_support.h"
@@ -12,8 +13,9 @@ class ProgressSaverTest : public ProgressTest {
 protected:
     void Frame() { world.Step(1.0 / 60.0); }
     bool Stored(int coins) {
-        return engine::Prefs().GetString("Progress+Game+p_game").find("<currency>" + std::to_string(coins) + "<") !=
-               std::string::npos;
+        return engine::Prefs()
+                   .GetString("Progress+Game+p_game")
+                   .find("<currency>" + std::to_string(coins) + "<") != std::string::npos;
     }
     engine::World world;
 };

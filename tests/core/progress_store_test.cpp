@@ -19,7 +19,8 @@ std::string CarsText(int count) {
 }
 
 std::filesystem::path FreshDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("drovik_progress_" + name + "_" + std::to_string(::getpid()));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("drovik_progress_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -33,7 +34,8 @@ TEST_F(ProgressTest, AnEmptyStoreGivesDefaultsAndTheStartingData) {
     const auto& game = Progress::game();
     EXPECT_EQ(game.currency, 0);
     EXPECT_EQ(game.candy, 0);
-    EXPECT_EQ(game.silverKeys + game.goldenKeys + game.boostMagnet + game.boostTurbo + game.boostTripleRockets, 0);
+    EXPECT_EQ(
+        game.silverKeys + game.goldenKeys + game.boostMagnet + game.boostTurbo + game.boostTripleRockets, 0);
     EXPECT_EQ(game.boostRevive, 1);
     EXPECT_TRUE(Progress::gameEnergy().isInfinite);
     EXPECT_EQ(Progress::gameEnergy().energy, 0);
@@ -73,15 +75,17 @@ TEST_F(ProgressTest, StoredCarsArraysAreMergedOverTheDefaultFive) {
         auto& cars = Progress::cars();
         ASSERT_EQ(cars.size(), c.loaded);
         for (size_t i = 0; i < cars.size(); ++i)
-            EXPECT_EQ(cars[i].armorActLev, i < static_cast<size_t>(c.stored) ? static_cast<int>(i) + 1 : 0) << i;
+            EXPECT_EQ(cars[i].armorActLev, i < static_cast<size_t>(c.stored) ? static_cast<int>(i) + 1 : 0)
+                << i;
     }
 }
 
 TEST_F(ProgressTest, ANilStoredCarKeepsTheDefaultCar) {
-    engine::Prefs().SetString(kCarsKey,
-                              "<ArrayOfCarUpgrades xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
-                              "<CarUpgrades><ramActLev>2</ramActLev></CarUpgrades><CarUpgrades xsi:nil=\"true\" />"
-                              "<CarUpgrades><ramActLev>4</ramActLev></CarUpgrades></ArrayOfCarUpgrades>");
+    engine::Prefs().SetString(
+        kCarsKey,
+        "<ArrayOfCarUpgrades xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+        "<CarUpgrades><ramActLev>2</ramActLev></CarUpgrades><CarUpgrades xsi:nil=\"true\" />"
+        "<CarUpgrades><ramActLev>4</ramActLev></CarUpgrades></ArrayOfCarUpgrades>");
     auto& cars = Progress::cars();
     ASSERT_EQ(cars.size(), 5u);
     EXPECT_EQ(cars[0].ramActLev, 2);
@@ -98,7 +102,8 @@ TEST_F(ProgressTest, MissingAndUnknownElementsOfAStoredRecord) {
     // Without boostRevive, and with an element no field has.
     auto at = text.find("  <boostRevive>3</boostRevive>\n");
     ASSERT_NE(at, std::string::npos);
-    text.replace(at, std::string("  <boostRevive>3</boostRevive>\n").size(), "  <oldCounter>9</oldCounter>\n");
+    text.replace(at, std::string("  <boostRevive>3</boostRevive>\n").size(),
+                 "  <oldCounter>9</oldCounter>\n");
     engine::Prefs().SetString(kGameKey, text);
 
     EXPECT_EQ(Progress::game().currency, 250);

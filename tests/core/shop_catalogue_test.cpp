@@ -40,8 +40,8 @@ protected:
     // A content folder holding only the given files.
     void UseContent(const std::map<std::string, std::string>& files) {
         ownContent = std::filesystem::temp_directory_path() /
-                     ("drovik_shop_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                     ("drovik_shop_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                      "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(ownContent);
         std::filesystem::create_directories(ownContent);
         for (const auto& [name, text] : files) std::ofstream(ownContent / name) << text;
@@ -54,12 +54,14 @@ protected:
 TEST_F(ShopTest, TheShippedCatalogueHoldsEveryNamedItemInOrder) {
     const ShopManager& shop = ShopManager::instance();
     EXPECT_EQ(&shop, &ShopManager::instance());
-    EXPECT_EQ(Names(shop.cars), (std::vector<std::string>{"Alligator", "Anihilator", "Bike", "DarkFury", "UltraRaptor"}));
-    EXPECT_EQ(Names(shop.guns),
-              (std::vector<std::string>{"Rambow", "Blaster", "Shotgun", "Scuzi", "MP3", "Oneshot", "Peacesmacker"}));
+    EXPECT_EQ(Names(shop.cars),
+              (std::vector<std::string>{"Alligator", "Anihilator", "Bike", "DarkFury", "UltraRaptor"}));
+    EXPECT_EQ(Names(shop.guns), (std::vector<std::string>{"Rambow", "Blaster", "Shotgun", "Scuzi", "MP3",
+                                                          "Oneshot", "Peacesmacker"}));
     EXPECT_EQ(Names(shop.suits),
               (std::vector<std::string>{"BoyScout", "UltraForce", "Punk", "Amigo", "Tank", "Afro", "Rasta"}));
-    EXPECT_EQ(Names(shop.upgrades), (std::vector<std::string>{"Armor", "Launcher", "Reloader", "Ram", "Wheels"}));
+    EXPECT_EQ(Names(shop.upgrades),
+              (std::vector<std::string>{"Armor", "Launcher", "Reloader", "Ram", "Wheels"}));
     EXPECT_EQ(Names(shop.levels), (std::vector<std::string>{"Level1", "Level2", "Level3", "Level4"}));
     EXPECT_EQ(Names(shop.minigames), (std::vector<std::string>{"Fortune", "GameMan", "Hidden"}));
     EXPECT_EQ(shop.startingCar, "Alligator");
@@ -71,7 +73,8 @@ TEST_F(ShopTest, TheShippedCatalogueHoldsEveryNamedItemInOrder) {
     for (size_t i = 1; i < shop.cars.size(); ++i) EXPECT_GT(shop.cars[i].price, shop.cars[i - 1].price);
     for (const auto& upgrade : shop.upgrades) EXPECT_LT(upgrade.price * 10, shop.cars.back().price);
     // Every suit opens with one kind of key.
-    for (const auto& suit : shop.suits) EXPECT_GT(suit.silverKeysToOpen + suit.goldenKeysToOpen, 0) << suit.name;
+    for (const auto& suit : shop.suits)
+        EXPECT_GT(suit.silverKeysToOpen + suit.goldenKeysToOpen, 0) << suit.name;
 }
 
 TEST_F(ShopTest, ItemsAreFoundByNameAndUnknownNamesAreNothing) {
@@ -91,24 +94,27 @@ TEST_F(ShopTest, TheShippedEconomyStartsFromTheBarrelDefaultsAndMatchesTheServic
     EXPECT_EQ(config.energy.eachStart, 5);
     EXPECT_EQ(config.energy.eachStartEndless, 10);
     EXPECT_EQ(config.energy.restoreTime, 3);
-    const int packs[] = {config.energy.fuelPack1, config.energy.fuelPack2, config.energy.fuelPack3, config.energy.fuelPack4};
-    const int prices[] = {config.energy.fuelPack1Price, config.energy.fuelPack2Price, config.energy.fuelPack3Price,
-                          config.energy.fuelPack4Price};
+    const int packs[] = {config.energy.fuelPack1, config.energy.fuelPack2, config.energy.fuelPack3,
+                         config.energy.fuelPack4};
+    const int prices[] = {config.energy.fuelPack1Price, config.energy.fuelPack2Price,
+                          config.energy.fuelPack3Price, config.energy.fuelPack4Price};
     for (int i = 0; i < 4; ++i) {
         EXPECT_GT(packs[i], 0);
         EXPECT_GT(prices[i], 0);
         if (i > 0) {
-            EXPECT_LT(static_cast<double>(prices[i]) / packs[i], static_cast<double>(prices[i - 1]) / packs[i - 1]);
+            EXPECT_LT(static_cast<double>(prices[i]) / packs[i],
+                      static_cast<double>(prices[i - 1]) / packs[i - 1]);
         }
     }
     EXPECT_FALSE(config.energy.fuelPack4Benefit.empty());
     EXPECT_GT(config.facebook.FirstLoginReward, 0);
 
     const std::map<std::string, float> serviceGoals = {
-        {"Mechanic", 25},   {"Crusher", 1000}, {"Strongman", 1},    {"Valiant", 1},       {"Unstoppable", 1},
-        {"Decuman", 1},     {"Juggernaut", 1}, {"Shooter", 50},     {"Sniper", 500},      {"Exterminator", 5000},
-        {"TimeKiller", 3},  {"Archer", 1},     {"Stylish", 5},      {"Venturous", 50},    {"Gameboy", 10},
-        {"Explorer", 50},   {"Social", 1},     {"Confectioner", 100}, {"Magnat", 10000}, {"MasterOfTheSocks", 10},
+        {"Mechanic", 25},   {"Crusher", 1000},      {"Strongman", 1},  {"Valiant", 1},
+        {"Unstoppable", 1}, {"Decuman", 1},         {"Juggernaut", 1}, {"Shooter", 50},
+        {"Sniper", 500},    {"Exterminator", 5000}, {"TimeKiller", 3}, {"Archer", 1},
+        {"Stylish", 5},     {"Venturous", 50},      {"Gameboy", 10},   {"Explorer", 50},
+        {"Social", 1},      {"Confectioner", 100},  {"Magnat", 10000}, {"MasterOfTheSocks", 10},
     };
     for (const auto& [name, goal] : serviceGoals) {
         SCOPED_TRACE(name);
@@ -126,7 +132,8 @@ TEST_F(ShopTest, TheShippedEconomyStartsFromTheBarrelDefaultsAndMatchesTheServic
 
 TEST_F(ShopTest, SetupAchievementsAddsMissingFieldsAtTheEndAndDropsUnknownNames) {
     PriceConfig config;
-    config.achievements.achievementsList = {{"Mechanic", "Mechanic", "Buy", 25, 10}, {"Nobody", "", "", 3, 3}};
+    config.achievements.achievementsList = {{"Mechanic", "Mechanic", "Buy", 25, 10},
+                                            {"Nobody", "", "", 3, 3}};
     config.SetupAchievements({"Mechanic", "Crusher", "Social"});
     const auto& list = config.achievements.achievementsList;
     ASSERT_EQ(list.size(), 3u);
@@ -146,8 +153,9 @@ TEST_F(ShopTest, MissingOrForeignAssetsGiveEmptyValuesWithALogLine) {
     };
     const Case cases[] = {
         {"missing", {}},
-        {"another record", {{"ShopManagerSettings.xml", "<?xml version=\"1.0\"?><Game><x>1</x></Game>"},
-                            {"PriceConfigSettings.xml", "<?xml version=\"1.0\"?><Game><x>1</x></Game>"}}},
+        {"another record",
+         {{"ShopManagerSettings.xml", "<?xml version=\"1.0\"?><Game><x>1</x></Game>"},
+          {"PriceConfigSettings.xml", "<?xml version=\"1.0\"?><Game><x>1</x></Game>"}}},
         {"not xml", {{"ShopManagerSettings.xml", "<ShopManager><cars>"}, {"PriceConfigSettings.xml", "{}"}}},
     };
     for (const auto& c : cases) {
@@ -165,9 +173,7 @@ TEST_F(ShopTest, MissingOrForeignAssetsGiveEmptyValuesWithALogLine) {
         ASSERT_NE(config.achievements.Find("Magnat"), nullptr);
         EXPECT_EQ(config.achievements.Find("Magnat")->value, 0);
         // A file that is there but no catalogue is named in the log (a missing one is named once per run).
-        if (!c.files.empty()) {
-            EXPECT_GE(log.Lines().size(), 2u);
-        }
+        if (!c.files.empty()) { EXPECT_GE(log.Lines().size(), 2u); }
     }
 }
 

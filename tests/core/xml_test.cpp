@@ -1,3 +1,5 @@
+#include "core/config/xml.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 
 #include "core/config/cars_values.h"
 #include "core/config/player_values.h"
-#include "core/config/xml.h"
 #include "core/progress/achievement_item.h"
 #include "engine/core/log.h"
 #include "progress_test_support.h"
@@ -29,12 +30,15 @@ struct Inner {
 // One field of every value kind the saved records hold.
 struct ValueKinds {
     static constexpr std::string_view kXmlName = "ValueKinds";
-    int intZero = 0, intNegative = -1, intMax = std::numeric_limits<int>::max(), intMin = std::numeric_limits<int>::min();
+    int intZero = 0, intNegative = -1, intMax = std::numeric_limits<int>::max(),
+        intMin = std::numeric_limits<int>::min();
     uint8_t byteMax = 255;
     int64_t longValue = -9007199254740993LL;
-    float floatTenth = 0.1f, floatTiny = 1e-45f, floatHuge = 3.4e38f, floatMax = std::numeric_limits<float>::max();
+    float floatTenth = 0.1f, floatTiny = 1e-45f, floatHuge = 3.4e38f,
+          floatMax = std::numeric_limits<float>::max();
     float floatNegZero = -0.0f, floatNaN = std::numeric_limits<float>::quiet_NaN();
-    float floatInf = std::numeric_limits<float>::infinity(), floatNegInf = -std::numeric_limits<float>::infinity();
+    float floatInf = std::numeric_limits<float>::infinity(),
+          floatNegInf = -std::numeric_limits<float>::infinity();
     double doubleTenth = 0.1, doubleTiny = 5e-324, doubleThird = 1.0 / 3.0;
     bool boolTrue = true, boolFalse = false;
     std::string stringEmpty, stringSpaces = "  ", stringMarkup = "<b>\"Bob\" & 'Co'</b> ]]> &amp;";
@@ -251,32 +255,124 @@ TEST(XmlTest, ReadingKeepsDefaultsForWhatTheTextLacksOrCannotSay) {
     };
     const std::vector<Case> cases = {
         {"empty record", "", 7, 2.5f, "default", {1, 2, 3, 4}, {9, 9}, {1}, 0},
-        {"order does not matter", "<name>n</name><count>3</count>", 3, 2.5f, "n", {1, 2, 3, 4}, {9, 9}, {1}, 0},
-        {"unknown elements are ignored", "<zzz>1</zzz><count>4</count><fixed2/>", 4, 2.5f, "default", {1, 2, 3, 4},
-         {9, 9}, {1}, 0},
-        {"a bad number keeps its default", "<count>twelve</count><speed>1,5</speed>", 7, 2.5f, "default",
-         {1, 2, 3, 4}, {9, 9}, {1}, 2},
-        {"out of range keeps its default", "<count>4294967296</count>", 7, 2.5f, "default", {1, 2, 3, 4}, {9, 9}, {1},
+        {"order does not matter",
+         "<name>n</name><count>3</count>",
+         3,
+         2.5f,
+         "n",
+         {1, 2, 3, 4},
+         {9, 9},
+         {1},
+         0},
+        {"unknown elements are ignored",
+         "<zzz>1</zzz><count>4</count><fixed2/>",
+         4,
+         2.5f,
+         "default",
+         {1, 2, 3, 4},
+         {9, 9},
+         {1},
+         0},
+        {"a bad number keeps its default",
+         "<count>twelve</count><speed>1,5</speed>",
+         7,
+         2.5f,
+         "default",
+         {1, 2, 3, 4},
+         {9, 9},
+         {1},
+         2},
+        {"out of range keeps its default",
+         "<count>4294967296</count>",
+         7,
+         2.5f,
+         "default",
+         {1, 2, 3, 4},
+         {9, 9},
+         {1},
          1},
-        {"surrounding blanks are allowed in numbers", "<count> 12 </count><speed>\n-1e3\n</speed>", 12, -1000.0f,
-         "default", {1, 2, 3, 4}, {9, 9}, {1}, 0},
-        {"nil on a plain value keeps its default", "<count xsi:nil=\"true\" />", 7, 2.5f, "default", {1, 2, 3, 4},
-         {9, 9}, {1}, 0},
-        {"a fixed array read short is padded from the default", "<fixed><int>8</int></fixed>", 7, 2.5f, "default",
-         {8, 2, 3, 4}, {9, 9}, {1}, 0},
-        {"a fixed array read long keeps every element", "<fixed><int>1</int><int>1</int><int>1</int><int>1</int><int>1</int></fixed>",
-         7, 2.5f, "default", {1, 1, 1, 1, 1}, {9, 9}, {1}, 0},
-        {"other arrays get exactly the stored elements", "<free><int>5</int></free><fixed />", 7, 2.5f, "default",
-         {1, 2, 3, 4}, {5}, {1}, 0},
+        {"surrounding blanks are allowed in numbers",
+         "<count> 12 </count><speed>\n-1e3\n</speed>",
+         12,
+         -1000.0f,
+         "default",
+         {1, 2, 3, 4},
+         {9, 9},
+         {1},
+         0},
+        {"nil on a plain value keeps its default",
+         "<count xsi:nil=\"true\" />",
+         7,
+         2.5f,
+         "default",
+         {1, 2, 3, 4},
+         {9, 9},
+         {1},
+         0},
+        {"a fixed array read short is padded from the default",
+         "<fixed><int>8</int></fixed>",
+         7,
+         2.5f,
+         "default",
+         {8, 2, 3, 4},
+         {9, 9},
+         {1},
+         0},
+        {"a fixed array read long keeps every element",
+         "<fixed><int>1</int><int>1</int><int>1</int><int>1</int><int>1</int></fixed>",
+         7,
+         2.5f,
+         "default",
+         {1, 1, 1, 1, 1},
+         {9, 9},
+         {1},
+         0},
+        {"other arrays get exactly the stored elements",
+         "<free><int>5</int></free><fixed />",
+         7,
+         2.5f,
+         "default",
+         {1, 2, 3, 4},
+         {5},
+         {1},
+         0},
         {"an empty array element empties it", "<free />", 7, 2.5f, "default", {1, 2, 3, 4}, {}, {1}, 0},
-        {"a list gets the elements appended", "<appended><int>2</int><int>3</int></appended>", 7, 2.5f, "default",
-         {1, 2, 3, 4}, {9, 9}, {1, 2, 3}, 0},
-        {"children of another type are ignored", "<free><string>5</string><int>6</int></free>", 7, 2.5f, "default",
-         {1, 2, 3, 4}, {6}, {1}, 0},
-        {"special numbers in any case", "<speed>-Infinity</speed>", 7, -std::numeric_limits<float>::infinity(),
-         "default", {1, 2, 3, 4}, {9, 9}, {1}, 0},
-        {"a float below the smallest reads as zero", "<speed>1e-50</speed>", 7, 0.0f, "default", {1, 2, 3, 4}, {9, 9},
-         {1}, 0},
+        {"a list gets the elements appended",
+         "<appended><int>2</int><int>3</int></appended>",
+         7,
+         2.5f,
+         "default",
+         {1, 2, 3, 4},
+         {9, 9},
+         {1, 2, 3},
+         0},
+        {"children of another type are ignored",
+         "<free><string>5</string><int>6</int></free>",
+         7,
+         2.5f,
+         "default",
+         {1, 2, 3, 4},
+         {6},
+         {1},
+         0},
+        {"special numbers in any case",
+         "<speed>-Infinity</speed>",
+         7,
+         -std::numeric_limits<float>::infinity(),
+         "default",
+         {1, 2, 3, 4},
+         {9, 9},
+         {1},
+         0},
+        {"a float below the smallest reads as zero",
+         "<speed>1e-50</speed>",
+         7,
+         0.0f,
+         "default",
+         {1, 2, 3, 4},
+         {9, 9},
+         {1},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -296,8 +392,8 @@ TEST(XmlTest, ReadingKeepsDefaultsForWhatTheTextLacksOrCannotSay) {
 
 TEST(XmlTest, BadValuesAreLoggedWithLineAndElementPath) {
     engine::LogCapture log;
-    auto read = XML::Deserialize<Defaults>("<Defaults>\n<items>\n<Inner><a>x</a></Inner></items></Defaults>", nullptr,
-                                           "Configs/Thing");
+    auto read = XML::Deserialize<Defaults>("<Defaults>\n<items>\n<Inner><a>x</a></Inner></items></Defaults>",
+                                           nullptr, "Configs/Thing");
     ASSERT_TRUE(read.has_value());
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("Configs/Thing: line 3, Defaults/items/Inner/a: 'x'")) << log.Lines()[0];
@@ -305,8 +401,9 @@ TEST(XmlTest, BadValuesAreLoggedWithLineAndElementPath) {
 
 TEST(XmlTest, NilElementsInsideArrays) {
     // A nil where the array holds plain records keeps the default element at that place.
-    auto read = XML::Deserialize<Defaults>(
-        Wrap("Defaults", "<items><Inner xsi:nil=\"true\" /><Inner xsi:nil=\"true\" /><Inner xsi:nil=\"true\" /></items>"));
+    auto read = XML::Deserialize<Defaults>(Wrap(
+        "Defaults",
+        "<items><Inner xsi:nil=\"true\" /><Inner xsi:nil=\"true\" /><Inner xsi:nil=\"true\" /></items>"));
     ASSERT_TRUE(read.has_value());
     ASSERT_EQ(read->items.size(), 3u);
     EXPECT_EQ(read->items[0], (Inner{1, "a"}));
@@ -329,7 +426,8 @@ TEST(XmlTest, TextsThatAreNotTheRecordAreErrors) {
         {"cut short", "<Defaults><count>1</count>", "not well-formed"},
         {"empty", "", "not well-formed"},
         {"another root", Wrap("Other", "<count>1</count>"), "root element is 'Other'"},
-        {"a nil record", "<Defaults xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:nil=\"true\" />", "nil"},
+        {"a nil record",
+         "<Defaults xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:nil=\"true\" />", "nil"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -343,8 +441,9 @@ TEST(XmlTest, TextsThatAreNotTheRecordAreErrors) {
 }
 
 TEST(XmlTest, ByteOrderMarkAndWindowsLineEndsAreRead) {
-    auto read = XML::Deserialize<Defaults>("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Defaults>\r\n  "
-                                           "<count>3</count>\r\n  <name>n</name>\r\n</Defaults>\r\n");
+    auto read = XML::Deserialize<Defaults>(
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Defaults>\r\n  "
+        "<count>3</count>\r\n  <name>n</name>\r\n</Defaults>\r\n");
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->count, 3);
     EXPECT_EQ(read->name, "n");
@@ -356,7 +455,8 @@ TEST(XmlTest, RootNamesOfRecordsAndArrays) {
     EXPECT_EQ(xml::RootName<std::vector<int>>(), "ArrayOfInt");
     std::string text = XML::Serialize(Progress::Game{});
     const std::string start =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Game xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Game "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <testDrivebike>true</testDrivebike>\n";
     EXPECT_EQ(text.substr(0, start.size()), start);
 }

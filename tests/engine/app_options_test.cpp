@@ -8,9 +8,10 @@
 using namespace engine;
 
 TEST(AppOptions, ReadsEveryOption) {
-    auto p = ParseOptions({"--headless", "--seconds", "2.5", "--frames", "10", "--data-dir", "/tmp/x", "--seed", "7",
-                           "--input", "in.txt", "--trace", "--screenshot", "s.png", "--at", "1", "--scene", "Gallery"},
-                          "drovik2");
+    auto p = ParseOptions(
+        {"--headless", "--seconds", "2.5", "--frames", "10", "--data-dir", "/tmp/x", "--seed", "7", "--input",
+         "in.txt", "--trace", "--screenshot", "s.png", "--at", "1", "--scene", "Gallery"},
+        "drovik2");
     ASSERT_EQ(p.exitCode, -1) << p.output;
     EXPECT_TRUE(p.options.headless);
     EXPECT_DOUBLE_EQ(p.options.seconds, 2.5);
@@ -26,8 +27,8 @@ TEST(AppOptions, ReadsEveryOption) {
 
 TEST(AppOptions, BadOptionsGiveOneLineAndExitCodeTwo) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--frames", "1.5"},
-        {"--seed", "-3"}, {"--data-dir"}, {"--scene", ""},
+        {"--bogus"},         {"--seconds"},    {"--seconds", "soon"}, {"--seconds", "-1"},
+        {"--frames", "1.5"}, {"--seed", "-3"}, {"--data-dir"},        {"--scene", ""},
     };
     for (const auto& args : bad) {
         auto p = ParseOptions(args, "drovik2");
@@ -40,8 +41,8 @@ TEST(AppOptions, BadOptionsGiveOneLineAndExitCodeTwo) {
 
 TEST(InputScript, ParsesTapsKeysAndDragsInTimeOrder) {
     std::string error;
-    auto script = InputScript::Parse("# comment\n\n1.5 key Escape\n0.5 tap 640 360\n2 drag 100 100 300 100 0.5\n",
-                                     "s.txt", error);
+    auto script = InputScript::Parse(
+        "# comment\n\n1.5 key Escape\n0.5 tap 640 360\n2 drag 100 100 300 100 0.5\n", "s.txt", error);
     ASSERT_TRUE(script) << error;
     const auto& ev = script->events();
     ASSERT_FALSE(ev.empty());

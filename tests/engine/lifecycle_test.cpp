@@ -60,7 +60,8 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateAndLateUpdateFollowsUpdat
     calls.clear();
     Frame();
     Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"x.Start", "x.Update", "x.LateUpdate", "x.Update", "x.LateUpdate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"x.Start", "x.Update", "x.LateUpdate", "x.Update", "x.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectAwakesOnlyWhenFirstActivated) {
@@ -88,7 +89,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndKillsHandles) {
     EXPECT_FALSE(objHandle.Alive());
     EXPECT_FALSE(kidHandle.Alive());
     EXPECT_FALSE(recHandle.Alive());
-    EXPECT_EQ(calls, (std::vector<std::string>{"d.Start", "d.Update", "d.LateUpdate", "d.OnDisable", "d.OnDestroy"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"d.Start", "d.Update", "d.LateUpdate", "d.OnDisable",
+                                               "d.OnDestroy"}));
     EXPECT_EQ(world.Find("doomed"), nullptr);
 }
 

@@ -1,3 +1,5 @@
+#include "core/audio/audio_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include "core/audio/audio.h"
 #include "core/audio/audio_action.h"
 #include "core/audio/audio_action_manager.h"
-#include "core/audio/audio_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "support/game_fixture.h"
@@ -35,7 +36,8 @@ struct AudioTest : GameFixture {
 }  // namespace
 
 TEST_F(AudioTest, EveryCueHasAnEntryAndABuiltSoundExceptTheThreeWithout) {
-    const std::set<AudioCue> withoutEntry = {AudioCue::OnBuyMagnet, AudioCue::OnBuyTurbo, AudioCue::OnBuyTripleRockets};
+    const std::set<AudioCue> withoutEntry = {AudioCue::OnBuyMagnet, AudioCue::OnBuyTurbo,
+                                             AudioCue::OnBuyTripleRockets};
     AudioActionManager& table = AudioActionManager::instance();
     EXPECT_EQ(table.size(), 96u);
     EXPECT_EQ(AllAudioCues().size(), 99u);

@@ -1,6 +1,7 @@
+#include "core/energy/game_energy.h"
+
 #include <gtest/gtest.h>
 
-#include "core/energy/game_energy.h"
 #include "menus/interface_controllers_view.h"
 #include "support/game_fixture.h"
 
@@ -18,7 +19,8 @@ struct EnergyTest : GameFixture {
 
     void SetUp() override {
         GameFixture::SetUp();
-        ServiceCalls::Current().scheduleNotification = [this](int id, const std::string&, const std::string&, int s) {
+        ServiceCalls::Current().scheduleNotification = [this](int id, const std::string&, const std::string&,
+                                                              int s) {
             planned.push_back({id, s});
             return 700 + static_cast<int>(planned.size());
         };
@@ -237,7 +239,8 @@ TEST_F(EnergyTest, FuelVideoCooldown) {
     Advance(1801);
     EXPECT_TRUE(GameEnergy::CanShowAdvertForFuel());
     EXPECT_LT(GameEnergy::SecondsToNextAdvertForFuel(), 0);
-    EXPECT_EQ(Progress::gameEnergy().lastAdvertDate, DateTime::Now().AddSeconds(-3601).Format("dd.MM HH:mm:ss"));
+    EXPECT_EQ(Progress::gameEnergy().lastAdvertDate,
+              DateTime::Now().AddSeconds(-3601).Format("dd.MM HH:mm:ss"));
 }
 
 TEST_F(EnergyTest, FuelPacksComeFromTheEconomyValues) {

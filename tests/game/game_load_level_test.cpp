@@ -55,7 +55,7 @@ TEST_F(LoadLevelTest, EveryMemberLoadsTheSceneOfItsName) {
         const char* loaded;  // nullptr: not in this build, nothing loads
     };
     const Case cases[] = {
-        {Game::Scene::Map, "Map"},   {Game::Scene::Trip, "Trip"},   {Game::Scene::Comics, "Comics"},
+        {Game::Scene::Map, "Map"},    {Game::Scene::Trip, "Trip"},    {Game::Scene::Comics, "Comics"},
         {Game::Scene::Menu, nullptr}, {Game::Scene::Garage, nullptr}, {Game::Scene::Fortune, nullptr},
     };
     for (const Case& c : cases) {

@@ -35,7 +35,7 @@ struct FakeRace : engine::Component, IGameRace {
 TEST_F(StateTest, EveryStateSetsItsTimeScaleMusicAndEventArgument) {
     struct Case {
         S state;
-        float timeScale;  // -1: left as it was
+        float timeScale;    // -1: left as it was
         const char* music;  // clip that plays as music afterwards, "" = the one before stays
     };
     const Case cases[] = {

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "core/localization/language_library.h"
+#include "core/localization/localization_manager_drovik.h"
 #include "core/localization/localization_object_references.h"
 #include "engine/ui/text.h"
 #include "menus/settings_window_model.h"
-#include "core/localization/localization_manager_drovik.h"
 #include "support/game_fixture.h"
 
 namespace {

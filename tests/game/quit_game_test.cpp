@@ -1,6 +1,7 @@
+#include "core/quit/quit_game.h"
+
 #include <gtest/gtest.h>
 
-#include "core/quit/quit_game.h"
 #include "menus/get_coins_and_fuel_view.h"
 #include "menus/interface_controllers_view.h"
 #include "menus/rate_us_window.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/audio/audio.h"
 #include "core/energy/game_energy.h"
 #include "core/game/preloader_model_view.h"
 #include "core/game/splash_randomiser_mv.h"
-#include "core/audio/audio.h"
 #include "core/game/startup_scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -100,7 +100,8 @@ TEST_F(StartupTest, StartUpBringsTheCoreUp) {
     EXPECT_FALSE(Audio::musicEnabled());
     EXPECT_TRUE(Audio::soundEnabled());
     EXPECT_FALSE(Progress::settings().version.empty());
-    for (const char* name : {"_gameManager", "_energy", "_audio controller"}) EXPECT_NE(world->Find(name), nullptr) << name;
+    for (const char* name : {"_gameManager", "_energy", "_audio controller"})
+        EXPECT_NE(world->Find(name), nullptr) << name;
     EXPECT_EQ(GameEnergy::GetEnergy(), 50);  // unlimited fuel fills the barrel
     EXPECT_TRUE(Progress::game().testDriveFury);
 }

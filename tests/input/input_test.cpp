@@ -1,7 +1,8 @@
+#include "engine/input/input.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/app/input_script.h"
-#include "engine/input/input.h"
 #include "engine/scene/world.h"
 
 using namespace engine;
@@ -119,8 +120,9 @@ TEST_F(InputTest, LosingFocusReleasesHeldKeysAndCancelsTouches) {
 
 TEST_F(InputTest, ScriptedFingersFeedTheSameQueues) {
     std::string error;
-    auto script = InputScript::Parse("0 down 1 100 100\n0 down 2 200 100\n0.1 move 2 250 100\n0.2 up 1 100 100\n0.2 up 2 250 100\n",
-                                     "s.txt", error);
+    auto script = InputScript::Parse(
+        "0 down 1 100 100\n0 down 2 200 100\n0.1 move 2 250 100\n0.2 up 1 100 100\n0.2 up 2 250 100\n",
+        "s.txt", error);
     ASSERT_TRUE(script) << error;
     input.multiTouchEnabled = true;
     int maxTouches = 0;

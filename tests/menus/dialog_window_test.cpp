@@ -5,9 +5,9 @@
 #include "engine/ui/ui_builder.h"
 #include "menus/ask_friends_scroll.h"
 #include "menus/dialog_window_opener.h"
-#include "menus/messages_scroll.h"
 #include "menus/dialog_window_view.h"
 #include "menus/get_coins_and_fuel_view.h"
+#include "menus/messages_scroll.h"
 #include "support/menu_fixture.h"
 
 namespace {
@@ -53,15 +53,16 @@ TEST_F(DialogTest, TheConnectionPanelShowsTheResultAndItsButtonClosesIt) {
         EXPECT_FALSE(v.IsPanelShown(Type::Connection));
         EXPECT_FALSE(v._shade->activeSelf());
     }
-    EXPECT_EQ(world->FindObjectsOfType<DialogWindowView>(true).size(), 1u) << "the dialog scene is loaded once";
+    EXPECT_EQ(world->FindObjectsOfType<DialogWindowView>(true).size(), 1u)
+        << "the dialog scene is loaded once";
 }
 
 TEST_F(DialogTest, EachPanelsButtonsDoTheirStep) {
     struct Case {
         Type open;
         engine::Handle<engine::Button> DialogWindowView::*button;
-        Type hidden;      // the panel the button hides (or the opened one when shows is set)
-        bool shows;       // the button opens a panel instead
+        Type hidden;  // the panel the button hides (or the opened one when shows is set)
+        bool shows;   // the button opens a panel instead
     } cases[] = {
         {Type::Messages, &DialogWindowView::_pMessageBtnClose, Type::Messages, false},
         {Type::NoFuel, &DialogWindowView::_pNoFuelBtnClose, Type::NoFuel, false},
@@ -74,7 +75,8 @@ TEST_F(DialogTest, EachPanelsButtonsDoTheirStep) {
         ASSERT_TRUE(v.IsPanelShown(c.open));
         Press(v.*c.button);
         EXPECT_EQ(v.IsPanelShown(c.hidden), c.shows);
-        for (Type t : {Type::Connection, Type::Messages, Type::NoFuel, Type::AskFoeFuel}) v.SetPanel(t, false);
+        for (Type t : {Type::Connection, Type::Messages, Type::NoFuel, Type::AskFoeFuel})
+            v.SetPanel(t, false);
     }
 }
 

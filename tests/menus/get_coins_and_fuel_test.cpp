@@ -87,7 +87,7 @@ TEST_F(CoinsAndFuelTest, CoinPacksSellForCoinsOrTurnToTheCoinPage) {
         int index, coins, price, fuel;
         bool buys;
     } cases[] = {
-        {0, e.fuelPack1Price, e.fuelPack1Price, e.fuelPack1, true},      // exactly the price: 0 left
+        {0, e.fuelPack1Price, e.fuelPack1Price, e.fuelPack1, true},  // exactly the price: 0 left
         {0, e.fuelPack1Price - 1, e.fuelPack1Price, e.fuelPack1, false},
         {2, e.fuelPack3Price + 7, e.fuelPack3Price, e.fuelPack3, true},
         {2, 0, e.fuelPack3Price, e.fuelPack3, false},
@@ -150,7 +150,7 @@ TEST_F(CoinsAndFuelTest, AShownFuelVideoGrantsItsPackAndCounts) {
 TEST_F(CoinsAndFuelTest, AVideoAnswerAfterTheWindowClosedIsDropped) {
     GetCoinsAndFuelView& v = OpenFuel();
     Press(v._getFuelForAdvert);
-    Press(v._closeBtnFuel);  // closed before the advert wrapper answers
+    Press(v._closeBtnFuel);             // closed before the advert wrapper answers
     owner->window.Open(*owner, false);  // a new controller; the old one is dropped
     Frames(5);
     EXPECT_EQ(Progress::settings().FOR_VIDEO, 0);
@@ -163,15 +163,17 @@ TEST_F(CoinsAndFuelTest, VideoCooldownFollowsTheVideoCount) {
         bool buttonShown;
         const char* countdown;  // nullptr: not written
         int forVideoAfter;
-    } cases[] = {
-        {0, 10, true, nullptr, 0}, {2, 10, true, nullptr, 2},   // up to two: the button stays
-        {3, 10, false, "59:50", 3}, {3, 3600 - 599, false, "09:59", 3},
-        {3, 3600 - 600, false, "10:00", 3}, {3, 3600, false, "00:00", 3},
-        {3, 3601, true, nullptr, 0},  // past the hour: the button returns, the count starts again
-    };
+    } cases[] =
+        {
+            {0, 10, true, nullptr, 0},          {2, 10, true, nullptr, 2},  // up to two: the button stays
+            {3, 10, false, "59:50", 3},         {3, 3600 - 599, false, "09:59", 3},
+            {3, 3600 - 600, false, "10:00", 3}, {3, 3600, false, "00:00", 3},
+            {3, 3601, true, nullptr, 0},  // past the hour: the button returns, the count starts again
+        };
     GetCoinsAndFuelView& v = OpenFuel();
     for (const Case& c : cases) {
-        SCOPED_TRACE("FOR_VIDEO " + std::to_string(c.forVideo) + ", " + std::to_string(c.secondsSinceVideo) + " s");
+        SCOPED_TRACE("FOR_VIDEO " + std::to_string(c.forVideo) + ", " + std::to_string(c.secondsSinceVideo) +
+                     " s");
         v._getFuelForAdvert->gameObject().SetActive(true);
         v._getFuelForAdvertBlocked->SetActive(false);
         v._timeForAdvert->SetText("");
@@ -196,9 +198,7 @@ TEST_F(CoinsAndFuelTest, UnlimitedFuelReplacesTheNumbersAndLocksTheOffers) {
     EXPECT_FALSE(v._fuelText[0]->gameObject().activeSelf());
     EXPECT_TRUE(v._infinityFuelIcons[0]->gameObject().activeSelf());
     for (auto& b : v._fuelBtns) {
-        if (b.Get()) {
-            EXPECT_FALSE(b->interactable());
-        }
+        if (b.Get()) { EXPECT_FALSE(b->interactable()); }
     }
     EXPECT_FALSE(v._getFuelForAdvert->interactable());
     EXPECT_FLOAT_EQ(v._getFuelForAdvert->targetGraphic()->color.a, 0.5f);

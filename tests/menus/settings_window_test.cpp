@@ -90,7 +90,8 @@ TEST_F(SettingsTest, PickingALanguageSwitchesTheTextsAndTheSelection) {
         EXPECT_EQ(SettingsWindowModel::currentLanguage, c.pick);
         EXPECT_EQ(LocalizationManagerDrovik::instance().currentlyLanguageCode(), c.loaded);
         EXPECT_EQ(raised, 2);
-        for (auto& h : view->_languageContainers) EXPECT_EQ(h->isSelected(), h->currentLanguage == c.loaded) << h->currentLanguage;
+        for (auto& h : view->_languageContainers)
+            EXPECT_EQ(h->isSelected(), h->currentLanguage == c.loaded) << h->currentLanguage;
         auto* title = view->_panelSettings->Find("Title");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->GetComponent<engine::Text>()->text(), c.settingsWord);
@@ -210,9 +211,12 @@ TEST_F(SettingsTest, LinksOpenOnlyOverHttpsOrMail) {
         const char* url;
         bool refused;
     } cases[] = {
-        {"https://quillop.games/privacy-policy", false}, {"mailto:help@quillop.games", false},
-        {"http://quillop.games/privacy-policy", true},   {"javascript:alert(1)", true},
-        {"file:///etc/passwd", true},                    {"", true},
+        {"https://quillop.games/privacy-policy", false},
+        {"mailto:help@quillop.games", false},
+        {"http://quillop.games/privacy-policy", true},
+        {"javascript:alert(1)", true},
+        {"file:///etc/passwd", true},
+        {"", true},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;

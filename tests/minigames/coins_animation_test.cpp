@@ -57,8 +57,9 @@ TEST_F(CoinFlightTest, CoinFlightsCreditExactlyTheirAmount) {
         int icons;
         int share;
     };
-    const Case cases[] = {{50, false, 10, 5}, {150, false, 15, 10}, {250, false, 25, 10}, {350, false, 25, 14},
-                          {40, true, 15, 2}, {3, false, 3, 1}, {1, false, 1, 1}};
+    const Case cases[] = {{50, false, 10, 5},   {150, false, 15, 10}, {250, false, 25, 10},
+                          {350, false, 25, 14}, {40, true, 15, 2},    {3, false, 3, 1},
+                          {1, false, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
         finished = 0;
@@ -71,9 +72,7 @@ TEST_F(CoinFlightTest, CoinFlightsCreditExactlyTheirAmount) {
         for (int i = 0; i < 60 * 20 && finished == 0; ++i) {
             Frame();
             int landed = c.icons - CoinsAnimation::countOfCoinsFlying;
-            if (finished == 0) {
-                EXPECT_EQ(Progress::game().currency - before, landed * c.share);
-            }
+            if (finished == 0) { EXPECT_EQ(Progress::game().currency - before, landed * c.share); }
         }
         EXPECT_EQ(finished, 1);
         EXPECT_EQ(Progress::game().currency - before, c.amount);
@@ -150,12 +149,15 @@ TEST(CoinAnimationItem, SingleIconHomesAtOnceAndLands) {
     auto& object = world.CreateObject("Icon");
     auto& icon = object.AddComponent<CoinAnimationItem>();
     int landings = 0;
-    icon.Init({0, 0, 0}, {100, 0, 0}, [&](CoinAnimationItem&, int amount, int count, bool coin) {
-        ++landings;
-        EXPECT_EQ(amount, 1);
-        EXPECT_EQ(count, 1);
-        EXPECT_TRUE(coin);
-    }, true, 0, 1, 1, true, false, random);
+    icon.Init(
+        {0, 0, 0}, {100, 0, 0},
+        [&](CoinAnimationItem&, int amount, int count, bool coin) {
+            ++landings;
+            EXPECT_EQ(amount, 1);
+            EXPECT_EQ(count, 1);
+            EXPECT_TRUE(coin);
+        },
+        true, 0, 1, 1, true, false, random);
     icon.Step(0.001f);
     EXPECT_EQ(icon.part, 1);
     for (int i = 0; i < 600 && landings == 0; ++i) icon.Step(1.0f / 60);
@@ -174,8 +176,9 @@ TEST(CoinAnimationItem, OvershootingIconStillLands) {
     auto& object = world.CreateObject("Icon");
     auto& icon = object.AddComponent<CoinAnimationItem>();
     int landings = 0;
-    icon.Init({0, 0, 0}, {2.3f, 0, 0}, [&](CoinAnimationItem&, int, int, bool) { ++landings; }, true, 0, 1, 1, true,
-              true, random);
+    icon.Init(
+        {0, 0, 0}, {2.3f, 0, 0}, [&](CoinAnimationItem&, int, int, bool) { ++landings; }, true, 0, 1, 1, true,
+        true, random);
     icon.speed = 600;  // far more than the distance per frame
     for (int i = 0; i < 120 && landings == 0; ++i) icon.Step(1.0f / 60);
     EXPECT_EQ(landings, 1);

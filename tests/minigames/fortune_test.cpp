@@ -1,3 +1,5 @@
+#include "minigames/fortune/fortune.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include "engine/ui/text.h"
 #include "menus/interface_controllers_view.h"
 #include "minigames/coins_animation.h"
-#include "minigames/fortune/fortune.h"
 #include "minigames/fortune/fortune_booster_anim.h"
 #include "minigames/fortune/fortune_effect.h"
 #include "minigames/fortune/fortune_scene.h"
@@ -30,9 +31,10 @@ TEST(FortunePick, WeightTable) {
         int sector;
     };
     const Case cases[] = {
-        {{1, 1, 2, 0}, 0.0f, 0},  {{1, 1, 2, 0}, 0.25f, 0}, {{1, 1, 2, 0}, 0.2501f, 1}, {{1, 1, 2, 0}, 0.5f, 1},
-        {{1, 1, 2, 0}, 0.51f, 2}, {{1, 1, 2, 0}, 1.0f, 2},  {{0, 0, 0}, 0.0f, 0},       {{0, 0, 0}, 0.3f, 2},
-        {{0, 0, 0}, 1.0f, 2},     {{5}, 0.7f, 0},           {{0, 3}, 0.0f, 0},          {{0, 3}, 0.01f, 1},
+        {{1, 1, 2, 0}, 0.0f, 0}, {{1, 1, 2, 0}, 0.25f, 0}, {{1, 1, 2, 0}, 0.2501f, 1},
+        {{1, 1, 2, 0}, 0.5f, 1}, {{1, 1, 2, 0}, 0.51f, 2}, {{1, 1, 2, 0}, 1.0f, 2},
+        {{0, 0, 0}, 0.0f, 0},    {{0, 0, 0}, 0.3f, 2},     {{0, 0, 0}, 1.0f, 2},
+        {{5}, 0.7f, 0},          {{0, 3}, 0.0f, 0},        {{0, 3}, 0.01f, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r);
@@ -49,14 +51,16 @@ TEST(FortuneSettingsFile, ShippedWheelAndBrokenFiles) {
     EXPECT_GT(weight, 0);
     EXPECT_FLOAT_EQ(shipped.spinCurve.Evaluate(1), 1);
     EXPECT_FLOAT_EQ(shipped.spinCurve.Evaluate(0), 0);
-    for (const char* bad : {"<Fortune", "<Wheel/>", "<Fortune><sectors><sector type=\"Gold\"/><sector/></sectors></Fortune>",
-                            "<Fortune><sectors><sector type=\"Coins\"/></sectors></Fortune>"}) {
+    for (const char* bad :
+         {"<Fortune", "<Wheel/>", "<Fortune><sectors><sector type=\"Gold\"/><sector/></sectors></Fortune>",
+          "<Fortune><sectors><sector type=\"Coins\"/></sectors></Fortune>"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(FortuneSettings::Parse(bad, &error));
         EXPECT_FALSE(error.empty());
     }
     auto weights = FortuneSettings::Parse(
-        "<Fortune><sectors><sector type=\"Coins\" amount=\"5\" weight=\"900\"/><sector type=\"Revive\" weight=\"-3\"/></sectors></Fortune>",
+        "<Fortune><sectors><sector type=\"Coins\" amount=\"5\" weight=\"900\"/><sector type=\"Revive\" "
+        "weight=\"-3\"/></sectors></Fortune>",
         &error);
     ASSERT_TRUE(weights);
     EXPECT_EQ(weights->sectors[0].weight, 255);
@@ -116,7 +120,8 @@ struct FortuneTest : GameFixture {
         return false;
     }
     bool BoosterFlying() const {
-        for (auto* win : {&view->animWinMagnet, &view->animWinTurbo, &view->animWinTripleRockets, &view->animWinRevive})
+        for (auto* win :
+             {&view->animWinMagnet, &view->animWinTurbo, &view->animWinTripleRockets, &view->animWinRevive})
             if (*win && (*win)->gameObject().activeSelf()) return true;
         return view->animWinShowSector && view->animWinShowSector->IsPlaying();
     }
@@ -144,8 +149,10 @@ TEST_F(FortuneTest, SpinPaysForOneCandyAndLandsOnTheSeededSector) {
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         Progress::game().candy = 2;
-        if (round == 0) Open();
-        else fortune->canSpin = true;
+        if (round == 0)
+            Open();
+        else
+            fortune->canSpin = true;
         // The same seed gives the same pick: draw it ahead on a copy of the source.
         engine::Random copy = rng;
         int expected = FortuneBase::SectorFor(fortune->weight, copy.Value());

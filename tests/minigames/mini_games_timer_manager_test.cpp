@@ -60,10 +60,8 @@ TEST_F(CooldownTest, CooldownTable) {
         double left;
     };
     const Case cases[] = {
-        {"2026.15.06 12:00:00", 600, 599.5, false, 0.5},
-        {"2026.15.06 12:00:00", 600, 600, true, 0},
-        {"2026.15.06 12:00:00", 600, 3600, true, -3000},
-        {"2026.15.06 12:00:00", 0, 0, true, 0},
+        {"2026.15.06 12:00:00", 600, 599.5, false, 0.5}, {"2026.15.06 12:00:00", 600, 600, true, 0},
+        {"2026.15.06 12:00:00", 600, 3600, true, -3000}, {"2026.15.06 12:00:00", 0, 0, true, 0},
         {"2025.31.12 23:59:59", 600, 1, false, 599},  // over the new year
     };
     auto& m = Manager(0, 0);
@@ -94,7 +92,8 @@ TEST_F(CooldownTest, GameEndWritesNowAndRestartsTheCooldown) {
 // Text that can't be read never locks the player out and never crashes.
 TEST_F(CooldownTest, UnreadableOrFutureDatesAreMended) {
     auto& m = Manager(600, 600);
-    const char* unreadable[] = {"garbage", "2026.06.15 12:00:00x", "2026.32.01 10:00:00", "2026.15.06", "15.06 12:00:00"};
+    const char* unreadable[] = {"garbage", "2026.06.15 12:00:00x", "2026.32.01 10:00:00", "2026.15.06",
+                                "15.06 12:00:00"};
     for (const char* text : unreadable) {
         SCOPED_TRACE(text);
         engine::LogCapture log;

@@ -46,7 +46,8 @@ TEST_P(RigTest, DrivesAlongTheChainGroundAndStaysUprightOverTheBump) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grounds, RigTest,
-                         ::testing::Values(RigCase{"TwoSidedFlat", false, 0}, RigCase{"TwoSidedBump", false, 0.8f},
+                         ::testing::Values(RigCase{"TwoSidedFlat", false, 0},
+                                           RigCase{"TwoSidedBump", false, 0.8f},
                                            RigCase{"OneSidedBump", true, 0.8f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -79,9 +80,7 @@ TEST_P(FastBodyTest, CoversTheDistanceItsVelocitySays) {
     EXPECT_NEAR(rb.position().x - start.x, speed, speed * 0.001f);
     EXPECT_NEAR(o.transform().position().x - start.x, speed, speed * 0.001f);
     EXPECT_NEAR(rb.velocity().x, speed, 1e-3f);
-    if (speed * physics::kFixedStep > physics::kSafeTranslation) {
-        EXPECT_GT(physics.lastSubSteps(), 1);
-    }
+    if (speed * physics::kFixedStep > physics::kSafeTranslation) { EXPECT_GT(physics.lastSubSteps(), 1); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, FastBodyTest,
@@ -164,7 +163,7 @@ TEST_F(PhysicsTest, ForcesAndImpulses) {
     auto* ra = a.GetComponent<Rigidbody2D>();
     auto* rbB = b.GetComponent<Rigidbody2D>();
     Run(1);
-    ra->AddForce({60, 0});                         // 1 kg for one step of 1/60 s: 1 unit/s
+    ra->AddForce({60, 0});                        // 1 kg for one step of 1/60 s: 1 unit/s
     rbB->AddForce({2, 0}, ForceMode2D::Impulse);  // 2 units/s at once
     EXPECT_NEAR(rbB->velocity().x, 2, 1e-5f);
     Run(1);
@@ -269,8 +268,8 @@ TEST_F(PhysicsTest, ScaleChangeRebuildsTheShape) {
 TEST_F(PhysicsTest, ConcavePolygonIsSplitAndDegenerateOnesBuildNothing) {
     // An L: the notch at (1.5, 1.5) is outside.
     GameObject& o = Object("L", {0, 0});
-    auto& poly = o.AddComponent<PolygonCollider2D>(
-        std::vector<Vec2>{{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});
+    auto& poly =
+        o.AddComponent<PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});
     GameObject& big = Object("Round", {10, 0});
     std::vector<Vec2> ring;
     for (int i = 0; i < 12; ++i) ring.push_back({std::cos(i * kPi / 6), std::sin(i * kPi / 6)});
@@ -396,7 +395,8 @@ std::vector<Vec2> RunScenario(uint64_t seed) {
     std::vector<Rigidbody2D*> bodies{rig.bodyBody, rig.wheels[0], rig.wheels[1]};
     for (int i = 0; i < 40; ++i) {
         GameObject& d = world.CreateObject("Debris");
-        d.transform().SetPosition(Vec3(world.random().Range(-10.0f, 60.0f), world.random().Range(2.0f, 12.0f), 0));
+        d.transform().SetPosition(
+            Vec3(world.random().Range(-10.0f, 60.0f), world.random().Range(2.0f, 12.0f), 0));
         auto& rb = d.AddComponent<Rigidbody2D>(RigidbodyDef{.mass = world.random().Range(0.2f, 2.0f)});
         if (i % 2)
             d.AddComponent<BoxCollider2D>(Vec2{0.5f, 0.3f});
@@ -406,7 +406,8 @@ std::vector<Vec2> RunScenario(uint64_t seed) {
     }
     world.Step(1.0 / 60.0);
     for (size_t i = 3; i < bodies.size(); ++i)
-        bodies[i]->AddForce({world.random().Range(-3.0f, 3.0f), world.random().Range(0.0f, 5.0f)}, ForceMode2D::Impulse);
+        bodies[i]->AddForce({world.random().Range(-3.0f, 3.0f), world.random().Range(0.0f, 5.0f)},
+                            ForceMode2D::Impulse);
     for (int i = 0; i < 600; ++i) world.Step(1.0 / 60.0);
     std::vector<Vec2> out;
     for (Rigidbody2D* rb : bodies) out.push_back(rb->position());

@@ -141,8 +141,8 @@ TEST_F(PhysicsTest, ColliderSwitchedOffInsideItsOwnCallback) {
 }
 
 TEST_F(PhysicsTest, LayerMatrixDecidesWhatCollides) {
-    Floor();  // layer Ground
-    GameObject& scrap = Box("Scrap", {-2, 1}, {0.5f, 0.5f}, 6);   // Scraps ignore Ground
+    Floor();                                                     // layer Ground
+    GameObject& scrap = Box("Scrap", {-2, 1}, {0.5f, 0.5f}, 6);  // Scraps ignore Ground
     GameObject& enemy = Box("Enemy", {2, 1}, {0.5f, 0.5f}, 14);
     Run(60);
     EXPECT_LT(scrap.transform().position().y, -2);

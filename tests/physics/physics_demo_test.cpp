@@ -1,7 +1,8 @@
+#include "engine/physics/demo/physics_demo.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
-#include "engine/physics/demo/physics_demo.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/render_system.h"

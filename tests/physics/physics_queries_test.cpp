@@ -29,13 +29,12 @@ TEST_P(EdgeRayTest, HitsGroundEdgesFromEitherSide) {
     EXPECT_NEAR(hit.normal.y, c.expectNormalY, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, EdgeRayTest,
-    ::testing::Values(RayCase{"TwoSidedFromAbove", false, {3, 20}, {0, -1}, 1},
-                      RayCase{"TwoSidedFromBelow", false, {3, -20}, {0, 1}, -1},
-                      RayCase{"OneSidedFromAbove", true, {3, 20}, {0, -1}, 1},
-                      RayCase{"OneSidedFromBelow", true, {3, -20}, {0, 1}, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sides, EdgeRayTest,
+                         ::testing::Values(RayCase{"TwoSidedFromAbove", false, {3, 20}, {0, -1}, 1},
+                                           RayCase{"TwoSidedFromBelow", false, {3, -20}, {0, 1}, -1},
+                                           RayCase{"OneSidedFromAbove", true, {3, 20}, {0, -1}, 1},
+                                           RayCase{"OneSidedFromBelow", true, {3, -20}, {0, 1}, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, RaycastFindsTheClosestHitAndHonoursTheMask) {
     Floor();
@@ -120,13 +119,15 @@ TEST(PhysicsLayers, ProjectTableAndXmlLoading) {
     const LayerTable& project = LayerTable::Project();
     EXPECT_EQ(project.NameToLayer("Enemy"), 14);
     EXPECT_EQ(project.Name(9), "NoWound");
-    for (const char* name : {"Car", "Ground", "Constructions", "Object", "OnlyWheezbangs", "Scraps", "Player", "Collectible"})
+    for (const char* name :
+         {"Car", "Ground", "Constructions", "Object", "OnlyWheezbangs", "Scraps", "Player", "Collectible"})
         EXPECT_GE(project.NameToLayer(name), 0) << name;
     EXPECT_EQ(project.GetMask({"Ground", "Enemy", "NoSuchLayer"}),
               (1u << project.NameToLayer("Ground")) | (1u << 14));
 
     LayerTable t;
-    EXPECT_TRUE(t.LoadFromXml(R"(<PhysicsLayers><Layer number="3" name="A"/><Layer number="20" name="TooHigh"/>
+    EXPECT_TRUE(
+        t.LoadFromXml(R"(<PhysicsLayers><Layer number="3" name="A"/><Layer number="20" name="TooHigh"/>
         <Layer number="4" name="B"/><Ignore a="A" b="B"/><Ignore a="A" b="Nope"/></PhysicsLayers>)"));
     EXPECT_EQ(t.NameToLayer("A"), 3);
     EXPECT_EQ(t.NameToLayer("TooHigh"), -1);

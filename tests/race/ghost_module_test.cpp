@@ -1,10 +1,9 @@
-#include "race/vehicle/car2d_ghost_module_base.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/data/preference_store.h"
 #include "engine/scene/world.h"
+#include "race/vehicle/car2d_ghost_module_base.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -20,9 +19,7 @@ protected:
         wheel = &world.CreateObject("Wheel");
     }
     void TearDown() override { engine::InstallPrefs(engine::PreferenceStore::Open(":memory:")); }
-    void Init(const std::string& name) {
-        ghost->Init({wheel}, body, name, 2, 1, 3, 0, 1, {0, 2}, 4, 7);
-    }
+    void Init(const std::string& name) { ghost->Init({wheel}, body, name, 2, 1, 3, 0, 1, {0, 2}, 4, 7); }
     void Frames(int n) {
         for (int k = 0; k < n; ++k) world.Step(1.0 / 60.0);
     }
@@ -49,7 +46,8 @@ TEST_F(GhostFixture, RecordsAHeaderAndOneFramePerStepInTheStoredForm) {
     Frames(1);
     ghost->Pause();
     Frames(3);
-    ASSERT_EQ(ghost->shadowList.size(), 2u) << "one frame at the start, one per physics step, none while paused";
+    ASSERT_EQ(ghost->shadowList.size(), 2u)
+        << "one frame at the start, one per physics step, none while paused";
     ghost->SaveRecord();
     EXPECT_EQ(engine::Prefs().GetString("ghost_0"), "2 1 3 0 1 13 5 7 1.50 -2.25 0|1.75 -2.25 12|");
     EXPECT_EQ(Car2DGhostModuleBase::FrameText(0, 0, -90), "0.00 0.00 270|");
@@ -104,9 +102,8 @@ TEST_F(GhostFixture, SlotZeroDressesTheGhostFromItsHeader) {
         int body, wheels, turbo, engine, absors, paint, color;
         std::vector<int> tuning;
     } got{};
-    ghost->GhostSkinEvent.Add([&](int b, int w, int t, int e, int a, const std::vector<int>& tu, int p, int c) {
-        got = {b, w, t, e, a, p, c, tu};
-    });
+    ghost->GhostSkinEvent.Add([&](int b, int w, int t, int e, int a, const std::vector<int>& tu, int p,
+                                  int c) { got = {b, w, t, e, a, p, c, tu}; });
     ghost->StartPlay();
     EXPECT_EQ(got.body, 3);
     EXPECT_EQ(got.wheels, 0);

@@ -50,12 +50,10 @@ TEST_F(ModuleFixture, HealthChangesOnlyWhileSetUpAndSwitchedOn) {
         float expected;
     };
     const Case cases[] = {
-        {100, false, -30, 70},
-        {50, false, 80, 100},    // clamped at the maximum
-        {10, false, -50, 0},     // and at zero
-        {50, true, 20, 70},      // 20 % of 100
-        {50, true, -20, 30},
-        {1, false, -0.99f, 0},   // 0.01 left counts as none
+        {100, false, -30, 70}, {50, false, 80, 100},   // clamped at the maximum
+        {10, false, -50, 0},                           // and at zero
+        {50, true, 20, 70},                            // 20 % of 100
+        {50, true, -20, 30},   {1, false, -0.99f, 0},  // 0.01 left counts as none
     };
     for (const Case& c : cases) {
         health._Barrel().Value(c.start);
@@ -66,7 +64,8 @@ TEST_F(ModuleFixture, HealthChangesOnlyWhileSetUpAndSwitchedOn) {
         EXPECT_NEAR(health._Barrel().Value(), c.expected, 1e-4) << c.start << " " << c.amount;
     }
     ASSERT_FALSE(percents.empty());
-    EXPECT_NEAR(percents.back(), 0.01f, 1e-4) << "0.01 of 100: the percentage is reported before the reset to 0";
+    EXPECT_NEAR(percents.back(), 0.01f, 1e-4)
+        << "0.01 of 100: the percentage is reported before the reset to 0";
     EXPECT_GT(bars, 0);
 
     health.moduleEnabled(false);
@@ -114,12 +113,11 @@ TEST_F(PowerFixture, DirectionFollowsTheBodyAngleAndDir) {
     };
     const float s30 = 0.5f, c30 = std::sqrt(3.0f) / 2;
     const Case cases[] = {
-        {0, 1, 0, {0, 1}},            // straight up
-        {1, 1, 0, {s30, c30}},        // 30 degrees right of up
-        {1, -1, 0, {-s30, -c30}},     // 30 degrees left of down
-        {0, 1, 90, {-1, 0}},          // a body turned a quarter left pushes left
-        {3, 1, 0, {1, 0}},
-        {0, 1, -90, {1, 0}},          // negative body angles read as 270
+        {0, 1, 0, {0, 1}},                              // straight up
+        {1, 1, 0, {s30, c30}},                          // 30 degrees right of up
+        {1, -1, 0, {-s30, -c30}},                       // 30 degrees left of down
+        {0, 1, 90, {-1, 0}},                            // a body turned a quarter left pushes left
+        {3, 1, 0, {1, 0}},        {0, 1, -90, {1, 0}},  // negative body angles read as 270
     };
     for (const Case& c : cases) {
         power->Angle = c.angle;
@@ -195,9 +193,7 @@ TEST_F(PowerFixture, DifficultyScalesPowerAndGaugeOnce) {
         EXPECT_NEAR(power->Power, c.power, 1e-4) << c.dif;
         EXPECT_NEAR(b.MaxValue, c.maxValue, 1e-3) << c.dif;
         EXPECT_NEAR(b.RestoreTime, c.restoreTime, 1e-4) << c.dif;
-        if (c.dif == 1) {
-            EXPECT_FLOAT_EQ(b.UsageValue, b.MaxValue) << "drain capped at the maximum";
-        }
+        if (c.dif == 1) { EXPECT_FLOAT_EQ(b.UsageValue, b.MaxValue) << "drain capped at the maximum"; }
         EXPECT_TRUE(power->isConfigured());
     }
 }
@@ -263,7 +259,8 @@ TEST_F(WeaponFixture, OneShotPlacesAndActivatesTheItemAndTakesAmmunition) {
         float ammo;
         bool enabled;
     };
-    const Case cases[] = {{"reloading", false, 3, true}, {"empty", true, 0, true}, {"switched off", true, 3, false}};
+    const Case cases[] = {
+        {"reloading", false, 3, true}, {"empty", true, 0, true}, {"switched off", true, 3, false}};
     for (const Case& c : cases) {
         GameObject& item = Item("Bullet");
         weapon->canShoot = c.canShoot;
@@ -359,7 +356,8 @@ TEST_F(WeaponFixture, ClosestTargetsPutEnemiesFirstEachNearestFirst) {
     EXPECT_EQ(list, expected);
     weapon->Targets.clear();
     EXPECT_TRUE(weapon->ClosestTargets().empty());
-    EXPECT_EQ(engine::LayerTable::Project().NameToLayer("Enemy"), Car2DWeaponModuleBase::kPreferredTargetLayer)
+    EXPECT_EQ(engine::LayerTable::Project().NameToLayer("Enemy"),
+              Car2DWeaponModuleBase::kPreferredTargetLayer)
         << "the preferred layer is the project's enemy layer";
 }
 

@@ -1,10 +1,11 @@
+#include "race/pools/pool.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "race/pools/new_pool.h"
-#include "race/pools/pool.h"
 
 using engine::GameObject;
 using engine::Vec3;

@@ -82,7 +82,8 @@ TEST_F(DriveFixture, SuspensionBuildsOneSprungHubPerWheelFromTheConfiguration) {
         ASSERT_NE(hub, nullptr);
         EXPECT_EQ(hub->name(), "Hub");
         EXPECT_EQ(hub->parent(), parts.root);
-        EXPECT_FLOAT_EQ(hub->transform().position().x, parts.wheels[i]->gameObject().transform().position().x);
+        EXPECT_FLOAT_EQ(hub->transform().position().x,
+                        parts.wheels[i]->gameObject().transform().position().x);
         auto* hinge = hub->GetComponent<engine::HingeJoint2D>();
         auto* slider = hub->GetComponent<engine::SliderJoint2D>();
         auto* spring = hub->GetComponent<engine::SpringJoint2D>();
@@ -225,11 +226,10 @@ TEST_F(DriveFixture, EngineTorqueStopsPerWheelAtTheTopSpeed) {
         int change0, change1;  // sign of the change of each wheel's speed
     };
     const Case cases[] = {
-        {1, 0, 0, -1, -1},        // forward spins both clockwise
-        {1, -610, 0, 0, -1},      // the wheel above top speed gets nothing, the other still does
-        {1, -900, -700, 0, 0},
-        {-1, 610, 0, 0, 1},       // backward, limited the same way
-        {1, 300, 0, -1, -1},      // a wheel turning backward is driven forward
+        {1, 0, 0, -1, -1},    // forward spins both clockwise
+        {1, -610, 0, 0, -1},  // the wheel above top speed gets nothing, the other still does
+        {1, -900, -700, 0, 0}, {-1, 610, 0, 0, 1},  // backward, limited the same way
+        {1, 300, 0, -1, -1},                        // a wheel turning backward is driven forward
     };
     for (const Case& c : cases) {
         wheels[0]->SetAngularVelocity(c.start0);
@@ -288,7 +288,8 @@ TEST_F(DriveFixture, InactiveSecondWheelGetsNoFrictionMaterial) {
     s.Init(parts.body, parts.wheels);
     EXPECT_EQ(parts.wheels[0]->gameObject().GetComponent<engine::Collider2D>()->sharedMaterial().name,
               Car2DSuspensionModuleBase::kWheelMaterialName);
-    EXPECT_EQ(parts.wheels[1]->gameObject().GetComponent<engine::Collider2D>()->sharedMaterial().name, "Tyre");
+    EXPECT_EQ(parts.wheels[1]->gameObject().GetComponent<engine::Collider2D>()->sharedMaterial().name,
+              "Tyre");
 }
 
 TEST_F(DriveFixture, ShakeBobsTheSpringAnchorsAndASecondShakeEndsAtOnce) {

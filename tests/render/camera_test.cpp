@@ -1,7 +1,8 @@
+#include "engine/render/camera.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -57,7 +58,8 @@ TEST_P(CameraRoundTrip, WorldScreenAndViewportAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CameraRoundTrip,
-                         ::testing::Values(CameraCase{3.6f, {0, 0}, {0, 0, 1, 1}}, CameraCase{5, {12, -3}, {0, 0, 1, 1}},
+                         ::testing::Values(CameraCase{3.6f, {0, 0}, {0, 0, 1, 1}},
+                                           CameraCase{5, {12, -3}, {0, 0, 1, 1}},
                                            CameraCase{0.5f, {-7, 2}, {0, 0, 1, 1}},
                                            CameraCase{20, {1000, 50}, {0, 0, 1, 1}},
                                            CameraCase{1.2f, {3, 1}, {0.7f, 0.6f, 0.25f, 0.35f}}));
@@ -98,8 +100,8 @@ TEST(Visibility, BoundsAtTheViewsEdges) {
         bool visible;
     } cases[] = {
         {{0, 0}, true},
-        {{6.4f + 0.31f, 0}, true},    // its left edge just inside the right edge
-        {{6.4f + 0.33f, 0}, false},   // just outside
+        {{6.4f + 0.31f, 0}, true},   // its left edge just inside the right edge
+        {{6.4f + 0.33f, 0}, false},  // just outside
         {{-6.4f - 0.31f, 0}, true},
         {{-6.4f - 0.33f, 0}, false},
         {{0, 3.6f + 0.31f}, true},

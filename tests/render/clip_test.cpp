@@ -63,7 +63,8 @@ TEST(ClipData, LengthsComeFromTheData) {
         {R"({"length": 2.5, "tracks": []})", 2.5f},
         {R"({"tracks": [{"property": "rotation", "keys": [[0, 0], [0.75, 90]]}]})", 0.75f},
         {R"({"tracks": [{"property": "rotation", "keys": [[0, 0], [0.75, 90]]}],
-             "events": [{"time": 1.25, "function": "Later"}]})", 1.25f},
+             "events": [{"time": 1.25, "function": "Later"}]})",
+         1.25f},
         {R"({})", 0.0f},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(ParseOrFail("x", c.text).length, c.length) << c.text;
@@ -96,7 +97,8 @@ TEST(ClipData, TracksSampleLinearlyOrStepped) {
         {"property": "scale", "keys": [[0, 2]]}]})");
     struct Case {
         float t, x, y, rot;
-    } cases[] = {{-1, 0, 0, 0}, {0, 0, 0, 0}, {0.25f, 2.5f, -2.5f, 0}, {1, 10, -10, 90}, {1.5f, 10, -5, 90}, {9, 10, 0, 90}};
+    } cases[] = {{-1, 0, 0, 0},    {0, 0, 0, 0},       {0.25f, 2.5f, -2.5f, 0},
+                 {1, 10, -10, 90}, {1.5f, 10, -5, 90}, {9, 10, 0, 90}};
     for (const auto& k : cases) {
         float v[4];
         c.tracks[0].Evaluate(k.t, v);
@@ -136,8 +138,10 @@ TEST_F(ClipPlayerTest, SamplesTheClipAtSetTimes) {
         float t, x, y;
         bool lampActive;
         const char* sprite;
-    } cases[] = {{0, 0, 0, true, "gallery/coin"}, {0.25f, 0.5f, 1, true, "gallery/coin"},
-                 {0.5f, 1, 2, false, "gallery/coin"}, {0.8f, 1.6f, 3.2f, false, "gallery/wheel"}};
+    } cases[] = {{0, 0, 0, true, "gallery/coin"},
+                 {0.25f, 0.5f, 1, true, "gallery/coin"},
+                 {0.5f, 1, 2, false, "gallery/coin"},
+                 {0.8f, 1.6f, 3.2f, false, "gallery/wheel"}};
     for (const auto& c : cases) {
         player->SetTime(c.t);
         player->Sample();
@@ -247,7 +251,8 @@ TEST_F(ClipPlayerTest, MissingClipPlaysNothingAndDoesNotCrash) {
 }
 
 TEST_F(ClipPlayerTest, AnimatorPlaysTheClipItsParametersChoose) {
-    Clip open = ParseOrFail("test_open", R"({"length": 0.5, "tracks": [{"property": "rotation", "keys": [[0, 0], [0.5, 90]]}]})");
+    Clip open = ParseOrFail(
+        "test_open", R"({"length": 0.5, "tracks": [{"property": "rotation", "keys": [[0, 0], [0.5, 90]]}]})");
     Clip run = ParseOrFail("test_run", R"({"length": 0.5, "wrap": "loop", "tracks": []})");
     ClipLibrary::Add(open);
     ClipLibrary::Add(run);

@@ -1,10 +1,11 @@
+#include "engine/render/post_filter.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/object/game_object.h"
 #include "engine/platform/null/null_render_backend.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/post_filter.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 

@@ -1,3 +1,5 @@
+#include "engine/render/render_system.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/image_info.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/render_system.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
@@ -55,8 +56,9 @@ TEST_F(DrawTest, SpritesDrawBackToFrontByLayerThenOrderThenDepth) {
         float z;
     } items[] = {
         // Made out of order on purpose.
-        {"gallery/coin", "Foreground", 0, 0}, {"gallery/tree", "Middle", 5, 0}, {"gallery/sun", "Background", 0, 0},
-        {"gallery/wheel", "Middle", -2, 0},  {"gallery/cloud", "Background", 1, 0}, {"gallery/car", "Middle", 5, 1},
+        {"gallery/coin", "Foreground", 0, 0},  {"gallery/tree", "Middle", 5, 0},
+        {"gallery/sun", "Background", 0, 0},   {"gallery/wheel", "Middle", -2, 0},
+        {"gallery/cloud", "Background", 1, 0}, {"gallery/car", "Middle", 5, 1},
     };
     for (const auto& it : items) {
         GameObject& o = world.CreateObject(it.sprite);
@@ -245,7 +247,8 @@ TEST(MeshSplitting, RepeatingUvsAreSplitIntoSingleCopies) {
             EXPECT_LE(p.uv[k].y, 1);
         }
         // Each piece lies in one copy: its UV span is at most one texture.
-        float minU = std::min({p.uv[0].x, p.uv[1].x, p.uv[2].x}), maxU = std::max({p.uv[0].x, p.uv[1].x, p.uv[2].x});
+        float minU = std::min({p.uv[0].x, p.uv[1].x, p.uv[2].x}),
+              maxU = std::max({p.uv[0].x, p.uv[1].x, p.uv[2].x});
         EXPECT_LE(maxU - minU, 1.0001f);
     }
     EXPECT_NEAR(area, 3, 1e-3) << "splitting keeps the covered area";

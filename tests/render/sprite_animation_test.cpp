@@ -1,6 +1,7 @@
+#include "engine/anim/sprite_animation.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/anim/sprite_animation.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/sprite_renderer.h"
@@ -22,8 +23,8 @@ TEST(SpriteFrames, FramesAdvanceByClipRateAndMissingClipShowsPlaceholder) {
         if (seen.empty() || seen.back() != sr.sprite()->name) seen.push_back(sr.sprite()->name);
     }
     // 40 frames = 0.667 s: the frames 1,2,3,0,1 follow the first.
-    EXPECT_EQ(seen, (std::vector<std::string>{"gallery/flag_0", "gallery/flag_1", "gallery/flag_2", "gallery/flag_3",
-                                              "gallery/flag_0", "gallery/flag_1"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"gallery/flag_0", "gallery/flag_1", "gallery/flag_2",
+                                              "gallery/flag_3", "gallery/flag_0", "gallery/flag_1"}));
     EXPECT_TRUE(anim.IsPlaying("flag"));
 
     LogCapture log;

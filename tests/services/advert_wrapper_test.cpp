@@ -1,10 +1,11 @@
+#include "services/ads/advert_wrapper.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
-#include "services/ads/advert_wrapper.h"
 #include "services/ads/no_video_available.h"
 #include "services/service_scenes.h"
 #include "tests/services/support/service_test_support.h"
@@ -28,9 +29,9 @@ struct PlacementCase {
 };
 
 const PlacementCase kPlacements[] = {
-    {"Revive", true, true},   {"Result", false, false}, {"GetFuel", false, false},
-    {"Fortune", true, true},  {"GameMan", true, true},  {"Hidden", true, true},
-    {"Hidden", false, true},  // a caller with only the skip step
+    {"Revive", true, true},  {"Result", false, false}, {"GetFuel", false, false}, {"Fortune", true, true},
+    {"GameMan", true, true}, {"Hidden", true, true},   {"Hidden", false, true},  // a caller with only the
+                                                                                 // skip step
 };
 
 }  // namespace
@@ -65,11 +66,13 @@ TEST_F(AdvertWrapperTest, RequestsStillGetTheirAnswerWhileTimeIsStoppedAndAcross
     world.RegisterScene("Other", [](Scene&) {});
     int answers = 0;
     Time::SetTimeScale(0);  // the revive offer stops time while it waits
-    AdvertWrapper::instance().ShowVarnetVideo(true, "Revive", nullptr, [&] { ++answers; }, [&] { ++answers; });
+    AdvertWrapper::instance().ShowVarnetVideo(
+        true, "Revive", nullptr, [&] { ++answers; }, [&] { ++answers; });
     world.LoadScene("Other");
     Frame();
     EXPECT_EQ(answers, 1);
-    EXPECT_EQ(world.Find(AdvertWrapper::kObjectName), &AdvertWrapper::instance().gameObject()) << "persistent";
+    EXPECT_EQ(world.Find(AdvertWrapper::kObjectName), &AdvertWrapper::instance().gameObject())
+        << "persistent";
     Time::SetTimeScale(1);
 }
 
@@ -86,8 +89,8 @@ TEST_F(AdvertWrapperTest, AProviderWithAVideoPaysOnlyForAWatchedVideoAndAnswersO
     AdvertWrapper::SetProvider(std::move(provider));
     std::vector<bool> answers;
     int noVideo = 0;
-    AdvertWrapper::instance().ShowVarnetVideo(true, "GetFuel", [&](bool ok) { answers.push_back(ok); }, [&] { ++noVideo; },
-                                              nullptr);
+    AdvertWrapper::instance().ShowVarnetVideo(
+        true, "GetFuel", [&](bool ok) { answers.push_back(ok); }, [&] { ++noVideo; }, nullptr);
     Frame();
     EXPECT_TRUE(answers.empty()) << "the video is still playing";
     p->finished(true);
@@ -102,7 +105,8 @@ TEST_F(AdvertWrapperTest, TheInterstitialRunsItsActionOnceAtOnceAfterResumingThe
     AdvertWrapper::SetAudioResumer([&] { order.push_back("resume"); });
     for (bool show : {true, false}) {
         order.clear();
-        AdvertWrapper::instance().ShowInterstitial(show, [&] { order.push_back("act"); }, "Result_ButtonHome");
+        AdvertWrapper::instance().ShowInterstitial(
+            show, [&] { order.push_back("act"); }, "Result_ButtonHome");
         EXPECT_EQ(order, (std::vector<std::string>{"resume", "act"})) << "show=" << show;
         Frame();
         EXPECT_EQ(order.size(), 2u) << "nothing more on the next frame";
@@ -136,7 +140,8 @@ TEST_F(AdvertWrapperTest, TheNoVideoPanelLoadsOnceThenIsOnlyShownAndHidden) {
         ++builds;
         scene.CreateObject(NoVideoAvailable::kPanelName).AddComponent<NoVideoAvailable>();
     });
-    AdvertWrapper::instance().ShowVarnetVideo(true, "Result", [](bool) {}, nullptr, nullptr);
+    AdvertWrapper::instance().ShowVarnetVideo(
+        true, "Result", [](bool) {}, nullptr, nullptr);
     Frame();  // the answer asks for the panel
     Frame();  // the panel's scene comes alive
     GameObject* panel = world.Find(NoVideoAvailable::kPanelName);

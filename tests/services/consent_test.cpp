@@ -104,7 +104,9 @@ struct ConsentTest : ::testing::Test {
         parts.scroll->velocity = 0;
         for (int i = 0; i < 90; ++i) Frame();
     }
-    int SplashLoads() const { return static_cast<int>(std::count(loads->names.begin(), loads->names.end(), "Splash")); }
+    int SplashLoads() const {
+        return static_cast<int>(std::count(loads->names.begin(), loads->names.end(), "Splash"));
+    }
 };
 
 }  // namespace
@@ -116,9 +118,9 @@ TEST(AgeWheelTest, PanelsShowTheAgesDownFrom99WithBlankEndsAndOnlyAgesCanBeConfi
         bool image;
         bool confirm;
     };
-    const Case cases[] = {{0, "", false, false},   {1, "", false, false}, {2, "", false, false},
-                          {3, "99", true, true},   {90, "12", true, true}, {72, "30", true, true},
-                          {101, "1", true, true},  {102, "-", true, false}};
+    const Case cases[] = {{0, "", false, false},  {1, "", false, false},  {2, "", false, false},
+                          {3, "99", true, true},  {90, "12", true, true}, {72, "30", true, true},
+                          {101, "1", true, true}, {102, "-", true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
         EXPECT_EQ(AgeWheel::LabelOf(c.position), c.label);
@@ -198,7 +200,8 @@ TEST_F(ConsentTest, Age12IsStoredRefusesPersonalisedAdvertsAndGoesOnToSplash) {
 }
 
 TEST_F(ConsentTest, Age30OpensTheConsentWindowWhateverTheConsentServiceSays) {
-    for (ConsentStatus status : {ConsentStatus::NotRequired, ConsentStatus::Required, ConsentStatus::Unknown}) {
+    for (ConsentStatus status :
+         {ConsentStatus::NotRequired, ConsentStatus::Required, ConsentStatus::Unknown}) {
         SCOPED_TRACE(ConsentStatusName(status));
         TearDown();
         SetUp();

@@ -33,10 +33,11 @@ struct GameCenterTest : ::testing::Test {
 
 TEST_F(GameCenterTest, TheServiceTableHoldsTheTwentyAchievementsWithTheirGoals) {
     const std::map<std::string, int> goals = {
-        {"Mechanic", 25},    {"Crusher", 1000},      {"Strongman", 1}, {"Valiant", 1},        {"Unstoppable", 1},
-        {"Decuman", 1},      {"Juggernaut", 1},      {"Shooter", 50},  {"Sniper", 500},       {"Exterminator", 5000},
-        {"TimeKiller", 3},   {"Archer", 1},          {"Stylish", 5},   {"Venturous", 50},     {"Gameboy", 10},
-        {"Explorer", 50},    {"Social", 1},          {"Confectioner", 100}, {"Magnat", 10000}, {"MasterOfTheSocks", 10},
+        {"Mechanic", 25},   {"Crusher", 1000},      {"Strongman", 1},  {"Valiant", 1},
+        {"Unstoppable", 1}, {"Decuman", 1},         {"Juggernaut", 1}, {"Shooter", 50},
+        {"Sniper", 500},    {"Exterminator", 5000}, {"TimeKiller", 3}, {"Archer", 1},
+        {"Stylish", 5},     {"Venturous", 50},      {"Gameboy", 10},   {"Explorer", 50},
+        {"Social", 1},      {"Confectioner", 100},  {"Magnat", 10000}, {"MasterOfTheSocks", 10},
     };
     const auto& table = GameCenterWrapper::achievements();
     ASSERT_EQ(table.size(), 20u);

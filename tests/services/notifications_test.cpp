@@ -41,7 +41,7 @@ struct NotificationsTest : ::testing::Test {
 TEST_F(NotificationsTest, InitRegistersTheTenChannelsInOrderAndCancelsEverything) {
     LocalNotifications::ScheduleLocalNotification(1, "t", "m", 60, true, 0);  // left from an earlier run
     LocalNotifications::InitAndroid();
-    const char* ids[] = {"channel0", "channel1", "channel2", "channel3", "channel10",
+    const char* ids[] = {"channel0",  "channel1",  "channel2",  "channel3",   "channel10",
                          "channel11", "channel12", "channel13", "channel101", "channel102"};
     ASSERT_EQ(schedule->channels().size(), 10u);
     for (size_t i = 0; i < 10; ++i) {
@@ -57,7 +57,8 @@ TEST_F(NotificationsTest, InitRegistersTheTenChannelsInOrderAndCancelsEverything
 TEST_F(NotificationsTest, ANotificationGoesOnTheChannelOfItsIdAndLogsItsTimes) {
     LocalNotifications::InitAndroid();
     LogCapture log;
-    int platformId = LocalNotifications::ScheduleLocalNotification(1, "Fuel", "The barrel is full", 90, false, 1);
+    int platformId =
+        LocalNotifications::ScheduleLocalNotification(1, "Fuel", "The barrel is full", 90, false, 1);
     ASSERT_EQ(schedule->scheduled().size(), 1u);
     const LocalNotification& n = schedule->scheduled()[0];
     EXPECT_EQ(n.id, platformId);
@@ -107,7 +108,8 @@ TEST_F(NotificationsTest, AReceivedNotificationDropsItsSavedEntryAndLogsIt) {
     EXPECT_TRUE(schedule->scheduled().empty());
     EXPECT_FALSE(Saved(id));
     EXPECT_EQ(log.Count("REMOVE NOTIFI EVENT"), 1) << "only the saved one is logged";
-    EXPECT_TRUE(log.Contains("REMOVE NOTIFI EVENT" + std::to_string(id) + "   channel1   Full   Fuel   26.12.2026 12:00:30"));
+    EXPECT_TRUE(log.Contains("REMOVE NOTIFI EVENT" + std::to_string(id) +
+                             "   channel1   Full   Fuel   26.12.2026 12:00:30"));
     (void)unsaved;
 
     LocalNotifications::InitAndroid();  // a second start listens once, not twice

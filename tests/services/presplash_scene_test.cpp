@@ -78,7 +78,9 @@ struct PreSplashSceneTest : ::testing::Test {
         auto* g = world->FindObjectOfType<GDPR_Controller>(true);
         return g ? g->_GdprWindow.Get() : nullptr;
     }
-    int SplashLoads() const { return static_cast<int>(std::count(loads->names.begin(), loads->names.end(), "Splash")); }
+    int SplashLoads() const {
+        return static_cast<int>(std::count(loads->names.begin(), loads->names.end(), "Splash"));
+    }
     // Drags the wheel down by pixels over the given seconds, starting near its top edge (the drag
     // goes on below the wheel), then lets it settle.
     void DragWheel(int pixels, double seconds) {
@@ -140,7 +142,8 @@ TEST_F(PreSplashSceneTest, AFastFlingGlidesFarAndTheWheelNeverRestsOffItsEnds) {
 
 TEST_F(PreSplashSceneTest, TheNoVideoPanelShowsAfterAnUnansweredVideoAndClosesOnItsButton) {
     int answers = 0;
-    AdvertWrapper::instance().ShowVarnetVideo(true, "GetFuel", [&](bool) { ++answers; }, nullptr, nullptr);
+    AdvertWrapper::instance().ShowVarnetVideo(
+        true, "GetFuel", [&](bool) { ++answers; }, nullptr, nullptr);
     Frames(3);
     EXPECT_EQ(answers, 1);
     ASSERT_NE(world->Find(NoVideoAvailable::kPanelName), nullptr);
@@ -149,4 +152,3 @@ TEST_F(PreSplashSceneTest, TheNoVideoPanelShowsAfterAnUnansweredVideoAndClosesOn
     EXPECT_EQ(world->Find(NoVideoAvailable::kPanelName), nullptr);
     EXPECT_FALSE(NoVideoAvailable::IsActive);
 }
-

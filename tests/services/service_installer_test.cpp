@@ -1,3 +1,5 @@
+#include "services/service_installer.h"
+
 #include <gtest/gtest.h>
 
 #include "core/achievements/achievement_reporter.h"
@@ -8,7 +10,6 @@
 #include "services/gameservice/game_center_wrapper.h"
 #include "services/notifications/in_memory_notification_schedule.h"
 #include "services/notifications/local_notifications.h"
-#include "services/service_installer.h"
 #include "tests/services/support/service_test_support.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "tools/synth/synth.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,12 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
-
-#include "tools/synth/synth.h"
 
 namespace fs = std::filesystem;
 using synth::Audio;
@@ -127,7 +125,8 @@ TEST(Synth, EffectWithoutDurationEndsWithItsLayersAndTails) {
     Audio a = RenderText(R"({"type": "effect", "layers": [
         {"wave": "sine", "freq": "A4", "duration": 0.2, "envelope": {"release": 0.05}}]})");
     EXPECT_NEAR(a.Seconds(), 0.2, 0.02);
-    Audio echoed = RenderText(R"({"type": "effect", "delay": {"time": 0.1, "feedback": 0.3, "mix": 0.5}, "layers": [
+    Audio echoed =
+        RenderText(R"({"type": "effect", "delay": {"time": 0.1, "feedback": 0.3, "mix": 0.5}, "layers": [
         {"wave": "sine", "freq": "A4", "duration": 0.2, "envelope": {"release": 0.05}}]})");
     EXPECT_GT(echoed.Seconds(), 0.35);
     EXPECT_LT(echoed.Seconds(), 1.0);
@@ -140,8 +139,10 @@ TEST(Synth, SameRecipeGivesTheSameBytes) {
     TempDir dir;
     fs::path recipe = dir.Write("Blip.json", kBlip);
     std::ostringstream out, err;
-    ASSERT_EQ(synth::RunCli({"-o", (dir.path() / "a.wav").string(), recipe.string()}, out, err), 0) << err.str();
-    ASSERT_EQ(synth::RunCli({"--out-dir", (dir.path() / "sub").string(), recipe.string()}, out, err), 0) << err.str();
+    ASSERT_EQ(synth::RunCli({"-o", (dir.path() / "a.wav").string(), recipe.string()}, out, err), 0)
+        << err.str();
+    ASSERT_EQ(synth::RunCli({"--out-dir", (dir.path() / "sub").string(), recipe.string()}, out, err), 0)
+        << err.str();
     std::string first = ReadAll(dir.path() / "a.wav");
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, ReadAll(dir.path() / "sub" / "Blip.wav"));
@@ -163,9 +164,11 @@ TEST(Synth, MusicLoopIsAWholeNumberOfBarsAndSeamless) {
         json << R"({"type": "music", "tempo": )" << c.tempo << R"(, "bars": )" << c.bars
              << R"(, "beats_per_bar": )" << c.beats << R"(, "steps_per_beat": )" << c.steps
              << R"(, "channels": )" << c.channels << R"(, "tracks": [
-                 {"instrument": "pad", "gate": 1.0, "patterns": [")" << lead << R"("],
+                 {"instrument": "pad", "gate": 1.0, "patterns": [")"
+             << lead << R"("],
                   "delay": {"beats": 0.75, "feedback": 0.4, "mix": 0.4}},
-                 {"instrument": "drums", "pan": 0.5, "patterns": [")" << drums << R"("]}]})";
+                 {"instrument": "drums", "pan": 0.5, "patterns": [")"
+             << drums << R"("]}]})";
         Recipe r = synth::ParseRecipe(json.str(), "loop", "loop.json");
         const auto& m = std::get<synth::Music>(r.body);
         Audio a = synth::Render(r);
@@ -174,7 +177,8 @@ TEST(Synth, MusicLoopIsAWholeNumberOfBarsAndSeamless) {
         EXPECT_EQ(a.channels, c.channels);
         EXPECT_EQ(a.Frames(), bar * c.bars);
         EXPECT_EQ(bar % stepsPerBar, 0u);
-        EXPECT_NEAR(double(bar), 44100.0 * 60.0 / c.tempo * c.beats, stepsPerBar);  // tempo kept within a sample per step
+        EXPECT_NEAR(double(bar), 44100.0 * 60.0 / c.tempo * c.beats,
+                    stepsPerBar);                // tempo kept within a sample per step
         EXPECT_LE(synth::Measure(a).peak, 0.5);  // music sits below the effects
         ExpectSeamless(a, "loop");
     }
@@ -198,16 +202,23 @@ TEST(Synth, MalformedRecipeGivesAClearError) {
         {R"({"layers": []})", "missing 'type'"},
         {R"({"type": "song"})", "unknown type 'song'"},
         {R"({"type": "effect", "duration": 1})", "needs 'layers'"},
-        {R"({"type": "effect", "duration": 1, "layers": [{"wave": "sinx"}]})", "layers[0].wave: unknown wave 'sinx'"},
-        {R"({"type": "effect", "duration": 1, "layers": [{"wave": "sine", "frq": 3}]})", "layers[0].frq: unknown field"},
-        {R"({"type": "effect", "duration": 1, "layers": [{"wave": "sine", "freq": "H4"}]})", "'H4' is not a note name"},
-        {R"({"type": "effect", "duration": 1, "layers": [{"wave": "sine", "volume": 9}]})", "layers[0].volume: value 9 is out of range"},
+        {R"({"type": "effect", "duration": 1, "layers": [{"wave": "sinx"}]})",
+         "layers[0].wave: unknown wave 'sinx'"},
+        {R"({"type": "effect", "duration": 1, "layers": [{"wave": "sine", "frq": 3}]})",
+         "layers[0].frq: unknown field"},
+        {R"({"type": "effect", "duration": 1, "layers": [{"wave": "sine", "freq": "H4"}]})",
+         "'H4' is not a note name"},
+        {R"({"type": "effect", "duration": 1, "layers": [{"wave": "sine", "volume": 9}]})",
+         "layers[0].volume: value 9 is out of range"},
         {R"({"type": "effect", "duration": 1, "layers": [{"wave": "sine", "envelope": {"attack": "slow"}}]})",
          "layers[0].envelope.attack: expected a number"},
         {R"({"type": "effect", "layers": [{"wave": "sine"}]})", "give this layer a duration"},
-        {R"({"type": "effect", "duration": 1, "layers": [{"wave": "sine", "volume": 0}]})", "renders silence"},
-        {R"({"type": "effect", "duration": 1, "layers": [{"wave": "sine", "start": 2}]})", "starts after the sound ends"},
-        {R"({"type": "music", "tracks": [{"instrument": "kazoo", "patterns": ["C4"]}]})", "unknown instrument 'kazoo'"},
+        {R"({"type": "effect", "duration": 1, "layers": [{"wave": "sine", "volume": 0}]})",
+         "renders silence"},
+        {R"({"type": "effect", "duration": 1, "layers": [{"wave": "sine", "start": 2}]})",
+         "starts after the sound ends"},
+        {R"({"type": "music", "tracks": [{"instrument": "kazoo", "patterns": ["C4"]}]})",
+         "unknown instrument 'kazoo'"},
         {R"({"type": "music", "tracks": [{"instrument": "bass", "patterns": ["C4 . ."]}]})",
          "tracks[0].patterns[0]: has 3 steps, a bar has 16"},
         {R"({"type": "music", "beats_per_bar": 1, "tracks": [{"instrument": "bass", "patterns": ["- C4 . ."]}]})",
@@ -233,13 +244,16 @@ TEST(Synth, MalformedRecipeGivesAClearError) {
 
 TEST(Synth, CommandLineReportsBadRecipesAndKeepsGoing) {
     TempDir dir;
-    fs::path bad = dir.Write("Bad.json", R"({"type": "effect", "duration": 1, "layers": [{"wave": "sinx"}]})");
+    fs::path bad =
+        dir.Write("Bad.json", R"({"type": "effect", "duration": 1, "layers": [{"wave": "sinx"}]})");
     fs::path good = dir.Write("Good.json", kBlip);
     fs::path missing = dir.path() / "Missing.json";
     std::ostringstream out, err;
-    int rc = synth::RunCli({"--out-dir", dir.path().string(), bad.string(), missing.string(), good.string()}, out, err);
+    int rc = synth::RunCli({"--out-dir", dir.path().string(), bad.string(), missing.string(), good.string()},
+                           out, err);
     EXPECT_EQ(rc, 1);
-    EXPECT_NE(err.str().find(bad.string() + ": layers[0].wave: unknown wave 'sinx'"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(bad.string() + ": layers[0].wave: unknown wave 'sinx'"), std::string::npos)
+        << err.str();
     EXPECT_NE(err.str().find(missing.string() + ": cannot be read"), std::string::npos) << err.str();
     EXPECT_FALSE(fs::exists(dir.path() / "Bad.wav"));
     EXPECT_TRUE(fs::exists(dir.path() / "Good.wav"));
@@ -276,7 +290,8 @@ TEST(SynthContent, EveryCueOfTheAudioAssetHasARecipe) {
         }
     }
     EXPECT_EQ(names.size(), 96u);
-    for (const char* absent : {"None", "OnBuyMagnet", "OnBuyTurbo", "OnBuyTripleRockets"}) EXPECT_EQ(names.count(absent), 0u);
+    for (const char* absent : {"None", "OnBuyMagnet", "OnBuyTurbo", "OnBuyTripleRockets"})
+        EXPECT_EQ(names.count(absent), 0u);
 }
 
 TEST(SynthContent, EveryRecipeRendersAudibleAndInRange) {

@@ -189,7 +189,9 @@ TEST_F(EventsTest, ADragTakenByAScrollViewCancelsTheButtonsClick) {
     int clicks = 0;
     item.onClick.AddListener([&] { ++clicks; });
     Vec2 c = CentreOf(item.rectTransform());
-    RunScript("0 drag " + At(c) + " " + std::to_string(c.x) + " " + std::to_string(720 - c.y - 150) + " 0.3\n", 0.5);
+    RunScript(
+        "0 drag " + At(c) + " " + std::to_string(c.x) + " " + std::to_string(720 - c.y - 150) + " 0.3\n",
+        0.5);
     EXPECT_EQ(clicks, 0);
     EXPECT_GT(content.anchoredPosition().y, 100);  // dragged up by about 150 pixels (225 units)
     // Items outside the viewport can't be hit.
@@ -240,7 +242,9 @@ TEST_F(EventsTest, SliderFollowsThePointerAndToggleFlips) {
     RunScript("0 tap " + At({r.x + r.width * 0.7f, r.Center().y}) + "\n", 0.1);
     EXPECT_EQ(slider.value(), 7);
     EXPECT_NEAR(fill.ScreenRect().width, r.width * 0.7f, 0.01f);
-    RunScript("0 drag " + At({r.x + r.width * 0.7f, r.Center().y}) + " " + std::to_string(r.x - 50) + " 360 0.2\n", 0.4);
+    RunScript(
+        "0 drag " + At({r.x + r.width * 0.7f, r.Center().y}) + " " + std::to_string(r.x - 50) + " 360 0.2\n",
+        0.4);
     EXPECT_EQ(slider.value(), 0);
     EXPECT_EQ(values.front(), 7);
     EXPECT_EQ(values.back(), 0);

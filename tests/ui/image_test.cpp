@@ -21,7 +21,8 @@ Sprite MakeSprite(float w, float h, SpriteBorder border = {}) {
 float Area(const Image::Geometry& g) {
     float a = 0;
     for (size_t i = 0; i + 2 < g.indices.size(); i += 3) {
-        Vec2 p0 = g.positions[g.indices[i]], p1 = g.positions[g.indices[i + 1]], p2 = g.positions[g.indices[i + 2]];
+        Vec2 p0 = g.positions[g.indices[i]], p1 = g.positions[g.indices[i + 1]],
+             p2 = g.positions[g.indices[i + 2]];
         a += std::fabs((p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y)) / 2;
     }
     return a;
@@ -108,7 +109,8 @@ TEST_F(ImageTest, RadialFillCoversItsShareOfTheRect) {
         for (int origin = 0; origin < 4; ++origin) {
             image.fillAmount = amount;
             image.fillOrigin = origin;
-            EXPECT_NEAR(Area(image.BuildGeometry()), 200 * 200 * amount, 1.0f) << amount << " from " << origin;
+            EXPECT_NEAR(Area(image.BuildGeometry()), 200 * 200 * amount, 1.0f)
+                << amount << " from " << origin;
         }
     }
     // A quarter from the bottom, clockwise, is the lower-left quarter.

@@ -44,7 +44,8 @@ TEST_F(LayoutTest, AnchoredRectsFollowTheScreenAtTwoSizes) {
         float k = c.h / 1080.0f;  // screen pixels per canvas unit
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         ExpectRect(corner.ScreenRect(), c.w - 120 * k, c.h - 70 * k, 100 * k, 50 * k, "corner");
-        ExpectRect(centre.ScreenRect(), c.w / 2.0f - 300 * k, c.h / 2.0f - 150 * k, 600 * k, 300 * k, "centre");
+        ExpectRect(centre.ScreenRect(), c.w / 2.0f - 300 * k, c.h / 2.0f - 150 * k, 600 * k, 300 * k,
+                   "centre");
         ExpectRect(bar.ScreenRect(), 40 * k, 10 * k, c.w - 80 * k, 80 * k, "bar");
         ExpectRect(inner.ScreenRect(), c.w / 2.0f - 290 * k, c.h / 2.0f - 140 * k, 50 * k, 50 * k, "inner");
     }
@@ -102,7 +103,9 @@ TEST_F(LayoutTest, HorizontalGroupPlacesChildrenWithSpacingAndPadding) {
     group.padding = {30, 30, 10, 10};
     group.childAlignment = TextAnchor::MiddleLeft;
     RectTransform* kids[3];
-    for (int i = 0; i < 3; ++i) kids[i] = &Rect(row.gameObject(), "K" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100 + 50.0f * i, 80});
+    for (int i = 0; i < 3; ++i)
+        kids[i] = &Rect(row.gameObject(), "K" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                        {100 + 50.0f * i, 80});
     ui.SetScreenSize(1920, 1080);
     float x = 960 - 500 + 30;
     for (int i = 0; i < 3; ++i) {
@@ -127,7 +130,8 @@ TEST_F(LayoutTest, GridWithAFitterGrowsWithItsChildren) {
     grid.constraintCount = 3;
     auto& fitter = content.gameObject().AddComponent<ContentSizeFitter>();
     fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    for (int i = 0; i < 7; ++i) Rect(content.gameObject(), "Cell" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    for (int i = 0; i < 7; ++i)
+        Rect(content.gameObject(), "Cell" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     ui.SetScreenSize(1920, 1080);
     EXPECT_NEAR(content.size().y, 3 * 100 + 2 * 10, 0.01f);
     engine::Rect last = content.gameObject().GetChild(6)->GetComponent<RectTransform>()->ScreenRect();

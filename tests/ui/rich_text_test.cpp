@@ -1,6 +1,7 @@
+#include "engine/ui/rich_text.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 #include "tests/ui/support/ui_fixture.h"
 
@@ -16,7 +17,7 @@ TEST(RichText, ParsesBoldAndColourAndKeepsWhatItDoesNotKnow) {
         {"<b>a</b>b", "ab", 2},
         {"<color=#00ff00>g<b>gb</b></color>", "ggb", 2},
         {"<color=red>r</color>", "r", 1},
-        {"<i>x</i>", "<i>x</i>", 1},              // unknown tag stays
+        {"<i>x</i>", "<i>x</i>", 1},  // unknown tag stays
         {"<color=#zzzzzz>x</color>", "<color=#zzzzzz>x</color>", 1},
         {"a < b > c", "a < b > c", 1},
         {"<b>unclosed", "unclosed", 1},

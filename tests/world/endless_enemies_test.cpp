@@ -51,14 +51,13 @@ TEST_F(Placement, OneEnemyPerStepAtCurvePointsAboveTheGround) {
         EXPECT_FLOAT_EQ(e.healthMultipl, 1.5f);
         EXPECT_FLOAT_EQ(e.damageMultipl, 2);
         EXPECT_FLOAT_EQ(e.rotation, 0);
-        if (i > 0) {
-            EXPECT_LE(placed[i - 1].position.x, e.position.x);
-        }
+        if (i > 0) { EXPECT_LE(placed[i - 1].position.x, e.position.x); }
         // Drawn at x = 16000, 16100 (first strip), 16200 (a boundary: first strip), 16300 (second).
         const GroundNode& g = e.position.x < 16200 ? grounds[0] : grounds[1];
         bool onCurve = false;
         for (int k = 10; k < 90; ++k) {
-            Vec2 p = LevelGenerator::getBezierCoordinates({}, g.P1, g.P2, g.P3, k / 100.0f) + g.position + Vec2{0, 10};
+            Vec2 p = LevelGenerator::getBezierCoordinates({}, g.P1, g.P2, g.P3, k / 100.0f) + g.position +
+                     Vec2{0, 10};
             if (std::abs(p.x - e.position.x) < 1e-3f && std::abs(p.y - e.position.y) < 1e-3f) onCurve = true;
         }
         EXPECT_TRUE(onCurve) << i;
@@ -74,7 +73,8 @@ TEST_F(Placement, KindsAreTakenOnlyWhenTheirRangeHoldsTheWholePattern) {
         size_t count;
     };
     gen.endlessAis.maxPerDistance = {{{0, 2}, 100}};
-    for (const Case c : {Case{{1, 2}, 0}, Case{{0.99f, 2}, 4}, Case{{0.5f, 1.4f}, 0}, Case{{0.5f, 1.41f}, 4}}) {
+    for (const Case c :
+         {Case{{1, 2}, 0}, Case{{0.99f, 2}, 4}, Case{{0.5f, 1.4f}, 0}, Case{{0.5f, 1.41f}, 4}}) {
         gen.endlessAis.settings = {Kind("Dcr_Enemy_01", c.area)};
         EXPECT_EQ(Place().size(), c.count) << c.area.x << " " << c.area.y;
     }
@@ -86,8 +86,8 @@ TEST_F(Placement, SpacingComesFromTheFirstEntryReachingThePatternEnd) {
         std::vector<EndlessAIMaxPerDistance> spacing;
         size_t count;
     };
-    for (const Case& c : {Case{{}, 4}, Case{{{{0, 1}, 10}}, 4}, Case{{{{0, 1}, 10}, {{0, 3}, 50}, {{0, 4}, 200}}, 8},
-                          Case{{{{0, 2}, 0}}, 4}}) {
+    for (const Case& c : {Case{{}, 4}, Case{{{{0, 1}, 10}}, 4},
+                          Case{{{{0, 1}, 10}, {{0, 3}, 50}, {{0, 4}, 200}}, 8}, Case{{{{0, 2}, 0}}, 4}}) {
         gen.endlessAis.maxPerDistance = c.spacing;
         EXPECT_EQ(Place().size(), c.count);
     }
@@ -101,7 +101,8 @@ TEST_F(Placement, HigherKindsStandTenUnitsHigher) {
     const Vec2 first = placed[0].position;
     bool found = false;
     for (int k = 10; k < 90; ++k) {
-        Vec2 p = LevelGenerator::getBezierCoordinates({}, g.P1, g.P2, g.P3, k / 100.0f) + g.position + Vec2{0, 20};
+        Vec2 p =
+            LevelGenerator::getBezierCoordinates({}, g.P1, g.P2, g.P3, k / 100.0f) + g.position + Vec2{0, 20};
         found |= std::abs(p.x - first.x) < 1e-3f && std::abs(p.y - first.y) < 1e-3f;
     }
     EXPECT_TRUE(found);
@@ -115,7 +116,9 @@ TEST_F(Placement, AtMostOneBossAndNoEndlessDrawWhenOnlyBossesAreLeft) {
         gen.randomSeed = seed;
         auto placed = Place();
         EXPECT_EQ(placed.size(), 20u);
-        EXPECT_LE(std::count_if(placed.begin(), placed.end(), [](auto& e) { return e.name == "Dcr_Sentinel_01"; }), 1);
+        EXPECT_LE(
+            std::count_if(placed.begin(), placed.end(), [](auto& e) { return e.name == "Dcr_Sentinel_01"; }),
+            1);
     }
     gen.endlessAis.settings = {Kind("Dcr_Sentinel_01", {0, 5})};
     EXPECT_EQ(Place().size(), 1u);  // ends instead of drawing forever
@@ -127,6 +130,7 @@ TEST_F(Placement, NearestGroundIsTheFirstHoldingTheXStrictly) {
         float x;
         float expectedStart;
     };
-    for (const Case c : {Case{16100, 16000}, Case{16200, 16000}, Case{16250, 16200}, Case{17000, 16000}, Case{15000, 16000}})
+    for (const Case c :
+         {Case{16100, 16000}, Case{16200, 16000}, Case{16250, 16200}, Case{17000, 16000}, Case{15000, 16000}})
         EXPECT_FLOAT_EQ(LevelGenerator::getNearestGround(grounds, c.x).position.x, c.expectedStart) << c.x;
 }

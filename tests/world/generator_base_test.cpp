@@ -1,10 +1,11 @@
+#include "world/generators/generator_base.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
-#include "world/generators/generator_base.h"
 #include "world/level/game_node.h"
 
 using GameNode::OtherPrefabNode;
@@ -19,6 +20,7 @@ struct Shown : IANode {
 class PlainGenerator : public GeneratorBase<OtherPrefabNode, Shown> {
 public:
     int copies = 0;
+
 protected:
     std::optional<Shown> MakeCopy() override {
         auto& o = gameObject().CreateChild(instanceObject);

@@ -245,7 +245,8 @@ TEST_F(GeneratorsTest, PackedTrackStreamsAheadAndRecyclesBehind) {
         world.Step(1.0 / 60);
         const float right = level.lastPosition.x - x - 15;
         ASSERT_GT(right, 0) << "the track ran out at " << x;
-        for (const auto& piece : ground->activeNodes) ASSERT_GE(piece.node->transform().position().x + piece.node->p3.x, x - 15 - 100);
+        for (const auto& piece : ground->activeNodes)
+            ASSERT_GE(piece.node->transform().position().x + piece.node->p3.x, x - 15 - 100);
     }
     EXPECT_GE(x, 1000);
     EXPECT_GE(level.levelPatterns.size(), 6u);

@@ -1,3 +1,5 @@
+#include "world/level/level_generator.h"
+
 #include <gtest/gtest.h>
 
 #include "core/progress/progress.h"
@@ -6,7 +8,6 @@
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
-#include "world/level/level_generator.h"
 #include "world/level/pattern_builder.h"
 #include "world/location/change_location_effects.h"
 
@@ -53,7 +54,9 @@ protected:
         engine::Camera::SetScreenSize(1280, 720);
         Progress::DropInstance();
     }
-    void SetList(int level, std::vector<std::string> names) { gen->levelNodes[level - 1].patternNames = std::move(names); }
+    void SetList(int level, std::vector<std::string> names) {
+        gen->levelNodes[level - 1].patternNames = std::move(names);
+    }
     std::vector<std::string> Placed() const {
         std::vector<std::string> out;
         for (const auto& p : gen->levelPatterns) out.push_back(p.name);
@@ -117,8 +120,8 @@ TEST_F(LevelGeneratorTest, PatternsLieEndToEndAndOnePerFrame) {
 TEST_F(LevelGeneratorTest, MainBossPatternIsSkippedForEveryBeatenPhase) {
     Progress::game().bossLevel = 2;
     const std::string boss = LevelGenerator::kMainBossPattern;
-    gen->allPatterns = {Flat("Pattern_A", 10), Flat("Pattern_B", 10), Flat("Pattern_C", 10), Flat("Pattern_D", 10),
-                        Flat(boss, 20)};
+    gen->allPatterns = {Flat("Pattern_A", 10), Flat("Pattern_B", 10), Flat("Pattern_C", 10),
+                        Flat("Pattern_D", 10), Flat(boss, 20)};
     SetList(1, {"Pattern_A", boss, "Pattern_B", boss, "Pattern_C", boss, "Pattern_D"});
     gen->BuildLevel(Game::Scene::Trip, 1);
     for (int i = 0; i < 4; ++i) gen->Update();
@@ -181,11 +184,13 @@ TEST_F(LevelGeneratorTest, LoopedPatternsBringEnemiesOnlyForFirstTask) {
 TEST_F(LevelGeneratorTest, CountedDistanceLeavesSkippedPatternsOut) {
     EXPECT_FLOAT_EQ(LevelGenerator::DistanceWithoutBonusAndLoop(1234), 1234);  // no live generator yet
     gen->SetEnabled(true);
-    gen->levelPatterns = {{"Pattern_A", 0, 1000, false}, {"Pattern_Loop", 1000, 1400, true}, {"Pattern_B", 1400, 2000, false}};
+    gen->levelPatterns = {
+        {"Pattern_A", 0, 1000, false}, {"Pattern_Loop", 1000, 1400, true}, {"Pattern_B", 1400, 2000, false}};
     struct Case {
         float x, counted;
     };
-    for (const Case c : {Case{500, 500}, Case{1000, 1000}, Case{1200, 1000}, Case{1399, 1000}, Case{1600, 1200}}) {
+    for (const Case c :
+         {Case{500, 500}, Case{1000, 1000}, Case{1200, 1000}, Case{1399, 1000}, Case{1600, 1200}}) {
         EXPECT_FLOAT_EQ(LevelGenerator::DistanceWithoutBonusAndLoop(c.x), c.counted) << c.x;
     }
     gen->skippedBossesDistance = 50;
@@ -260,7 +265,8 @@ TEST_F(LevelGeneratorTest, EndOfTestDriveFinishesTheLevelOnce) {
 }
 
 TEST_F(LevelGeneratorTest, EndlessRotationNeverPlacesTheFirstPatternAgain) {
-    gen->allPatterns = {Flat("Pattern_First", 10), Flat("Pattern_B", 10), Flat("Pattern_C", 10), Flat("Pattern_D", 10)};
+    gen->allPatterns = {Flat("Pattern_First", 10), Flat("Pattern_B", 10), Flat("Pattern_C", 10),
+                        Flat("Pattern_D", 10)};
     gen->endlessLevelNode.patternNames = {"Pattern_First", "Pattern_B", "Pattern_C", "Pattern_D"};
     gen->BuildLevel(Game::Scene::TripEndless, 1);
     for (int i = 0; i < 9; ++i) gen->AddPatternToLevel(gen->NextPatternName());

@@ -1,3 +1,5 @@
+#include "world/level/nodes_from_scene.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -10,7 +12,6 @@
 #include "engine/scene/world.h"
 #include "world/generators/record_display.h"
 #include "world/ground/ground_strip_node.h"
-#include "world/level/nodes_from_scene.h"
 
 using namespace GameNode;
 using engine::Vec2;
@@ -32,16 +33,16 @@ TEST(NodesFromScene, CollidersRoundTripThroughTheirRecords) {
     EXPECT_EQ(records[3].vertices, (std::vector<Vec2>{{0, 0}, {4, 1}}));
 
     auto& copy = world.CreateObject("Copy");
-    for (auto* c : std::initializer_list<engine::Collider2D*>{&copy.AddComponent<engine::CircleCollider2D>(),
-                                                              &copy.AddComponent<engine::BoxCollider2D>(),
-                                                              &copy.AddComponent<engine::EdgeCollider2D>(),
-                                                              &copy.AddComponent<engine::PolygonCollider2D>()})
+    for (auto* c : std::initializer_list<engine::Collider2D*>{
+             &copy.AddComponent<engine::CircleCollider2D>(), &copy.AddComponent<engine::BoxCollider2D>(),
+             &copy.AddComponent<engine::EdgeCollider2D>(), &copy.AddComponent<engine::PolygonCollider2D>()})
         c->SetEnabled(false);
     PooledColliders pooled = PooledColliders::Of(copy);
     for (const Collider& r : records) {
         pooled.DisableAll();
         pooled.Show(r, true);
-        int enabled = pooled.box->enabled() + pooled.circle->enabled() + pooled.poly->enabled() + pooled.edge->enabled();
+        int enabled = pooled.box->enabled() + pooled.circle->enabled() + pooled.poly->enabled() +
+                      pooled.edge->enabled();
         EXPECT_EQ(enabled, 1) << r.colliderType;
     }
     EXPECT_EQ(MakeColliderNode(*pooled.edge), records[3]);
@@ -49,7 +50,8 @@ TEST(NodesFromScene, CollidersRoundTripThroughTheirRecords) {
     unknown.colliderType = "CapsuleCollider2D";
     pooled.DisableAll();
     pooled.Show(unknown, true);
-    EXPECT_FALSE(pooled.box->enabled() || pooled.circle->enabled() || pooled.poly->enabled() || pooled.edge->enabled());
+    EXPECT_FALSE(pooled.box->enabled() || pooled.circle->enabled() || pooled.poly->enabled() ||
+                 pooled.edge->enabled());
 }
 
 TEST(NodesFromScene, GroundAndSpriteRecords) {

@@ -1,3 +1,5 @@
+#include "world/level/pattern_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
 #include "world/level/pattern_builder.h"
-#include "world/level/pattern_files.h"
 
 using namespace GameNode;
 namespace fs = std::filesystem;

@@ -22,7 +22,8 @@ using engine::SpriteLibrary;
 
 namespace {
 
-const char* const kCollections[] = {"pickups", "objects", "scraps", "decor_loc1", "decor_loc2", "decor_loc3", "decor_loc4"};
+const char* const kCollections[] = {"pickups",    "objects",    "scraps",    "decor_loc1",
+                                    "decor_loc2", "decor_loc3", "decor_loc4"};
 
 struct SpriteRef {
     std::string collection;
@@ -51,7 +52,8 @@ ContentRefs ScanContent() {
             }
             for (const pugi::xpath_node& n : doc.select_nodes("//*[clipName]")) {
                 pugi::xml_node c = n.node();
-                refs.clips.push_back({c.child("sprite").child_value("collection"), 0, c.child_value("clipName")});
+                refs.clips.push_back(
+                    {c.child("sprite").child_value("collection"), 0, c.child_value("clipName")});
             }
         }
     }
@@ -75,7 +77,8 @@ engine::Rect ColliderBounds(const GameNode::Collider& c) {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-void ExpectSpriteCoversCollider(const GameNode::Sprite& ref, const GameNode::Collider& collider, const std::string& what) {
+void ExpectSpriteCoversCollider(const GameNode::Sprite& ref, const GameNode::Collider& collider,
+                                const std::string& what) {
     SCOPED_TRACE(what + " (" + ref.collection + " " + std::to_string(ref.id) + ")");
     const engine::Sprite* s = SpriteLibrary::Find(ref.collection, ref.id);
     ASSERT_NE(s, nullptr);
@@ -128,7 +131,8 @@ TEST_F(SpriteCollectionsTest, EverySpriteAndClipTheContentNamesResolves) {
         EXPECT_TRUE(s && !s->placeholder) << r.where << ": " << r.collection << " " << r.id;
         seen.insert(r.collection);
     }
-    for (const char* name : kCollections) EXPECT_TRUE(seen.count(name)) << name << " is named by no content file";
+    for (const char* name : kCollections)
+        EXPECT_TRUE(seen.count(name)) << name << " is named by no content file";
     for (const SpriteRef& c : refs.clips) {
         const engine::SpriteFrameClip* clip = SpriteLibrary::FindFrameClip(c.collection, c.where);
         ASSERT_NE(clip, nullptr) << c.collection << " " << c.where;
@@ -153,10 +157,12 @@ TEST_F(SpriteCollectionsTest, BuiltPatternsDrawEveryPickupAndObjectToItsCollider
     for (const auto& c : p.collectibles) {
         ExpectSpriteCoversCollider(c.sprite, c.collider, c.prefabName);
         if (c.clipName) {
-            const engine::SpriteFrameClip* clip = SpriteLibrary::FindFrameClip(c.sprite.collection, *c.clipName);
+            const engine::SpriteFrameClip* clip =
+                SpriteLibrary::FindFrameClip(c.sprite.collection, *c.clipName);
             ASSERT_NE(clip, nullptr) << *c.clipName;
             for (const engine::Sprite* f : clip->frames)  // the coin keeps its size while it spins
-                EXPECT_EQ(f->worldSize().x, SpriteLibrary::Get(c.sprite.collection, c.sprite.id).worldSize().x);
+                EXPECT_EQ(f->worldSize().x,
+                          SpriteLibrary::Get(c.sprite.collection, c.sprite.id).worldSize().x);
         }
     }
     ASSERT_EQ(p.objects.size(), 4u);
@@ -170,7 +176,8 @@ TEST_F(SpriteCollectionsTest, EveryScrapIsDrawnToItsColliderSize) {
     engine::LogCapture log;
     const ScrapsDynamicSettings settings = ScrapsDynamicSettings::Load();
     ASSERT_FALSE(settings.list.empty());
-    for (const auto& scrap : settings.list) ExpectSpriteCoversCollider(scrap.sprite, scrap.collider, scrap.name);
+    for (const auto& scrap : settings.list)
+        ExpectSpriteCoversCollider(scrap.sprite, scrap.collider, scrap.name);
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 

@@ -14,12 +14,14 @@ namespace {
 
 struct Location {
     int number;
-    std::string enemy;      // the common foot soldier
-    std::string heavy;      // the tougher one
-    std::string decor;      // decor sprite collection
+    std::string enemy;  // the common foot soldier
+    std::string heavy;  // the tougher one
+    std::string decor;  // decor sprite collection
 };
 
-std::string Name(const Location& l, const char* what) { return "Pattern_Loc" + std::to_string(l.number) + "_" + what; }
+std::string Name(const Location& l, const char* what) {
+    return "Pattern_Loc" + std::to_string(l.number) + "_" + what;
+}
 
 // A flat run to warm up, with a line of coins and trees.
 PatternNode FlatRun(const Location& l) {
@@ -109,8 +111,10 @@ PatternNode Valley() {
 
 PatternNode TestDrive(int n) {
     PatternBuilder b("Pattern_TestDrive_0" + std::to_string(n));
-    if (n == 1) b.Flat(40).Hill(40, 3).Flat(30).Kicker(15, 2).Gap(7, 2).Flat(50);
-    else b.Flat(30).Slope(30, 4).Flat(30).Slope(30, -4).Flat(40);
+    if (n == 1)
+        b.Flat(40).Hill(40, 3).Flat(30).Kicker(15, 2).Gap(7, 2).Flat(50);
+    else
+        b.Flat(30).Slope(30, 4).Flat(30).Slope(30, -4).Flat(40);
     b.CoinLine(20, 6, 2.5f);
     return b.Build();
 }
@@ -129,18 +133,22 @@ AuthoredTrack BuildAuthoredTrack() {
     for (int i = 0; i < 4; ++i) {
         const Location& l = locations[i];
         const std::string bossPattern = i == 3 ? "Pattern_Pat_sentiel_05" : Name(l, "boss_01");
-        PatternNode list[] = {FlatRun(l), Hills(l), Jump(l), Climb(l), Ambush(l), Rocks(l), Boss(l, bossPattern, bosses[i])};
+        PatternNode list[] = {
+            FlatRun(l), Hills(l), Jump(l), Climb(l), Ambush(l), Rocks(l), Boss(l, bossPattern, bosses[i])};
         for (auto& p : list) {
             track.levels[i].patternNames.push_back(p.name);
-            if (p.name.find("boss") == std::string::npos && p.name.find("sentiel") == std::string::npos && i > 0)
+            if (p.name.find("boss") == std::string::npos && p.name.find("sentiel") == std::string::npos &&
+                i > 0)
                 track.endless.patternNames.push_back(p.name);
             track.patterns.push_back(std::move(p));
         }
     }
     track.endless.patternNames.insert(track.endless.patternNames.begin(), "Pattern_Loc1_flat_01");
     for (PatternNode p : {Gauntlet(), Valley(), TestDrive(1), TestDrive(2)}) {
-        if (p.name.find("Endless") != std::string::npos) track.endless.patternNames.push_back(p.name);
-        else track.levels[4].patternNames.push_back(p.name);
+        if (p.name.find("Endless") != std::string::npos)
+            track.endless.patternNames.push_back(p.name);
+        else
+            track.levels[4].patternNames.push_back(p.name);
         track.patterns.push_back(std::move(p));
     }
     return track;

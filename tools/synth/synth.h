@@ -38,36 +38,36 @@ struct Modulation {
 
 struct Layer {
     Wave wave = Wave::Sine;
-    double start = 0.0;      // seconds from the start of the sound
-    double duration = -1.0;  // seconds; < 0: until the end of the sound
-    double freq = 440.0;     // Hz (for instruments: a ratio to the note's frequency)
-    double freqEnd = -1.0;   // < 0: no sweep
-    double sweepTime = -1.0; // seconds the sweep takes; < 0: the whole layer
+    double start = 0.0;       // seconds from the start of the sound
+    double duration = -1.0;   // seconds; < 0: until the end of the sound
+    double freq = 440.0;      // Hz (for instruments: a ratio to the note's frequency)
+    double freqEnd = -1.0;    // < 0: no sweep
+    double sweepTime = -1.0;  // seconds the sweep takes; < 0: the whole layer
     bool linearSweep = false;
-    double duty = 0.5;       // square only
+    double duty = 0.5;  // square only
     double volume = 1.0;
     double detuneCents = 0.0;
     Envelope env;
     Modulation vibrato;
     Modulation tremolo;
-    double fmRatio = 0.0;    // phase modulation by a sine at freq * ratio
+    double fmRatio = 0.0;  // phase modulation by a sine at freq * ratio
     double fmIndex = 0.0;
     double fmIndexEnd = -1.0;
     std::vector<double> steps;  // semitone offsets, one per stepTime (arpeggios, jingles)
     double stepTime = 0.0;
-    bool stepRetrigger = false; // each step restarts the envelope
-    bool stepLoop = false;      // steps repeat instead of holding the last one
-    double lowpass = 0.0;       // Hz, 0: off
+    bool stepRetrigger = false;  // each step restarts the envelope
+    bool stepLoop = false;       // steps repeat instead of holding the last one
+    double lowpass = 0.0;        // Hz, 0: off
     double lowpassEnd = -1.0;
     double highpass = 0.0;
-    int filterOrder = 1;        // one-pole stages per filter
-    double distortion = 0.0;    // 0..1
-    double crush = 0.0;         // sample-and-hold rate in Hz, 0: off
+    int filterOrder = 1;      // one-pole stages per filter
+    double distortion = 0.0;  // 0..1
+    double crush = 0.0;       // sample-and-hold rate in Hz, 0: off
 };
 
 struct Delay {
-    double time = 0.0;  // seconds
-    double beats = 0.0; // music only: the time in beats (wins over time)
+    double time = 0.0;   // seconds
+    double beats = 0.0;  // music only: the time in beats (wins over time)
     double feedback = 0.3;
     double mix = 0.3;
 };
@@ -79,15 +79,15 @@ struct Effect {
     double highpass = 0.0;
     double distortion = 0.0;
     Delay delay;
-    bool loop = false;       // the end runs seamlessly into the start
+    bool loop = false;  // the end runs seamlessly into the start
     double loopCrossfade = 0.05;
     double peakDb = -3.0;
 };
 
 struct NoteEvent {
     int step = 0;
-    int length = 1;              // steps
-    std::vector<int> notes;      // MIDI note numbers, or drum ids for a kit
+    int length = 1;          // steps
+    std::vector<int> notes;  // MIDI note numbers, or drum ids for a kit
 };
 
 enum class Drum { Kick, Snare, HatClosed, HatOpen, Crash, Tom, Clap };
@@ -95,13 +95,13 @@ enum class Drum { Kick, Snare, HatClosed, HatOpen, Crash, Tom, Clap };
 struct Track {
     std::string instrument;
     bool isDrums = false;
-    std::vector<Layer> voice;    // the instrument's layers (freq is a ratio)
+    std::vector<Layer> voice;  // the instrument's layers (freq is a ratio)
     double volume = 1.0;
-    double pan = 0.0;            // -1 left .. 1 right
-    double gate = 0.9;           // fraction of the note's length before the release
+    double pan = 0.0;                              // -1 left .. 1 right
+    double gate = 0.9;                             // fraction of the note's length before the release
     std::vector<std::vector<NoteEvent>> patterns;  // one bar each
-    std::vector<int> sequence;   // pattern per bar, repeated
-    std::vector<int> transpose;  // semitones per bar, repeated
+    std::vector<int> sequence;                     // pattern per bar, repeated
+    std::vector<int> transpose;                    // semitones per bar, repeated
     Delay delay;
 };
 

@@ -44,8 +44,8 @@ const std::map<std::string, std::vector<Layer>>& Presets() {
         p["bass"] = WithEnv({Osc(Wave::Saw, 0.55), Osc(Wave::Square, 0.3, 1.0, -6)},
                             Env(0.004, 0.15, 0.55, 0.06, 2.0), 1100, 2);
         // Soft triangle bass of old consoles.
-        p["chip_bass"] = WithEnv({Osc(Wave::Triangle, 0.9), Osc(Wave::Square, 0.12)},
-                                 Env(0.003, 0.1, 0.8, 0.04), 2500);
+        p["chip_bass"] =
+            WithEnv({Osc(Wave::Triangle, 0.9), Osc(Wave::Square, 0.12)}, Env(0.003, 0.1, 0.8, 0.04), 2500);
         // Square lead with a delayed vibrato.
         {
             auto lead = WithEnv({Osc(Wave::Square, 0.45), Osc(Wave::Square, 0.2, 1.0, 8)},
@@ -71,12 +71,12 @@ const std::map<std::string, std::vector<Layer>>& Presets() {
             for (Layer& l : gtr) l.distortion = 0.6;
             p["guitar"] = gtr;
         }
-        p["pad"] = WithEnv({Osc(Wave::Saw, 0.22, 1.0, -11), Osc(Wave::Saw, 0.22, 1.0, 0),
-                            Osc(Wave::Saw, 0.22, 1.0, 11)},
-                           Env(0.35, 0.5, 0.75, 0.7), 1600, 2);
-        p["soft_pad"] = WithEnv({Osc(Wave::Triangle, 0.4, 1.0, -7), Osc(Wave::Triangle, 0.4, 1.0, 7),
-                                 Osc(Wave::Sine, 0.12, 2.0)},
-                                Env(0.5, 0.6, 0.8, 1.0));
+        p["pad"] = WithEnv(
+            {Osc(Wave::Saw, 0.22, 1.0, -11), Osc(Wave::Saw, 0.22, 1.0, 0), Osc(Wave::Saw, 0.22, 1.0, 11)},
+            Env(0.35, 0.5, 0.75, 0.7), 1600, 2);
+        p["soft_pad"] = WithEnv(
+            {Osc(Wave::Triangle, 0.4, 1.0, -7), Osc(Wave::Triangle, 0.4, 1.0, 7), Osc(Wave::Sine, 0.12, 2.0)},
+            Env(0.5, 0.6, 0.8, 1.0));
         {
             auto pluck = WithEnv({Osc(Wave::Triangle, 0.7), Osc(Wave::Square, 0.2)},
                                  Env(0.002, 0.22, 0.0, 0.05, 2.0), 5000);
@@ -84,8 +84,8 @@ const std::map<std::string, std::vector<Layer>>& Presets() {
             p["pluck"] = pluck;
         }
         {
-            auto bell = WithEnv({Osc(Wave::Sine, 0.6), Osc(Wave::Sine, 0.15, 2.0)},
-                                Env(0.002, 1.2, 0.0, 0.2, 2.0));
+            auto bell =
+                WithEnv({Osc(Wave::Sine, 0.6), Osc(Wave::Sine, 0.15, 2.0)}, Env(0.002, 1.2, 0.0, 0.2, 2.0));
             bell[0].fmRatio = 3.5;
             bell[0].fmIndex = 2.5;
             bell[0].fmIndexEnd = 0.2;

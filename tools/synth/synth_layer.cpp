@@ -117,7 +117,8 @@ std::vector<float> RenderLayer(const Layer& L, double baseFreq, double gate, dou
         }
         f *= detune;
         if (L.vibrato.rate > 0 && L.vibrato.depth > 0)
-            f *= std::exp2(L.vibrato.depth * Ramp(L.vibrato, t) * std::sin(kTwoPi * L.vibrato.rate * t) / 12.0);
+            f *= std::exp2(L.vibrato.depth * Ramp(L.vibrato, t) * std::sin(kTwoPi * L.vibrato.rate * t) /
+                           12.0);
         const double dt = std::clamp(f / kSampleRate, 0.0, 0.5);
 
         double p = phase;
@@ -144,7 +145,8 @@ std::vector<float> RenderLayer(const Layer& L, double baseFreq, double gate, dou
                 }
                 break;
             case Wave::Noise:
-                if (f <= 0) s = rng.Bipolar();
+                if (f <= 0)
+                    s = rng.Bipolar();
                 else {
                     if (phase + dt >= 1.0) noiseValue = rng.Bipolar();
                     s = noiseValue;
@@ -171,7 +173,8 @@ std::vector<float> RenderLayer(const Layer& L, double baseFreq, double gate, dou
 
         double amp = EnvelopeAt(L.env, envTime, envGate) * L.volume;
         if (L.tremolo.rate > 0 && L.tremolo.depth > 0)
-            amp *= 1.0 - L.tremolo.depth * Ramp(L.tremolo, t) * (0.5 + 0.5 * std::sin(kTwoPi * L.tremolo.rate * t));
+            amp *= 1.0 -
+                   L.tremolo.depth * Ramp(L.tremolo, t) * (0.5 + 0.5 * std::sin(kTwoPi * L.tremolo.rate * t));
         out[i] = float(s * amp);
     }
     return out;

@@ -5,9 +5,8 @@
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "tools/synth/synth_internal.h"
 
@@ -35,8 +34,7 @@ public:
     void AllowOnly(std::initializer_list<const char*> keys) const {
         RequireObject();
         for (auto it = value_.begin(); it != value_.end(); ++it) {
-            bool known = std::any_of(keys.begin(), keys.end(),
-                                     [&](const char* k) { return it.key() == k; });
+            bool known = std::any_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; });
             if (!known) {
                 std::string list;
                 for (const char* k : keys) list += (list.empty() ? "" : ", ") + std::string(k);
@@ -116,8 +114,13 @@ int ParseNoteName(const std::string& text) {
     if (letter < 'A' || letter > 'G') return -1;
     int pc = pitch[letter - 'A'];
     std::size_t i = 1;
-    if (text[i] == '#') { ++pc; ++i; }
-    else if (text[i] == 'b') { --pc; ++i; }
+    if (text[i] == '#') {
+        ++pc;
+        ++i;
+    } else if (text[i] == 'b') {
+        --pc;
+        ++i;
+    }
     if (i >= text.size()) return -1;
     bool negative = text[i] == '-';
     if (negative) ++i;
@@ -166,8 +169,10 @@ void ParseModulation(const Node& n, Modulation& m, double maxDepth) {
 }
 
 void ParseDelay(const Node& n, Delay& d, bool music) {
-    if (music) n.AllowOnly({"time", "beats", "feedback", "mix"});
-    else n.AllowOnly({"time", "feedback", "mix"});
+    if (music)
+        n.AllowOnly({"time", "beats", "feedback", "mix"});
+    else
+        n.AllowOnly({"time", "feedback", "mix"});
     d.time = n.Number("time", d.time, 0, 2);
     if (music) d.beats = n.Number("beats", d.beats, 0, 8);
     d.feedback = n.Number("feedback", d.feedback, 0, 0.95);
@@ -177,10 +182,10 @@ void ParseDelay(const Node& n, Delay& d, bool music) {
 
 // `ratio`: frequencies are ratios to the note (instrument layers) rather than Hz.
 void ParseLayer(const Node& n, Layer& l, bool ratio) {
-    n.AllowOnly({"wave", "start", "duration", "freq", "freq_end", "sweep_time", "sweep", "duty",
-                 "volume", "detune", "envelope", "vibrato", "tremolo", "fm", "steps", "step_time",
-                 "retrigger", "step_loop", "lowpass", "lowpass_end", "highpass", "filter_order",
-                 "distortion", "crush"});
+    n.AllowOnly({"wave",    "start",       "duration", "freq",         "freq_end",   "sweep_time",
+                 "sweep",   "duty",        "volume",   "detune",       "envelope",   "vibrato",
+                 "tremolo", "fm",          "steps",    "step_time",    "retrigger",  "step_loop",
+                 "lowpass", "lowpass_end", "highpass", "filter_order", "distortion", "crush"});
     if (n.Has("wave")) l.wave = ParseWave(n.Child("wave"));
     if (l.wave == Wave::Noise && !ratio) l.freq = 0;  // white noise unless a rate is given
     l.start = n.Number("start", l.start, 0, kMaxSeconds);
@@ -194,9 +199,12 @@ void ParseLayer(const Node& n, Layer& l, bool ratio) {
     l.sweepTime = n.Number("sweep_time", l.sweepTime, 0.001, kMaxSeconds);
     if (n.Has("sweep")) {
         std::string s = n.Child("sweep").AsString();
-        if (s == "linear") l.linearSweep = true;
-        else if (s == "exp") l.linearSweep = false;
-        else n.Child("sweep").Fail("unknown sweep '" + s + "' (expected exp or linear)");
+        if (s == "linear")
+            l.linearSweep = true;
+        else if (s == "exp")
+            l.linearSweep = false;
+        else
+            n.Child("sweep").Fail("unknown sweep '" + s + "' (expected exp or linear)");
     }
     if (n.Has("freq_end") && l.freq <= 0 && !l.linearSweep)
         n.Fail("freq: an exponential sweep needs a start frequency above 0");
@@ -231,16 +239,15 @@ void ParseLayer(const Node& n, Layer& l, bool ratio) {
 }
 
 Effect ParseEffect(const Node& root) {
-    root.AllowOnly({"type", "about", "duration", "layers", "lowpass", "highpass", "distortion",
-                    "delay", "loop", "loop_crossfade", "peak_db"});
+    root.AllowOnly({"type", "about", "duration", "layers", "lowpass", "highpass", "distortion", "delay",
+                    "loop", "loop_crossfade", "peak_db"});
     Effect e;
     e.duration = root.Number("duration", e.duration, 0.005, kMaxSeconds);
     if (!root.Has("layers")) root.Fail("an effect needs 'layers'");
     for (const Node& ln : root.Child("layers").Items()) {
         Layer l;
         ParseLayer(ln, l, false);
-        if (l.duration < 0 && e.duration < 0)
-            ln.Fail("give this layer a duration, or the effect one");
+        if (l.duration < 0 && e.duration < 0) ln.Fail("give this layer a duration, or the effect one");
         e.layers.push_back(std::move(l));
     }
     if (e.layers.empty()) root.Child("layers").Fail("an effect needs at least one layer");
@@ -279,9 +286,13 @@ std::vector<NoteEvent> ParsePattern(const Node& n, bool drums, int stepsPerBar) 
     bool holding = false;
     for (int step = 0; step < stepsPerBar; ++step) {
         const std::string& t = tokens[step];
-        if (t == ".") { holding = false; continue; }
+        if (t == ".") {
+            holding = false;
+            continue;
+        }
         if (t == "-") {
-            if (!holding) n.Fail("step " + std::to_string(step + 1) + ": '-' holds nothing (no note before it)");
+            if (!holding)
+                n.Fail("step " + std::to_string(step + 1) + ": '-' holds nothing (no note before it)");
             ++events.back().length;
             continue;
         }
@@ -340,7 +351,8 @@ Track ParseTrack(const Node& n, const Music& m) {
     t.gate = n.Number("gate", t.gate, 0.05, 1);
     if (!n.Has("patterns")) n.Fail("a track needs 'patterns'");
     int stepsPerBar = m.beatsPerBar * m.stepsPerBeat;
-    for (const Node& p : n.Child("patterns").Items()) t.patterns.push_back(ParsePattern(p, t.isDrums, stepsPerBar));
+    for (const Node& p : n.Child("patterns").Items())
+        t.patterns.push_back(ParsePattern(p, t.isDrums, stepsPerBar));
     if (t.patterns.empty()) n.Child("patterns").Fail("the list is empty");
     if (n.Has("sequence")) {
         for (const Node& s : n.Child("sequence").Items()) {
@@ -366,8 +378,8 @@ Track ParseTrack(const Node& n, const Music& m) {
 }
 
 Music ParseMusic(const Node& root) {
-    root.AllowOnly({"type", "about", "tempo", "bars", "beats_per_bar", "steps_per_beat", "channels",
-                    "tracks", "peak_db"});
+    root.AllowOnly({"type", "about", "tempo", "bars", "beats_per_bar", "steps_per_beat", "channels", "tracks",
+                    "peak_db"});
     Music m;
     m.tempo = root.Number("tempo", m.tempo, 30, 300);
     m.bars = root.Int("bars", m.bars, 1, 256);
@@ -376,7 +388,8 @@ Music ParseMusic(const Node& root) {
     m.channels = root.Int("channels", m.channels, 1, 2);
     m.peakDb = root.Number("peak_db", m.peakDb, -40, 0);
     double seconds = m.bars * m.beatsPerBar * 60.0 / m.tempo;
-    if (seconds > kMaxSeconds) root.Fail("the loop would last " + std::to_string(int(seconds)) + " s, more than 120 s");
+    if (seconds > kMaxSeconds)
+        root.Fail("the loop would last " + std::to_string(int(seconds)) + " s, more than 120 s");
     if (!root.Has("tracks")) root.Fail("music needs 'tracks'");
     for (const Node& tn : root.Child("tracks").Items()) m.tracks.push_back(ParseTrack(tn, m));
     if (m.tracks.empty()) root.Child("tracks").Fail("music needs at least one track");
@@ -389,9 +402,7 @@ Recipe ParseRecipe(const std::string& jsonText, const std::string& name, const s
     json doc;
     try {
         doc = json::parse(jsonText);
-    } catch (const json::exception& e) {
-        throw SynthError(source + ": not valid JSON: " + e.what());
-    }
+    } catch (const json::exception& e) { throw SynthError(source + ": not valid JSON: " + e.what()); }
     Node root(doc, "", source);
     root.RequireObject();
     if (!root.Has("type")) root.Fail("missing 'type' (effect or music)");
@@ -399,9 +410,12 @@ Recipe ParseRecipe(const std::string& jsonText, const std::string& name, const s
     Recipe r;
     r.name = name;
     r.source = source;
-    if (type == "effect") r.body = ParseEffect(root);
-    else if (type == "music") r.body = ParseMusic(root);
-    else root.Child("type").Fail("unknown type '" + type + "' (expected effect or music)");
+    if (type == "effect")
+        r.body = ParseEffect(root);
+    else if (type == "music")
+        r.body = ParseMusic(root);
+    else
+        root.Child("type").Fail("unknown type '" + type + "' (expected effect or music)");
     return r;
 }
 

@@ -145,7 +145,8 @@ std::vector<float> RenderTrack(const Track& t, const Music& m, std::size_t frame
                     auto layers = DrumLayers(Drum(ev.notes[ni]));
                     for (std::size_t li = 0; li < layers.size(); ++li) {
                         const Layer& l = layers[li];
-                        auto s = RenderLayer(l, 0, l.duration - l.env.release, l.duration, MixSeed(noteSeed, li));
+                        auto s =
+                            RenderLayer(l, 0, l.duration - l.env.release, l.duration, MixSeed(noteSeed, li));
                         AddWrapped(buf, at, s, 1.0);
                     }
                     continue;
@@ -163,8 +164,8 @@ std::vector<float> RenderTrack(const Track& t, const Music& m, std::size_t frame
         }
     }
     const Delay& d = t.delay;
-    std::size_t delayFrames = d.beats > 0 ? std::size_t(std::llround(d.beats * m.stepsPerBeat * stepFrames))
-                                          : Frames(d.time);
+    std::size_t delayFrames =
+        d.beats > 0 ? std::size_t(std::llround(d.beats * m.stepsPerBeat * stepFrames)) : Frames(d.time);
     if (delayFrames > 0 && delayFrames < frames) ApplyDelay(buf, delayFrames, d.feedback, d.mix, true);
     return buf;
 }

@@ -19,8 +19,9 @@ std::optional<DecorPiece> DecorGenerator::SpawnNode(const DecorNode& record) {
     piece->gameObject->transform().SetPosition(engine::Vec3(record.position, 0));
     piece->gameObject->transform().SetRotation(record.rotation);
     if (!piece->sprite || !ShowSprite(*piece->sprite, record.sprite, true)) {
-        engine::Log::Error("DECOR_GENERATOR ERROR -> Collection : " + record.sprite.collection + " -> PrefabName : " +
-                           record.prefabName + " -> SortingLayer : " + record.sprite.sortingLayer);
+        engine::Log::Error("DECOR_GENERATOR ERROR -> Collection : " + record.sprite.collection +
+                           " -> PrefabName : " + record.prefabName +
+                           " -> SortingLayer : " + record.sprite.sortingLayer);
         stackNodes.push_back(std::move(*piece));
         DropRecord();
         return std::nullopt;

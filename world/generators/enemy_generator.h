@@ -17,11 +17,13 @@ public:
     std::map<std::string, std::vector<EnemyPiece>> enemiesDict;
 
     void Init(engine::GameObject*, const std::string&, engine::Camera*, float, int) override {}
-    void InitCustom(engine::GameObject* parent, engine::Camera* camera, float dist, const std::vector<PooledEnemy*>& instances);
+    void InitCustom(engine::GameObject* parent, engine::Camera* camera, float dist,
+                    const std::vector<PooledEnemy*>& instances);
     std::optional<EnemyPiece> GetFreeObjectNamed(const std::string& name);
     // Each scene enemy dies when `reviveEvent` is raised (the helicopter clears the way) and
     // aims at `target` (none while there is no Bob).
-    void EnemyesEvents(const std::vector<PooledEnemy*>& instances, engine::Event<>& reviveEvent, engine::GameObject* target);
+    void EnemyesEvents(const std::vector<PooledEnemy*>& instances, engine::Event<>& reviveEvent,
+                       engine::GameObject* target);
     void Step() override;
     void RemoveObject(size_t index) override;
 

@@ -23,9 +23,12 @@ struct IANode {
 namespace generator_detail {
 template <class Node>
 std::string RecordName(const Node& node) {
-    if constexpr (requires { node.name; }) return node.name;
-    else if constexpr (requires { node.prefabName; }) return node.prefabName;
-    else return {};
+    if constexpr (requires { node.name; })
+        return node.name;
+    else if constexpr (requires { node.prefabName; })
+        return node.prefabName;
+    else
+        return {};
 }
 }  // namespace generator_detail
 
@@ -42,8 +45,8 @@ public:
     float distance = 0;  // how far the window reaches beyond each side of the view
 
     // Stores the settings and fills the pool (each generator supplies the filling).
-    virtual void Init(engine::GameObject* parent, const std::string& instance, engine::Camera* camera, float dist,
-                      int stackLength) {
+    virtual void Init(engine::GameObject* parent, const std::string& instance, engine::Camera* camera,
+                      float dist, int stackLength) {
         parentTransform = parent;
         instanceObject = instance;
         followCamera = camera;
@@ -56,7 +59,9 @@ public:
     void LateUpdate() override { Queue(); }
 
     // Appends the records, in order, to the waiting list.
-    void AddObjects(const std::vector<XmlNode>& list) override { needToAddNodes.insert(needToAddNodes.end(), list.begin(), list.end()); }
+    void AddObjects(const std::vector<XmlNode>& list) override {
+        needToAddNodes.insert(needToAddNodes.end(), list.begin(), list.end());
+    }
 
     // Drops every shown object and queues `list` instead.
     virtual void Restart(const std::vector<XmlNode>& list) {
@@ -85,7 +90,8 @@ public:
     // The per-frame windowing: recycle, then spawn.
     virtual void Step() {
         Recycle([&](const GoNode& node) {
-            return node.gameObject->activeSelf() == false || node.gameObject->transform().position().x < leftActivationPoint();
+            return node.gameObject->activeSelf() == false ||
+                   node.gameObject->transform().position().x < leftActivationPoint();
         });
         SpawnWhile([&](float x) { return x < rightActivationPoint(); });
     }
@@ -93,7 +99,8 @@ public:
     // The late step: once the queue is empty, the waiting records join it, the first on top.
     void Queue() {
         if (!rStack.empty()) return;
-        for (auto it = needToAddNodes.rbegin(); it != needToAddNodes.rend(); ++it) rStack.push_back(std::move(*it));
+        for (auto it = needToAddNodes.rbegin(); it != needToAddNodes.rend(); ++it)
+            rStack.push_back(std::move(*it));
         needToAddNodes.clear();
     }
 
@@ -128,8 +135,10 @@ protected:
                 engine::Log::Error("Pattern Object Node is null \t" + instanceObject);
                 return;
             }
-            if (shouldRecycle(activeNodes[i])) RemoveObject(i);
-            else ++i;
+            if (shouldRecycle(activeNodes[i]))
+                RemoveObject(i);
+            else
+                ++i;
         }
     }
     template <class Pred>

@@ -22,7 +22,9 @@ std::optional<GroundPiece> GroundGenerator::MakeCopy() {
     return piece;
 }
 
-void GroundGenerator::OnPoolEmpty() { engine::Log::Warning("Stack of ground nodes is empty!!! Instantiate new one."); }
+void GroundGenerator::OnPoolEmpty() {
+    engine::Log::Warning("Stack of ground nodes is empty!!! Instantiate new one.");
+}
 
 std::optional<GroundPiece> GroundGenerator::SpawnNode(const GroundNode& record) {
     auto piece = GetFreeObject();

@@ -6,8 +6,8 @@
 
 using namespace GameNode;
 
-void ObjectGenerator::Init(engine::GameObject* parent, const std::string& instance, engine::Camera* camera, float dist,
-                           int stackLength) {
+void ObjectGenerator::Init(engine::GameObject* parent, const std::string& instance, engine::Camera* camera,
+                           float dist, int stackLength) {
     GeneratorBase::Init(parent, instance, camera, dist, stackLength);
     for (int i = 0; i < 3 * stackLength; ++i)
         if (auto d = MakeDecor()) decorStack.push_back(*d);
@@ -64,15 +64,17 @@ std::optional<SimpleObjectPiece> ObjectGenerator::SpawnNode(const ObjectNode& re
     }
     o.SetTag(record.tag);
     const int layer = engine::LayerMask::NameToLayer(record.layer);
-    if (layer < 0) engine::Log::Warning("No physics layer \"" + record.layer + "\" for " + record.prefabName + "; Default is used");
+    if (layer < 0)
+        engine::Log::Warning("No physics layer \"" + record.layer + "\" for " + record.prefabName +
+                             "; Default is used");
     o.SetLayer(std::max(0, layer));
     piece->colliders.Show(record.collider, true);
     for (const DecorNode& d : record.decors) {
         auto decor = FreeDecor();
         if (!decor) break;
         if (d.sprite.collection.empty() || !decor->sprite || !ShowSprite(*decor->sprite, d.sprite, true)) {
-            engine::Log::Error("No sprite " + d.sprite.collection + " " + std::to_string(d.sprite.id) + " on the object " +
-                               record.prefabName);
+            engine::Log::Error("No sprite " + d.sprite.collection + " " + std::to_string(d.sprite.id) +
+                               " on the object " + record.prefabName);
             decorStack.push_back(*decor);
             continue;
         }
@@ -117,7 +119,8 @@ void ObjectGenerator::Restart(const std::vector<ObjectNode>& list) {
     while (!activeNodes.empty()) RemoveObject(0);
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         for (const DecorNode& d : it->decors)
-            if (d.sprite.collection.empty()) engine::Log::Error("Some sprite in static/decor collection is not loadable!");
+            if (d.sprite.collection.empty())
+                engine::Log::Error("Some sprite in static/decor collection is not loadable!");
         rStack.push_back(*it);
     }
 }

@@ -13,16 +13,20 @@ void OtherPrefabsGenerator::InitCustom(engine::GameObject* parent, engine::Camer
     engine::World* w = gameObject().world();
     for (const std::string& name : prefabNames) {
         prefabsDictionary[name];
-        if (w && w->HasTemplate(name)) allInstances.push_back(name);
-        else engine::Log::Error("No template " + name + " for placed objects");
+        if (w && w->HasTemplate(name))
+            allInstances.push_back(name);
+        else
+            engine::Log::Error("No template " + name + " for placed objects");
     }
     for (const std::string& name : allInstances)
         for (int i = 0; i < kCopiesPerName; ++i)
-            if (engine::GameObject* copy = CopyTemplate(gameObject(), name)) prefabsDictionary[name].push_back(copy);
+            if (engine::GameObject* copy = CopyTemplate(gameObject(), name))
+                prefabsDictionary[name].push_back(copy);
 }
 
 std::optional<OtherPrefabPiece> OtherPrefabsGenerator::SpawnNode(const OtherPrefabNode& record) {
-    if (record.name.empty() || std::find(allInstances.begin(), allInstances.end(), record.name) == allInstances.end())
+    if (record.name.empty() ||
+        std::find(allInstances.begin(), allInstances.end(), record.name) == allInstances.end())
         return std::nullopt;
     engine::GameObject* chosen = nullptr;
     for (auto& copy : prefabsDictionary[record.name])

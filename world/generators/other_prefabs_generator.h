@@ -24,7 +24,8 @@ public:
     void Init(engine::GameObject*, const std::string&, engine::Camera*, float, int) override {
         engine::Log::Error("Don't use this initialization. Use InitCustom()");
     }
-    void InitCustom(engine::GameObject* parent, engine::Camera* camera, float dist, const std::vector<std::string>& prefabNames);
+    void InitCustom(engine::GameObject* parent, engine::Camera* camera, float dist,
+                    const std::vector<std::string>& prefabNames);
     void RemoveObject(size_t index) override;
     void Restart(const std::vector<GameNode::OtherPrefabNode>& list) override;
 

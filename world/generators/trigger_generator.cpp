@@ -6,11 +6,12 @@
 
 using namespace GameNode;
 
-void TriggerGenerator::Init(engine::GameObject* parent, const std::string& instance, engine::Camera* camera, float dist,
-                            int stackLength) {
+void TriggerGenerator::Init(engine::GameObject* parent, const std::string& instance, engine::Camera* camera,
+                            float dist, int stackLength) {
     GeneratorBase::Init(parent, instance, camera, dist, stackLength);
     for (auto& piece : stackNodes)
-        if (auto* o = piece.gameObject.Get()) o->SetLayer(std::max(0, engine::LayerMask::NameToLayer("Default")));
+        if (auto* o = piece.gameObject.Get())
+            o->SetLayer(std::max(0, engine::LayerMask::NameToLayer("Default")));
 }
 
 std::optional<TriggerPiece> TriggerGenerator::MakeCopy() {

@@ -19,7 +19,9 @@ public:
 
 protected:
     std::optional<TriggerPiece> MakeCopy() override;
-    void OnPoolEmpty() override { engine::Log::Warning("No free trigger objects in stack!!! Create new one"); }
+    void OnPoolEmpty() override {
+        engine::Log::Warning("No free trigger objects in stack!!! Create new one");
+    }
     std::optional<TriggerPiece> SpawnNode(const GameNode::TriggerNode& record) override;
     const GameNode::TriggerNode* RecordOf(const TriggerPiece& p) const override { return &p.node; }
 };

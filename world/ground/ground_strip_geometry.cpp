@@ -21,7 +21,8 @@ std::vector<Vec2> SampleCurve(const Vec2 p[4], Vec2 offset, int n) {
     return points;
 }
 
-std::vector<Vec2> LowerEdge(GroundStyle style, std::vector<Vec2>& upper, float segmentHeight, float stripWorldY) {
+std::vector<Vec2> LowerEdge(GroundStyle style, std::vector<Vec2>& upper, float segmentHeight,
+                            float stripWorldY) {
     std::vector<Vec2> lower(upper.size());
     switch (style) {
         case GroundStyle::STRAIGHT: {
@@ -83,7 +84,8 @@ std::vector<Vec2> BandUVs(const std::vector<Vec2>& vertices, UvSettings& s) {
             float width = std::fabs(s.p3x - s.p0x);
             if (width <= 0) width = 1;
             for (size_t i = 0; i < vertices.size(); ++i)
-                uv[i] = {s.textureRepeatWidth * (vertices[i].x - s.p0x) / width, i % 2 == 0 ? 0.0f : -s.textureRepeatHeight};
+                uv[i] = {s.textureRepeatWidth * (vertices[i].x - s.p0x) / width,
+                         i % 2 == 0 ? 0.0f : -s.textureRepeatHeight};
             break;
         }
         case TextureStyle::CONSTANT:

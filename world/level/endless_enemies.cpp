@@ -37,8 +37,11 @@ std::vector<EnemyNode> LevelGenerator::GenerateEnemiesOnPattern(const std::vecto
     float step = kDefaultStep;
     for (const auto& m : endlessAis.maxPerDistance) {
         if (maxX - kEndlessStartX <= m.Area.y * kThousand) {
-            if (m.MaxCount > 0) step = static_cast<float>(m.MaxCount);
-            else engine::Log::Warning("EndlessAIs: a spacing of " + std::to_string(m.MaxCount) + " is not used");
+            if (m.MaxCount > 0)
+                step = static_cast<float>(m.MaxCount);
+            else
+                engine::Log::Warning("EndlessAIs: a spacing of " + std::to_string(m.MaxCount) +
+                                     " is not used");
             break;
         }
     }
@@ -49,7 +52,8 @@ std::vector<EnemyNode> LevelGenerator::GenerateEnemiesOnPattern(const std::vecto
     auto isBoss = [&](const std::string& name) {
         return std::find(bossesNames.begin(), bossesNames.end(), name) != bossesNames.end();
     };
-    const bool allBosses = std::all_of(candidates.begin(), candidates.end(), [&](auto* c) { return isBoss(c->AIName); });
+    const bool allBosses =
+        std::all_of(candidates.begin(), candidates.end(), [&](auto* c) { return isBoss(c->AIName); });
 
     bool bossPlaced = false;
     for (float x = minX; x < maxX && !candidates.empty();) {

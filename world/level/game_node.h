@@ -79,7 +79,9 @@ struct Collider {
     bool isTrigger = false;
     Collider Clone() const { return *this; }
     bool operator==(const Collider&) const = default;
-    static Collider Box(Vec2 offset, Vec2 size, bool trigger = false) { return {std::string(kBox), {offset, size}, trigger}; }
+    static Collider Box(Vec2 offset, Vec2 size, bool trigger = false) {
+        return {std::string(kBox), {offset, size}, trigger};
+    }
     static Collider Circle(Vec2 offset, float radius, bool trigger = false) {
         return {std::string(kCircle), {offset, {radius, 0}}, trigger};
     }
@@ -95,8 +97,8 @@ struct Collider {
 struct GroundNode : IXNode<GroundNode> {
     static constexpr std::string_view kXmlName = "GroundNode";
     Vec2 P1, P2, P3;
-    int32_t elementNumber = 10;   // as authored; the ground generator always builds 3
-    float segmentHeight = -80;    // as authored; the ground generator always builds -80
+    int32_t elementNumber = 10;  // as authored; the ground generator always builds 3
+    float segmentHeight = -80;   // as authored; the ground generator always builds -80
     Vec2 position;
     float MinX() const { return position.x; }
     float MaxX() const { return position.x + P3.x; }

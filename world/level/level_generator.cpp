@@ -41,7 +41,8 @@ void LevelGenerator::OnDisable() {
 }
 void LevelGenerator::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;
-    if (testDriveEndToken_) ChangeLocationEffects::OnChangeLocationAnimationStarted.Remove(testDriveEndToken_);
+    if (testDriveEndToken_)
+        ChangeLocationEffects::OnChangeLocationAnimationStarted.Remove(testDriveEndToken_);
     testDriveEndToken_ = 0;
 }
 
@@ -78,7 +79,8 @@ float LevelGenerator::GetLevelDistance() const { return LevelDistance(currentLev
 void LevelGenerator::CalculateTotalDistancesOnLevels() {
     auto& game = Progress::game();
     const int count = static_cast<int>(game.gameLevels.list.size());
-    if (static_cast<int>(game.fullDistancesOnLevels.size()) < count) game.fullDistancesOnLevels.resize(count, 0.0f);
+    if (static_cast<int>(game.fullDistancesOnLevels.size()) < count)
+        game.fullDistancesOnLevels.resize(count, 0.0f);
     for (int i = 1; i <= count; ++i) game.fullDistancesOnLevels[i - 1] = LevelDistance(i);
 }
 
@@ -89,7 +91,8 @@ engine::Random LevelGenerator::MakeRandom() const {
 
 void LevelGenerator::SortRandomPatterns(std::vector<std::string>& names) {
     engine::Random random = MakeRandom();
-    for (int i = static_cast<int>(names.size()); i >= 2; --i) std::swap(names[random.Range(0, i)], names[i - 1]);
+    for (int i = static_cast<int>(names.size()); i >= 2; --i)
+        std::swap(names[random.Range(0, i)], names[i - 1]);
 }
 
 float LevelGenerator::BuildLevel(Game::Scene type, int location) {
@@ -119,8 +122,10 @@ float LevelGenerator::BuildLevel(Game::Scene type, int location) {
             lastPosition = startDX;
         }
     }
-    if (first.empty()) Log::Error("The level list of location " + std::to_string(location) + " is empty");
-    else AddPatternToLevel(first);
+    if (first.empty())
+        Log::Error("The level list of location " + std::to_string(location) + " is empty");
+    else
+        AddPatternToLevel(first);
     SetEnabled(true);
     return distance;
 }
@@ -158,7 +163,8 @@ std::string LevelGenerator::NextPatternName() {
         if (isTestDrive) {
             // Once: a second subscription would load the map twice, a second raise restart the sequence.
             if (!testDriveEndToken_) {
-                testDriveEndToken_ = ChangeLocationEffects::OnChangeLocationAnimationStarted.Add([this] { OnChangeLocation(); });
+                testDriveEndToken_ = ChangeLocationEffects::OnChangeLocationAnimationStarted.Add(
+                    [this] { OnChangeLocation(); });
                 ChangeLocationEffects::OnLevelFinished.Raise();
             }
             return currentPattern;
@@ -219,16 +225,20 @@ void LevelGenerator::Update() {
 void LevelGenerator::SetLoopPattern(bool loop) {
     if (!s_instance) return;
     s_instance->patternIsLooped = loop;
-    if (loop) OnDistancePaused.Raise();
-    else OnDistanceResumed.Raise();
+    if (loop)
+        OnDistancePaused.Raise();
+    else
+        OnDistanceResumed.Raise();
 }
 
 float LevelGenerator::CountedDistance(float x) const {
     float result = x;
     for (auto it = levelPatterns.rbegin(); it != levelPatterns.rend(); ++it) {
         if (!it->isSkipped) continue;
-        if (it->minX < x && x < it->maxX) result -= x - it->minX;
-        else if (x > it->maxX) result -= it->maxX - it->minX;
+        if (it->minX < x && x < it->maxX)
+            result -= x - it->minX;
+        else if (x > it->maxX)
+            result -= it->maxX - it->minX;
     }
     return result + skippedBossesDistance;
 }
@@ -239,7 +249,8 @@ float LevelGenerator::DistanceWithoutBonusAndLoop(float realPosition) {
 }
 
 void LevelGenerator::OnChangeLocation() {
-    if (testDriveEndToken_) ChangeLocationEffects::OnChangeLocationAnimationStarted.Remove(testDriveEndToken_);
+    if (testDriveEndToken_)
+        ChangeLocationEffects::OnChangeLocationAnimationStarted.Remove(testDriveEndToken_);
     testDriveEndToken_ = 0;
     Game::LoadLevel(Game::Scene::Map);
 }

@@ -24,15 +24,16 @@ class LevelGenerator : public engine::Component {
 public:
     struct GeneratedLevelPatterns {
         std::string name;
-        float minX = 0;  // world x of the first strip
-        float maxX = 0;  // world x of the last strip's end
+        float minX = 0;          // world x of the first strip
+        float maxX = 0;          // world x of the last strip's end
         bool isSkipped = false;  // its length does not count as distance
         float ds() const { return maxX - minX; }
     };
 
     static constexpr int kLevelCount = 5;  // four locations and the test drive (5)
     static constexpr float kEndlessStartX = 15000;
-    static constexpr float kStreamAhead = 100;  // a pattern is added while the track ends closer than this past the view
+    static constexpr float kStreamAhead =
+        100;  // a pattern is added while the track ends closer than this past the view
     static constexpr const char* kMainBossPattern = "Pattern_Pat_sentiel_05";
 
     std::vector<GeneratedLevelPatterns> levelPatterns;
@@ -61,8 +62,8 @@ public:
     float skippedBossesDistance = 0;
     int currentLevel = 0;
     int bossesSkipped = 0;
-    bool isTestDrive = false;               // the race is a test drive (set by the race loader)
-    std::optional<uint64_t> randomSeed;     // fixed seed for shuffles and enemy draws; the clock's otherwise
+    bool isTestDrive = false;            // the race is a test drive (set by the race loader)
+    std::optional<uint64_t> randomSeed;  // fixed seed for shuffles and enemy draws; the clock's otherwise
 
     static LevelGenerator* instance() { return s_instance; }
     static inline engine::Event<> OnDistancePaused;
@@ -73,8 +74,8 @@ public:
 
     // Creates the generators that are asked for and don't exist yet, each on a child object, and
     // points the record sinks at them. Takes the main camera when none is set.
-    void Init(bool useGround, bool useDecor, bool useCollectible, bool useObjects, bool useTriggers, bool useEnemies,
-              bool usePrefabs);
+    void Init(bool useGround, bool useDecor, bool useCollectible, bool useObjects, bool useTriggers,
+              bool useEnemies, bool usePrefabs);
 
     // Hooks the scene's enemies to the revive event and to Bob (after the race controller exists).
     void InitEnemies(engine::Event<>& reviveEvent, engine::GameObject* bob);
@@ -106,9 +107,12 @@ public:
     float CountedDistance(float x) const;
 
     // Endless-run enemies along a placed pattern's ground.
-    std::vector<GameNode::EnemyNode> GenerateEnemiesOnPattern(const std::vector<GameNode::GroundNode>& groundList);
-    static const GameNode::GroundNode& getNearestGround(const std::vector<GameNode::GroundNode>& nodes, float realPosition);
-    static engine::Vec2 getBezierCoordinates(engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3, float t);
+    std::vector<GameNode::EnemyNode> GenerateEnemiesOnPattern(
+        const std::vector<GameNode::GroundNode>& groundList);
+    static const GameNode::GroundNode& getNearestGround(const std::vector<GameNode::GroundNode>& nodes,
+                                                        float realPosition);
+    static engine::Vec2 getBezierCoordinates(engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2,
+                                             engine::Vec2 p3, float t);
 
     // The end of a test drive: back to the map when the location-change animation starts.
     void OnChangeLocation();

@@ -10,8 +10,8 @@
 
 namespace {
 const std::vector<std::string> kPlacedTemplates = {
-    "Dcr_Bonus_Candy",     "Dcr_shooter1",         "Dcr_shooter2",      "Dcr_shooter3",         "enemy_1_blue_decor",
-    "enemy_1_green_decor", "enemy_1_red_decor",    "enemy_1_yellow_decor", "gun",               "Dcr_shooter3_Loc3"};
+    "Dcr_Bonus_Candy",     "Dcr_shooter1",      "Dcr_shooter2",         "Dcr_shooter3", "enemy_1_blue_decor",
+    "enemy_1_green_decor", "enemy_1_red_decor", "enemy_1_yellow_decor", "gun",          "Dcr_shooter3_Loc3"};
 
 template <class Gen>
 Gen& MakeGenerator(engine::GameObject& parent, const char* name) {
@@ -20,8 +20,8 @@ Gen& MakeGenerator(engine::GameObject& parent, const char* name) {
 }
 }  // namespace
 
-void LevelGenerator::Init(bool useGround, bool useDecor, bool useCollectible, bool useObjects, bool useTriggers,
-                          bool useEnemies, bool usePrefabs) {
+void LevelGenerator::Init(bool useGround, bool useDecor, bool useCollectible, bool useObjects,
+                          bool useTriggers, bool useEnemies, bool usePrefabs) {
     if (!followCamera) followCamera = engine::Camera::main();
     engine::Camera* cam = followCamera.Get();
     engine::GameObject& self = gameObject();
@@ -63,5 +63,6 @@ void LevelGenerator::Init(bool useGround, bool useDecor, bool useCollectible, bo
 }
 
 void LevelGenerator::InitEnemies(engine::Event<>& reviveEvent, engine::GameObject* bob) {
-    if (auto* generator = dynamic_cast<EnemyGenerator*>(enemies)) generator->EnemyesEvents(sceneEnemies, reviveEvent, bob);
+    if (auto* generator = dynamic_cast<EnemyGenerator*>(enemies))
+        generator->EnemyesEvents(sceneEnemies, reviveEvent, bob);
 }

@@ -29,7 +29,8 @@ Sprite MakeSpriteNode(const engine::SpriteRenderer& renderer) {
         s.id = sprite->id;
     }
     if (s.collection.empty())
-        engine::Log::Error(renderer.gameObject().name() + " collection is not loadable. Sprites would not be shown in game.");
+        engine::Log::Error(renderer.gameObject().name() +
+                           " collection is not loadable. Sprites would not be shown in game.");
     s.sortingLayer = renderer.sortingLayerName();
     s.sortingOrder = renderer.sortingOrder;
     const engine::Vec3 scale = renderer.transform().localScale();

@@ -28,7 +28,9 @@ PatternBuilder& PatternBuilder::Strip(Vec2 p1, Vec2 p2, Vec2 p3) {
     return *this;
 }
 
-PatternBuilder& PatternBuilder::Flat(float length) { return Strip({length / 3, 0}, {2 * length / 3, 0}, {length, 0}); }
+PatternBuilder& PatternBuilder::Flat(float length) {
+    return Strip({length / 3, 0}, {2 * length / 3, 0}, {length, 0});
+}
 
 PatternBuilder& PatternBuilder::Slope(float length, float rise) {
     return Strip({length / 2, 0}, {length / 2, rise}, {length, rise});
@@ -56,8 +58,10 @@ float PatternBuilder::GroundY(float x) const {
         float lo = 0, hi = 1;
         for (int i = 0; i < 40; ++i) {
             float mid = (lo + hi) / 2;
-            if (BezierPoint({}, g.P1, g.P2, g.P3, mid).x + g.position.x < x) lo = mid;
-            else hi = mid;
+            if (BezierPoint({}, g.P1, g.P2, g.P3, mid).x + g.position.x < x)
+                lo = mid;
+            else
+                hi = mid;
         }
         return BezierPoint({}, g.P1, g.P2, g.P3, lo).y + g.position.y;
     }
@@ -68,7 +72,8 @@ float PatternBuilder::GroundY(float x) const {
     return y;
 }
 
-static Sprite MakeSprite(const std::string& collection, int id, const std::string& layer, int order, float scale = 1) {
+static Sprite MakeSprite(const std::string& collection, int id, const std::string& layer, int order,
+                         float scale = 1) {
     Sprite s;
     s.collection = collection;
     s.id = id;
@@ -189,7 +194,8 @@ PatternBuilder& PatternBuilder::Rock(float x) {
     return *this;
 }
 
-PatternBuilder& PatternBuilder::Enemy(const std::string& name, float x, float height, float health, float damage) {
+PatternBuilder& PatternBuilder::Enemy(const std::string& name, float x, float height, float health,
+                                      float damage) {
     EnemyNode e;
     e.name = name;
     e.position = OnGround(x, height);
@@ -199,7 +205,8 @@ PatternBuilder& PatternBuilder::Enemy(const std::string& name, float x, float he
     return *this;
 }
 
-PatternBuilder& PatternBuilder::Decor(const std::string& collection, int id, float x, float height, float scale) {
+PatternBuilder& PatternBuilder::Decor(const std::string& collection, int id, float x, float height,
+                                      float scale) {
     DecorNode d;
     d.position = OnGround(x, height);
     d.prefabName = "Object_Decor";

@@ -12,10 +12,10 @@ public:
 
     // Ground pieces, each one strip starting where the track ends now.
     PatternBuilder& Flat(float length);
-    PatternBuilder& Slope(float length, float rise);   // eases in and out; rise may be negative
-    PatternBuilder& Hill(float length, float height);  // up and back to the same height
-    PatternBuilder& Kicker(float length, float rise);  // steepens towards its lip, for jumps
-    PatternBuilder& Gap(float length, float drop = 0); // no ground; the next piece starts further on
+    PatternBuilder& Slope(float length, float rise);    // eases in and out; rise may be negative
+    PatternBuilder& Hill(float length, float height);   // up and back to the same height
+    PatternBuilder& Kicker(float length, float rise);   // steepens towards its lip, for jumps
+    PatternBuilder& Gap(float length, float drop = 0);  // no ground; the next piece starts further on
 
     // Things placed by x on the ground (height is above the ground at that x).
     PatternBuilder& CoinLine(float x, int count, float spacing, float height = 1.5f, int amount = 1);
@@ -24,7 +24,8 @@ public:
     PatternBuilder& Crate(float x, int stack = 1);
     PatternBuilder& Barrel(float x);  // explodes when shot
     PatternBuilder& Rock(float x);    // kinematic and immortal: jump it
-    PatternBuilder& Enemy(const std::string& name, float x, float height = 1.0f, float health = 1, float damage = 1);
+    PatternBuilder& Enemy(const std::string& name, float x, float height = 1.0f, float health = 1,
+                          float damage = 1);
     PatternBuilder& Decor(const std::string& collection, int id, float x, float height = 0, float scale = 1);
     PatternBuilder& Prefab(const std::string& name, float x, float height = 0);
 

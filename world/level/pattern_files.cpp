@@ -7,9 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
 
+using engine::Log;
 using GameNode::LevelNode;
 using GameNode::PatternNode;
-using engine::Log;
 
 namespace PatternFiles {
 
@@ -64,7 +64,9 @@ LevelNode LoadLevel(int levelNum) {
 
 LevelNode LoadEndlessLevel() { return LoadList(kEndlessList); }
 
-bool IsPatternFileName(const std::string& fileName) { return Lower(fileName).find("pattern") != std::string::npos; }
+bool IsPatternFileName(const std::string& fileName) {
+    return Lower(fileName).find("pattern") != std::string::npos;
+}
 
 std::vector<PatternNode> LoadLibrary() {
     std::vector<PatternNode> library;
@@ -155,8 +157,10 @@ void PatternExporter::GetAllXMLs() {
         if (std::filesystem::exists(path)) {
             auto text = engine::ReadFile(path);
             std::optional<LevelNode> level;
-            if (text) level = PatternFiles::ParseLevel(*text, path.string());
-            else Log::Error("Document cannot be deserialized : " + path.string());
+            if (text)
+                level = PatternFiles::ParseLevel(*text, path.string());
+            else
+                Log::Error("Document cannot be deserialized : " + path.string());
             if (level) levelNode[n - 1] = std::move(*level);
         } else {
             Write(PatternFiles::LevelFileName(n), PatternFiles::LevelXml(LevelNode{}));

@@ -18,7 +18,7 @@ struct PatternNode {
     std::vector<EnemyNode> enemies;
     std::vector<TriggerNode> triggers;
     std::vector<OtherPrefabNode> otherPrefabs;
-    bool isRandom = false;               // kept as authored; nothing at run time reads it
+    bool isRandom = false;  // kept as authored; nothing at run time reads it
     std::vector<std::string> randomNames;
 
     PatternNode Clone() const { return *this; }

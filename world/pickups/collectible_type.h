@@ -24,11 +24,16 @@ template <>
 struct xml::EnumInfo<CollectibleItemType> {
     static constexpr std::string_view typeName = "Type";
     static constexpr std::pair<CollectibleItemType, std::string_view> members[] = {
-        {CollectibleItemType::Default, "Default"},       {CollectibleItemType::Coins, "Coins"},
-        {CollectibleItemType::EnemyCoins, "EnemyCoins"}, {CollectibleItemType::RefreshHealth, "RefreshHealth"},
-        {CollectibleItemType::Berserker, "Berserker"},   {CollectibleItemType::Candy, "Candy"},
-        {CollectibleItemType::Flaffy, "Flaffy"},         {CollectibleItemType::TripleRocket, "TripleRocket"},
-        {CollectibleItemType::EnergyField, "EnergyField"}, {CollectibleItemType::Turbo, "Turbo"},
+        {CollectibleItemType::Default, "Default"},
+        {CollectibleItemType::Coins, "Coins"},
+        {CollectibleItemType::EnemyCoins, "EnemyCoins"},
+        {CollectibleItemType::RefreshHealth, "RefreshHealth"},
+        {CollectibleItemType::Berserker, "Berserker"},
+        {CollectibleItemType::Candy, "Candy"},
+        {CollectibleItemType::Flaffy, "Flaffy"},
+        {CollectibleItemType::TripleRocket, "TripleRocket"},
+        {CollectibleItemType::EnergyField, "EnergyField"},
+        {CollectibleItemType::Turbo, "Turbo"},
         {CollectibleItemType::Revive, "Revive"},
     };
 };

@@ -64,7 +64,8 @@ public:
         nextReport += 5;
         Vec2 p = body->position();
         Log::Info("PhysicsDemo: rig at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + "), tilt " +
-                  std::to_string(body->rotation()) + " degrees, speed " + std::to_string(body->velocity().Length()));
+                  std::to_string(body->rotation()) + " degrees, speed " +
+                  std::to_string(body->velocity().Length()));
     }
 };
 
@@ -95,4 +96,6 @@ void BuildPhysicsDemo(Scene& scene) {
 
 }  // namespace engine
 
-void RegisterPhysicsDemo(engine::World& world) { world.RegisterScene("PhysicsDemo", engine::BuildPhysicsDemo); }
+void RegisterPhysicsDemo(engine::World& world) {
+    world.RegisterScene("PhysicsDemo", engine::BuildPhysicsDemo);
+}

@@ -26,7 +26,8 @@ TestRig BuildRaceWorld(Scene& scene, const RaceWorldSettings& s) {
     for (int i = 0; i < s.debris; ++i) {
         GameObject& d = scene.CreateObject("Debris");
         d.transform().SetPosition(Vec3(random.Range(5.0f, end - 5), random.Range(2.0f, 6.0f), 0));
-        d.AddComponent<Rigidbody2D>(RigidbodyDef{.mass = random.Range(0.2f, 1.5f), .allowSleep = s.debrisSleeps});
+        d.AddComponent<Rigidbody2D>(
+            RigidbodyDef{.mass = random.Range(0.2f, 1.5f), .allowSleep = s.debrisSleeps});
         if (i % 3 == 0)
             d.AddComponent<CircleCollider2D>(random.Range(0.1f, 0.3f));
         else
@@ -92,8 +93,10 @@ RawBox2DCopy::RawBox2DCopy(PhysicsWorld& source) : impl_(std::make_unique<Impl>(
                 d.bodyA = a, d.bodyB = b;
                 d.localAnchorA = r->GetLocalAnchorA(), d.localAnchorB = r->GetLocalAnchorB();
                 d.referenceAngle = r->GetReferenceAngle();
-                d.enableLimit = r->IsLimitEnabled(), d.lowerAngle = r->GetLowerLimit(), d.upperAngle = r->GetUpperLimit();
-                d.enableMotor = r->IsMotorEnabled(), d.motorSpeed = r->GetMotorSpeed(), d.maxMotorTorque = r->GetMaxMotorTorque();
+                d.enableLimit = r->IsLimitEnabled(), d.lowerAngle = r->GetLowerLimit(),
+                d.upperAngle = r->GetUpperLimit();
+                d.enableMotor = r->IsMotorEnabled(), d.motorSpeed = r->GetMotorSpeed(),
+                d.maxMotorTorque = r->GetMaxMotorTorque();
                 d.collideConnected = j->GetCollideConnected();
                 to.CreateJoint(&d);
                 break;
@@ -105,8 +108,10 @@ RawBox2DCopy::RawBox2DCopy(PhysicsWorld& source) : impl_(std::make_unique<Impl>(
                 d.localAnchorA = p->GetLocalAnchorA(), d.localAnchorB = p->GetLocalAnchorB();
                 d.localAxisA = p->GetLocalAxisA();
                 d.referenceAngle = p->GetReferenceAngle();
-                d.enableLimit = p->IsLimitEnabled(), d.lowerTranslation = p->GetLowerLimit(), d.upperTranslation = p->GetUpperLimit();
-                d.enableMotor = p->IsMotorEnabled(), d.motorSpeed = p->GetMotorSpeed(), d.maxMotorForce = p->GetMaxMotorForce();
+                d.enableLimit = p->IsLimitEnabled(), d.lowerTranslation = p->GetLowerLimit(),
+                d.upperTranslation = p->GetUpperLimit();
+                d.enableMotor = p->IsMotorEnabled(), d.motorSpeed = p->GetMotorSpeed(),
+                d.maxMotorForce = p->GetMaxMotorForce();
                 d.collideConnected = j->GetCollideConnected();
                 to.CreateJoint(&d);
                 break;
@@ -128,7 +133,8 @@ RawBox2DCopy::RawBox2DCopy(PhysicsWorld& source) : impl_(std::make_unique<Impl>(
                 d.bodyA = a, d.bodyB = b;
                 d.localAnchorA = w->GetLocalAnchorA(), d.localAnchorB = w->GetLocalAnchorB();
                 d.localAxisA = w->GetLocalAxisA();
-                d.enableMotor = w->IsMotorEnabled(), d.motorSpeed = w->GetMotorSpeed(), d.maxMotorTorque = w->GetMaxMotorTorque();
+                d.enableMotor = w->IsMotorEnabled(), d.motorSpeed = w->GetMotorSpeed(),
+                d.maxMotorTorque = w->GetMaxMotorTorque();
                 d.stiffness = w->GetStiffness(), d.damping = w->GetDamping();
                 d.collideConnected = j->GetCollideConnected();
                 to.CreateJoint(&d);
@@ -142,7 +148,9 @@ RawBox2DCopy::RawBox2DCopy(PhysicsWorld& source) : impl_(std::make_unique<Impl>(
 
 RawBox2DCopy::~RawBox2DCopy() = default;
 
-void RawBox2DCopy::Step(float dt) { impl_->world.Step(dt, physics::kVelocityIterations, physics::kPositionIterations); }
+void RawBox2DCopy::Step(float dt) {
+    impl_->world.Step(dt, physics::kVelocityIterations, physics::kPositionIterations);
+}
 
 int RawBox2DCopy::bodyCount() const { return impl_->world.GetBodyCount(); }
 

@@ -17,12 +17,12 @@ struct TestRigSettings {
     Vec2 bodySize{3.2f, 0.6f};
     float bodyMass = 20;
     float wheelRadius = 0.5f;
-    float wheelMass = 2;         // each
-    float hubMass = 0.5f;        // each
-    float wheelBase = 2.4f;      // between the two axles
-    float axleDrop = 1.0f;       // axles below the body's origin
-    float travel = 0.4f;         // suspension travel
-    float springFrequency = 8;   // Hz
+    float wheelMass = 2;        // each
+    float hubMass = 0.5f;       // each
+    float wheelBase = 2.4f;     // between the two axles
+    float axleDrop = 1.0f;      // axles below the body's origin
+    float travel = 0.4f;        // suspension travel
+    float springFrequency = 8;  // Hz
     float springDamping = 0.7f;
     float wheelFriction = 1.0f;
     float torque = 60;           // per wheel, while below maxWheelSpeed

@@ -30,15 +30,17 @@ TextureId NullRenderBackend::PlaceholderTexture() {
     return placeholder_;
 }
 
-Vec2 NullRenderBackend::TextureSize(TextureId t) const { return t < textures_.size() ? textures_[t].size : Vec2{}; }
+Vec2 NullRenderBackend::TextureSize(TextureId t) const {
+    return t < textures_.size() ? textures_[t].size : Vec2{};
+}
 
 const std::string& NullRenderBackend::TextureFile(TextureId t) const {
     static const std::string none;
     return t < textures_.size() ? textures_[t].file : none;
 }
 
-void NullRenderBackend::DrawTexture(TextureId texture, const Rect&, const Rect& dst, Color color, float, Vec2, bool,
-                                    bool) {
+void NullRenderBackend::DrawTexture(TextureId texture, const Rect&, const Rect& dst, Color color, float, Vec2,
+                                    bool, bool) {
     if (!recording) return;
     DrawRecord r{DrawRecord::Kind::Texture, texture, dst, color, {}};
     if (!pendingText_.empty()) {
@@ -58,7 +60,8 @@ void NullRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, 
         minY = std::min(minY, v[i].position.y);
         maxY = std::max(maxY, v[i].position.y);
     }
-    records.push_back({DrawRecord::Kind::Geometry, texture, {minX, minY, maxX - minX, maxY - minY}, v[0].color, {}});
+    records.push_back(
+        {DrawRecord::Kind::Geometry, texture, {minX, minY, maxX - minX, maxY - minY}, v[0].color, {}});
 }
 
 void NullRenderBackend::DrawLines(const Vec2* p, int n, Color color, bool) {

@@ -3,10 +3,10 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/core/log.h"
-#include "engine/platform/sdl/sdl_render_backend.h"
 #include "engine/platform/null/null_audio_backend.h"
 #include "engine/platform/sdl/sdl_audio_backend.h"
 #include "engine/platform/sdl/sdl_imgui.h"
+#include "engine/platform/sdl/sdl_render_backend.h"
 
 namespace engine {
 namespace {
@@ -94,9 +94,11 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
         switch (e.type) {
             case SDL_QUIT: pe.type = PlatformEvent::Type::Quit; break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     pe.type = PlatformEvent::Type::FocusLost;
-                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                         e.window.event == SDL_WINDOWEVENT_RESTORED)
                     pe.type = PlatformEvent::Type::FocusGained;
                 else
                     continue;
@@ -104,7 +106,8 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) continue;
-                pe.type = e.type == SDL_MOUSEBUTTONDOWN ? PlatformEvent::Type::PointerDown : PlatformEvent::Type::PointerUp;
+                pe.type = e.type == SDL_MOUSEBUTTONDOWN ? PlatformEvent::Type::PointerDown
+                                                        : PlatformEvent::Type::PointerUp;
                 pe.x = static_cast<float>(e.button.x);  // logical coordinates: SDL undoes the letterbox
                 pe.y = static_cast<float>(e.button.y);
                 break;
@@ -130,14 +133,14 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
 }
 
 double SdlPlatform::Now() {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlPlatform::SleepUntil(double seconds) {
     double wait = seconds - Now();
     if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
-    while (Now() < seconds) {
-    }
+    while (Now() < seconds) {}
 }
 
 void SdlPlatform::BeginFrame() {
@@ -169,7 +172,8 @@ bool SdlPlatform::SaveScreenshot(const std::string& path) {
     float sx, sy;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                   surface->pitch) == 0;
     SDL_RenderSetLogicalSize(renderer_, width_, height_);
     ok = ok && IMG_SavePNG(surface, path.c_str()) == 0;
     if (!ok) Log::Error("Can't write the screenshot " + path + ": " + SDL_GetError());
@@ -182,7 +186,9 @@ void SdlPlatform::OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(std::string("Can't open a link: ") + SDL_GetError());
 }
 
-std::unique_ptr<Platform> CreateSdlPlatform(const WindowOptions& options) { return SdlPlatform::Create(options); }
+std::unique_ptr<Platform> CreateSdlPlatform(const WindowOptions& options) {
+    return SdlPlatform::Create(options);
+}
 
 std::string DefaultDataDir() {
     char* path = SDL_GetPrefPath("Drovik", "Drovik2");

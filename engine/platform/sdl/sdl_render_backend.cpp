@@ -21,7 +21,8 @@ bool SurfaceIsOpaque(SDL_Surface* s) {
     if (!argb) return false;
     bool opaque = true;
     for (int y = 0; y < argb->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x)
             if ((row[x] >> 24) != 0xFF) {
                 opaque = false;
@@ -38,8 +39,10 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) *
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, int width, int height)
     : renderer_(renderer), width_(width), height_(height), targetHeight_(static_cast<float>(height)) {
-    if (TTF_Init() == 0) ttfStarted_ = true;
-    else Log::Error(std::string("Text can't be drawn: ") + TTF_GetError());
+    if (TTF_Init() == 0)
+        ttfStarted_ = true;
+    else
+        Log::Error(std::string("Text can't be drawn: ") + TTF_GetError());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -57,7 +60,9 @@ TextureId SdlRenderBackend::Add(SDL_Texture* texture, Vec2 logicalSize) {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    Tex t{texture, logicalSize, {logicalSize.x > 0 ? w / logicalSize.x : 1, logicalSize.y > 0 ? h / logicalSize.y : 1}};
+    Tex t{texture,
+          logicalSize,
+          {logicalSize.x > 0 ? w / logicalSize.x : 1, logicalSize.y > 0 ? h / logicalSize.y : 1}};
     if (!freeIds_.empty()) {
         TextureId id = freeIds_.back();
         freeIds_.pop_back();
@@ -83,12 +88,14 @@ TextureId SdlRenderBackend::Texture(const std::string& file) {
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (!texture) {
         if (reported_.insert(file).second)
-            Log::Warning("Image can't be loaded: " + file + " (" + IMG_GetError() + "); a placeholder is shown");
+            Log::Warning("Image can't be loaded: " + file + " (" + IMG_GetError() +
+                         "); a placeholder is shown");
         if (surface) SDL_FreeSurface(surface);
         return byFile_[file] = PlaceholderTexture();
     }
     // Sprites are laid out in the file's own pixel size; the texture may be rasterised finer.
-    Vec2 logical = ReadImageSize(file).value_or(Vec2(static_cast<float>(surface->w), static_cast<float>(surface->h)));
+    Vec2 logical =
+        ReadImageSize(file).value_or(Vec2(static_cast<float>(surface->w), static_cast<float>(surface->h)));
     bool opaque = SurfaceIsOpaque(surface);
     SDL_FreeSurface(surface);
     TextureId id = Add(texture, logical);
@@ -111,7 +118,9 @@ TextureId SdlRenderBackend::PlaceholderTexture() {
     return placeholder_;
 }
 
-Vec2 SdlRenderBackend::TextureSize(TextureId t) const { return t < textures_.size() ? textures_[t].size : Vec2{}; }
+Vec2 SdlRenderBackend::TextureSize(TextureId t) const {
+    return t < textures_.size() ? textures_[t].size : Vec2{};
+}
 
 void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rect& dst, Color color,
                                    float rotationDegrees, Vec2 pivot, bool flipX, bool flipY) {
@@ -129,7 +138,8 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         }
         // A turned plain rectangle goes through geometry.
         float c = std::cos(rotationDegrees * kDeg2Rad), s = std::sin(rotationDegrees * kDeg2Rad);
-        Vec2 corners[4] = {{dst.x, dst.y}, {dst.xMax(), dst.y}, {dst.xMax(), dst.yMax()}, {dst.x, dst.yMax()}};
+        Vec2 corners[4] = {
+            {dst.x, dst.y}, {dst.xMax(), dst.y}, {dst.xMax(), dst.yMax()}, {dst.x, dst.yMax()}};
         Vertex v[4];
         for (int i = 0; i < 4; ++i) {
             Vec2 r = corners[i] - pivot;
@@ -154,7 +164,8 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
     }
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_Texture* tex = t.texture;
-    bool tinted = ToByte(color.r) != 255 || ToByte(color.g) != 255 || ToByte(color.b) != 255 || ToByte(color.a) != 255;
+    bool tinted =
+        ToByte(color.r) != 255 || ToByte(color.g) != 255 || ToByte(color.b) != 255 || ToByte(color.a) != 255;
     // Only steady full-alpha tints and flips get copies: fades and colour ramps change every frame.
     if (software_ && rotationDegrees == 0 && (tinted || flip) && ToByte(color.a) == 255) {
         if (SDL_Texture* v = Variant(texture, color, flip)) {
@@ -179,8 +190,8 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
 }
 
 void SdlRenderBackend::SetMod(Tex& t, Color color, bool blend) {
-    uint32_t mod = (static_cast<uint32_t>(ToByte(color.r)) << 24) | (ToByte(color.g) << 16) | (ToByte(color.b) << 8) |
-                   ToByte(color.a);
+    uint32_t mod = (static_cast<uint32_t>(ToByte(color.r)) << 24) | (ToByte(color.g) << 16) |
+                   (ToByte(color.b) << 8) | ToByte(color.a);
     if (mod != t.mod) {
         SDL_SetTextureColorMod(t.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
         SDL_SetTextureAlphaMod(t.texture, ToByte(color.a));
@@ -194,8 +205,8 @@ void SdlRenderBackend::SetMod(Tex& t, Color color, bool blend) {
 }
 
 SDL_Texture* SdlRenderBackend::Variant(TextureId texture, Color color, int flip) {
-    uint32_t rgba = (static_cast<uint32_t>(ToByte(color.r)) << 24) | (ToByte(color.g) << 16) | (ToByte(color.b) << 8) |
-                    ToByte(color.a);
+    uint32_t rgba = (static_cast<uint32_t>(ToByte(color.r)) << 24) | (ToByte(color.g) << 16) |
+                    (ToByte(color.b) << 8) | ToByte(color.a);
     auto key = std::make_tuple(texture, rgba, flip);
     auto it = variants_.find(key);
     if (it != variants_.end()) {
@@ -262,8 +273,10 @@ void SdlRenderBackend::DrawLines(const Vec2* p, int n, Color color, bool closed)
 }
 
 void SdlRenderBackend::SetClipRect(const Rect* rect) {
-    if (rect) clips_[target_] = *rect;
-    else clips_.erase(target_);
+    if (rect)
+        clips_[target_] = *rect;
+    else
+        clips_.erase(target_);
     ApplyClip();
 }
 
@@ -280,7 +293,8 @@ void SdlRenderBackend::ApplyClip() {
 }
 
 TextureId SdlRenderBackend::CreateRenderTarget(int width, int height) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!t) {
         if (reported_.insert("<target>").second)
             Log::Warning(std::string("Render target can't be made: ") + SDL_GetError());
@@ -298,7 +312,8 @@ void SdlRenderBackend::SetRenderTarget(TextureId target) {
 }
 
 void SdlRenderBackend::ReleaseTexture(TextureId texture) {
-    if (texture == 0 || texture >= textures_.size() || !textures_[texture].texture || texture == placeholder_) return;
+    if (texture == 0 || texture >= textures_.size() || !textures_[texture].texture || texture == placeholder_)
+        return;
     for (const auto& [file, id] : byFile_)
         if (id == texture) return;  // image textures are shared and stay
     for (auto it = variants_.begin(); it != variants_.end();) {

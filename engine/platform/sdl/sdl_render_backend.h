@@ -47,9 +47,9 @@ protected:
 private:
     struct Tex {
         SDL_Texture* texture = nullptr;
-        Vec2 size;          // logical size (the image file's own)
-        Vec2 scale{1, 1};   // texture pixels per logical pixel
-        bool opaque = false;  // every pixel has full alpha: drawn without blending
+        Vec2 size;                   // logical size (the image file's own)
+        Vec2 scale{1, 1};            // texture pixels per logical pixel
+        bool opaque = false;         // every pixel has full alpha: drawn without blending
         uint32_t mod = 0xFFFFFFFFu;  // colour and alpha modulation last set, to skip repeats
         int blend = -1;
     };
@@ -66,7 +66,7 @@ private:
     float targetHeight_;
     TextureId target_ = 0;
     std::map<TextureId, Rect> clips_;  // per target, where one is set
-    void ApplyClip();  // of what is drawn into now: the screen or a render target
+    void ApplyClip();                  // of what is drawn into now: the screen or a render target
     bool ttfStarted_ = false;
     std::vector<Tex> textures_{Tex{}};
     std::vector<TextureId> freeIds_;

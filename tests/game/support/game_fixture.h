@@ -49,7 +49,8 @@ struct GameFixture : ::testing::Test {
         world = std::make_unique<engine::World>();
         world->AddSystem<engine::AudioSystem>();
         world->AddSystem<engine::Input>();
-        world->sceneLoaded.Add([this](const std::string& name, engine::LoadSceneMode) { loadedScenes.push_back(name); });
+        world->sceneLoaded.Add(
+            [this](const std::string& name, engine::LoadSceneMode) { loadedScenes.push_back(name); });
     }
 
     void TearDown() override {

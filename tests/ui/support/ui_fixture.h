@@ -36,7 +36,8 @@ protected:
         return rt;
     }
 
-    engine::Image& Panel(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
+    engine::Image& Panel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                         engine::Vec2 size) {
         auto& rt = Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
         return rt.gameObject().AddComponent<engine::Image>();
     }
