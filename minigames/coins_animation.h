@@ -1,7 +1,8 @@
 #pragma once
 // Pays a mini-game reward visibly: a burst of coin (or fuel) icons springs out of pointA, scatters,
 // then homes in on pointB; each landing icon adds its share of the reward and refreshes the counter.
-// Icons wait in a pool between flights.
+// Icons wait in a pool between flights. Flights may overlap: each keeps its own counts and finishes
+// (remainder, finished action) when its own icons have landed.
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,11 +53,35 @@ public:
 
     static inline engine::Handle<AudioAction> audioAction;
     static inline bool isPlaying = false;
+    // Icons of every running flight not yet landed, and of every running flight.
     static inline int countOfCoinsFlying = 0;
     static inline int countOfCoinsFlyingTotal = 0;
 
+    // A screen closed mid-flight: the rest of every flight is credited at once and its icons go
+    // back to the pool, so no credit waits for the next opening.
+    void OnDisable() override;
+    void OnDestroy() override { OnDisable(); }
+
+    // Flights of this emitter still in the air.
+    int flightsRunning() const { return static_cast<int>(flights_.size()); }
+
 private:
-    engine::Routine Spawn(int coinsGot, engine::Vec3 start, bool hidden, bool isCoin);
+    struct Flight {
+        int id = 0;
+        int amount = 0;
+        int icons = 0;
+        int flying = 0;
+        int credited = 0;
+        bool isCoin = true;
+        bool credit = true;
+        std::function<void()> onFinished;
+    };
+    engine::Routine Spawn(int flightId, engine::Vec3 start, bool hidden);
     CoinAnimationItem& TakeIcon();
-    void OnIconLanded(CoinAnimationItem& icon, int amount, int iconCount, bool isCoin);
+    void OnIconLanded(CoinAnimationItem& icon, int flightId);
+    Flight* FindFlight(int id);
+    void Credit(Flight& flight, int value);
+
+    std::vector<Flight> flights_;
+    int nextFlight_ = 1;
 };

@@ -66,6 +66,7 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
 
     World world;
     if (options_.seed) world.random().Seed(*options_.seed);
+    world.SetDevMode(options_.dev);
     Input& input = world.AddSystem<Input>(platform_->ScreenWidth(), platform_->ScreenHeight());
     Trace::Enable(options_.trace);
     world.sceneLoaded.Add([](const std::string& name, LoadSceneMode) { Trace::Line("scene", name); });

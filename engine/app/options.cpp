@@ -22,6 +22,7 @@ std::string UsageText(const std::string& program) {
            "  --scene NAME          start in that scene\n"
            "  --content-dir DIR     read game data from DIR\n"
            "  --verbose             debug log lines too\n"
+           "  --dev                 development mode: development keys, panels and test scenes\n"
            "  --help, --version\n";
 }
 
@@ -55,6 +56,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
             o.trace = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--dev") {
+            o.dev = true;
         } else if (a == "--frames") {
             char* end = nullptr;
             if (!value(v)) return bad("--frames needs a number");

@@ -19,6 +19,7 @@ struct AppOptions {
     std::string scene;       // start here instead of the first scene
     std::string contentDir;  // empty: the build's content folder
     bool verbose = false;
+    bool dev = false;  // development mode
 };
 
 struct ParsedOptions {

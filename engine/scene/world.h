@@ -167,6 +167,9 @@ public:
 
     // ---- app ----
     Random& random() { return random_; }
+    // Development mode (--dev): development keys, panels and test scenes work only here.
+    bool devMode() const { return devMode_; }
+    void SetDevMode(bool on) { devMode_ = on; }
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     void NotifyPause(bool paused);  // OnApplicationPause on every live component
@@ -210,6 +213,7 @@ private:
     FrameClock clock_;
     RoutineScheduler routines_;
     Random random_;
+    bool devMode_ = false;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::string activeScene_;

@@ -61,7 +61,11 @@ void Fortune::OnDisable() {
 void Fortune::Hide() {
     FortuneView* view = fortuneView.Get();
     if (view && view->isSpinning) return;
-    if (CoinsAnimation::countOfCoinsFlying != 0) return;
+    if (CoinsAnimation* coins = view ? view->coinsEmitter.Get() : nullptr) {
+        if (coins->flightsRunning() > 0) return;
+    } else if (CoinsAnimation::countOfCoinsFlying > 0) {
+        return;
+    }
     if (closeFrame_ < 0) closeFrame_ = world().clock().frameCount;
 }
 

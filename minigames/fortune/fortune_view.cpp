@@ -111,12 +111,10 @@ void FortuneView::ShowCandy(int candy) {
 void FortuneView::FakeSpin() {
     Fortune* f = fortune.Get();
     if (!f) return;
-    isSpinning = true;
-    if (!f->isSpinning() && !f->isDraging() && Progress::game().candy <= 0) {
-        isSpinning = false;
-        return;
-    }
+    if (!f->isSpinning() && !f->isDraging() && Progress::game().candy <= 0) return;
+    // A request refused while a prize shows leaves the screen as it was, so it can still close.
     if (f->isSpinning() || f->isDraging() || !f->canSpin) return;
+    isSpinning = true;
     f->canSpin = false;
     ArmSpinButton(false);
     StartRoutine(FakeSpinning());

@@ -9,7 +9,16 @@
 
 FreeCandyModel::FreeCandyModel(IFreeCandyView* view, std::function<void()> callBack)
     : _view(view), _callBack(std::move(callBack)) {
+    if (auto* tracked = dynamic_cast<engine::Tracked*>(view)) {
+        _viewAlive = tracked;
+        _viewTracked = true;
+    }
     if (_view) _view->Init(this);
+}
+
+IFreeCandyView* FreeCandyModel::View() const {
+    if (_viewTracked && !_viewAlive) return nullptr;
+    return _view;
 }
 
 void FreeCandyModel::OnVideoClick() {
@@ -23,41 +32,57 @@ void FreeCandyModel::ShowVideo() {
     dt = now;
     Audio::PauseBackgroundMusic();
     Audio::Pause();
+    engine::Handle<FreeCandyModel> self(this);
     AdvertWrapper::instance().ShowVarnetVideo(
-        false, kPlacement, [this](bool success) { OnVideoResult(success); }, [this] { VideoAdsIsWatched(); },
+        false, kPlacement,
+        [self](bool success) {
+            if (FreeCandyModel* model = self.Get()) {
+                model->OnVideoResult(success);
+            } else {
+                ResumeSounds();  // the panel is gone: only the sound comes back
+            }
+        },
+        [self] {
+            if (FreeCandyModel* model = self.Get()) {
+                model->VideoAdsIsWatched();
+            } else {
+                ResumeSounds();
+            }
+        },
         nullptr);
 }
 
 void FreeCandyModel::OnVideoResult(bool success) {
     if (!success) return;
     Quillop::Analytics::AnalyticsManager::Log_Event("video", "ads_watched", "fortune", -1);
-    Audio::ResumeBackgroundMusic();
-    Audio::Resume();
+    ResumeSounds();
     VideoClosed(kPlacement, 1);
 }
 
 void FreeCandyModel::VideoClosed(const std::string& /*location*/, int /*reward*/) {
     Progress::game().candy += 1;
     Progress::game().lastVideoWatchedTime = DateTime::Now().Format(_dateFormat);
-    if (_view) _view->CheckTimer();
+    if (IFreeCandyView* view = View()) view->CheckTimer();
     if (_callBack) _callBack();
 }
 
-void FreeCandyModel::VideoAdsIsWatched() {
+void FreeCandyModel::VideoAdsIsWatched() { ResumeSounds(); }
+
+void FreeCandyModel::ResumeSounds() {
     Audio::ResumeBackgroundMusic();
     Audio::Resume();
 }
 
 void FreeCandyModel::OnCloseClick() {
     Audio::PlayAction(Audio::Action::OnClick);
-    if (_view) _view->SetFreeCandyPanel(false);
+    if (IFreeCandyView* view = View()) view->SetFreeCandyPanel(false);
 }
 
 void FreeCandyModel::OnCloseNoVideoClick() {
     Audio::PlayAction(Audio::Action::OnClick);
-    if (_view) _view->SetNoVideoPanel(false);
+    if (IFreeCandyView* view = View()) view->SetNoVideoPanel(false);
 }
 
 void FreeCandyModel::SetFreeCandyPanel(bool enable) {
-    if (_view) _view->SetFreeCandyPanel(enable);
+    if (IFreeCandyView* view = View()) view->SetFreeCandyPanel(enable);
 }

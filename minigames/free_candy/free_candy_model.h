@@ -4,9 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/handle.h"
 #include "minigames/free_candy/free_candy_interfaces.h"
 
-class FreeCandyModel : public IFreeCandyController {
+// The advert's answer comes a frame or more after the request, when the screen that owned the
+// model may be gone: it reaches the model through a handle, and the model reaches its view only
+// while the view is alive.
+class FreeCandyModel : public IFreeCandyController, public engine::Tracked {
 public:
     static constexpr const char* _dateFormat = "dd.MM HH:mm:ss";
     static constexpr const char* kPlacement = "Fortune";
@@ -23,10 +27,16 @@ public:
     void OnVideoResult(bool success);
     void VideoClosed(const std::string& location, int reward);
     void VideoAdsIsWatched();
+    static void ResumeSounds();
 
     double dt = -1;
 
 private:
+    IFreeCandyView* View() const;
+
     IFreeCandyView* _view = nullptr;
+    // Set when the view is a scene component: it can die before the model.
+    engine::Handle<engine::Tracked> _viewAlive;
+    bool _viewTracked = false;
     std::function<void()> _callBack;
 };

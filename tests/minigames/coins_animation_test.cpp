@@ -95,7 +95,7 @@ TEST_F(CoinFlightTest, HiddenFuelFlights) {
         int amount;
         int fuel;
     };
-    for (const Case c : {Case{1, 1}, Case{7, 5}, Case{10, 10}}) {
+    for (const Case c : {Case{1, 1}, Case{7, 7}, Case{10, 10}, Case{3, 3}}) {
         SCOPED_TRACE(c.amount);
         Progress::gameEnergy().energy = 0;  // an empty barrel
         GameEnergy::Reset();
@@ -104,10 +104,56 @@ TEST_F(CoinFlightTest, HiddenFuelFlights) {
         finished = 0;
         UseHiddenSpace(true);
         emitter->Setup(c.amount, true, false);
-        ASSERT_GT(Fly(), 0);
         EXPECT_EQ(CoinsAnimation::countOfCoinsFlyingTotal, 5);
+        ASSERT_GT(Fly(), 0);
         EXPECT_EQ(GameEnergy::GetEnergy() - before, c.fuel);
     }
+}
+
+// Two flights in the air at once (a kind paying coins and fuel, two coin prizes close together):
+// each finishes when its own icons have landed, and together they credit the sum of both.
+TEST_F(CoinFlightTest, OverlappingFlightsEachFinishOnTheirOwnIcons) {
+    struct Case {
+        int first, second;
+        int gapFrames;
+    };
+    for (const Case c : {Case{150, 250, 3}, Case{50, 50, 0}, Case{350, 150, 20}}) {
+        SCOPED_TRACE(c.first);
+        int before = Progress::game().currency;
+        std::vector<int> order;
+        emitter->OnAnimationFinished = [&] { order.push_back(1); };
+        emitter->Setup(c.first, false, true);
+        Frames(c.gapFrames);
+        emitter->OnAnimationFinished = [&] { order.push_back(2); };
+        emitter->Setup(c.second, false, true);
+        int icons = CoinsAnimation::GetCoinsCount(c.first) + CoinsAnimation::GetCoinsCount(c.second);
+        EXPECT_LE(CoinsAnimation::countOfCoinsFlying, icons);
+        for (int i = 0; i < 60 * 20 && order.size() < 2; ++i) {
+            Frame();
+            ASSERT_GE(CoinsAnimation::countOfCoinsFlying, 0);
+            if (order.empty()) EXPECT_GT(CoinsAnimation::countOfCoinsFlying, 0);
+        }
+        ASSERT_EQ(order.size(), 2u);
+        EXPECT_EQ(CoinsAnimation::countOfCoinsFlying, 0);
+        EXPECT_EQ(CoinsAnimation::countOfCoinsFlyingTotal, 0);
+        EXPECT_EQ(emitter->flightsRunning(), 0);
+        EXPECT_EQ(Progress::game().currency - before, c.first + c.second);
+        EXPECT_FALSE(CoinsAnimation::isPlaying);
+    }
+}
+
+// A screen closed while coins fly still pays the whole prize, at once.
+TEST_F(CoinFlightTest, ClosingMidFlightCreditsTheRest) {
+    int before = Progress::game().currency;
+    emitter->Setup(250, false, true);
+    Frames(10);
+    emitter->gameObject().SetActive(false);
+    EXPECT_EQ(Progress::game().currency - before, 250);
+    EXPECT_EQ(CoinsAnimation::countOfCoinsFlying, 0);
+    EXPECT_EQ(finished, 1);
+    emitter->gameObject().SetActive(true);
+    Frames(120);
+    EXPECT_EQ(Progress::game().currency - before, 250);  // nothing lands twice
 }
 
 TEST_F(CoinFlightTest, DisplayOnlyFlightCreditsNothing) {

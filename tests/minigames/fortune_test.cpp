@@ -301,6 +301,31 @@ TEST_F(FortuneTest, BackKeyDuringASpinIsDroppedAndClosesAfterIt) {
     EXPECT_FLOAT_EQ(fortune->CurrentAngle(), angle);
 }
 
+// Taps on the sectors while a prize shows are refused without locking the wheel: it still closes.
+TEST_F(FortuneTest, SectorTapDuringThePrizeLeavesTheWheelClosable) {
+    Progress::game().candy = 2;
+    Open();
+    for (size_t i = 0; i < fortune->sectors.size(); ++i)
+        fortune->weight[i] = fortune->sectors[i]->sectorType == Type::Revive ? 10 : 0;
+    view->FakeSpin();
+    bool showing = false;
+    for (int i = 0; i < 60 * 12 && !showing; ++i) {
+        Frame();
+        showing = view->animWinRevive && view->animWinRevive->gameObject().activeSelf();
+    }
+    ASSERT_TRUE(showing);
+    ASSERT_FALSE(fortune->canSpin);
+    for (auto& sector : fortune->sectors) sector->OnPress();
+    EXPECT_FALSE(view->isSpinning);
+    fortune->Hide();
+    Frames(2);
+    EXPECT_FALSE(view->gameObject().activeSelf());
+    EXPECT_EQ(Progress::game().candy, 1);  // the refused taps took nothing
+    view->Show({});
+    Frame();
+    EXPECT_TRUE(fortune->canSpin);
+}
+
 TEST_F(FortuneTest, SpinRunsWhileTimeIsStopped) {
     Progress::game().candy = 1;
     Open();

@@ -90,3 +90,60 @@ TEST_F(FreeCandyTest, DatesWithoutAYear) {
 }
 
 }  // namespace
+
+namespace {
+
+// A provider with a video to show: it keeps the answer for the test to give later.
+struct HeldVideoProvider : DesktopAdvertProvider {
+    std::function<void(bool)>* held;
+    explicit HeldVideoProvider(std::function<void(bool)>* slot) : held(slot) {}
+    bool IsRewardedVideoAvailable(const std::string&) override { return true; }
+    void ShowRewardedVideo(const std::string&, std::function<void(bool)> onFinished) override {
+        *held = std::move(onFinished);
+    }
+};
+
+// The video's answer arrives after the wheel's scene (and the panel with it) was unloaded: it
+// grants nothing to a panel that is gone and touches none of it.
+TEST_F(FreeCandyTest, AnswerAfterThePanelIsGoneGrantsNothing) {
+    std::function<void(bool)> answer;
+    AdvertWrapper::SetProvider(std::make_unique<HeldVideoProvider>(&answer));
+    auto model = std::make_unique<FreeCandyModel>(view, [&] { ++granted; });
+    model->OnVideoClick();
+    ASSERT_TRUE(answer);
+    model.reset();
+    engine::Component::Destroy(&view->gameObject());
+    Frame();
+    answer(true);
+    Frames(2);
+    EXPECT_EQ(Progress::game().candy, 0);
+    EXPECT_TRUE(Progress::game().lastVideoWatchedTime.empty());
+    EXPECT_EQ(granted, 0);
+
+    // With the panel alive the same answer grants the candy.
+    auto& object = world->CreateObject("FreeCandy2");
+    auto& alive = object.AddComponent<FreeCandyView>();
+    FreeCandyModel kept(&alive, [&] { ++granted; });
+    Seconds(0.5);
+    kept.OnVideoClick();
+    answer(true);
+    EXPECT_EQ(Progress::game().candy, 1);
+    EXPECT_EQ(granted, 1);
+    AdvertWrapper::SetProvider(nullptr);
+}
+
+// The panel dies while its model lives on: the answer still pays, the view is not touched.
+TEST_F(FreeCandyTest, AnswerAfterOnlyTheViewIsGone) {
+    std::function<void(bool)> answer;
+    AdvertWrapper::SetProvider(std::make_unique<HeldVideoProvider>(&answer));
+    FreeCandyModel model(view, nullptr);
+    model.OnVideoClick();
+    engine::Component::Destroy(&view->gameObject());
+    Frame();
+    answer(true);
+    model.OnCloseClick();
+    EXPECT_EQ(Progress::game().candy, 1);
+    AdvertWrapper::SetProvider(nullptr);
+}
+
+}  // namespace
