@@ -1,0 +1,167 @@
+#pragma once
+// What combat needs of the floors above it: the race controller, the player's car, Bob, the HUD and
+// the race's effect pools. Each is an interface with do-nothing defaults; the owner registers an
+// implementation (a component) when its object starts, and combat reads the null object until then.
+//
+// Registering: CombatLink::RegisterRace(*this) from the race controller, RegisterCar from the car,
+// RegisterPlayer from Bob, RegisterHud from the HUD, RegisterEffects from the pools' adapter.
+// Each registration is a weak handle: it reads as absent once the component is gone.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/object/component.h"
+#include "engine/object/game_object.h"
+#include "world/pickups/collectible_type.h"
+
+class EnemyController;
+
+// The race controller (RaceLogic).
+class ICombatRace {
+public:
+    virtual ~ICombatRace() = default;
+    virtual void Collect(CollectibleItemType /*type*/, int /*amount*/) {}
+    virtual void CheckRevive() {}
+    virtual void OnLevelFinished() {}
+    // The main boss died: bank the race and end the trip.
+    virtual void EndGame() {}
+    virtual bool RaceIsFinished() const { return false; }
+    virtual bool canRevive() const { return true; }
+    virtual void SetCanRevive(bool) {}
+    virtual bool canSpawnBoosters() const { return true; }
+    virtual void SetCanSpawnBoosters(bool) {}
+    virtual bool isMainBoss() const { return false; }
+    virtual void SetIsMainBoss(bool) {}
+    // The one-shot callback for Bob's return into the car after a revive (replaces an earlier one).
+    virtual void SetOnCarRevived(std::function<void()>) {}
+    // Raised when Bob dies (the main boss stops its fight); nullptr when the race has none.
+    virtual engine::Event<>* PlayerOnDie() { return nullptr; }
+    // A skill started ("AirStrike", "Thunderstorm", "FallBall", "DoubleCoins", "DoubleRevive",
+    // "Drones", "Pepper").
+    virtual void OnSkillUsed(const std::string& /*skill*/) {}
+    // The fraction of a running skill's time left, −1 when it ends.
+    virtual void UpdateSkillTime(float /*fraction*/, const std::string& /*skill*/) {}
+    // The race is a test drive (no booster counting).
+    virtual bool isTestLevel() const { return false; }
+    // The coin magnet was bought for this race.
+    virtual bool boughtMagnet() const { return false; }
+};
+
+// The player's car (CarController).
+class ICombatCar {
+public:
+    virtual ~ICombatCar() = default;
+    // The car's body object (tagged "CarMain"); nullptr without a car.
+    virtual engine::GameObject* Body() { return nullptr; }
+    virtual bool Enabled() const { return false; }
+    // Negative: damage of that size.
+    virtual void Wound(float /*value*/) {}
+    // A boss-kind enemy touched the car; the car decides (an invulnerable car kills it).
+    virtual void BossCollision(EnemyController& /*boss*/) {}
+    // A shock bullet stops the car's weapon for that long.
+    virtual void TakeShockBullet(float /*seconds*/) {}
+    // Health as a fraction of the maximum, 1 when unknown.
+    virtual float HealthFraction() const { return 1; }
+    // A booster (turbo, berserk, repair) is running.
+    virtual bool BoosterRunning() const { return false; }
+    // The weapon's nearest live target ahead of a point, for rockets whose target died.
+    virtual engine::GameObject* FrontTarget(engine::Vec2 /*from*/) { return nullptr; }
+    // The race camera shakes while a skill (thunderstorm) runs.
+    virtual void ShakeCamera(bool /*on*/) {}
+};
+
+// Bob (PlayerController).
+class ICombatPlayer {
+public:
+    virtual ~ICombatPlayer() = default;
+    virtual engine::GameObject* Body() { return nullptr; }
+    virtual bool IsInCar() const { return true; }
+    virtual bool IsDead() const { return false; }
+    virtual void Wound(float /*value*/) {}
+    virtual void BossCollision(EnemyController& /*boss*/) {}
+    virtual void TakeShockBullet(float /*seconds*/) {}
+    // His speech bubble by shout name: "KillEnemy", "KillSentinel", "Drones", "Storm", "AirStrike".
+    virtual void ShowShout(std::string_view /*shout*/) {}
+    // What his gun aims at (the drones shoot at it); nullptr when nothing.
+    virtual engine::GameObject* WeaponTarget() { return nullptr; }
+};
+
+// The race HUD (GUILogic).
+class ICombatHud {
+public:
+    virtual ~ICombatHud() = default;
+    // The boss-fight banner.
+    virtual void ShowAnimBoss() {}
+    // Flies a boss's coins from a screen point to the counter and credits them as enemy coins.
+    // False when the HUD can't: the caller then credits them itself.
+    virtual bool FlyBossCoins(engine::Vec2 /*screenPoint*/, int /*coins*/) { return false; }
+};
+
+// The race's effect and object pools (Pool, NewPool).
+class ICombatEffects {
+public:
+    virtual ~ICombatEffects() = default;
+    // A pooled effect or object by template name at a point, or following an object; active.
+    // nullptr when there is none.
+    virtual engine::GameObject* Animate(const std::string& /*name*/, engine::Vec3 /*position*/) {
+        return nullptr;
+    }
+    virtual engine::GameObject* Animate(const std::string& /*name*/, engine::GameObject* /*followed*/) {
+        return nullptr;
+    }
+    // A free skill actor by name, inactive, for the caller to place and activate.
+    virtual engine::GameObject* SkillActor(const std::string& /*name*/) { return nullptr; }
+};
+
+class CombatLink {
+public:
+    template <class T>
+    static void RegisterRace(T& c) {
+        race_ = Keep(c);
+    }
+    template <class T>
+    static void RegisterCar(T& c) {
+        car_ = Keep(c);
+    }
+    template <class T>
+    static void RegisterPlayer(T& c) {
+        player_ = Keep(c);
+    }
+    template <class T>
+    static void RegisterHud(T& c) {
+        hud_ = Keep(c);
+    }
+    template <class T>
+    static void RegisterEffects(T& c) {
+        effects_ = Keep(c);
+    }
+    static void UnregisterAll() {
+        race_.Reset(), car_.Reset(), player_.Reset(), hud_.Reset(), effects_.Reset();
+    }
+
+    // The registered implementation, or the do-nothing default. Never null.
+    static ICombatRace& Race() { return Get<ICombatRace>(race_); }
+    static ICombatCar& Car() { return Get<ICombatCar>(car_); }
+    static ICombatPlayer& Player() { return Get<ICombatPlayer>(player_); }
+    static ICombatHud& Hud() { return Get<ICombatHud>(hud_); }
+    static ICombatEffects& Effects() { return Get<ICombatEffects>(effects_); }
+    static bool HasRace() { return race_.Alive(); }
+    static bool HasCar() { return car_.Alive(); }
+    static bool HasPlayer() { return player_.Alive(); }
+
+private:
+    template <class T>
+    static engine::Handle<engine::Component> Keep(T& c) {
+        return engine::Handle<engine::Component>(static_cast<engine::Component*>(&c));
+    }
+    template <class I>
+    static I& Get(const engine::Handle<engine::Component>& h) {
+        static I fallback;
+        if (auto* i = dynamic_cast<I*>(h.Get())) return *i;
+        return fallback;
+    }
+    static inline engine::Handle<engine::Component> race_, car_, player_, hud_, effects_;
+};
