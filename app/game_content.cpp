@@ -13,6 +13,7 @@
 #include "menus/comics/comics_scenes.h"
 #include "menus/menu_window_scenes.h"
 #include "minigames/minigame_scenes.h"
+#include "race/loader/trip_scene.h"
 #include "services/service_installer.h"
 #include "world/world_templates.h"
 
@@ -27,6 +28,7 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     if (!world.GetSystem<engine::AudioSystem>()) world.AddSystem<engine::AudioSystem>(platform.audio());
     RegisterStartupScenes(world);
     RegisterPlaceholderScenes(world);
+    trip_scene::RegisterTripScene(world);
     RegisterMenuWindowScenes(world);
     RegisterComicsScenes(world);
     RegisterGalleryDemo(world);

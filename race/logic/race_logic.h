@@ -1,0 +1,165 @@
+#pragma once
+// The race controller: one component of the race scene, reached through RaceLogic::instance().
+// The race loader calls Init at its last stage; from then on the controller owns the car and Bob,
+// measures the distance and the progress through the location every frame, counts the race's
+// coins and candy, applies every pickup (Collect), offers and performs the revive, changes the
+// location and ends the race (Bob's death, the end of the fourth location, the main boss), banking
+// the race's coins and candy into the saved state exactly once.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/object/component.h"
+#include "engine/time/routine.h"
+#include "world/pickups/collectible_item.h"
+#include "world/race_link_world.h"
+
+class CarController;
+class PlayerController;
+class LevelGenerator;
+
+namespace engine {
+class GameObject;
+}
+
+class RaceLogic : public engine::Component, public IWorldRace {
+public:
+    using OnRevive = std::function<void()>;
+    // How the race ended; None while it runs.
+    enum class RaceEnd { None, PlayerDied, TripFinished, MainBossKilled };
+
+    // Distance units per distance coin, by location number - 1.
+    static constexpr int DISTANCE_COINS_DELIMER[4] = {20, 8, 5, 3};
+    static constexpr float kDistanceErrorStep = 80;
+
+    float moneyRecieveCoof = 1.0f;
+    int candiesCollected = 0;
+    engine::Handle<LevelGenerator> generator;
+    engine::Handle<CarController> car;
+    engine::Handle<PlayerController> player;
+    engine::Handle<engine::GameObject> carObject;     // the car's root object (also the bare mover)
+    engine::Handle<engine::GameObject> playerObject;  // Bob's object
+    engine::Event<> reviveEvent;
+    bool isRevived = false;
+    bool canSpawnBoosters = true;
+    bool carDead = false;
+    bool playerDead = false;
+    bool reviveShowed = false;
+    bool diedAlready = false;
+    int _prevDistanceCoins = 0;
+    engine::Vec2 startPos;
+    int candyOnLevel = 0;
+    float _finishPosition = 0;
+    int _currentLevel = 1;
+    float _distanceErrorLength = 0;
+    bool _distanceErrorFixed = true;
+    float _distanceErrorStart = 0;
+    float _distanceErrorOffset = 0;
+    float previousInOutPlayerPosition = 0;
+    bool playerIsInCar = true;
+    bool playerInHouse = false;
+    bool isMainBoss = false;
+    engine::Handle<engine::GameObject> carTransform;  // the HUD's target: Bob
+    float finishPosition = 1000;
+    std::function<void()> onFire, onJump, offFire, onSkill;
+    engine::Vec3 realStartPos;
+    int dist = 0;
+    bool PausesNotNeedREVIVE = false;
+    bool isGameCompleted = false;
+    float tmpDistance = 0;
+    int cachedDistanceMoney = 0;
+    std::function<void()> _onCarRevived;
+    RaceEnd raceEnd = RaceEnd::None;
+    bool moneyBanked = false;
+
+    // Per-race statics (reset by Init, except the ones that live from race to race).
+    static inline bool boughtMagnet = false;
+    static inline bool boughtTripleRockets = false;
+    static inline float TripleRocketsCoof_1 = 1, TripleRocketsCoof_2 = 1, TripleRocketsCoof_3 = 1,
+                        TripleRocketsCoof_4 = 1;
+    static inline engine::Event<> playerOnDie;
+    static inline std::string lastCandyColor = "red";
+    static inline std::vector<std::string> levelsToTrack;
+
+    // The race scene's controller (also while it is disabled), or null outside a race.
+    static RaceLogic* instance();
+
+    // Starts the race: x is the length of the current location as the level generator returned it.
+    static void Init(float x, bool useCar = true, bool useGUI = true);
+    static void Collect(CollectibleItem::Type cType, int cAmount);
+    static void TrackLevelComplete();
+
+    // Counters: a larger value pushes the new total to the HUD.
+    int collectedCoins() const { return _collectedCoins; }
+    int enemyKilledCoins() const { return _enemmyKilledCoins; }
+    int distanceCoins() const { return _distanceCoins; }
+    int allCoins() const { return _allCoins; }
+    void SetCollectedCoins(int v);
+    void SetEnemyKilledCoins(int v);
+    void SetDistanceCoins(int v);
+    bool canRevive() const { return _canRevive; }
+    void SetCanRevive(bool v) override { _canRevive = v; }
+    bool RaceIsFinished() const override { return playerDead; }
+
+    void InitCar();
+    void InitGUI();
+    int GetCarNumberByName() const;
+    void CheckMoneyCoof();
+    void OnSkillUsed(const std::string& type);
+    void UpdateSkillTime(float f, const std::string& type);
+    void WaitForPlayerToPickCar(std::function<void()> onCarRevive) { _onCarRevived = std::move(onCarRevive); }
+    void OnPlayerHouseState(bool runIn) { playerInHouse = runIn; }
+
+    // Deaths, revive, location change and ends.
+    void car_OnDie();
+    void car_Out();
+    void car_In();
+    void CheckRevive() override;
+    void SetRevive();
+    void player_OnDie();
+    void OnLevelFinished();
+    void SetupNextLevel();
+    void OnChangeLocationEnded();
+    void LoadNextLevel(int currentLevel);
+    void SetupHUD();
+    void FinishGame();
+    void EndGame();
+    void ShowFinishWindowOnGameFinished();
+    void SendMoneyToBank();
+    void CheckDistancePercent(float percent, bool win);
+    // One step of the per-frame accounting.
+    void Accounting();
+
+    // IWorldRace
+    void CollectPickup(CollectibleItemType type, int amount) override { RaceLogic::Collect(type, amount); }
+    void SetLastCandyColor(const std::string& color) override { lastCandyColor = color; }
+    void SetCanSpawnBoosters(bool v) override { canSpawnBoosters = v; }
+    bool CarDead() const override { return carDead; }
+    bool PlayerIsInCar() const override { return playerIsInCar; }
+    bool IsPlayerInHouse() const override { return playerInHouse; }
+    int CandiesCollected() const override { return candiesCollected; }
+    engine::Event<>* ReviveEvent() override { return &reviveEvent; }
+    engine::GameObject* CarObject() const override { return carObject.Get(); }
+    engine::GameObject* BobObject() const override { return playerObject.Get(); }
+    void SpawnCarAt(engine::Vec3 position) override;
+
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool _canRevive = true;
+    int _collectedCoins = 0;
+    int _enemmyKilledCoins = 0;
+    int _distanceCoins = 0;
+    int _allCoins = 0;
+    engine::EventToken animStartedToken_ = 0;
+    engine::EventToken animFinishedToken_ = 0;
+
+    void UpdateTotal();
+    float BobX() const;
+    void EndRace(RaceEnd end);
+};
