@@ -28,7 +28,7 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     if (!world.GetSystem<engine::AudioSystem>()) world.AddSystem<engine::AudioSystem>(platform.audio());
     RegisterStartupScenes(world);
     RegisterPlaceholderScenes(world);
-    trip_scene::RegisterTripScene(world);
+    trip_scene::RegisterTripScene(world);  // replaces the stand-in race
     RegisterMenuWindowScenes(world);
     RegisterComicsScenes(world);
     RegisterGalleryDemo(world);

@@ -11,6 +11,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/scene/world.h"
+#include "race/logic/race_combat_link.h"
 #include "world/level/level_generator.h"
 
 namespace {
@@ -42,6 +43,9 @@ RaceLogic* RaceLogic::instance() {
 void RaceLogic::OnEnable() {
     engine::World::Current().Service<RaceLogicSlot>().cached = this;
     WorldRaceLink::Register(*this);
+    auto& link = gameObject().GetOrAddComponent<RaceCombatLink>();
+    link.race = this;
+    CombatLink::RegisterRace(link);
 }
 
 void RaceLogic::OnDisable() {
