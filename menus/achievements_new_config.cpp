@@ -6,20 +6,15 @@
 #include "core/progress/progress.h"
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
+#include "engine/scene/world.h"
 
-namespace {
-std::unique_ptr<AchievementsNew_Config> g_instance;
-}
-
-AchievementsNew_Config& AchievementsNew_Config::instance() {
-    if (g_instance) return *g_instance;
-    g_instance = std::make_unique<AchievementsNew_Config>();
+AchievementsNew_Config::AchievementsNew_Config(engine::World&) {
     auto text = engine::Resources::TryLoadText("Achievements_new");
-    if (!text) return *g_instance;
+    if (!text) return;
     auto doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.contains("Achievs") || !doc["Achievs"].is_array()) {
         engine::Log::Warning("Achievements_new: not a missions table; no missions this run");
-        return *g_instance;
+        return;
     }
     for (const auto& a : doc["Achievs"]) {
         if (!a.is_object()) continue;
@@ -27,12 +22,17 @@ AchievementsNew_Config& AchievementsNew_Config::instance() {
         ach.Name = a.value("Name", "");
         ach.Description = a.value("Description", "");
         ach.ValueToWin = a.value("ValueToWin", 0);
-        g_instance->Achievs.push_back(std::move(ach));
+        Achievs.push_back(std::move(ach));
     }
-    return *g_instance;
 }
 
-void AchievementsNew_Config::ResetInstance() { g_instance.reset(); }
+AchievementsNew_Config& AchievementsNew_Config::instance() {
+    return engine::World::Current().Service<AchievementsNew_Config>();
+}
+
+void AchievementsNew_Config::ResetInstance() {
+    engine::World::Current().DropService<AchievementsNew_Config>();
+}
 
 void AchievementsNew_Config::BumpMissionCounter(int index, int step) {
     auto& list = instance().Achievs;

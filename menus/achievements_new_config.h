@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class World;
+}
+
 class AchievementsNew_Config {
 public:
     struct Ach {
@@ -14,7 +18,11 @@ public:
 
     std::vector<Ach> Achievs;
 
-    // Loaded on first use; an empty table when the asset is missing or unreadable.
+    AchievementsNew_Config() = default;
+    // The World's table, loaded from the asset; an empty one when it is missing or unreadable.
+    explicit AchievementsNew_Config(engine::World& world);
+
+    // The current World's table (made on first use).
     static AchievementsNew_Config& instance();
     static void ResetInstance();
 

@@ -8,14 +8,21 @@
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
 #include "engine/object/game_object.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 
+namespace {
+template <class T>
+engine::SceneSlot<T>& Slot() {
+    return engine::World::Current().Service<engine::SceneSlot<T>>();
+}
+}  // namespace
+
+bool MiniGamesTimerManager::HasInstance() { return Slot<MiniGamesTimerManager>().Get() != nullptr; }
+
 MiniGamesTimerManager& MiniGamesTimerManager::Instance() {
-    if (!_instance) {
-        engine::GameObject& object = engine::World::Current().CreateObject(kObjectName);
-        auto& manager = object.AddComponent<MiniGamesTimerManager>();
-        _instance = &manager;  // OnEnable registers it too once the object is live
-    }
+    // OnEnable registers a scene's manager too once its object is live.
+    auto& manager = Slot<MiniGamesTimerManager>().GetOrMake(kObjectName);
     auto& game = Progress::game();
     if (!game.minigamesTimeReseted) {
         game.minigamesTimeReseted = true;
@@ -23,7 +30,7 @@ MiniGamesTimerManager& MiniGamesTimerManager::Instance() {
         game.lastGameManPlayedDate = now;
         game.lastHiddenPlayedDate = now;
     }
-    return *_instance;
+    return manager;
 }
 
 MiniGamesTimerManager& MiniGamesTimerManager::AddWithSettings(engine::GameObject& object) {
@@ -42,7 +49,9 @@ MiniGamesTimerManager& MiniGamesTimerManager::AddWithSettings(engine::GameObject
     return manager;
 }
 
-void MiniGamesTimerManager::OnEnable() { _instance = this; }
+void MiniGamesTimerManager::OnEnable() {
+    world().Service<engine::SceneSlot<MiniGamesTimerManager>>().Set(this);
+}
 
 std::string MiniGamesTimerManager::NowText() { return DateTime::Now().Format(dateFormat); }
 
@@ -93,8 +102,10 @@ double MiniGamesTimerManager::TimeLeftForHidden() {
     return TimeLeft(Progress::game().lastHiddenPlayedDate, timeNeededForHidden, "hidden-object");
 }
 
+GameManTimeManager* GameManTimeManager::Instance() { return Slot<GameManTimeManager>().Get(); }
+
 void GameManTimeManager::OnEnable() {
-    _instance = this;
+    world().Service<engine::SceneSlot<GameManTimeManager>>().Set(this);
     if (gameObject().parent() == nullptr && gameObject().isLive()) world().DontDestroyOnLoad(gameObject());
 }
 

@@ -22,7 +22,7 @@ public:
     // The current instance; created on demand (with both cooldowns 0) when none exists. The first
     // access in the life of a saved state stamps both dates with now.
     static MiniGamesTimerManager& Instance();
-    static bool HasInstance() { return static_cast<bool>(_instance); }
+    static bool HasInstance();
 
     // Adds a manager with the cooldowns of the settings file to a scene object.
     static MiniGamesTimerManager& AddWithSettings(engine::GameObject& object);
@@ -49,21 +49,16 @@ private:
     static std::optional<double> ElapsedFor(std::string& storedDate, const char* what);
     static bool CanPlay(std::string& storedDate, double cooldown, const char* what);
     static double TimeLeft(std::string& storedDate, double cooldown, const char* what);
-
-    static inline engine::Handle<MiniGamesTimerManager> _instance;
 };
 
 // A minute-based cooldown of the grid game that nothing asks yet; kept across scene loads.
 class GameManTimeManager : public engine::Component {
 public:
     static constexpr const char* dateFormat = "yyyy.dd.MM HH:mm:ss";
-    static GameManTimeManager* Instance() { return _instance.Get(); }
+    static GameManTimeManager* Instance();
 
     void OnEnable() override;
     bool CanPlay() const;
 
     int timeNeeded = 0;  // minutes
-
-private:
-    static inline engine::Handle<GameManTimeManager> _instance;
 };

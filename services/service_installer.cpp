@@ -20,7 +20,8 @@ public:
     }
 };
 
-bool g_eventsForwarded = false;
+// Put in a World once the services' events are forwarded to the core's there.
+struct EventsForwarded {};
 
 }  // namespace
 
@@ -44,8 +45,9 @@ void InstallServices() {
     c.loadGameSaves = [] { GameCenterWrapper::LoadGameSaves(); };
     c.showCloudProgress = [] { GameCenterWrapper::ShowCloudProgress(); };
 
-    if (!g_eventsForwarded) {
-        g_eventsForwarded = true;
+    engine::World& world = engine::World::Current();
+    if (!world.FindService<EventsForwarded>()) {
+        world.Service<EventsForwarded>();
         GameCenterWrapper::OnAvailableSaveFound().Add([] { ServiceCalls::OnAvailableSaveFound().Raise(); });
         AchievementsManager::OnAchievementsLoaded().Add([] { ServiceCalls::OnAchievementsLoaded().Raise(); });
     }

@@ -1,23 +1,24 @@
 #include "core/achievements/achievement_reporter.h"
 
+#include "engine/scene/world.h"
+
 namespace {
 class NullAchievementReporter final : public IAchievementReporter {
 public:
     void CheckAchievementForCompletion(const AchievementItem&) override {}
 };
 
-std::unique_ptr<IAchievementReporter>& Slot() {
-    static std::unique_ptr<IAchievementReporter> slot;
-    return slot;
-}
+// The World's reporter.
+struct ReporterOfWorld {
+    std::unique_ptr<IAchievementReporter> reporter = std::make_unique<NullAchievementReporter>();
+};
 }  // namespace
 
 void AchievementReporting::Install(std::unique_ptr<IAchievementReporter> reporter) {
-    Slot() = std::move(reporter);
+    engine::World::Current().Service<ReporterOfWorld>().reporter =
+        reporter ? std::move(reporter) : std::make_unique<NullAchievementReporter>();
 }
 
 IAchievementReporter& AchievementReporting::Current() {
-    static NullAchievementReporter silent;
-    auto& slot = Slot();
-    return slot ? *slot : static_cast<IAchievementReporter&>(silent);
+    return *engine::World::Current().Service<ReporterOfWorld>().reporter;
 }

@@ -13,11 +13,6 @@
 #include "engine/scene/world.h"
 
 namespace {
-engine::Handle<InGameAchievementsManager>& InstanceHandle() {
-    static engine::Handle<InGameAchievementsManager> handle;
-    return handle;
-}
-
 struct ItemFinder {
     const std::string& wanted;
     AchievementItem* found = nullptr;
@@ -31,20 +26,12 @@ struct ItemFinder {
 constexpr double kSecondsPerDay = 24.0 * 3600.0;
 }  // namespace
 
-InGameAchievementsManager* InGameAchievementsManager::InstanceOrNull() { return InstanceHandle().Get(); }
-
-InGameAchievementsManager& InGameAchievementsManager::Instance() {
-    if (auto* existing = InstanceHandle().Get()) return *existing;
-    auto& world = engine::World::Current();
-    engine::GameObject& object = world.CreateObject(kObjectName);
-    world.DontDestroyOnLoad(object);
-    auto& manager = object.AddComponent<InGameAchievementsManager>();
-    InstanceHandle() = &manager;
-    return manager;
+InGameAchievementsManager* InGameAchievementsManager::InstanceOrNull() {
+    return engine::World::Current().FindPersistentComponent<InGameAchievementsManager>(kObjectName);
 }
 
-void InGameAchievementsManager::OnDestroy() {
-    if (InstanceHandle().Get() == this) InstanceHandle().Reset();
+InGameAchievementsManager& InGameAchievementsManager::Instance() {
+    return engine::World::Current().PersistentComponent<InGameAchievementsManager>(kObjectName);
 }
 
 AchievementItem* InGameAchievementsManager::Find(ProgressRecords::Achievements& record,

@@ -47,8 +47,6 @@ public:
     // The achievement of that name in a record, nullptr when the record has none.
     static AchievementItem* Find(ProgressRecords::Achievements& record, const std::string& name);
 
-    void OnDestroy() override;
-
 private:
     std::vector<std::string> prepared_;  // names, in Setup order
 };

@@ -4,10 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
+#include "engine/scene/world.h"
 
 namespace {
-std::unique_ptr<AudioActionManager> g_instance;
-
 bool ReadPlayType(const nlohmann::json& v, AudioAction::PlayType& out) {
     if (v.is_number_integer()) {
         int i = v.get<int>();
@@ -29,14 +28,15 @@ bool ReadPlayType(const nlohmann::json& v, AudioAction::PlayType& out) {
 }
 }  // namespace
 
-AudioActionManager& AudioActionManager::instance() {
-    if (g_instance) return *g_instance;
-    g_instance = std::make_unique<AudioActionManager>();
-    if (auto text = engine::Resources::LoadText(kAssetName)) FromText(*text, *g_instance, kAssetName);
-    return *g_instance;
+AudioActionManager::AudioActionManager(engine::World&) {
+    if (auto text = engine::Resources::LoadText(kAssetName)) FromText(*text, *this, kAssetName);
 }
 
-void AudioActionManager::ResetInstance() { g_instance.reset(); }
+AudioActionManager& AudioActionManager::instance() {
+    return engine::World::Current().Service<AudioActionManager>();
+}
+
+void AudioActionManager::ResetInstance() { engine::World::Current().DropService<AudioActionManager>(); }
 
 bool AudioActionManager::FromText(std::string_view text, AudioActionManager& out, std::string_view source) {
     auto doc = nlohmann::json::parse(text, nullptr, false);

@@ -8,11 +8,19 @@
 
 #include "core/audio/audio_action.h"
 
+namespace engine {
+class World;
+}
+
 class AudioActionManager {
 public:
     static constexpr const char* kAssetName = "Audio/AudioActionManager";
 
-    // The table, loaded on first use; an empty one when the asset is missing or unreadable.
+    AudioActionManager() = default;
+    // The World's table, loaded from the asset; an empty one when it is missing or unreadable.
+    explicit AudioActionManager(engine::World& world);
+
+    // The current World's table (made on first use).
     static AudioActionManager& instance();
     static void ResetInstance();
     static bool FromText(std::string_view text, AudioActionManager& out, std::string_view source);

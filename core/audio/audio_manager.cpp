@@ -8,15 +8,9 @@
 #include "engine/scene/world.h"
 
 AudioManager* AudioManager::instance() {
-    if (isDestroyed) return nullptr;
-    if (AudioManager* m = _instance.Get()) return m;
     engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return nullptr;
-    engine::GameObject& object = world->CreateObject(kObjectName);
-    world->DontDestroyOnLoad(object);
-    AudioManager& manager = object.AddComponent<AudioManager>();
-    _instance = &manager;
-    return &manager;
+    if (!world || world->FindService<ShutDown>()) return nullptr;
+    return &world->PersistentComponent<AudioManager>(kObjectName);
 }
 
 void AudioManager::Awake() {
@@ -32,7 +26,7 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::OnDestroy() {
-    if (world().quitRequested()) isDestroyed = true;
+    if (world().quitRequested()) world().Service<ShutDown>();
     actions_.clear();
 }
 

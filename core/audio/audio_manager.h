@@ -24,7 +24,6 @@ public:
 
     // The player, made on first use; nullptr once it was destroyed (shutdown) or with no world.
     static AudioManager* instance();
-    static inline bool isDestroyed = false;
 
     SoundSource Play(const std::string& clip, float volume, bool loop);
     SoundSource PlayBackgroundMusic(const std::string& clip, float volume, bool loop);
@@ -94,5 +93,6 @@ private:
     bool _enabledSound = true;
     bool _enabledMusic = true;
 
-    static inline engine::Handle<AudioManager> _instance;
+    // Put in its World when the player went at shutdown: no new one is made after that.
+    struct ShutDown {};
 };

@@ -5,17 +5,17 @@
 #include "engine/core/log.h"
 #include "engine/data/preference_store.h"
 #include "engine/data/resources.h"
+#include "engine/scene/world.h"
 
 namespace {
 
-std::optional<std::filesystem::path>& DataPathOverride() {
-    static std::optional<std::filesystem::path> path;
-    return path;
-}
+// The data folder a World was told to use instead of its store's folder.
+struct DataPathOfWorld {
+    std::optional<std::filesystem::path> path;
+};
 
-std::unique_ptr<ConfigSettings>& LoadedSettings() {
-    static std::unique_ptr<ConfigSettings> settings;
-    return settings;
+std::optional<std::filesystem::path>& DataPathOverride() {
+    return engine::World::Current().Service<DataPathOfWorld>().path;
 }
 
 void OverrideFromEnvironment(std::string& value, const char* name) {
@@ -62,10 +62,8 @@ void Config::ReportUnreadable(const std::string& source, const std::string& erro
     engine::Log::Error("Configuration " + source + " can't be read: " + error + "; " + fallback);
 }
 
-ConfigSettings& ConfigSettings::Instance() {
-    auto& settings = LoadedSettings();
-    if (settings) return *settings;
-    settings = std::make_unique<ConfigSettings>();
+ConfigSettings::ConfigSettings(engine::World&) {
+    ConfigSettings* settings = this;
     if (auto text = engine::Resources::LoadText("ConfigSettings")) {
         std::string error;
         if (!XML::DeserializeInto(*text, *settings, &error, "ConfigSettings")) {
@@ -92,7 +90,8 @@ ConfigSettings& ConfigSettings::Instance() {
     OverrideFromEnvironment(settings->httpAddress, "DROVIK_CONFIG_ADDRESS");
     OverrideFromEnvironment(settings->username, "DROVIK_CONFIG_USERNAME");
     OverrideFromEnvironment(settings->password, "DROVIK_CONFIG_PASSWORD");
-    return *settings;
 }
 
-void ConfigSettings::ResetInstance() { LoadedSettings().reset(); }
+ConfigSettings& ConfigSettings::Instance() { return engine::World::Current().Service<ConfigSettings>(); }
+
+void ConfigSettings::ResetInstance() { engine::World::Current().DropService<ConfigSettings>(); }

@@ -7,6 +7,10 @@
 // configuration store come with no built-in value: the asset leaves them empty, and a settings
 // file "config_settings.xml" in the user's data folder or the environment (DROVIK_CONFIG_ADDRESS,
 // DROVIK_CONFIG_USERNAME, DROVIK_CONFIG_PASSWORD) supplies them. They are never logged or written.
+namespace engine {
+class World;
+}
+
 class ConfigSettings {
 public:
     static constexpr std::string_view kXmlName = "ConfigSettings";
@@ -16,9 +20,14 @@ public:
     std::string password;
     bool useCache = false;  // Config::Load prefers copies in the persistent data folder
 
-    // Loaded on first use; defaults when the asset is missing or unreadable.
+    ConfigSettings() = default;
+    // The World's settings: the asset (defaults when it is missing or unreadable), then the
+    // user's settings file and the environment.
+    explicit ConfigSettings(engine::World& world);
+
+    // The current World's settings (made on first use).
     static ConfigSettings& Instance();
-    // Tests: forget the loaded settings so the next Instance() loads again.
+    // Forgets the loaded settings so the next Instance() loads again.
     static void ResetInstance();
 
     template <class V>

@@ -43,23 +43,17 @@ std::string TimerText(double seconds) {
 }  // namespace
 
 GameEnergy* GameEnergy::instance() {
-    if (GameEnergy* e = _instance.Get()) return e;
     engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return nullptr;
-    engine::GameObject& object = world->CreateObject(kObjectName);
-    world->DontDestroyOnLoad(object);
-    GameEnergy& energy = object.AddComponent<GameEnergy>();
-    _instance = &energy;
-    return &energy;
+    return world ? &world->PersistentComponent<GameEnergy>(kObjectName) : nullptr;
 }
 
 bool GameEnergy::Init() { return instance() != nullptr; }
 
 void GameEnergy::Reset() {
-    if (GameEnergy* old = _instance.Get()) {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (GameEnergy* old = world ? world->FindPersistentComponent<GameEnergy>(kObjectName) : nullptr) {
         old->SetEnabled(false);
         old->world().Destroy(&old->gameObject());
-        _instance.Reset();
     }
     instance();
 }

@@ -86,5 +86,4 @@ private:
     DateTime p_lastAddvertDate;
     DateTime nextFullBarrel_;
     int overlayToken_ = 0;
-    static inline engine::Handle<GameEnergy> _instance;
 };

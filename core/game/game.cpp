@@ -21,8 +21,6 @@ constexpr const char* kStateNames[] = {
     "None", "Preloader", "Menu",    "Comics",    "Garage",      "Trip", "PausedRace", "PreRace",
     "Race", "Finish",    "Fortune", "PrevState", "FinalComics", "Map",  "Settings",   "mailBox"};
 
-bool g_handlersAttached = false;
-
 }  // namespace
 
 const char* Game::SceneName(Scene scene) {
@@ -41,20 +39,16 @@ std::string Game::StateName(gameState state) {
 }
 
 Game* Game::instance() {
-    if (Game* g = _game.Get()) return g;
     engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return nullptr;
-    engine::GameObject& object = world->CreateObject(kObjectName);
-    Game& game = object.AddComponent<Game>();
-    _game = &game;
-    world->DontDestroyOnLoad(object);
-    if (!g_handlersAttached) {
-        g_handlersAttached = true;
-        ServiceCalls::OnAvailableSaveFound().Add([] { OnSavesLoaded(); });
-        ServiceCalls::OnAchievementsLoaded().Add([] { OnAchievementsLoaded(); });
-    }
+    return world ? &world->PersistentComponent<Game>(kObjectName) : nullptr;
+}
+
+void Game::Awake() {
+    // The World's service events, followed for as long as the game manager lives.
+    serviceEvents_[0] = engine::Subscription(ServiceCalls::OnAvailableSaveFound(), [] { OnSavesLoaded(); });
+    serviceEvents_[1] =
+        engine::Subscription(ServiceCalls::OnAchievementsLoaded(), [] { OnAchievementsLoaded(); });
     InGameAchievementsManager::Instance().Init();
-    return &game;
 }
 
 bool Game::Init() { return instance() != nullptr; }

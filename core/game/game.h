@@ -82,6 +82,7 @@ public:
     const std::string& preloaderSceneName() const override;
     void SetPreloaderSceneName(const std::string& name) override { GameBase::SetPreloaderSceneName(name); }
 
+    void Awake() override;
     void Start() override;
 
     // ---- state ----
@@ -100,6 +101,6 @@ public:
     static void ResetStatics();
 
 private:
-    static inline engine::Handle<Game> _game;
+    engine::Subscription serviceEvents_[2];
     engine::Handle<mailBoxView> _mailBoxView;
 };

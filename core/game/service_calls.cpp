@@ -1,6 +1,7 @@
 #include "core/game/service_calls.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -24,23 +25,21 @@ ServiceCalls MakeDefaults() {
     return c;
 }
 
-ServiceCalls& Storage() {
-    static ServiceCalls calls = MakeDefaults();
-    return calls;
-}
+// The World's calls and their two events.
+struct ServiceCallsOfWorld {
+    ServiceCalls calls = MakeDefaults();
+    engine::Event<> availableSaveFound;
+    engine::Event<> achievementsLoaded;
+};
+
+ServiceCallsOfWorld& OfWorld() { return engine::World::Current().Service<ServiceCallsOfWorld>(); }
 
 }  // namespace
 
-ServiceCalls& ServiceCalls::Current() { return Storage(); }
+ServiceCalls& ServiceCalls::Current() { return OfWorld().calls; }
 
-void ServiceCalls::Restore() { Storage() = MakeDefaults(); }
+void ServiceCalls::Restore() { OfWorld().calls = MakeDefaults(); }
 
-engine::Event<>& ServiceCalls::OnAvailableSaveFound() {
-    static engine::Event<> event;
-    return event;
-}
+engine::Event<>& ServiceCalls::OnAvailableSaveFound() { return OfWorld().availableSaveFound; }
 
-engine::Event<>& ServiceCalls::OnAchievementsLoaded() {
-    static engine::Event<> event;
-    return event;
-}
+engine::Event<>& ServiceCalls::OnAchievementsLoaded() { return OfWorld().achievementsLoaded; }

@@ -26,7 +26,7 @@ struct ServiceCalls {
     std::function<void()> showCloudProgress;
     std::function<bool()> cloudRestoreOpened;
 
-    // The calls in use.
+    // The calls in use in the current World.
     static ServiceCalls& Current();
     // Back to the quiet stand-ins.
     static void Restore();

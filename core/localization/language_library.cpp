@@ -7,13 +7,9 @@
 
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
+#include "engine/scene/world.h"
 
 namespace {
-
-std::unique_ptr<LanguageLibrary>& Slot() {
-    static std::unique_ptr<LanguageLibrary> library;
-    return library;
-}
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -27,16 +23,11 @@ std::string LanguagePart(const std::string& code) {
 
 }  // namespace
 
-LanguageLibrary& LanguageLibrary::Get() {
-    auto& slot = Slot();
-    if (!slot) {
-        slot.reset(new LanguageLibrary());
-        slot->Load();
-    }
-    return *slot;
-}
+LanguageLibrary::LanguageLibrary(engine::World&) { Load(); }
 
-void LanguageLibrary::Reload() { Slot().reset(); }
+LanguageLibrary& LanguageLibrary::Get() { return engine::World::Current().Service<LanguageLibrary>(); }
+
+void LanguageLibrary::Reload() { engine::World::Current().DropService<LanguageLibrary>(); }
 
 void LanguageLibrary::Load() {
     auto text = engine::Resources::LoadText("localization/languages");

@@ -16,11 +16,16 @@ struct LanguageInfo {
 
 using LanguageTable = std::map<std::string, std::string>;
 
+namespace engine {
+class World;
+}
+
 class LanguageLibrary {
 public:
-    // The library read from content (once; Reload reads again).
+    // The current World's library, read from content on first use (Reload reads again).
     static LanguageLibrary& Get();
     static void Reload();
+    explicit LanguageLibrary(engine::World& world);
 
     const std::vector<LanguageInfo>& languages() const { return languages_; }
     const LanguageInfo* Find(const std::string& code) const;
@@ -40,7 +45,6 @@ public:
     static std::string CultureFromLocale(const std::string& locale);
 
 private:
-    LanguageLibrary() = default;
     void Load();
     std::vector<LanguageInfo> languages_;
     std::map<std::string, std::string> systemNames_;  // language part -> English name

@@ -2,16 +2,20 @@
 
 #include "engine/core/log.h"
 #include "engine/data/preference_store.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 
-LocalizationManagerDrovik& LocalizationManagerDrovik::instance() {
-    if (auto* m = _instance.Get()) return *m;
-    engine::GameObject& object = engine::World::Current().CreateObject(kObjectName);
-    auto& manager = object.AddComponent<LocalizationManagerDrovik>();
-    _instance = &manager;
-    if (manager.code_.empty()) manager.Load(manager.LoadLanguageCode());
-    return manager;
+namespace {
+engine::SceneSlot<LocalizationManagerDrovik>& Slot() {
+    return engine::World::Current().Service<engine::SceneSlot<LocalizationManagerDrovik>>();
+}
+}  // namespace
+
+LocalizationManagerDrovik& LocalizationManagerDrovik::instance() { return Slot().GetOrMake(kObjectName); }
+
+LocalizationManagerDrovik::LabelTable& LocalizationManagerDrovik::Labels() {
+    return engine::World::Current().Service<LabelTable>();
 }
 
 void LocalizationManagerDrovik::Awake() {
@@ -78,25 +82,27 @@ std::string LocalizationManagerDrovik::Resolve(const std::string& code, Language
 
 void LocalizationManagerDrovik::Load(const std::string& code) {
     code_ = Resolve(code, table_);
-    s_table = table_;
-    if (!s_loaded) {
-        s_loaded = true;
+    LabelTable& labels = Labels();
+    labels.table = table_;
+    if (!labels.loaded) {
+        labels.loaded = true;
         engine::Text::SetLocalizer([](const std::string& key) { return LookUp(key); });
     }
     engine::Text::RelocalizeAll();
 }
 
 std::optional<std::string> LocalizationManagerDrovik::LookUp(const std::string& key) {
-    if (!s_loaded) {
-        if (auto* m = _instance.Get()) {
+    LabelTable& labels = Labels();
+    if (!labels.loaded) {
+        if (auto* m = Slot().Get()) {
             m->Load(m->code_.empty() ? m->LoadLanguageCode() : m->code_);
         } else {
-            Resolve(PickLanguage("currentlyLanguageCode"), s_table);
-            s_loaded = true;
+            Resolve(PickLanguage("currentlyLanguageCode"), labels.table);
+            labels.loaded = true;
             engine::Text::SetLocalizer([](const std::string& k) { return LookUp(k); });
         }
     }
-    auto it = s_table.find(key);
-    if (it == s_table.end()) return std::nullopt;
+    auto it = labels.table.find(key);
+    if (it == labels.table.end()) return std::nullopt;
     return it->second;
 }

@@ -47,8 +47,10 @@ private:
     void Load(const std::string& code);
     std::string code_;
     LanguageTable table_;
-    static inline engine::Handle<LocalizationManagerDrovik> _instance;
-    // The table labels read from: the one loaded last.
-    static inline LanguageTable s_table;
-    static inline bool s_loaded = false;
+    // The table labels read from, the one loaded last: its World's.
+    struct LabelTable {
+        LanguageTable table;
+        bool loaded = false;
+    };
+    static LabelTable& Labels();
 };

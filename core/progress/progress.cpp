@@ -2,12 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/data/preference_store.h"
+#include "engine/scene/world.h"
 
 namespace {
 
 StartingCatalogueSource& CatalogueSource() {
-    static StartingCatalogueSource source;
-    return source;
+    return engine::World::Current().Service<StartingCatalogueSource>();
 }
 
 void AddMissing(ProgressRecords::ItemsList& items, const std::vector<std::string>& names) {
@@ -18,6 +18,8 @@ void AddMissing(ProgressRecords::ItemsList& items, const std::vector<std::string
 }  // namespace
 
 Progress::Progress() : p_cars(kCarCount) {}
+
+Progress::Progress(engine::World&) : Progress() { Load(); }
 
 void Progress::cars(std::vector<CarUpgrades> value) {
     if (value.size() < kCarCount) value.resize(kCarCount);

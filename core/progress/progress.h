@@ -83,6 +83,8 @@ public:
     static void SetStartingCatalogue(StartingCatalogueSource source);
 
     Progress();
+    // The World's instance: loaded from the World's preference store.
+    explicit Progress(engine::World& world);
 
 private:
     friend class ProgressBase<Progress>;

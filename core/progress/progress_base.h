@@ -8,30 +8,24 @@
 
 #include "core/progress/progress_saver.h"
 #include "core/progress/progress_store.h"
+#include "engine/scene/world.h"
 
 template <class T>
 class ProgressBase {
 public:
     virtual ~ProgressBase() = default;
 
-    // The single instance; the first use creates it, loads every field, grants the starting data and
-    // puts the saver on the persistent object "_progress" (when a world runs).
-    static T& instance() {
-        if (!p_instance) {
-            p_instance = std::make_unique<T>();
-            p_instance->LoadAllFields();
-            p_instance->SetupStartingProgressData();
-            EnsureSaver();
-        }
-        return *p_instance;
-    }
-    // Puts the saver on "_progress" in the running world unless it is there already (the start-up
-    // calls this once its world runs, in case the saved state was first used before).
+    // The current World's one instance (its service). The World's first request makes it: T's
+    // constructor taking the World calls Load(), which reads every field, grants the starting data
+    // and puts the saver on the persistent object "_progress".
+    static T& instance() { return engine::World::Current().Service<T>(); }
+    // Puts the saver on "_progress" in the current world unless it is there already.
     static void EnsureSaver() {
-        if (!saver_.Alive()) saver_ = ProgressSaver::AttachToCurrentWorld([] { return Save(); });
+        auto& saver = engine::World::Current().PersistentComponent<ProgressSaver>(ProgressSaver::kObjectName);
+        if (!saver.save) saver.save = [] { return Save(); };
     }
     static T& GetInstance() { return instance(); }
-    static bool HasInstance() { return p_instance != nullptr; }
+    static bool HasInstance() { return engine::World::Current().FindService<T>() != nullptr; }
 
     // Writes every stored field and commits them in one durable transaction.
     // False (logged by the store) when the commit failed; the entries then stay pending.
@@ -65,15 +59,18 @@ public:
         static_cast<T*>(this)->StoredFields(visitor);
     }
 
-    // Forgets the instance, so the next use loads it again (tests, and a profile swap).
-    static void DropInstance() { p_instance.reset(); }
+    // Forgets the instance, so the next use loads it again (a profile swap).
+    static void DropInstance() { engine::World::Current().DropService<T>(); }
 
 protected:
-    static inline std::unique_ptr<T> p_instance;
+    // Called once by T's constructor that takes the World.
+    void Load() {
+        LoadAllFields();
+        static_cast<T*>(this)->SetupStartingProgressData();
+        EnsureSaver();
+    }
 
 private:
-    static inline engine::Handle<ProgressSaver> saver_;
-
     void LoadAllFields() {
         LoadVisitor visitor;
         static_cast<T*>(this)->StoredFields(visitor);

@@ -7,13 +7,7 @@
 #include "core/config/xml.h"
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
-
-namespace {
-std::unique_ptr<PriceConfig>& Slot() {
-    static std::unique_ptr<PriceConfig> slot;
-    return slot;
-}
-}  // namespace
+#include "engine/scene/world.h"
 
 const PriceConfig::Achievements::AchievementValue* PriceConfig::Achievements::Find(
     std::string_view entryName) const {
@@ -34,17 +28,14 @@ bool PriceConfig::FromText(std::string_view text, PriceConfig& out, std::string_
     return true;
 }
 
-PriceConfig& PriceConfig::instance() {
-    auto& slot = Slot();
-    if (!slot) {
-        slot = std::make_unique<PriceConfig>();
-        if (auto text = engine::Resources::LoadText(kAssetName)) FromText(*text, *slot, kAssetName);
-        slot->SetupAchievements();
-    }
-    return *slot;
+PriceConfig::PriceConfig(engine::World&) {
+    if (auto text = engine::Resources::LoadText(kAssetName)) FromText(*text, *this, kAssetName);
+    SetupAchievements();
 }
 
-void PriceConfig::ResetInstance() { Slot().reset(); }
+PriceConfig& PriceConfig::instance() { return engine::World::Current().Service<PriceConfig>(); }
+
+void PriceConfig::ResetInstance() { engine::World::Current().DropService<PriceConfig>(); }
 
 void PriceConfig::SetupAchievements(const std::vector<std::string>& fieldNames) {
     auto& list = achievements.achievementsList;

@@ -8,6 +8,10 @@
 
 #include "core/config/xml_fields.h"
 
+namespace engine {
+class World;
+}
+
 class PriceConfig {
 public:
     struct Energy {
@@ -97,8 +101,10 @@ public:
 
     // The economy values, loaded on first use (empty ones when the asset is missing or
     // unreadable), with the achievement list set in step with the saved achievement record.
-    static PriceConfig& instance();
-    static void ResetInstance();  // the next use loads again (tests)
+    static PriceConfig& instance();  // the current World's (made on first use)
+    static void ResetInstance();     // the next use loads again
+    PriceConfig() = default;
+    explicit PriceConfig(engine::World& world);  // the World's, loaded from the asset
     static bool FromText(std::string_view text, PriceConfig& out, std::string_view source = {});
 
     // Keeps one entry per field of the saved achievement record: appends an empty entry (goal 0)

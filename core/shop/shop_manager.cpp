@@ -6,13 +6,7 @@
 #include "core/config/xml.h"
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
-
-namespace {
-std::unique_ptr<ShopManager>& Slot() {
-    static std::unique_ptr<ShopManager> slot;
-    return slot;
-}
-}  // namespace
+#include "engine/scene/world.h"
 
 bool ShopManager::FromText(std::string_view text, ShopManager& out, std::string_view source) {
     std::string error;
@@ -26,17 +20,14 @@ bool ShopManager::FromText(std::string_view text, ShopManager& out, std::string_
     return true;
 }
 
-ShopManager& ShopManager::instance() {
-    auto& slot = Slot();
-    if (!slot) {
-        slot = std::make_unique<ShopManager>();
-        // Resources logs a missing asset itself; the empty catalogue then stands in.
-        if (auto text = engine::Resources::LoadText(kAssetName)) FromText(*text, *slot, kAssetName);
-    }
-    return *slot;
+ShopManager::ShopManager(engine::World&) {
+    // Resources logs a missing asset itself; the empty catalogue then stands in.
+    if (auto text = engine::Resources::LoadText(kAssetName)) FromText(*text, *this, kAssetName);
 }
 
-void ShopManager::ResetInstance() { Slot().reset(); }
+ShopManager& ShopManager::instance() { return engine::World::Current().Service<ShopManager>(); }
+
+void ShopManager::ResetInstance() { engine::World::Current().DropService<ShopManager>(); }
 
 const ShopManager::Item* ShopManager::Find(const std::vector<Item>& list, std::string_view itemName) {
     for (const Item& item : list)

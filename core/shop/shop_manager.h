@@ -8,6 +8,10 @@
 
 #include "core/config/xml_fields.h"
 
+namespace engine {
+class World;
+}
+
 class ShopManager {
 public:
     struct Item {
@@ -55,9 +59,13 @@ public:
         v("startingLevel", startingLevel);
     }
 
-    // The catalogue, loaded on first use; an empty one when the asset is missing or unreadable.
+    ShopManager() = default;
+    // The World's catalogue, loaded from the asset; an empty one when it is missing or unreadable.
+    explicit ShopManager(engine::World& world);
+
+    // The current World's catalogue (made on first use).
     static ShopManager& instance();
-    // Drops the loaded catalogue so that the next use loads it again (tests).
+    // Drops the loaded catalogue so that the next use loads it again.
     static void ResetInstance();
     // Reads a catalogue from asset text; false (and `out` untouched) when it isn't one.
     static bool FromText(std::string_view text, ShopManager& out, std::string_view source = {});

@@ -3,31 +3,23 @@
 #include "engine/anim/animation_player.h"
 #include "engine/core/handle.h"
 #include "engine/object/game_object.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 
 namespace {
-engine::Handle<Utilities>& InstanceHandle() {
-    static engine::Handle<Utilities> handle;
-    return handle;
+engine::SceneSlot<Utilities>& Slot() {
+    return engine::World::Current().Service<engine::SceneSlot<Utilities>>();
 }
 }  // namespace
 
-Utilities* Utilities::instanceOrNull() { return InstanceHandle().Get(); }
+Utilities* Utilities::instanceOrNull() { return Slot().Get(); }
 
-Utilities& Utilities::instance() {
-    if (Utilities* existing = InstanceHandle().Get()) return *existing;
-    engine::GameObject& object = engine::World::Current().CreateObject(kObjectName);
-    Utilities& made = object.AddComponent<Utilities>();
-    InstanceHandle() = &made;
-    return made;
-}
+Utilities& Utilities::instance() { return Slot().GetOrMake(kObjectName); }
 
-void Utilities::instance(Utilities* value) { InstanceHandle() = value; }
+void Utilities::instance(Utilities* value) { Slot().Set(value); }
 
-void Utilities::OnDestroy() {
-    if (InstanceHandle().Get() == this) InstanceHandle().Reset();
-}
+void Utilities::OnDestroy() { world().Service<engine::SceneSlot<Utilities>>().Forget(this); }
 
 engine::Routine Utilities::WaitForRealSeconds(float time) {
     // The clock adds up frame lengths, so allow for rounding: 60 frames of 1/60 s make one second.

@@ -41,18 +41,17 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
         }
     }
 
-    // The saved game lives in the data folder. If the store can't be opened the game still runs,
-    // on a store in memory, and says so.
+    // The World owns the saved game's store. It lives in the data folder; if it can't be opened the
+    // game still runs, on the World's store in memory, and says so.
+    World world;
     dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     std::string dbPath = (std::filesystem::path(dataDir_) / "prefs.db").string();
-    if (auto store = PreferenceStore::Open(dbPath)) {
-        InstallPrefs(std::move(store));
-    } else {
+    if (auto store = PreferenceStore::Open(dbPath))
+        world.InstallService(std::move(store));
+    else
         Log::Error("The saved game can't be kept this time: " + dbPath + " can't be opened");
-        InstallPrefs(PreferenceStore::Open(":memory:"));
-    }
 
     std::optional<InputScript> script;
     if (!options_.inputFile.empty()) {
@@ -64,7 +63,6 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
         }
     }
 
-    World world;
     if (options_.seed) world.random().Seed(*options_.seed);
     world.SetDevMode(options_.dev);
     Input& input = world.AddSystem<Input>(platform_->ScreenWidth(), platform_->ScreenHeight());
@@ -138,7 +136,7 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
 
     // The quit path: everything that saves on quit does so now, then the store is flushed.
     world.NotifyQuit();
-    Prefs().Save();
+    world.Service<PreferenceStore>().Save();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -19,12 +20,20 @@ bool Exec(sqlite3* db, const char* sql) {
     return true;
 }
 
-std::unique_ptr<PreferenceStore>& Installed() {
-    static std::unique_ptr<PreferenceStore> store;
-    return store;
-}
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
 
 }  // namespace
+
+PreferenceStore::PreferenceStore() : path_(":memory:") {
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        Log::Error("Preference store: can't open a store in memory; nothing will be kept");
+        if (db_) sqlite3_close(db_);
+        db_ = nullptr;
+        return;
+    }
+    Exec(db_, kCreateTable);
+}
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) {
     sqlite3* db = nullptr;
@@ -41,11 +50,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
         Exec(db, "PRAGMA journal_mode=WAL;");
         Exec(db, "PRAGMA synchronous=FULL;");
     }
-    if (!Exec(db,
-              "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-              "value);") ||
-        !store->LoadAll())
-        return nullptr;
+    if (!Exec(db, kCreateTable) || !store->LoadAll()) return nullptr;
     return store;
 }
 
@@ -128,6 +133,7 @@ std::set<std::string> PreferenceStore::Keys() const {
 
 bool PreferenceStore::Save() {
     if (!HasPendingChanges()) return true;
+    if (!db_) return false;
     if (!Exec(db_, "BEGIN IMMEDIATE;")) return false;
     bool ok = true;
     if (deleteAll_) ok = Exec(db_, "DELETE FROM prefs;");
@@ -175,11 +181,13 @@ bool PreferenceStore::Save() {
     return true;
 }
 
-PreferenceStore& Prefs() {
-    if (!Installed()) Installed() = PreferenceStore::Open(":memory:");
-    return *Installed();
-}
+PreferenceStore& Prefs() { return World::Current().Service<PreferenceStore>(); }
 
-void InstallPrefs(std::unique_ptr<PreferenceStore> store) { Installed() = std::move(store); }
+void InstallPrefs(std::unique_ptr<PreferenceStore> store) {
+    if (store)
+        World::Current().InstallService(std::move(store));
+    else
+        World::Current().DropService<PreferenceStore>();
+}
 
 }  // namespace engine

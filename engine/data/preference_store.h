@@ -17,6 +17,8 @@ class PreferenceStore {
 public:
     // path ":memory:" opens a private in-memory database (tests).
     static std::unique_ptr<PreferenceStore> Open(const std::string& path);
+    // An empty private store in memory: what a World uses until the program installs its opened one.
+    PreferenceStore();
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -52,8 +54,10 @@ private:
     bool deleteAll_ = false;
 };
 
-// The store the running game uses. Until one is installed, an in-memory store serves.
+// The store of the current World (its service): the program installs the opened one; a World
+// without one makes an empty store in memory on first use.
 PreferenceStore& Prefs();
+// Gives the current World this store (null: the next use makes an empty one in memory).
 void InstallPrefs(std::unique_ptr<PreferenceStore> store);
 
 }  // namespace engine

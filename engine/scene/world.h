@@ -150,13 +150,29 @@ public:
     void DropService() {
         DropServiceAt(std::type_index(typeid(T)));
     }
+    // Hands the T over and forgets it, or null (a test's next run of the program on the same store).
+    template <class T>
+    std::unique_ptr<T> TakeService() {
+        auto it = servicesByType_.find(std::type_index(typeid(T)));
+        if (it == servicesByType_.end()) return nullptr;
+        std::unique_ptr<T> taken;
+        for (auto& holder : services_)
+            if (holder->get() == it->second) taken = std::move(static_cast<ServiceHolder<T>&>(*holder).value);
+        DropServiceAt(std::type_index(typeid(T)));
+        return taken;
+    }
+    // The persistent component of that name made so far, or null (makes none).
+    template <class T>
+    T* FindPersistentComponent(const std::string& name) const {
+        auto it = persistentComponents_.find(name);
+        T* found = it == persistentComponents_.end() ? nullptr : dynamic_cast<T*>(it->second.Get());
+        return found && !found->gameObject().isDestroyed() ? found : nullptr;
+    }
     // The one component T on a persistent object of that name, made on first use (and again if
-    // that object was destroyed).
+    // that object was destroyed, even while its destruction waits for the end of the frame).
     template <class T>
     T& PersistentComponent(const std::string& name) {
-        auto it = persistentComponents_.find(name);
-        if (it != persistentComponents_.end())
-            if (T* found = dynamic_cast<T*>(it->second.Get())) return *found;
+        if (T* found = FindPersistentComponent<T>(name)) return *found;
         GameObject* object = FindPersistentRoot(name);
         if (!object) { object = &persistent_->CreateObject(name); }
         T* component = object->GetComponent<T>();

@@ -7,6 +7,7 @@
 #include "core/quit/quit_game.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "menus/interface_controllers_view.h"
@@ -14,19 +15,23 @@
 #include "minigames/fortune/fortune_view.h"
 #include "minigames/menu_bus.h"
 
-void Fortune::Show(std::function<void()> callback) {
-    if (!p_instance) {
-        engine::World* world = engine::World::CurrentOrNull();
-        Fortune* found = world ? world->FindObjectOfType<Fortune>(true) : nullptr;
-        if (!found) {
-            engine::Log::Warning("Fortune: the scene \"Fortune\" is not loaded; the wheel can't open");
-            return;
-        }
-        p_instance = found;
+Fortune* Fortune::instance() {
+    auto& slot = engine::World::Current().Service<engine::SceneSlot<Fortune>>();
+    if (Fortune* shown = slot.Get()) return shown;
+    Fortune* found = slot.GetOrFind(true);
+    if (found)
         if (FortuneView* view = found->gameObject().GetComponent<FortuneView>()) view->UpdateValues();
+    return found;
+}
+
+void Fortune::Show(std::function<void()> callback) {
+    Fortune* wheel = instance();
+    if (!wheel) {
+        engine::Log::Warning("Fortune: the scene \"Fortune\" is not loaded; the wheel can't open");
+        return;
     }
-    p_instance->callbackSpinEnded = std::move(callback);
-    p_instance->gameObject().SetActive(true);
+    wheel->callbackSpinEnded = std::move(callback);
+    wheel->gameObject().SetActive(true);
 }
 
 void Fortune::OnEnable() {

@@ -18,11 +18,12 @@ class FortuneView;
 class Fortune : public FortuneBase {
 public:
     engine::Handle<engine::Button> btnClose;
-    static inline engine::Handle<Fortune> p_instance;
     std::function<void()> callbackSpinEnded;
     engine::Handle<FortuneView> fortuneView;
     std::vector<engine::Handle<FortuneSector>> sectors;
 
+    // The wheel in use: the one loaded in the scenes (its view refreshed when first found), or null.
+    static Fortune* instance();
     // Opens the wheel that is loaded (the playroom's path is FortuneView::Show).
     static void Show(std::function<void()> callback);
     // The close request: dropped while a spin or a coin flight runs.

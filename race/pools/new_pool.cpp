@@ -1,23 +1,23 @@
 #include "race/pools/new_pool.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 
 using engine::GameObject;
 
+namespace {
+engine::SceneSlot<NewPool>& Slot() { return engine::World::Current().Service<engine::SceneSlot<NewPool>>(); }
+}  // namespace
+
 NewPool& NewPool::instance() {
-    if (NewPool* p = _instance.Get()) return *p;
-    engine::World& w = engine::World::Current();
-    if (NewPool* found = w.FindObjectOfType<NewPool>(true)) {
-        _instance = found;
-        return *found;
-    }
-    GameObject& go = w.CreateObject("NewPool");
-    NewPool& p = go.AddComponent<NewPool>();
-    storageOnScene = &go;
-    _instance = &p;
-    return p;
+    if (NewPool* found = Slot().GetOrFind(true)) return *found;
+    NewPool& made = Slot().GetOrMake("NewPool");
+    made.storageOnScene = &made.gameObject();
+    return made;
 }
+
+NewPool* NewPool::existing() { return Slot().Get(); }
 
 GameObject* NewPool::Storage() {
     // A pool found in the scene keeps its copies on its own object.
@@ -67,6 +67,4 @@ GameObject* NewPool::Get(const std::string& name) {
     return copy;
 }
 
-void NewPool::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
-}
+void NewPool::OnDestroy() { world().Service<engine::SceneSlot<NewPool>>().Forget(this); }

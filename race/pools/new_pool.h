@@ -21,12 +21,12 @@ public:
 
     // The copies per name, the most recently pushed last (taken from the back first).
     std::map<std::string, std::vector<engine::Handle<engine::GameObject>>> pool;
-    static inline engine::Handle<engine::GameObject> storageOnScene;
+    engine::Handle<engine::GameObject> storageOnScene;  // the object made for a new pool
 
     // The pool of the scene: the one found there, otherwise a new object "NewPool" that also holds the
     // copies.
     static NewPool& instance();
-    static NewPool* existing() { return _instance.Get(); }
+    static NewPool* existing();
 
     // Preloads every skill actor.
     void Init();
@@ -40,5 +40,4 @@ public:
 
 private:
     engine::GameObject* Storage();
-    static inline engine::Handle<NewPool> _instance;
 };

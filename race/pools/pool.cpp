@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/render/renderer.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 
 using engine::GameObject;
@@ -49,20 +50,22 @@ constexpr std::pair<Pool::Objects, Preload> kObjects[] = {
 
 }  // namespace
 
+namespace {
+engine::SceneSlot<Pool>& Slot() { return engine::World::Current().Service<engine::SceneSlot<Pool>>(); }
+}  // namespace
+
 Pool& Pool::instance() {
-    if (Pool* p = _instance.Get()) return *p;
-    engine::World& w = engine::World::Current();
-    if (Pool* found = w.FindObjectOfType<Pool>(true)) {
-        found->isCached = true;
-        _instance = found;
+    if (Pool* registered = Slot().Get()) return *registered;
+    if (Pool* found = Slot().GetOrFind(true)) {
+        found->isCached = true;  // one laid out in the scene
         return *found;
     }
-    GameObject& go = w.CreateObject("Pool");
-    Pool& p = go.AddComponent<Pool>();
-    p.CreatePool(&go);
-    _instance = &p;
-    return p;
+    Pool& made = Slot().GetOrMake("Pool");
+    made.CreatePool(&made.gameObject());
+    return made;
 }
+
+Pool* Pool::existing() { return Slot().Get(); }
 
 void Pool::Init() {
     Pool& p = instance();
@@ -127,6 +130,4 @@ void Pool::SetParticleSystemSortingLayer(GameObject* g, const std::string& layer
         r->SetSortingLayerName(target);
 }
 
-void Pool::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
-}
+void Pool::OnDestroy() { world().Service<engine::SceneSlot<Pool>>().Forget(this); }

@@ -46,7 +46,7 @@ public:
     // The pool of the scene: the one found there, otherwise a new object "Pool".
     static Pool& instance();
     // The pool if one exists; never makes one.
-    static Pool* existing() { return _instance.Get(); }
+    static Pool* existing();
     // Fills the pool once with every effect and object it keeps.
     static void Init();
 
@@ -69,5 +69,4 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<Pool> _instance;
 };

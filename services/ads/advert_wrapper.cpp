@@ -15,31 +15,22 @@ struct AdvertWrapper::Request {
 
 namespace {
 
-struct State {
+struct AdvertState {
     std::unique_ptr<IAdvertProvider> provider = std::make_unique<DesktopAdvertProvider>();
     std::function<void()> audioResumer;
-    engine::Handle<AdvertWrapper> instance;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+AdvertState& S() { return engine::World::Current().Service<AdvertState>(); }
 
 }  // namespace
 
 AdvertWrapper& AdvertWrapper::instance() {
-    State& s = S();
-    if (AdvertWrapper* w = s.instance.Get()) return *w;
-    engine::World& world = engine::World::Current();
-    engine::GameObject& o = world.CreateObject(kObjectName);
-    AdvertWrapper& w = o.AddComponent<AdvertWrapper>();
-    world.DontDestroyOnLoad(o);
-    s.instance = &w;
-    return w;
+    return engine::World::Current().PersistentComponent<AdvertWrapper>(kObjectName);
 }
 
-bool AdvertWrapper::HasInstance() { return S().instance.Alive(); }
+bool AdvertWrapper::HasInstance() {
+    return engine::World::Current().FindPersistentComponent<AdvertWrapper>(kObjectName) != nullptr;
+}
 
 void AdvertWrapper::Init() { Provider().Init(); }
 
@@ -189,10 +180,6 @@ void AdvertWrapper::OnApplicationPause(bool paused) {
     Provider().OnApplicationPause(paused);
 }
 
-void AdvertWrapper::OnDestroy() {
-    if (S().instance.Get() == this) S().instance.Reset();
-}
-
 void AdvertWrapper::SetAudioResumer(std::function<void()> resume) { S().audioResumer = std::move(resume); }
 
 void AdvertWrapper::ResumeAudio() {
@@ -205,7 +192,4 @@ void AdvertWrapper::SetProvider(std::unique_ptr<IAdvertProvider> provider) {
     S().provider = provider ? std::move(provider) : std::make_unique<DesktopAdvertProvider>();
 }
 
-AdsWrapper& AdsWrapper::instance() {
-    static AdsWrapper wrapper;
-    return wrapper;
-}
+AdsWrapper& AdsWrapper::instance() { return engine::World::Current().Service<AdsWrapper>(); }

@@ -50,7 +50,6 @@ public:
     engine::Routine HIDESLOADERS();
 
     void OnApplicationPause(bool paused) override;
-    void OnDestroy() override;
 
     // The step that resumes every paused sound and the music (the audio manager installs it).
     static void SetAudioResumer(std::function<void()> resume);

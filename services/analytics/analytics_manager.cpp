@@ -11,15 +11,12 @@ namespace Quillop::Analytics {
 
 namespace {
 
-struct State {
+struct AnalyticsState {
     std::unique_ptr<IAnalyticsBackend> backend = std::make_unique<LogAnalyticsBackend>();
     std::optional<std::string> currentLevelName;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+AnalyticsState& S() { return engine::World::Current().Service<AnalyticsState>(); }
 
 // Follows the scene loads of its world; lives on a persistent object, so the subscription ends
 // with the world.

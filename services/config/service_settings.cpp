@@ -6,13 +6,15 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
+#include "engine/scene/world.h"
 
 namespace {
 
-std::filesystem::path& OverridePath() {
-    static std::filesystem::path path;
-    return path;
-}
+// The settings file a World was told to read instead of the data folder's.
+struct OverrideOfWorld {
+    std::filesystem::path path;
+};
+std::filesystem::path& OverridePath() { return engine::World::Current().Service<OverrideOfWorld>().path; }
 
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r\n");

@@ -1,9 +1,14 @@
 #include "services/consent/consent_backend.h"
 
+#include "engine/scene/world.h"
+
 namespace {
+// The World's consent backend.
+struct BackendOfWorld {
+    std::unique_ptr<IConsentBackend> backend = std::make_unique<DesktopConsentBackend>();
+};
 std::unique_ptr<IConsentBackend>& Slot() {
-    static std::unique_ptr<IConsentBackend> backend = std::make_unique<DesktopConsentBackend>();
-    return backend;
+    return engine::World::Current().Service<BackendOfWorld>().backend;
 }
 }  // namespace
 

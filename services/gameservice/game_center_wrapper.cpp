@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/data/preference_store.h"
 #include "engine/data/resources.h"
+#include "engine/scene/world.h"
 #include "services/gameservice/desktop_game_service.h"
 
 namespace {
@@ -65,25 +66,24 @@ Table LoadTable() {
     return table;
 }
 
-struct State {
+struct GameServiceState {
     std::unique_ptr<IGameServiceBackend> backend = std::make_unique<DesktopGameService>();
     bool inited = false;
     int connectionWish = 1;
     std::optional<Table> table;
     engine::Event<> availableSaveFound;
+    engine::Event<> gpConnected;
+    engine::Event<> achievementsLoaded;
     std::function<void(const std::string&, int, int)> cloudDialog;
     std::string loadedLevelNum = "Not loaded";
     int loadedLevelCoins = -1;
     int loadedLevelDistance = -1;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+GameServiceState& S() { return engine::World::Current().Service<GameServiceState>(); }
 
 const Table& T() {
-    State& s = S();
+    GameServiceState& s = S();
     if (!s.table) s.table = LoadTable();
     return *s.table;
 }
@@ -100,7 +100,7 @@ int CountToInt(float count) {
 }  // namespace
 
 void GameCenterWrapper::Init() {
-    State& s = S();
+    GameServiceState& s = S();
     if (s.inited) return;
     s.inited = true;
     s.connectionWish = engine::Prefs().GetInt(GP_CONNENTED, 1);
@@ -172,7 +172,7 @@ void GameCenterWrapper::SaveGameSave() {
 }
 
 void GameCenterWrapper::ShowCloudProgress() {
-    State& s = S();
+    GameServiceState& s = S();
     if (!s.cloudDialog) {
         engine::Log::Warning("GameCenterWrapper: the cloud restore dialog is not available");
         return;
@@ -192,28 +192,18 @@ int GameCenterWrapper::loadedLevelDistance() { return S().loadedLevelDistance; }
 IGameServiceBackend& GameCenterWrapper::Backend() { return *S().backend; }
 
 void GameCenterWrapper::SetBackend(std::unique_ptr<IGameServiceBackend> backend) {
-    State& s = S();
+    GameServiceState& s = S();
     s.backend = backend ? std::move(backend) : std::make_unique<DesktopGameService>();
     s.inited = false;
     s.connectionWish = 1;
 }
 
 AchievementsManager& AchievementsManager::Instance() {
-    static AchievementsManager instance;
-    return instance;
+    return engine::World::Current().Service<AchievementsManager>();
 }
 
-engine::Event<>& AchievementsManager::OnGPConnected() {
-    static engine::Event<> e;
-    return e;
-}
+engine::Event<>& AchievementsManager::OnGPConnected() { return S().gpConnected; }
 
-engine::Event<>& AchievementsManager::OnAchievementsLoaded() {
-    static engine::Event<> e;
-    return e;
-}
+engine::Event<>& AchievementsManager::OnAchievementsLoaded() { return S().achievementsLoaded; }
 
-ScoreManager& ScoreManager::Instance() {
-    static ScoreManager instance;
-    return instance;
-}
+ScoreManager& ScoreManager::Instance() { return engine::World::Current().Service<ScoreManager>(); }

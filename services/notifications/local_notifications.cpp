@@ -16,16 +16,13 @@ constexpr const char* kSmallIcon = "icon_0";
 constexpr const char* kLargeIcon = "icon_1";
 constexpr const char* kTickerName = "_notificationSchedule";
 
-struct State {
+struct NotificationState {
     std::unique_ptr<INotificationBackend> backend = std::make_unique<InMemoryNotificationSchedule>();
     INotificationBackend* subscribedTo = nullptr;
     engine::EventToken receivedToken = 0;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+NotificationState& S() { return engine::World::Current().Service<NotificationState>(); }
 
 bool HasSavedEntry(int id) {
     for (const auto& n : Progress::notifications().notifications)
@@ -71,7 +68,7 @@ const std::vector<int>& LocalNotifications::ChannelNumbers() {
 }
 
 void LocalNotifications::InitAndroid() {
-    State& s = S();
+    NotificationState& s = S();
     for (int number : ChannelNumbers()) {
         s.backend->RegisterChannel(NotificationChannel{"channel" + std::to_string(number),
                                                        "Default channel " + std::to_string(number),
@@ -113,7 +110,7 @@ void LocalNotifications::ClearAll() { S().backend->CancelAll(); }
 INotificationBackend& LocalNotifications::Backend() { return *S().backend; }
 
 void LocalNotifications::SetBackend(std::unique_ptr<INotificationBackend> backend) {
-    State& s = S();
+    NotificationState& s = S();
     s.backend = backend ? std::move(backend) : std::make_unique<InMemoryNotificationSchedule>();
     s.subscribedTo = nullptr;
     s.receivedToken = 0;

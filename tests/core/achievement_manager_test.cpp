@@ -30,25 +30,16 @@ private:
     std::vector<std::string>& seen_;
 };
 
-// A new profile on an in-memory store, the shipped economy values, and a clock the test sets.
+// A fresh World (a new profile on its in-memory store, the shipped economy values) and a clock the
+// test sets.
 class AchievementTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::InstallPrefs(engine::PreferenceStore::Open(":memory:"));
-        ShopManager::ResetInstance();
-        PriceConfig::ResetInstance();
-        Progress::DropInstance();
         InstallShopStartingCatalogue();
         AchievementReporting::Install(std::make_unique<CountingReporter>(reported));
         SetNow(2026, 3, 10, 12, 0, 0);
     }
-    void TearDown() override {
-        AchievementReporting::Install(nullptr);
-        engine::WallClock::Set({});
-        Progress::DropInstance();
-        Progress::SetStartingCatalogue({});
-        engine::InstallPrefs(engine::PreferenceStore::Open(":memory:"));
-    }
+    void TearDown() override { engine::WallClock::Set({}); }
     // Local wall time as the game reads it.
     void SetNow(int y, int mo, int d, int h, int mi, int s) {
         std::tm local{};

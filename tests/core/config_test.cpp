@@ -11,6 +11,7 @@
 #include "core/config/player_values.h"
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -21,17 +22,12 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         Config::SetPersistentDataPath(dir);
-        ConfigSettings::ResetInstance();
     }
-    void TearDown() override {
-        ConfigSettings::Instance().useCache = false;
-        ConfigSettings::ResetInstance();
-        Config::SetPersistentDataPath({});
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
     void WriteCached(const std::string& name, const std::string& text) {
         std::ofstream(dir / name, std::ios::binary) << text;
     }
+    engine::World world;  // its own settings and data folder
     std::filesystem::path dir;
 };
 

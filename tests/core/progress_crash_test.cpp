@@ -109,8 +109,6 @@ TEST_F(ProgressTest, AKillDuringSavesLeavesTheLastOrPreviousCompleteSave) {
         EXPECT_NE(found, -1) << "the records come from different saves";
         EXPECT_TRUE(found == last || found == last + 1)
             << "reopened to save " << found << ", last reported " << last;
-        Progress::DropInstance();
-        engine::InstallPrefs(engine::PreferenceStore::Open(":memory:"));
     }
     std::filesystem::remove_all(dir);
 }

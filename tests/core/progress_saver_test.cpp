@@ -17,7 +17,6 @@ protected:
                    .GetString("Progress+Game+p_game")
                    .find("<currency>" + std::to_string(coins) + "<") != std::string::npos;
     }
-    engine::World world;
 };
 
 }  // namespace

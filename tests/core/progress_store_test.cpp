@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/config/xml.h"
+#include "core/progress/progress_saver.h"
 #include "engine/core/log.h"
 #include "progress_test_support.h"
 
@@ -216,7 +217,6 @@ TEST_F(ProgressTest, EverySaveIsDurableWithoutAQuit) {
     engine::InstallPrefs(engine::PreferenceStore::Open(path));
     EXPECT_EQ(Progress::game().currency, 1234);
     EXPECT_EQ(Progress::statistics().days, 9);
-    engine::InstallPrefs(engine::PreferenceStore::Open(":memory:"));
     std::filesystem::remove_all(dir);
 }
 
@@ -261,4 +261,19 @@ TEST_F(ProgressTest, RecordSettersReplaceTheWholeRecord) {
     engine::LogCapture log;
     EXPECT_EQ(&Progress::GetCar(12), &Progress::cars()[4]);
     EXPECT_TRUE(log.Contains("out of range"));
+}
+
+TEST_F(ProgressTest, EachWorldLoadsItsOwnSavedStateOnItsFirstRequest) {
+    Progress::game().currency = 77;
+    ASSERT_TRUE(Progress::Save());
+    const std::string saved = engine::Prefs().GetString(kGameKey);
+    {
+        engine::World other;
+        EXPECT_FALSE(Progress::HasInstance()) << "nothing is loaded before the first request";
+        engine::Prefs().SetString(kGameKey, saved);
+        EXPECT_EQ(Progress::game().currency, 77) << "read from this World's store";
+        EXPECT_NE(other.Find(ProgressSaver::kObjectName), nullptr) << "with its saver";
+        Progress::game().currency = 5;
+    }
+    EXPECT_EQ(Progress::game().currency, 77) << "the first World's state is its own";
 }

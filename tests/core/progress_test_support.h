@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up for the saved-state tests: a fresh in-memory preference store, no loaded instance,
-// and a small catalogue with the game's item names.
+// Shared set-up for the saved-state tests: a fresh World (so a fresh in-memory preference store and
+// no loaded instance) and a small catalogue with the game's item names.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 
 #include "core/progress/progress.h"
 #include "engine/data/preference_store.h"
+#include "engine/scene/world.h"
 
 inline StartingCatalogue TestCatalogue() {
     StartingCatalogue c;
@@ -27,18 +28,12 @@ inline StartingCatalogue TestCatalogue() {
 class ProgressTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::InstallPrefs(engine::PreferenceStore::Open(":memory:"));
-        Progress::DropInstance();
         StartingCatalogueSource source;
         source.read = [] { return TestCatalogue(); };
         source.setStartingGun = [this](const std::string& gun) { startingGun = gun; };
         Progress::SetStartingCatalogue(source);
     }
-    void TearDown() override {
-        Progress::DropInstance();
-        Progress::SetStartingCatalogue({});
-        engine::InstallPrefs(engine::PreferenceStore::Open(":memory:"));
-    }
+    engine::World world;
     std::string startingGun = "Hand?";
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/data/preference_store.h"
 #include "engine/data/resources.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -23,18 +24,10 @@ std::vector<std::string> Names(const std::vector<ShopManager::Item>& items) {
 // Runs with the shipped content, or with a content folder of the test's own.
 class ShopTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedRoot = engine::Resources::Root();
-        ShopManager::ResetInstance();
-        PriceConfig::ResetInstance();
-    }
+    void SetUp() override { savedRoot = engine::Resources::Root(); }
+    engine::World world;  // its own catalogue, economy values and saved state
     void TearDown() override {
         engine::Resources::SetRoot(savedRoot);
-        ShopManager::ResetInstance();
-        PriceConfig::ResetInstance();
-        Progress::DropInstance();
-        Progress::SetStartingCatalogue({});
-        engine::InstallPrefs(engine::PreferenceStore::Open(":memory:"));
         if (!ownContent.empty()) std::filesystem::remove_all(ownContent);
     }
     // A content folder holding only the given files.
@@ -161,8 +154,7 @@ TEST_F(ShopTest, MissingOrForeignAssetsGiveEmptyValuesWithALogLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UseContent(c.files);
-        ShopManager::ResetInstance();
-        PriceConfig::ResetInstance();
+        engine::World caseWorld;  // loads the catalogue anew
         engine::LogCapture log;
         const ShopManager& shop = ShopManager::instance();
         EXPECT_TRUE(shop.cars.empty() && shop.guns.empty() && shop.suits.empty() && shop.levels.empty());
@@ -178,8 +170,6 @@ TEST_F(ShopTest, MissingOrForeignAssetsGiveEmptyValuesWithALogLine) {
 }
 
 TEST_F(ShopTest, StartingDataComeFromTheCatalogue) {
-    engine::InstallPrefs(engine::PreferenceStore::Open(":memory:"));
-    Progress::DropInstance();
     InstallShopStartingCatalogue();
     ShopManager::instance().startingGun = "Whatever the asset says";
 
@@ -199,9 +189,6 @@ TEST_F(ShopTest, StartingDataComeFromTheCatalogue) {
 
 TEST_F(ShopTest, WithoutACatalogueTheStartingDataStayEmptyAndTheStartGoesOn) {
     UseContent({});
-    ShopManager::ResetInstance();
-    engine::InstallPrefs(engine::PreferenceStore::Open(":memory:"));
-    Progress::DropInstance();
     InstallShopStartingCatalogue();
     EXPECT_TRUE(Progress::game().settingsApplied);
     EXPECT_TRUE(Progress::game().carsBought.list.empty());

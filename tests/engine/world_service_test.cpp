@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/preference_store.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 
 using namespace engine;
@@ -81,4 +83,72 @@ TEST_F(WorldServiceTest, PersistentComponentLivesAcrossSceneLoadsAndIsRemadeAfte
     Keeper& again = world.PersistentComponent<Keeper>("_keeper");
     EXPECT_EQ(again.hits, 0);
     EXPECT_EQ(world.persistentScene().roots().size(), 1u);
+}
+
+TEST_F(WorldServiceTest, APersistentComponentWhoseObjectIsBeingDestroyedIsMadeAgainAtOnce) {
+    World world;
+    Keeper& old = world.PersistentComponent<Keeper>("_keeper");
+    EXPECT_EQ(world.FindPersistentComponent<Keeper>("_keeper"), &old);
+    world.Destroy(&old.gameObject());  // goes at the end of the frame
+    EXPECT_EQ(world.FindPersistentComponent<Keeper>("_keeper"), nullptr);
+    Keeper& fresh = world.PersistentComponent<Keeper>("_keeper");
+    EXPECT_NE(&fresh, &old);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(&world.PersistentComponent<Keeper>("_keeper"), &fresh);
+    EXPECT_EQ(world.persistentScene().roots().size(), 1u);
+}
+
+TEST_F(WorldServiceTest, EachWorldHasItsOwnPreferenceStoreAndTheInstalledOneIsUsed) {
+    World a;
+    Prefs().SetInt("coins", 5);
+    {
+        World b;
+        EXPECT_FALSE(Prefs().HasKey("coins")) << "a World without an installed store starts empty";
+        EXPECT_EQ(Prefs().Path(), ":memory:");
+        auto opened = PreferenceStore::Open(":memory:");
+        opened->SetInt("coins", 9);
+        PreferenceStore* raw = opened.get();
+        InstallPrefs(std::move(opened));
+        EXPECT_EQ(&Prefs(), raw);
+        EXPECT_EQ(Prefs().GetInt("coins"), 9);
+
+        // Handed over to the next World, as a test's restart on the same profile does.
+        std::unique_ptr<PreferenceStore> taken = b.TakeService<PreferenceStore>();
+        EXPECT_EQ(taken.get(), raw);
+        EXPECT_EQ(b.FindService<PreferenceStore>(), nullptr);
+        World c;
+        c.InstallService(std::move(taken));
+        EXPECT_EQ(Prefs().GetInt("coins"), 9);
+    }
+    EXPECT_EQ(Prefs().GetInt("coins"), 5) << "the first World's store is untouched";
+    InstallPrefs(nullptr);
+    EXPECT_FALSE(Prefs().HasKey("coins")) << "no store: an empty one in memory";
+}
+
+TEST_F(WorldServiceTest, ASceneSlotHoldsTheSceneComponentUntilItsSceneGoes) {
+    World world;
+    world.RegisterScene("Next", [](Scene&) {});
+    auto& slot = world.Service<SceneSlot<Keeper>>();
+    EXPECT_EQ(slot.Get(), nullptr);
+    EXPECT_EQ(slot.GetOrFind(), nullptr);
+    Keeper& made = slot.GetOrMake("_kept");
+    EXPECT_EQ(&slot.GetOrMake("_kept"), &made);
+    EXPECT_EQ(made.gameObject().name(), "_kept");
+
+    world.LoadScene("Next");
+    world.Step(1.0 / 60);
+    EXPECT_EQ(slot.Get(), nullptr) << "went with its scene";
+
+    Keeper& laidOut = world.CreateObject("laid out").AddComponent<Keeper>();
+    EXPECT_EQ(slot.GetOrFind(), &laidOut);
+    Keeper& other = world.CreateObject("other").AddComponent<Keeper>();
+    slot.Forget(&other);
+    EXPECT_EQ(slot.Get(), &laidOut) << "forgetting another one changes nothing";
+    slot.Forget(&laidOut);
+    EXPECT_EQ(slot.Get(), nullptr);
+
+    Keeper& kept = slot.GetOrMake("_persistent", true);
+    world.LoadScene("Next");
+    world.Step(1.0 / 60);
+    EXPECT_EQ(slot.Get(), &kept) << "a persistent one stays across loads";
 }

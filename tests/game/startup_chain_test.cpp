@@ -27,8 +27,9 @@ struct StartupTest : GameFixture {
         GameFixture::TearDown();
     }
     // A world as the program makes it: the UI takes the scripted touches.
-    void Prepare() {
-        NewWorld();
+    // sameStore: the program's next start on the same profile.
+    void Prepare(bool sameStore = false) {
+        NewWorld(sameStore);
         world->AddSystem<engine::UiSystem>(1280, 720);
         RegisterStartupScenes(*world);
         RegisterPlaceholderScenes(*world);
@@ -78,9 +79,8 @@ TEST_F(StartupTest, FirstRunGoesToTheComicAndTheNextToTheMap) {
     ASSERT_TRUE(RunUntilScene("Trip", 2));
 
     // The next start of the game, on the same saved state.
-    Progress::DropInstance();
     Game::ResetStatics();
-    Prepare();
+    Prepare(true);
     world->LoadScene("Splash");
     ASSERT_TRUE(RunUntilScene("FakePreloader", 5));
     Frames(5);
@@ -136,8 +136,7 @@ TEST_F(StartupTest, BoxOpeningGivesTheGiftOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Progress::DropInstance();
-        Prepare();
+        Prepare(true);  // each case a next start on the profile the case before left
         Progress::game().isOpenBox = c.openBox;
         Progress::game().isComicsShowed = true;
         Progress::gameEnergy().isInfinite = false;

@@ -35,7 +35,10 @@ TEST_F(CooldownTest, FirstUseStampsBothDatesOnceAndStartsTheCooldown) {
 
     // A later access (after a scene change: a new instance) does not stamp again.
     Advance(100);
-    NewWorld();
+    world->RegisterScene("Other", [](engine::Scene&) {});
+    world->LoadScene("Other");
+    Frame();
+    ASSERT_FALSE(MiniGamesTimerManager::HasInstance()) << "the manager went with its scene";
     auto& again = MiniGamesTimerManager::Instance();
     EXPECT_EQ(again.timeNeededForGameMan, 0);
     EXPECT_EQ(record().lastGameManPlayedDate, "2026.15.06 12:00:00");

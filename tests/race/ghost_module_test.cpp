@@ -13,12 +13,10 @@ namespace {
 class GhostFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::InstallPrefs(engine::PreferenceStore::Open(":memory:"));
         ghost = &world.CreateObject("Ghost").AddComponent<Car2DGhostModuleBase>();
         body = &world.CreateObject("Body");
         wheel = &world.CreateObject("Wheel");
     }
-    void TearDown() override { engine::InstallPrefs(engine::PreferenceStore::Open(":memory:")); }
     void Init(const std::string& name) { ghost->Init({wheel}, body, name, 2, 1, 3, 0, 1, {0, 2}, 4, 7); }
     void Frames(int n) {
         for (int k = 0; k < n; ++k) world.Step(1.0 / 60.0);

@@ -191,7 +191,7 @@ TEST_F(PoolFixture, SortingLayerGoesToTheEffectAndItsChildren) {
 TEST_F(PoolFixture, SkillActorPoolTakesFromTheTopAndMakesExtrasOutsideTheStack) {
     NewPool& pool = NewPool::instance();
     EXPECT_EQ(pool.gameObject().name(), "NewPool");
-    EXPECT_EQ(NewPool::storageOnScene.Get(), &pool.gameObject());
+    EXPECT_EQ(pool.storageOnScene.Get(), &pool.gameObject());
     engine::LogCapture log;
     pool.Init();
     ASSERT_EQ(pool.pool["Drone"].size(), 4u);

@@ -15,9 +15,7 @@ using namespace engine;
 namespace {
 
 struct AdvertWrapperTest : ::testing::Test {
-    World world;
-    void SetUp() override { ResetServicesForTest(); }
-    void TearDown() override { ResetServicesForTest(); }
+    World world;  // its own services
     void Frame() { world.Step(1.0 / 60.0); }
 };
 

@@ -19,15 +19,14 @@ using Quillop::Analytics::LogAnalyticsBackend;
 namespace {
 
 struct AnalyticsTest : ::testing::Test {
+    World fixtureWorld;  // its own services (a test may make its own World inside)
     void SetUp() override {
-        ResetServicesForTest();
         unsetenv(AnalyticsManager::kApiKeyEnv);
         dir = std::filesystem::temp_directory_path() / ("drovik_services_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {
         unsetenv(AnalyticsManager::kApiKeyEnv);
-        ResetServicesForTest();
         std::filesystem::remove_all(dir);
     }
     LogAnalyticsBackend& Sink() { return dynamic_cast<LogAnalyticsBackend&>(AnalyticsManager::Backend()); }

@@ -75,22 +75,15 @@ struct ConsentTest : ::testing::Test {
     GateParts parts;
     std::unique_ptr<SceneLoadLog> loads;
 
-    void SetUp() override {
-        ResetServicesForTest();
-        NewStart();
-    }
+    void SetUp() override { NewStart(); }
     void TearDown() override {
         loads.reset();
         world.reset();
-        ResetServicesForTest();
     }
     // A new run of the program on the same profile: the saved state is read back from the store.
     void NewStart() {
         loads.reset();
-        world.reset();
-        if (Progress::HasInstance()) Progress::Save();
-        Progress::DropInstance();
-        world = std::make_unique<World>();
+        world = RestartOnSameStore(std::move(world));
         world->RegisterScene("PreSplash", [this](Scene& s) { BuildGate(s, parts); });
         world->RegisterScene("Map", [](Scene&) {});
         world->LoadScene("PreSplash");

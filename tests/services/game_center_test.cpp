@@ -14,14 +14,13 @@ using namespace engine;
 namespace {
 
 struct GameCenterTest : ::testing::Test {
+    engine::World world;  // its own store, saved state and services
     DesktopGameService* service = nullptr;
     void SetUp() override {
-        ResetServicesForTest();
         auto s = std::make_unique<DesktopGameService>();
         service = s.get();
         GameCenterWrapper::SetBackend(std::move(s));
     }
-    void TearDown() override { ResetServicesForTest(); }
     AchievementItem Item(const std::string& name, float count) {
         AchievementItem item(name);
         item.currentCount = count;

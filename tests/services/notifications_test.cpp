@@ -17,18 +17,15 @@ using namespace Quillop::Notifications;
 namespace {
 
 struct NotificationsTest : ::testing::Test {
+    World world;  // its own store, saved state and services
     InMemoryNotificationSchedule* schedule = nullptr;
     void SetUp() override {
-        ResetServicesForTest();
         WallClock::SetFixed(WallClock::FromLocal(engine::DateTime{2026, 12, 26, 12, 0, 0}));
         auto s = std::make_unique<InMemoryNotificationSchedule>();
         schedule = s.get();
         LocalNotifications::SetBackend(std::move(s));
     }
-    void TearDown() override {
-        WallClock::Set(nullptr);
-        ResetServicesForTest();
-    }
+    void TearDown() override { WallClock::Set(nullptr); }
     bool Saved(int id) {
         for (const auto& n : Progress::notifications().notifications)
             if (n.id == id) return true;

@@ -26,21 +26,14 @@ struct PreSplashSceneTest : ::testing::Test {
     Input* input = nullptr;
     std::unique_ptr<SceneLoadLog> loads;
 
-    void SetUp() override {
-        ResetServicesForTest();
-        Start();
-    }
+    void SetUp() override { Start(); }
     void TearDown() override {
         loads.reset();
         world.reset();
-        ResetServicesForTest();
     }
     void Start() {
         loads.reset();
-        world.reset();
-        if (Progress::HasInstance()) Progress::Save();
-        Progress::DropInstance();
-        world = std::make_unique<World>();
+        world = RestartOnSameStore(std::move(world));
         input = &world->AddSystem<Input>(1280, 720);
         world->AddSystem<UiSystem>(1280, 720);
         RegisterServiceScenes(*world);

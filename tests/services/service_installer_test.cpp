@@ -23,7 +23,6 @@ struct ServiceInstallerTest : ::testing::Test {
     DesktopGameService* service = nullptr;
     InMemoryNotificationSchedule* schedule = nullptr;
     void SetUp() override {
-        ResetServicesForTest();
         auto s = std::make_unique<DesktopGameService>();
         service = s.get();
         GameCenterWrapper::SetBackend(std::move(s));
@@ -31,11 +30,6 @@ struct ServiceInstallerTest : ::testing::Test {
         schedule = n.get();
         LocalNotifications::SetBackend(std::move(n));
         InstallServices();
-    }
-    void TearDown() override {
-        ServiceCalls::Restore();
-        AchievementReporting::Install(nullptr);
-        ResetServicesForTest();
     }
 };
 

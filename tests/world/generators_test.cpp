@@ -31,8 +31,6 @@ protected:
     engine::GameObject* holder = nullptr;
 
     void SetUp() override {
-        engine::InstallPrefs(engine::PreferenceStore::Open(":memory:"));
-        Progress::DropInstance();
         engine::Camera::SetScreenSize(1500, 1000);
         auto& camObject = world.CreateObject("Main Camera");
         camObject.SetTag("MainCamera");
@@ -41,10 +39,7 @@ protected:
         RegisterWorldTemplates(world);
         holder = &world.CreateObject("LevelGenerator");
     }
-    void TearDown() override {
-        engine::Camera::SetScreenSize(1280, 720);
-        Progress::DropInstance();
-    }
+    void TearDown() override { engine::Camera::SetScreenSize(1280, 720); }
     void CameraAt(float x) { camera->transform().SetPosition(Vec3(x, 0, 0)); }
     template <class G>
     G& Make(const char* name) {

@@ -36,8 +36,6 @@ protected:
     RecordingSink<EnemyNode> enemies;
 
     void SetUp() override {
-        engine::InstallPrefs(engine::PreferenceStore::Open(":memory:"));
-        Progress::DropInstance();
         engine::Camera::SetScreenSize(1500, 1000);  // aspect 1.5
         camera = &world.CreateObject("Main Camera").AddComponent<engine::Camera>();
         camera->orthographicSize = 10;
@@ -50,10 +48,7 @@ protected:
         grounds.batches.clear();
         enemies.batches.clear();
     }
-    void TearDown() override {
-        engine::Camera::SetScreenSize(1280, 720);
-        Progress::DropInstance();
-    }
+    void TearDown() override { engine::Camera::SetScreenSize(1280, 720); }
     void SetList(int level, std::vector<std::string> names) {
         gen->levelNodes[level - 1].patternNames = std::move(names);
     }
@@ -76,6 +71,7 @@ TEST_F(LevelGeneratorTest, RunsStartAtTheirWorldStart) {
 
     LevelGeneratorTest::TearDown();
     LevelGeneratorTest::SetUp();
+    Progress::tutorial().isRaceShown = false;  // a profile that has not seen the tutorial yet
     gen->allPatterns = {Flat("Pattern_A", 100), Flat("Pattern_B", 50)};
     gen->endlessLevelNode.patternNames = {"Pattern_A", "Pattern_B"};
     gen->BuildLevel(Game::Scene::TripEndless, 1);
@@ -140,6 +136,7 @@ TEST_F(LevelGeneratorTest, TutorialPatternsAreSkippedOnceShownAndRepeatedBefore)
 
     LevelGeneratorTest::TearDown();
     LevelGeneratorTest::SetUp();
+    Progress::tutorial().isRaceShown = false;  // a profile that has not seen the tutorial yet
     gen->allPatterns = {Flat("Pattern_A", 10), Flat("Pattern_Tutorial_01", 20), Flat("Pattern_B", 10)};
     SetList(1, {"Pattern_A", "Pattern_Tutorial_01", "Pattern_B"});
     gen->BuildLevel(Game::Scene::Trip, 1);

@@ -7,6 +7,7 @@
 #include "core/progress/progress.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
+#include "engine/scene/scene_slot.h"
 #include "world/level/pattern_files.h"
 #include "world/location/change_location_effects.h"
 
@@ -35,12 +36,18 @@ void LevelGenerator::LoadContent() {
     endlessLevelNode = PatternFiles::LoadEndlessLevel();
 }
 
-void LevelGenerator::OnEnable() { s_instance = this; }
-void LevelGenerator::OnDisable() {
-    if (s_instance == this) s_instance = nullptr;
+namespace {
+engine::SceneSlot<LevelGenerator>& Slot() {
+    return engine::World::Current().Service<engine::SceneSlot<LevelGenerator>>();
 }
+}  // namespace
+
+LevelGenerator* LevelGenerator::instance() { return Slot().Get(); }
+
+void LevelGenerator::OnEnable() { world().Service<engine::SceneSlot<LevelGenerator>>().Set(this); }
+void LevelGenerator::OnDisable() { world().Service<engine::SceneSlot<LevelGenerator>>().Forget(this); }
 void LevelGenerator::OnDestroy() {
-    if (s_instance == this) s_instance = nullptr;
+    world().Service<engine::SceneSlot<LevelGenerator>>().Forget(this);
     if (testDriveEndToken_)
         ChangeLocationEffects::OnChangeLocationAnimationStarted.Remove(testDriveEndToken_);
     testDriveEndToken_ = 0;
@@ -223,8 +230,9 @@ void LevelGenerator::Update() {
 }
 
 void LevelGenerator::SetLoopPattern(bool loop) {
-    if (!s_instance) return;
-    s_instance->patternIsLooped = loop;
+    LevelGenerator* generator = instance();
+    if (!generator) return;
+    generator->patternIsLooped = loop;
     if (loop)
         OnDistancePaused.Raise();
     else
@@ -244,8 +252,9 @@ float LevelGenerator::CountedDistance(float x) const {
 }
 
 float LevelGenerator::DistanceWithoutBonusAndLoop(float realPosition) {
-    if (!s_instance) return realPosition;
-    return s_instance->CountedDistance(realPosition);
+    LevelGenerator* generator = instance();
+    if (!generator) return realPosition;
+    return generator->CountedDistance(realPosition);
 }
 
 void LevelGenerator::OnChangeLocation() {

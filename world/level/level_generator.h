@@ -65,7 +65,7 @@ public:
     bool isTestDrive = false;            // the race is a test drive (set by the race loader)
     std::optional<uint64_t> randomSeed;  // fixed seed for shuffles and enemy draws; the clock's otherwise
 
-    static LevelGenerator* instance() { return s_instance; }
+    static LevelGenerator* instance();  // the enabled one of the current World, or null
     static inline engine::Event<> OnDistancePaused;
     static inline engine::Event<> OnDistanceResumed;
 
@@ -118,7 +118,6 @@ public:
     void OnChangeLocation();
 
 private:
-    static inline LevelGenerator* s_instance = nullptr;
     bool streamEnded_ = false;
     engine::EventToken testDriveEndToken_ = 0;
 

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh world, an in-memory preference store, a new saved state and a clock the test moves.
+// A fresh world (with its own in-memory preference store and saved state) and a clock the test moves.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -30,23 +30,21 @@ struct GameFixture : ::testing::Test {
     std::vector<std::string> loadedScenes;
 
     void SetUp() override {
-        engine::InstallPrefs(engine::PreferenceStore::Open(":memory:"));
-        Progress::DropInstance();
-        PriceConfig::ResetInstance();
-        AudioActionManager::ResetInstance();
-        LanguageLibrary::Reload();
-        ServiceCalls::Restore();
         Game::ResetStatics();
-        AudioManager::isDestroyed = false;
         SetLocalTime(2026, 6, 15, 12, 0, 0);
         NewWorld();
     }
 
-    // A fresh world (the old one goes first, so the current-world chain stays sound).
-    void NewWorld() {
+    // A fresh world (the old one goes first, so the current-world chain stays sound). With sameStore
+    // it is the program's next start on the same profile: the old world's preference store, with
+    // what was saved to it, goes over to the new one.
+    void NewWorld(bool sameStore = false) {
+        std::unique_ptr<engine::PreferenceStore> store;
+        if (sameStore && world) store = world->TakeService<engine::PreferenceStore>();
         world.reset();
         loadedScenes.clear();
         world = std::make_unique<engine::World>();
+        if (store) world->InstallService(std::move(store));
         world->AddSystem<engine::AudioSystem>();
         world->AddSystem<engine::Input>();
         world->sceneLoaded.Add(
@@ -56,9 +54,7 @@ struct GameFixture : ::testing::Test {
     void TearDown() override {
         world.reset();
         engine::WallClock::Set({});
-        ServiceCalls::Restore();
         Game::ResetStatics();
-        Progress::DropInstance();
     }
 
     // Sets "now" to a local date and time.

@@ -7,8 +7,9 @@
 #include "engine/scene/world.h"
 #include "services/consent/consent_views.h"
 
-// A fresh in-memory preference store and saved state, and every service back on its desktop backend.
-void ResetServicesForTest();
+// A new run of the program on the same profile: the saved state is written to the old World's store,
+// which goes over to a new World (null old: a first run on an empty store).
+std::unique_ptr<engine::World> RestartOnSameStore(std::unique_ptr<engine::World> old);
 
 class FakeClick : public IClickView {
 public:
