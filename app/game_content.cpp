@@ -2,6 +2,9 @@
 
 #include "app/demos/gallery_demo.h"
 #include "app/demos/ui_demo.h"
+#include "combat/arena/combat_arena.h"
+#include "combat/combat_link.h"
+#include "combat/content/combat_templates.h"
 #include "core/game/startup_scenes.h"
 #include "core/shop/starting_catalogue_source.h"
 #include "engine/audio/audio_system.h"
@@ -10,6 +13,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "menus/achievements_new_config.h"
 #include "menus/comics/comics_scenes.h"
 #include "menus/menu_window_scenes.h"
 #include "minigames/minigame_scenes.h"
@@ -37,4 +41,7 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     RegisterServices(world);
     RegisterWorldTemplates(world);
     RegisterMiniGameScenes(world);
+    combat::RegisterCombatTemplates(world);
+    RegisterCombatArenaScenes(world);
+    CombatLink::bumpMission = [](int index) { AchievementsNew_Config::BumpMissionCounter(index); };
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "combat/damage_info.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -152,6 +153,10 @@ public:
     static bool HasCar() { return car_.Alive(); }
     static bool HasPlayer() { return player_.Alive(); }
 
+    // Counts a step on the rotating mission at that index (the menus' mission table); the program
+    // installs it at start-up, tests may install a recorder.
+    static inline std::function<void(int index)> bumpMission;
+
 private:
     template <class T>
     static engine::Handle<engine::Component> Keep(T& c) {
@@ -165,3 +170,25 @@ private:
     }
     static inline engine::Handle<engine::Component> race_, car_, player_, hud_, effects_;
 };
+
+namespace combat {
+
+// Sends "Wound" up from the hit object; when nobody there handles it but the object belongs to the
+// registered car or Bob, their Wound is called instead, so a hit never goes missing.
+inline bool WoundPlayerSide(engine::GameObject* hit, float damage) {
+    if (!hit) return false;
+    if (hit->SendMessageUpwards(kWound, std::any(-damage))) return true;
+    for (engine::GameObject* o = hit; o; o = o->parent()) {
+        if (o == CombatLink::Car().Body()) {
+            CombatLink::Car().Wound(-damage);
+            return true;
+        }
+        if (o == CombatLink::Player().Body()) {
+            CombatLink::Player().Wound(-damage);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace combat

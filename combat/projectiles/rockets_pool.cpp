@@ -41,7 +41,7 @@ void RocketsPool::Init(float flyTime, float angularSpeed, float speed, float dmg
         if (it.ItemName == projectileName) return;
     engine::Log::Info("PROJECTILE '" + projectileName + "' not found in Rockets pool");
     Item item{flyTime, angularSpeed, speed, projectileName, dmg, imp, rad, {}};
-    engine::World& w = world();
+    engine::World& w = engine::World::Current();
     if (!w.HasTemplate(projectileName)) {
         engine::Log::Warning("no projectile template '" + projectileName + "': its shots are skipped");
         Items.push_back(std::move(item));

@@ -1,0 +1,143 @@
+#include "combat/enemies/boss_controller.h"
+
+#include "combat/combat_link.h"
+#include "combat/enemies/enemy_gun.h"
+#include "combat/enemies/enemy_health_bar.h"
+#include "core/audio/audio.h"
+#include "core/progress/progress.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/time/frame_clock.h"
+#include "world/level/level_generator.h"
+
+void BossController::OnEnable() {
+    if (!isTest) Step = Progress::game().bossLevel;
+    Step = std::clamp(Step, 0, 3);
+    isLeaving = false;
+    isCatch = false;
+    _isWaitingForPlayerToRevive = false;
+    Health = maxHealth;
+    if (EnemyHealthBar* bar = HealthBar()) bar->SetValue(1);
+    LevelGenerator::SetLoopPattern(true);
+    StartRoutine(SkinRoutine(Step));
+    if (Step >= 3) StartRoutine(ShieldCycle());
+    auto& race = CombatLink::Race();
+    race.SetIsMainBoss(true);
+    race.SetCanRevive(false);
+    race.SetCanSpawnBoosters(false);
+    race.CheckRevive();
+}
+
+void BossController::OnDisable() {
+    if (auto* e = subscribed_.Get()) e->OnDeath.Remove(leaveToken_);
+    subscribed_.Reset();
+}
+
+void BossController::GunsOn(EnemyController& e, bool on) {
+    for (EnemyGun* g : e.gameObject().GetComponentsInChildren<EnemyGun>(true)) g->SetEnabled(on);
+}
+
+engine::Routine BossController::SkinRoutine(int num) {
+    for (size_t i = 0; i < Skins.size(); ++i)
+        if (auto* s = Skins[i].Get()) s->SetActive(static_cast<int>(i) == num);
+    for (size_t i = 0; i < Steps.size(); ++i) {
+        EnemyController* e = Steps[i].Get();
+        if (!e) continue;
+        if (static_cast<int>(i) != num) {
+            e->gameObject().SetActive(false);
+            continue;
+        }
+        e->Target = Target;
+        e->gameObject().SetActive(true);
+        engine::Handle<BossController> self = this;
+        leaveToken_ = e->OnDeath.Add([self] {
+            if (auto* b = self.Get()) b->Leave();
+        });
+        subscribed_ = e;
+        GunsOn(*e, false);
+    }
+    co_await engine::WaitSeconds(gunsDelay);
+    for (auto& h : Steps)
+        if (auto* e = h.Get()) GunsOn(*e, true);
+}
+
+engine::Routine BossController::ShieldCycle() {
+    while (true) {
+        if (auto* s = Shield.Get()) s->SetActive(true);
+        co_await engine::WaitSeconds(shieldOnSeconds);
+        if (auto* s = Shield.Get()) s->SetActive(false);
+        co_await engine::WaitSeconds(shieldOffSeconds);
+    }
+}
+
+void BossController::Update() { Movement(); }
+
+void BossController::Movement() {
+    engine::GameObject* target = Target.Get();
+    if (!Body() || isLeaving || !target || _isWaitingForPlayerToRevive) return;
+    engine::Vec3 p = transform().position();
+    transform().SetPosition(engine::Vec3{target->transform().position().x + aheadOfTarget, p.y, 0});
+}
+
+void BossController::Leave() {
+    CombatLink::Player().ShowShout("KillSentinel");
+    if (Step >= 0 && Step < static_cast<int>(Steps.size()))
+        if (auto* e = Steps[Step].Get()) e->gameObject().SetActive(false);
+    LevelGenerator::SetLoopPattern(false);
+    auto& g = Progress::game();
+    g.bossLevel = std::clamp(g.bossLevel + 1, 0, 3);
+    StartRoutine(LeaveRoutine(2));
+    isLeaving = true;
+    auto& race = CombatLink::Race();
+    race.SetIsMainBoss(false);
+    Audio::PlayAction(AudioCue::OnBobKillBoss);
+    race.SetCanRevive(true);
+    race.SetCanSpawnBoosters(true);
+    race.CheckRevive();
+}
+
+engine::Routine BossController::LeaveRoutine(float time) {
+    while (time > 0) {
+        float dt = engine::Time::DeltaTime();
+        time -= dt;
+        transform().SetPosition(transform().position() + engine::Vec3{0, 25 * engine::math::Clamp01(dt), 0});
+        co_await engine::WaitFrame();
+    }
+    gameObject().SetActive(false);
+}
+
+void BossController::AddDamage(const DamageInfo& info) {
+    if (Step < 3 || isLeaving) return;
+    if (auto* s = Shield.Get(); s && s->activeSelf()) return;
+    if (Health <= 0) return;
+    Health -= info.dmg;
+    if (EnemyHealthBar* bar = HealthBar()) bar->SetValue(maxHealth > 0 ? Health / maxHealth : 0);
+    if (Health <= 0) {
+        OnKilled.Raise(gameObject().name(), Type);
+        Death();
+    }
+}
+
+void BossController::Death(bool) {
+    if (Step >= 3 && !isLeaving && gameObject().activeInHierarchy()) Death();
+}
+
+void BossController::Death() {
+    CombatLink::Player().ShowShout("KillSentinel");
+    engine::Vec3 at = transform().position();
+    CombatLink::Effects().Animate("Dcr_Bonus_Fluffy", at);
+    CombatLink::Effects().Animate("CFXM_Explosion+Text", at);
+    CombatLink::Race().Collect(CollectibleItemType::EnemyCoins, static_cast<int>(Price * 1.5f));
+    Audio::PlayAction(DestroySound);
+    auto& g = Progress::game();
+    g.bossLevel = std::clamp(g.bossLevel + 1, 0, 3);
+    Audio::PlayAction(AudioCue::OnBobKillBoss);
+    LevelGenerator::SetLoopPattern(false);
+    OnBossDeath.Raise();
+    auto& race = CombatLink::Race();
+    race.SetIsMainBoss(false);
+    race.EndGame();
+    race.SetCanRevive(true);
+    race.SetCanSpawnBoosters(true);
+    race.CheckRevive();
+    gameObject().SetActive(false);
+}
