@@ -15,6 +15,7 @@
 #include "engine/ui/ui_system.h"
 #include "menus/achievements_new_config.h"
 #include "menus/comics/comics_scenes.h"
+#include "menus/hub/hub_scene.h"
 #include "menus/menu_window_scenes.h"
 #include "minigames/minigame_scenes.h"
 #include "race/loader/trip_scene.h"
@@ -34,6 +35,7 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     RegisterPlaceholderScenes(world);
     trip_scene::RegisterTripScene(world);  // replaces the stand-in race
     RegisterMenuWindowScenes(world);
+    RegisterHubScene(world);
     RegisterComicsScenes(world);
     RegisterGalleryDemo(world);
     RegisterUiDemo(world);

@@ -26,3 +26,4 @@ engine::Routine SettingsWindowOpener::LoadAndOpen(engine::World& world, std::fun
     else
         engine::Log::Error("The settings window's view is not in its scene");
 }
+SettingsWindowView* SettingsWindowOpener::view() const { return view_.Get(); }

@@ -12,7 +12,7 @@ class SettingsWindowOpener {
 public:
     static constexpr const char* kScene = "settings";
     void Open(engine::Component& host, std::function<void()> closeCallback = {});
-    SettingsWindowView* view() const { return view_.Get(); }
+    SettingsWindowView* view() const;
 
 private:
     engine::Routine LoadAndOpen(engine::World& world, std::function<void()> closeCallback);

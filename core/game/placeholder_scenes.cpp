@@ -1,4 +1,4 @@
-// Stand-ins for the intro comic, the menu and the race until those screens are built: each says
+// Stand-in for the race until that screen is built: each says
 // on screen what it is, sets the game state the real scene sets, and a tap moves on.
 #include <string>
 
@@ -59,8 +59,6 @@ void Build(Scene& scene, const char* titleKey, const char* background, Game::gam
 }  // namespace
 
 void RegisterPlaceholderScenes(World& world) {
-    world.RegisterScene(
-        "Map", [](Scene& s) { Build(s, "MAP", "#7cc4ea", Game::gameState::Map, Game::Scene::None, false); });
     world.RegisterScene("Trip", [](Scene& s) {
         Build(s, "RACE", "#e24b3b", Game::gameState::Trip, Game::Scene::Map, false);
     });

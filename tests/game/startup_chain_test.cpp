@@ -11,6 +11,7 @@
 #include "engine/ui/ui_system.h"
 #include "menus/comics/comics.h"
 #include "menus/comics/comics_scenes.h"
+#include "menus/hub/hub_scene.h"
 #include "menus/settings_window_view.h"
 #include "support/game_fixture.h"
 
@@ -34,6 +35,7 @@ struct StartupTest : GameFixture {
         RegisterStartupScenes(*world);
         RegisterPlaceholderScenes(*world);
         RegisterComicsScenes(*world);
+        RegisterHubScene(*world);
     }
     // A tap in pixels of the 1280×720 screen from the top left, as the input scripts give it.
     void Tap(float x, float y) {

@@ -16,7 +16,6 @@ chain=$(scenes first)
 "$program" --headless --data-dir "$dir/profile" --trace --input "$script" --seconds 30 > "$dir/second.txt" 2> "$dir/second.err" \
     || fail "the second run failed" second
 chain=$(scenes second)
-last=${chain##* }
-[ "$last" = "Map" ] || fail "second run: scene chain '$chain' does not end in Map" second
+case " $chain " in *" FakePreloader Map "*) ;; *) fail "second run: scene chain '$chain' does not go on to Map" second ;; esac
 case "$chain" in *Comics*) fail "second run showed the comic again: '$chain'" second ;; esac
 echo "start-up chain ok"
