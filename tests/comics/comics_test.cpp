@@ -14,6 +14,7 @@
 #include "menus/comics/comics_layout.h"
 #include "menus/comics/comics_scenes.h"
 #include "menus/comics/final_comix.h"
+#include "menus/hub/hub_scene.h"
 #include "tests/game/support/game_fixture.h"
 
 namespace {
@@ -28,6 +29,7 @@ struct ComicsTest : GameFixture {
         RegisterStartupScenes(*world);
         RegisterPlaceholderScenes(*world);
         RegisterComicsScenes(*world);
+        RegisterHubScene(*world);
         Comics::tutorialPlayClick = nullptr;
     }
     void TearDown() override {
