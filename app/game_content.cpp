@@ -4,7 +4,6 @@
 #include "app/demos/ui_demo.h"
 #include "combat/arena/combat_arena.h"
 #include "combat/combat_link.h"
-#include "combat/content/combat_templates.h"
 #include "core/game/startup_scenes.h"
 #include "core/shop/starting_catalogue_source.h"
 #include "engine/audio/audio_system.h"
@@ -18,6 +17,7 @@
 #include "menus/hub/hub_scene.h"
 #include "menus/menu_window_scenes.h"
 #include "minigames/minigame_scenes.h"
+#include "race/combat_piece/combat_trip_piece.h"
 #include "race/loader/trip_scene.h"
 #include "services/service_installer.h"
 #include "world/world_templates.h"
@@ -43,7 +43,7 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     RegisterServices(world);
     RegisterWorldTemplates(world);
     RegisterMiniGameScenes(world);
-    combat::RegisterCombatTemplates(world);
+    RegisterCombatTripPiece(world);
     RegisterCombatArenaScenes(world);
     CombatLink::bumpMission = [](int index) { AchievementsNew_Config::BumpMissionCounter(index); };
 }

@@ -35,8 +35,14 @@ int BoostersManager::LocationIndex() const {
     const std::string& level = Progress::game().activeLevel;
     size_t i = level.size();
     while (i > 0 && std::isdigit(static_cast<unsigned char>(level[i - 1]))) --i;
-    int n = i < level.size() ? std::atoi(level.c_str() + i) : 1;
-    return std::clamp(n, 1, 4);
+    int n = i < level.size() ? std::atoi(level.c_str() + i) : 0;
+    if (n >= 1 && n <= 4) return n;
+    static bool logged = false;
+    if (!logged)
+        engine::Log::Warning("no booster thresholds for location \"" + level +
+                             "\"; the first location's are used");
+    logged = true;
+    return 1;
 }
 
 int BoostersManager::MaxStaticEnemies() const { return maxStaticEnemies[LocationIndex() - 1]; }
@@ -50,11 +56,13 @@ void BoostersManager::OnEnable() {
     auto& stats = Progress::statistics();
     std::string key = std::to_string(stats.maxBossKilled + 1);
     auto it = daysPerBossForRevive.find(key);
-    int days = 10;
-    if (it != daysPerBossForRevive.end())
+    int days = 5;
+    if (it != daysPerBossForRevive.end()) {
         days = it->second;
-    else if (!daysPerBossForRevive.empty())
-        days = daysPerBossForRevive.rbegin()->second;
+    } else if (!daysPerBossForRevive.empty()) {
+        days = daysPerBossForRevive.begin()->second;
+        engine::Log::Info("no revive-pickup days for boss " + key + "; the first entry is used");
+    }
     _needToCheckForLoser = Progress::game().boostRevive <= 0 && stats.daysOnBoss >= days;
     auto& g = Progress::game();
     g.StaticEnemyesKilled = 0;

@@ -16,6 +16,7 @@ void BossShield::Awake() {
 void BossShield::Init(EnemyController* owner, engine::Vec3 offset) {
     _originalOffset = _offset = offset;
     _owner = owner;
+    attached_ = true;
     transform().SetLocalScale({0, 0, 0});
 }
 
@@ -30,6 +31,7 @@ void BossShield::OnEnable() {
 }
 
 void BossShield::OnDisable() {
+    attached_ = false;
     if (playerDie_ && CombatLink::Race().PlayerOnDie() == playerDie_) playerDie_->Remove(playerDieToken_);
     playerDie_ = nullptr;
     SoundOff();
@@ -47,6 +49,7 @@ void BossShield::OnOwnerDeath() {
 
 void BossShield::Update() {
     EnemyController* owner = _owner.Get();
+    if (!attached_) return;  // not given an owner yet
     if (!owner || !owner->gameObject().activeInHierarchy()) {
         OnOwnerDeath();
         return;

@@ -42,5 +42,6 @@ private:
     engine::Handle<AudioAction> snd;
     engine::EventToken playerDieToken_ = 0;
     engine::Event<>* playerDie_ = nullptr;
+    bool attached_ = false;
     double closingEndsAt_ = -1;  // game time when the running close ends; -1 while none
 };

@@ -65,14 +65,17 @@ void SkillsManager::Init() {
 void SkillsManager::MakeSkill(const std::string& suitName) {
     if (BobDead()) return;
     if (_skillsDictionary.empty()) Init();
-    auto it = _skillsDictionary.find(suitName);
+    std::string suit = suitName;
+    auto it = _skillsDictionary.find(suit);
     if (it == _skillsDictionary.end()) {
-        if (!suitName.empty() && suitName != "Vektar")
-            engine::Log::Warning("suit \"" + suitName + "\" has no skill");
-        return;
+        // The default suit has no skill; a name past the table uses its first entry.
+        if (suit.empty() || suit == "Vektar") return;
+        engine::Log::Warning("suit \"" + suit + "\" has no skill; the first suit's skill is used");
+        suit = kSuits[0].suit;
+        it = _skillsDictionary.find(suit);
     }
     it->second();
-    std::string skill = GetSkillTypeBySuitName(suitName);
+    std::string skill = GetSkillTypeBySuitName(suit);
     CombatLink::Race().OnSkillUsed(skill);
     OnSkillStarted.Raise(skill);
 }

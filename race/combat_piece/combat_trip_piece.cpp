@@ -1,0 +1,22 @@
+#include "race/combat_piece/combat_trip_piece.h"
+
+#include "combat/boosters/boosters_manager.h"
+#include "combat/content/combat_templates.h"
+#include "combat/skills/skills_manager.h"
+#include "engine/object/game_object.h"
+#include "race/loader/trip_scene.h"
+#include "world/level/level_generator.h"
+
+void RegisterCombatTripPiece(engine::World& world) {
+    combat::RegisterCombatTemplates(world);
+    TripPiece piece;
+    piece.build = [](TripSceneContext& ctx) {
+        engine::GameObject& holder = ctx.root.CreateChild("Enemies");
+        ctx.generator.sceneEnemies = combat::SetUpRaceCombat(holder);
+    };
+    piece.raceStarted = [](TripSceneContext&) {
+        SkillsManager::instance().Init();
+        BoostersManager::Init();
+    };
+    trip_scene::RegisterCombatPiece(world, std::move(piece));
+}
