@@ -127,11 +127,12 @@ ArenaDriver& BuildGround(engine::Scene& scene) {
     fill.drawMode = engine::SpriteRenderer::DrawMode::Tiled;
     fill.size = {440, 2};
     fill.SetSortingLayerName("Ground");
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 60; ++i) {
         GameObject& hill = scene.CreateObject("Far");
-        hill.transform().SetPosition(Vec3{i * 38.0f - 20, -0.5f, 5});
         auto& sr = hill.AddComponent<engine::SpriteRenderer>("location_1/far");
         sr.SetSortingLayerName("Far");
+        float w = sr.sprite() ? sr.sprite()->worldSize().x : 10;
+        hill.transform().SetPosition(Vec3{i * (w - 0.05f) - 20, -0.5f, 5});
     }
     GameObject& car = scene.CreateObject("ArenaCar");
     car.SetTag("CarMain");

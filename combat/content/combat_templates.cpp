@@ -195,6 +195,7 @@ std::unique_ptr<GameObject> MakeBoss(const json& b) {
     e.BossLevel = static_cast<int>(F(b, "bossLevel", 1));
     e.numberOfBoss = static_cast<int>(F(b, "numberOfBoss", e.BossLevel));
     e.isLastBossOnLevel = B(b, "lastBossOnLevel", true);
+    e.catchDistance = F(b, "catchDistance", 50);
     e.hasShield = B(b, "shield", false);
     Vec2 so = V2(b, "shieldOffset");
     e.shieldOffset = {so.x, so.y, 0};

@@ -16,7 +16,19 @@ void BossController::OnEnable() {
     isCatch = false;
     _isWaitingForPlayerToRevive = false;
     Health = maxHealth;
-    if (EnemyHealthBar* bar = HealthBar()) bar->SetValue(1);
+    // Only the last phase can be hurt: only then does the boss show its bar, over its core skin.
+    isHealthBar = Step >= 3;
+    if (EnemyHealthBar* bar = HealthBar()) {
+        bar->SetValue(1);
+        if (Step < static_cast<int>(Skins.size()))
+            if (engine::GameObject* skin = Skins[Step].Get()) {
+                bar->MovePoint = skin;
+                bar->Distance = {0, 4.2f, 0};
+                bar->SetWidth(6);
+            }
+    } else if (auto* old = gameObject().GetComponentInChildren<EnemyHealthBar>(true)) {
+        old->gameObject().SetActive(false);
+    }
     LevelGenerator::SetLoopPattern(true);
     StartRoutine(SkinRoutine(Step));
     if (Step >= 3) StartRoutine(ShieldCycle());

@@ -117,7 +117,7 @@ void EnemyController::Movement() {
     float tx = target->transform().position().x;
     float x = transform().position().x;
     if (!isCatch) {
-        if (x - tx > 50) return;
+        if (x - tx > catchDistance) return;
         isCatch = true;
         lastPos = tx;
     }

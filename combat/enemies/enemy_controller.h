@@ -39,6 +39,8 @@ public:
     float Health = 100;
     float Damage = 100;
     float Speed = 0;
+    // A boss-kind enemy starts keeping its gap once the target comes this close.
+    float catchDistance = 50;
     AudioCue DestroySound = AudioCue::None;
     engine::Event<> OnDeath;
     bool isLastBossOnLevel = false;
