@@ -6,38 +6,68 @@
 #include "core/progress/progress.h"
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
-#include "engine/scene/world.h"
 
-AchievementsNew_Config::AchievementsNew_Config(engine::World&) {
-    auto text = engine::Resources::TryLoadText("Achievements_new");
-    if (!text) return;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("Achievs") || !doc["Achievs"].is_array()) {
+namespace {
+std::unique_ptr<AchievementsNew_Config> g_instance;
+
+template <class E>
+E Enum(const nlohmann::json& a, const char* key, int lo, int hi) {
+    const int v = a.contains(key) && a[key].is_number_integer() ? a[key].get<int>() : 0;
+    return static_cast<E>(v < lo || v > hi ? 0 : v);
+}
+}  // namespace
+
+AchievementsNew_Config AchievementsNew_Config::FromText(const std::string& text) {
+    AchievementsNew_Config out;
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("Achievs") || !doc["Achievs"].is_array()) {
         engine::Log::Warning("Achievements_new: not a missions table; no missions this run");
-        return;
+        return out;
     }
     for (const auto& a : doc["Achievs"]) {
-        if (!a.is_object()) continue;
+        if (!a.is_object()) {
+            out.Achievs.push_back({});  // keeps the positions of the missions after it
+            continue;
+        }
         Ach ach;
         ach.Name = a.value("Name", "");
         ach.Description = a.value("Description", "");
         ach.ValueToWin = a.value("ValueToWin", 0);
-        Achievs.push_back(std::move(ach));
+        ach.Type = Enum<AchType>(a, "Type", 0, 3);
+        ach.RewardType = Enum<AchRewardType>(a, "RewardType", 0, 3);
+        if (ach.RewardType == static_cast<AchRewardType>(1)) ach.RewardType = AchRewardType::none;
+        ach.RewardValue = a.value("RewardValue", 0);
+        if (a.contains("DifficultyList") && a["DifficultyList"].is_array())
+            for (const auto& d : a["DifficultyList"])
+                if (d.is_number_integer() && d.get<int>() >= 1 && d.get<int>() <= 3)
+                    ach.DifficultyList.push_back(static_cast<AchDifficulty>(d.get<int>()));
+        out.Achievs.push_back(std::move(ach));
     }
+    return out;
 }
 
 AchievementsNew_Config& AchievementsNew_Config::instance() {
-    return engine::World::Current().Service<AchievementsNew_Config>();
+    if (g_instance) return *g_instance;
+    auto text = engine::Resources::TryLoadText("Achievements_new");
+    g_instance = std::make_unique<AchievementsNew_Config>(text ? FromText(*text) : AchievementsNew_Config{});
+    if (!text) engine::Log::Warning("Achievements_new: no missions table; no missions this run");
+    return *g_instance;
 }
 
-void AchievementsNew_Config::ResetInstance() {
-    engine::World::Current().DropService<AchievementsNew_Config>();
+void AchievementsNew_Config::ResetInstance() { g_instance.reset(); }
+
+int AchievementsNew_Config::GetIndexByName(const std::string& name) {
+    const auto& list = instance().Achievs;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].Name == name) return static_cast<int>(i);
+    return 0;
 }
 
 void AchievementsNew_Config::BumpMissionCounter(int index, int step) {
     auto& list = instance().Achievs;
     if (index < 0 || index >= static_cast<int>(list.size())) return;
     const std::string& name = list[index].Name;
+    if (name.empty()) return;
     auto& a = Progress::achievements();
     if (a.CurrentAchName1 == name)
         a.CounterAch1 += step;

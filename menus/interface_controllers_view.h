@@ -57,6 +57,9 @@ public:
     // The progress was reset; the menu screens set themselves up anew.
     static inline engine::Event<> OnReset;
     static inline engine::Event<bool> ChangeKeyBankState;
+    // Golden or silver keys were won outside the office (a map video, a mission): the office's
+    // suits refresh their prices.
+    static inline engine::Event<> OnKeyBankChangedAct;
     // The hub has finished setting the menu scene up.
     static inline engine::Event<> OnSceneLoaded;
     static inline engine::Event<> OnMailClickAct;
@@ -137,7 +140,7 @@ public:
     void SetShades(bool shown);
     void MailBtnCheck();
     void showMailTest();
-    void ShowMAiButton(bool) { MailBtnCheck(); }
+    void ShowMAiButton(bool) { showMailTest(); }
     void FbClick() {}
     void ChangeKeyBankStance(bool) {}
 

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "menus/achievements/achievements_view.h"
 #include "menus/hub/hub_layout.h"
 #include "menus/hub/hub_pages.h"
 #include "menus/hub/interface_controllers_model.h"
@@ -23,7 +24,9 @@
 #include "menus/hub/market_notificator.h"
 #include "menus/hub/menu_initializator.h"
 #include "menus/hub/tutorial_market.h"
+#include "menus/map/map_page.h"
 #include "menus/menu_window_kit.h"
+#include "menus/rate_us_window.h"
 
 using namespace engine;
 namespace mk = menu_kit;
@@ -281,4 +284,9 @@ void BuildHub(Scene& scene) {
 
 }  // namespace
 
-void RegisterHubScene(World& world) { world.RegisterScene("Map", BuildHub); }
+void RegisterHubScene(World& world) {
+    world.RegisterScene("Map", BuildHub);
+    RegisterHubPage(world, Location::Map, BuildMapPage);
+    RegisterAchievementsScene(world);
+    RegisterRateUsScene(world);
+}

@@ -85,10 +85,7 @@ void InterfaceControllersModel::OnbtnMailClick() {
 
 void InterfaceControllersModel::OpenMailBox() {
     if (mailBoxView* view = _mailBoxView.Get()) {
-        if (current == window::end)
-            view->OnBtnShowEndFuelClick();
-        else if (current == window::mail)
-            view->OnBtnMailFuel();
+        ShowMailBox(*view);
         return;
     }
     if (IsRunning(mailLoading_)) return;
@@ -106,10 +103,12 @@ Routine InterfaceControllersModel::LoadmailBoxView() {
         Log::Error("The mail box's view is not in its scene");
         co_return;
     }
-    if (current == window::end)
-        view->OnBtnShowEndFuelClick();
-    else if (current == window::mail)
-        view->OnBtnMailFuel();
+    ShowMailBox(*view);
+}
+
+void InterfaceControllersModel::ShowMailBox(mailBoxView& view) {
+    // The friends' mail needs a social login; the mail button opens the box on its fuel panel.
+    if (current == window::end || current == window::mail) view.OnBtnShowEndFuelClick();
 }
 
 void InterfaceControllersModel::OnButtonRaceTestClick() {

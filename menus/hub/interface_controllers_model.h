@@ -55,6 +55,7 @@ private:
     void InitGetCoinsAndFuel(bool isShowCurrency);
     void OpenMailBox();
     engine::Routine LoadmailBoxView();
+    void ShowMailBox(mailBoxView& view);
 
     engine::Handle<InterfaceControllersView> _view;
     GetCoinsAndFuelOpener _getCoinsAndFuelModel;

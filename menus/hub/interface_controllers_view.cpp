@@ -85,7 +85,8 @@ void InterfaceControllersView::OnDisable() {
 void InterfaceControllersView::Init() {
     _model = gameObject().GetComponent<InterfaceControllersModel>();
     if (InterfaceControllersModel* m = _model.Get()) m->Init(this);
-    MailBtnCheck();
+    // Without a social login the mail box holds only its fuel panel; the mail button opens it.
+    showMailTest();
     OnCurrencyChanged();
     OnFuelChanged();
     AttachEvents();

@@ -35,6 +35,8 @@ std::string PhotoClip(size_t i, const char* what) { return "photo_" + std::to_st
 
 void MapContainer::OnEnable() {
     SubscribeWhileEnabled(SettingsWindowModel::changeLanguage, [this] { UpdLangua(); });
+    // A card set up before it came alive puts its level number in now.
+    if (!currentType.empty()) UpdLangua();
 }
 
 void MapContainer::SetItemType(const std::string& type) {
@@ -53,11 +55,9 @@ Routine MapContainer::Loc(std::string type) {
     for (const auto& h : txtLe) {
         Text* t = h.Get();
         if (!t) continue;
-        std::string s = t->localizationKey().empty() ? t->text() : t->text();
-        if (!t->localizationKey().empty()) {
-            t->ApplyLocalization();
-            s = t->text();
-        }
+        // The template with its "*" comes back from the key each time.
+        if (!t->localizationKey().empty()) t->ApplyLocalization();
+        std::string s = t->text();
         for (size_t p = s.find('*'); p != std::string::npos; p = s.find('*', p + 1)) s.replace(p, 1, digit);
         t->SetText(s);
     }
@@ -379,6 +379,8 @@ void MapModel::OnReset() {
 void MapModel::OnSceneLoaded() {
     load_game = true;
     SetMapProgress();
+    // The active level's photo lies on the pile once the menu is up.
+    ClearDescriptionsAndPreviews();
 }
 
 int MapModel::OpenLevelCount() {
