@@ -9,6 +9,7 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 
@@ -47,6 +48,20 @@ void AreaBlast(GameObject* touched, Vec2 point, float radius, const DamageInfo& 
 }  // namespace combat
 
 // ---- air strike ----
+
+void WarPlane::LateUpdate() {
+    auto* cam = gameObject().parent() ? gameObject().parent()->GetComponent<engine::Camera>() : nullptr;
+    if (!cam) return;
+    float h = cam->orthographicSize, w = h * 16 / 9;
+    engine::Vec3 p = transform().localPosition();
+    if (!placed_) {
+        p = {-w - 4, h * 0.62f, 1};
+        placed_ = true;
+    }
+    p.x += speed * engine::Time::DeltaTime();
+    if (p.x > w + 6) p.x = -w - 4;
+    transform().SetLocalPosition(p);
+}
 
 void AirStrikeRocket::Init(GameObject* owner) {
     Vec2 o = owner ? owner->transform().position().xy() : transform().position().xy();

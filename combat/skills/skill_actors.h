@@ -21,8 +21,16 @@ namespace combat {
 void AreaBlast(engine::GameObject* touched, engine::Vec2 point, float radius, const DamageInfo& info);
 }  // namespace combat
 
-// The plane of the air strike: looks only.
-class WarPlane : public engine::Component {};
+// The plane of the air strike: it crosses the top of the screen while the rockets come.
+class WarPlane : public engine::Component {
+public:
+    float speed = 26;  // units per second, across the camera's view
+    void OnEnable() override { placed_ = false; }
+    void LateUpdate() override;
+
+private:
+    bool placed_ = false;
+};
 
 class AirStrikeRocket : public engine::Component {
 public:

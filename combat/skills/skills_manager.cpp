@@ -33,8 +33,13 @@ SkillsManager& SkillsManager::instance() {
     if (auto* s = _instance.Get()) return *s;
     engine::World& w = engine::World::Current();
     SkillsManager* s = w.FindObjectOfType<SkillsManager>(true);
+    // Made under a new root object: that lands in the scene being built, where a bare copy of the
+    // template would land in the scene still showing.
     if (!s && w.HasTemplate("SkillsManager"))
-        if (GameObject* o = w.Instantiate("SkillsManager")) s = o->GetComponent<SkillsManager>();
+        if (GameObject* o = w.Instantiate("SkillsManager", &w.CreateObject("Skills"))) {
+            o->SetActive(true);
+            s = o->GetComponent<SkillsManager>();
+        }
     if (!s) s = &w.CreateObject("SkillsManager").AddComponent<SkillsManager>();
     _instance = s;
     return *s;
@@ -122,7 +127,6 @@ engine::Routine SkillsManager::AirStrike() {
         p->transform().SetPosition(engine::Vec3{0, 0, 1});
         p->transform().SetRotation(0);
         if (engine::Camera* cam = engine::Camera::main()) p->SetParent(&cam->gameObject(), false);
-        p->transform().SetLocalPosition({-30, 22, 1});
         p->SetActive(true);
     }
     int i = 0;

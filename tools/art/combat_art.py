@@ -184,8 +184,8 @@ def skill_actors():
         f'  <path d="M140 92 L100 146 L150 146 L200 96 Z" fill="#3f8a4a" {S} stroke-width="6"/>\n'
         f'  <path d="M30 76 L10 40 L44 40 L70 70 Z" fill="#3f8a4a" {S} stroke-width="5"/>\n'
         f'  <path d="M270 62 Q300 60 322 72 L276 74 Z" fill="#bfe6f7" {S} stroke-width="4"/>\n'
-        f'  <circle cx="170" cy="82" r="14" fill="#ffffff" {S} stroke-width="4"/>\n'
-        f'  <path d="M160 82 L180 82 M170 72 L170 92" stroke="#e24b3b" stroke-width="5"/>\n'
+        f'  <circle cx="170" cy="82" r="15" fill="#2d2a32"/>\n'
+        f'  <path d="M170 69 L174 78 L183 79 L176 85 L178 94 L170 89 L162 94 L164 85 L157 79 L166 78 Z" fill="#f4c542"/>\n'
         f'  <path d="M60 66 Q160 56 250 62" fill="none" stroke="#ffffff" stroke-width="5" opacity="0.45"/>\n', ppu=50)
     svg("airstrike_rocket", 110, 36,
         f'  <path d="M4 18 L22 4 L24 32 Z" fill="#ffd23d" {S} stroke-width="3"/>\n'
