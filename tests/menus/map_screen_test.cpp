@@ -1,0 +1,154 @@
+#include "menus/map/map_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "core/progress/progress.h"
+#include "engine/anim/animation_player.h"
+#include "engine/ui/button.h"
+#include "menus/hub/interfaces_scroller.h"
+#include "menus/map/map_progress_storage.h"
+#include "tests/menus/support/hub_fixture.h"
+
+namespace {
+
+struct MapTest : HubFixture {
+    MapView* view = nullptr;
+    MapProgressStorage* road = nullptr;
+    void SetUp() override {
+        MapView::prog = -1;
+        MapView::current = 0;
+        HubFixture::SetUp();
+        view = Find<MapView>();
+        ASSERT_NE(view, nullptr);
+        road = view->mapProgressStorage.Get();
+        ASSERT_NE(road, nullptr);
+        ASSERT_EQ(road->roads.size(), 3u);
+    }
+    void TearDown() override {
+        MapView::prog = -1;
+        MapView::current = 0;
+        HubFixture::TearDown();
+    }
+    MapContainer& Card(int i) { return *view->_containers[i].Get(); }
+    std::vector<std::string> PhotosShown() const {
+        std::vector<std::string> out;
+        for (const auto& p : view->mapPhotos)
+            if (p.isActive) out.push_back(p.levelName);
+        return out;
+    }
+    int Lit(int r) const {
+        int n = 0;
+        for (const auto& d : road->roads[r].fill) n += d.Get()->activeSelf() ? 1 : 0;
+        return n;
+    }
+    // The road and slot of every marker shown, as "road:slot".
+    std::vector<std::string> Markers() const {
+        std::vector<std::string> out;
+        for (size_t r = 0; r < road->roads.size(); ++r)
+            for (size_t k = 0; k < road->roads[r].containers.size(); ++k)
+                if (road->roads[r].containers[k].Get()->gameObject().activeSelf())
+                    out.push_back(std::to_string(r + 1) + ":" + std::to_string(k));
+        return out;
+    }
+    void Open(const char* level) { Progress::game().gameLevels.Set(level, true); }
+};
+
+}  // namespace
+
+TEST_F(MapTest, ChoosingALevelMovesTheFocusRebuildsTheCardsAndLeavesOnlyItsPhoto) {
+    Open("Level2");
+    view->model()->ChangeIndexes(0);
+    EXPECT_EQ(PhotosShown(), std::vector<std::string>{"Level1"});
+    Press(Card(1)._buttonChoose);
+    Seconds(1);
+    EXPECT_EQ(Progress::game().activeLevel, "Level2");
+    EXPECT_TRUE(view->mapPointsContainers[1].Get()->_isActive);
+    EXPECT_FALSE(view->mapPointsContainers[0].Get()->_isActive);
+    EXPECT_TRUE(Shown(Card(1)._activeObject));
+    EXPECT_TRUE(Shown(Card(0)._buttonChoose));
+    EXPECT_FALSE(Shown(Card(1)._buttonChoose));
+    EXPECT_EQ(PhotosShown(), std::vector<std::string>{"Level2"});
+    EXPECT_FALSE(Shown(&view->mapPhotos[0].photo.Get()->gameObject())) << "the old photo is put away";
+}
+
+TEST_F(MapTest, ALockedLevelShowsOnlyItsLockAndItsChooseButtonDoesNothing) {
+    MapContainer& locked = Card(3);
+    EXPECT_TRUE(Shown(locked._buttonLocked));
+    EXPECT_FALSE(Shown(locked._buttonChoose));
+    EXPECT_FALSE(Shown(locked._activeObject));
+    EXPECT_EQ(locked._buttonChoose.Get()->onClick.listenerCount(), 0u);
+}
+
+TEST_F(MapTest, DescriptionsShowTheDescribedPhotoBesideTheActiveOneAndOneAtATime) {
+    Press(Card(2)._buttonDescription);
+    EXPECT_TRUE(Card(2).descriptionShown());
+    EXPECT_EQ(PhotosShown(), (std::vector<std::string>{"Level1", "Level3"}));
+    Press(Card(3)._buttonDescription);
+    EXPECT_FALSE(Card(2).descriptionShown());
+    EXPECT_TRUE(Card(3).descriptionShown());
+    EXPECT_EQ(PhotosShown(), (std::vector<std::string>{"Level1", "Level4"}));
+    Press(Card(3)._buttonDescription);
+    EXPECT_EQ(PhotosShown(), std::vector<std::string>{"Level1"});
+    // A hub button closes an open description too.
+    Press(Card(1)._buttonDescription);
+    InterfacesScroller::ButtonClickIsBlocked();
+    EXPECT_FALSE(Card(1).descriptionShown());
+}
+
+TEST_F(MapTest, OnlyTheActiveLevelsRaceButtonStartsARace) {
+    Press(view->_buttonsToRaceOnMap[2]);
+    Frames(3);
+    EXPECT_EQ(std::count(loadedScenes.begin(), loadedScenes.end(), "Trip"), 0);
+    Press(view->_buttonsToRaceOnMap[0]);
+    Frames(3);
+    EXPECT_EQ(std::count(loadedScenes.begin(), loadedScenes.end(), "Trip"), 1);
+}
+
+TEST_F(MapTest, AFirstDrawShowsTheStateAtOnce) {
+    struct Case {
+        int levels;
+        float fraction;
+        int lit[3];
+        std::vector<std::string> markers;
+    } cases[] = {
+        {2, 0.5f, {14, 7, 0}, {"2:7"}},
+        {4, 0.3f, {14, 14, 14}, {"3:13"}},
+        {1, 0.0f, {0, 0, 0}, {"1:0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levels);
+        MapView::prog = -1;
+        view->SetProgress(c.levels, c.fraction);
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(Lit(r), c.lit[r]) << "road " << r + 1;
+        EXPECT_EQ(Markers(), c.markers);
+        EXPECT_FLOAT_EQ(Progress::statistics().maxDistancePercentOnLevelShownOnMap, c.fraction);
+    }
+}
+
+TEST_F(MapTest, NewProgressLightsOneDotEvery25MillisecondsWithBobWalking) {
+    MapView::prog = -1;
+    view->SetProgress(2, 0.5f);
+    view->SetProgress(2, 0.75f);  // dots 7, 8, 9 to walk
+    EXPECT_LE(Lit(1), 8) << "the new dots come one by one";
+    Frames(3);
+    EXPECT_LT(Lit(1), 10);
+    Seconds(0.2);
+    EXPECT_EQ(Lit(1), 10);
+    EXPECT_EQ(Markers(), std::vector<std::string>{"2:9"});
+    EXPECT_EQ(road->indexPlayer, 9);
+    // A gain of less than a dot keeps Bob on the road.
+    view->SetProgress(2, 0.76f);
+    Seconds(0.2);
+    EXPECT_EQ(Markers().size(), 1u);
+}
+
+TEST_F(MapTest, AfterTwoNewLevelsEveryRoadBetweenLightsUpWithoutAGap) {
+    MapView::prog = -1;
+    view->SetProgress(1, 0.5f);
+    view->SetProgress(3, 0.25f);
+    Seconds(1.5);
+    EXPECT_EQ(Lit(0), 14);
+    EXPECT_EQ(Lit(1), 14);
+    EXPECT_EQ(Lit(2), 3);
+    EXPECT_EQ(Markers(), std::vector<std::string>{"3:2"});
+}
