@@ -17,6 +17,8 @@
 #include "menus/hub/hub_scene.h"
 #include "menus/menu_window_scenes.h"
 #include "minigames/minigame_scenes.h"
+#include "race/car/car_test_scene.h"
+#include "race/car/player_car_piece.h"
 #include "race/combat_piece/combat_trip_piece.h"
 #include "race/loader/trip_scene.h"
 #include "services/service_installer.h"
@@ -42,6 +44,8 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     RegisterPhysicsDemo(world);
     RegisterServices(world);
     RegisterWorldTemplates(world);
+    player_car::RegisterTemplates(world);
+    if (world.devMode()) RegisterCarTestScenes(world);
     RegisterMiniGameScenes(world);
     RegisterCombatTripPiece(world);
     RegisterCombatArenaScenes(world);

@@ -33,6 +33,8 @@ public:
         float MinYDistance = 0.3f, MaxYDistance = 0.6f;
         bool Enabled = false;
         float xOffset = 0, yOffset = 0;
+        // The look-ahead of a fast target in world units.
+        float LookAhead() const;
         void Start(engine::GameObject* target, engine::Camera* camera);
         void Step(float dt);
     };

@@ -13,7 +13,9 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/time/routine.h"
+#include "combat/combat_link.h"
 #include "race/car/car_upgrade.h"
+#include "race/pools/pool.h"
 #include "race/vehicle/car2d_controller.h"
 
 class PlayerController;
@@ -24,7 +26,13 @@ class Rigidbody2D;
 class Collider2D;
 }  // namespace engine
 
-class CarController : public Car2DController {
+class AudioAction;
+class CarController;
+
+// Keeps the race's car and Bob for CarController::Current and PlayerController::Current.
+void RegisterRaceActor(CarController* car, PlayerController* bob);
+
+class CarController : public Car2DController, public ICombatCar {
 public:
     using CarDelegate = engine::Event<>;
     using ValueChangedDelegate = engine::Event<float>;
@@ -76,10 +84,12 @@ public:
     engine::Handle<engine::GameObject> _repairEffect;
     int startAction = 0, jumpAction = 0;  // Audio::Action values
 
+    // The race's player car (the last one Init set up in this World), or null.
+    static CarController* Current();
+
     // Full set-up as the car of that index, with its upgrade parts at the saved levels.
     void Init(int activeCar);
 
-    bool Enabled() const override;
     // Switches every module; on: the start sound; wheels locked while off.
     void Enabled(bool v) override;
 
@@ -93,7 +103,7 @@ public:
     void PublishForJump(engine::Component* r);
 
     PlayerController* Player();
-    engine::Rigidbody2D* Body();
+    engine::Rigidbody2D* RigidBody();
     const std::vector<engine::Rigidbody2D*>& WheelsRigitbodies();
     const std::vector<engine::Rigidbody2D*>& _bodyRegitBodyes();
     // The weapon's recharge fraction 0..1 (what the recharge bar over the car shows).
@@ -102,7 +112,7 @@ public:
     engine::GameObject* RechargerBar();
 
     // Wounds (value negative for damage), hull states, death and revive.
-    void Wound(float value);
+    void Wound(float value) override;
     void BossCollision(EnemyController* boss);
     void HealthChanged();
     void DamageHull(float p);
@@ -126,8 +136,19 @@ public:
     // The catalogue name of the car driven (the checks by name use it).
     const char* CarName() const;
 
+    // ICombatCar
+    engine::GameObject* Body() override { return &gameObject(); }
+    bool Enabled() const override;
+    void BossCollision(EnemyController& boss) override { BossCollision(&boss); }
+    void TakeShockBullet(float seconds) override { TakeShockBullet(seconds, nullptr); }
+    float HealthFraction() const override;
+    bool BoosterRunning() const override { return IsTurbo || IsBerserker || isRepair; }
+    engine::GameObject* FrontTarget(engine::Vec2 from) override;
+    void ShakeCamera(bool on) override;
+
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
@@ -145,6 +166,10 @@ private:
     void WeaponChanged();
     void OnShootCallback();
     void StopBoosterSound();
+    bool RechargeBarWanted() const;
+    engine::Handle<engine::GameObject> AttachEffect(Pool::Objects kind, engine::Vec3 at,
+                                                    std::optional<engine::Vec3> local);
+    void DetachEffect(engine::Handle<engine::GameObject> effect);
 
     engine::Handle<PlayerController> _player;
     engine::Handle<engine::Rigidbody2D> body;
@@ -153,6 +178,6 @@ private:
     std::vector<engine::Rigidbody2D*> bodyRegitBodyes_;
     engine::Handle<engine::GameObject> rechargerBar;
     engine::RoutineHandle _shockCoroutine, turbo_, repair_, berserk_, triple_, death_;
-    int snd_onBerzerk = -1;  // the playing booster loop, -1 for none
+    engine::Handle<AudioAction> snd_onBerzerk;  // the playing booster loop
     bool deathRan_ = false;
 };

@@ -13,13 +13,21 @@ namespace engine {
 class GameObject;
 }
 
-// A part that shows hull damage states (0 undamaged, 1, 2) by switching child sets.
+// The armour or ram part: shown from upgrade level 1 (or always, for a car whose ram is its own),
+// in one of three damage looks (0 intact, 1 damaged, 2 heavily damaged).
 class CarArmorUpgrade : public engine::Component {
 public:
+    int activeUpgrade = -1;
     int currentState = 0;
+    bool showAtLevel0 = false;
     // Per damage state, the objects shown in it.
     std::vector<std::vector<engine::Handle<engine::GameObject>>> states;
+    void ChangeUpgrade(int index);
     void ChangeState(int state);
+    bool shown() const { return activeUpgrade > 0 || showAtLevel0; }
+
+private:
+    void Refresh();
 };
 
 class CarUpgrade : public engine::Component {

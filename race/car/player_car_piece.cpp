@@ -1,11 +1,62 @@
 #include "race/car/player_car_piece.h"
 
+#include "core/progress/progress.h"
 #include "engine/core/log.h"
+#include "engine/object/game_object.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "race/camera/car_follow.h"
+#include "race/car/car_controller.h"
+#include "race/car/car_templates.h"
+#include "race/player/player_controller.h"
+#include "race/pools/effect_templates.h"
+#include "race/pools/pool.h"
 
 namespace player_car {
-void RegisterTemplates(engine::World&) {}
-PlayerCarSpawn Spawn(engine::Scene&, int, engine::Vec3, engine::Camera*) {
-    engine::Log::Warning("Player car: templates not registered yet");
-    return {};
+
+void RegisterTemplates(engine::World& world) {
+    car_templates::Register(world);
+    effect_templates::Register(world);
 }
+
+void ApplyRaceGravity(engine::World& world) {
+    if (auto* physics = world.GetSystem<engine::PhysicsWorld>()) physics->SetGravity({0, kRaceGravity});
+}
+
+PlayerCarSpawn Spawn(engine::Scene& scene, int carIndex, engine::Vec3 position, engine::Camera* camera) {
+    engine::World& world = scene.world();
+    if (carIndex < 0 || carIndex >= static_cast<int>(CarController::kCarNames.size())) {
+        engine::Log::Warning("Player car " + std::to_string(carIndex) + " doesn't exist: the Alligator drives");
+        carIndex = 0;
+    }
+    if (!world.HasTemplate("Car_0")) RegisterTemplates(world);
+    ApplyRaceGravity(world);
+    Pool::instance();
+    Pool::Init();
+    PlayerCarSpawn out;
+    engine::GameObject* car = world.Instantiate("Car_" + std::to_string(carIndex), position);
+    if (!car) return out;
+    out.car = car;
+    out.controller = car->GetComponent<CarController>();
+    out.bob = car->GetComponentInChildren<PlayerController>(true);
+    if (out.controller) out.controller->Init(carIndex);
+    if (camera) {
+        auto& follow = camera->gameObject().GetOrAddComponent<CarFollow>();
+        camera->orthographicSize = follow.zoom.ZoomOnSpeed - 4;
+        if (out.bob) {
+            follow.StartFollow(&out.bob->gameObject());
+            const engine::Vec3 p = out.bob->transform().position();
+            camera->transform().SetPosition({p.x, p.y, camera->transform().position().z});
+        }
+    }
+    return out;
+}
+
+void SwitchOn(const PlayerCarSpawn& spawn) {
+    if (spawn.controller) spawn.controller->Enabled(true);
+    if (spawn.bob) spawn.bob->Enabled(true);
+}
+
 }  // namespace player_car

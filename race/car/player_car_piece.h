@@ -19,9 +19,17 @@ struct PlayerCarSpawn {
 };
 
 namespace player_car {
+// The race's gravity (units/s^2): the world is drawn with a car about 16 units long, and a jump of
+// the car or of Bob rises about 10 units and lands within a second.
+inline constexpr float kRaceGravity = -60.0f;
+void ApplyRaceGravity(engine::World& world);
+
 // Registers the car templates and the pooled effect templates with the world (idempotent).
 void RegisterTemplates(engine::World& world);
 // Makes the car of that index (an unknown index falls back to 0 with one log line) at the position,
 // calls CarController::Init, and starts the camera's follower on Bob when a camera is given.
+// Also sets the race gravity and fills the effects pool when nobody did yet. The car and Bob stay
+// switched off until SwitchOn (the race start).
 PlayerCarSpawn Spawn(engine::Scene& scene, int carIndex, engine::Vec3 position, engine::Camera* camera);
+void SwitchOn(const PlayerCarSpawn& spawn);
 }  // namespace player_car

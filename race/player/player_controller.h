@@ -1,10 +1,11 @@
 #pragma once
-// Bob, the hero riding the player's car. In the car he sits on a slider joint and shoots by himself
+// Bob, the hero riding the player's car. In the car he sits on the car's body and shoots by himself
 // at the nearest target ahead; thrown out (car destroyed, a house trigger) he grows by half, runs
 // forward, jumps and shoots while fire is held, and takes the wounds himself. He dies when his
 // health runs out and gets back in through a boarding trigger.
-#include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/config/player_values.h"
 #include "engine/core/event.h"
@@ -19,12 +20,10 @@ class Car2DHealthModuleBase;
 class Car2DWeaponModuleBase;
 class Car2DAnimatorSkiner;
 class EnemyController;
-class FluffyToPickScript;
+class BobFigure;
 namespace engine {
 class GameObject;
 class Rigidbody2D;
-class Joint2D;
-class Animator;
 }  // namespace engine
 
 class PlayerController : public engine::Component {
@@ -52,17 +51,21 @@ public:
     float storageCapacity = 5;
     float currentCapacity = 5;
     bool canShootOrJump = true;
-    bool canShoot = true;                      // false during a shock
-    int shootSound = 0;                        // Audio::Action of the active gun's shot
-    engine::Handle<engine::Component> shouts;  // an IBobShouts
+    bool canShoot = true;  // false during a shock
+    int shootSound = 0;    // Audio::Action of the active gun's shot
+    engine::Handle<engine::Component> shouts;  // an IBobShouts among his children
     bool _gotFluffy = false;
-    engine::Handle<engine::Component> _fluffy;  // the caught FluffyToPickScript
+    engine::Handle<engine::Component> _fluffy;  // the caught Fluffy
     engine::Handle<engine::GameObject> fluffyObject;
     float offsetGroundChecker = -2;
     float radiusGroundChecker = 3.25f;
     float originalHealth = 0, originalMaxHealth = 0;
+    engine::Vec3 seat{};  // his place on the car's body (local)
     PlayerValues::PlayerStartData startData;
     PlayerData settings;
+
+    // The race's Bob (the last one started in this World), or null.
+    static PlayerController* Current();
 
     bool Enabled() const { return _enabled; }
     // A disabled Bob neither shoots nor takes damage. Never re-runs OnEnable.
@@ -74,6 +77,8 @@ public:
     Car2DWeaponModuleBase* WeaponModule();
     Car2DAnimatorSkiner* SkinerModule();
     CarController* Car();
+    engine::Rigidbody2D* OwnBody();
+    BobFigure* Figure();
     engine::GameObject* HealthBar();
 
     void HealthChanged();
@@ -89,22 +94,33 @@ public:
     void ShowShout(ShoutEvent shoutEvent);
     void DeathAnim(float type);
     void FinishGame();
-    void OnFluffyPickup(FluffyToPickScript* fluffy);
+    // The end of the trip: waits for the catch, plays the final pose, then calls onFinished after 4 s.
+    engine::Routine FinishGameCycle(std::function<void()> onFinished);
+    void OnFluffyPickup(engine::Component* fluffy);
     void OnFluffyLanded();
     void ChangeGunSkin();
     void ChangeSkin(int progres, const std::string& name);
     void PlayerSettings();
     void UpdatePlayerSettings();
+    // The rotation of bullet i of a shot whose muzzle points at base degrees.
+    float SpreadAngle(float base, int i) const;
+    bool immortal() const { return immortal_; }
 
-    // The health ratio 0..1 and the weapon's recharge fraction 0..1 (for bars).
+    // The health ratio 0..1 and the gun's recharge fraction 0..1 (for bars).
     float HealthRatio();
     float RechargeFraction();
+
+    // A shout by its event's name ("KillEnemy", "Drones" ...); unknown names show nothing.
+    void ShowShout(std::string_view shout);
+    engine::GameObject* WeaponTarget();
 
     void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // The level's "CarOut" and "CarIn" triggers (houses, the boarding trigger by a revived car).
+    void OnTriggerEnter(const engine::Contact& c) override;
 
 private:
     void Init();
@@ -114,6 +130,10 @@ private:
     void WeaponChanged();
     void OnShootCallback();
     void SetColliders(bool solid);
+    void OutCarNoCar();
+    void ShowHealthBar(bool show);
+    void SetBar(float ratio);
+    void DebugKeys();
     engine::Routine ImmortalRoutine(float time);
     engine::Routine ShockRoutine(float shockTime);
     void EndImmortality();
@@ -126,7 +146,7 @@ private:
     engine::Handle<CarController> _car;
     bool carLooked_ = false;
     engine::Handle<engine::Rigidbody2D> CarBody, _body;
-    engine::Handle<engine::Animator> _anim;
+    engine::Handle<BobFigure> _anim;
     engine::Handle<engine::GameObject> healthBar;
     engine::RoutineHandle _shockCoroutine, _immortalCoroutine;
     engine::EventToken carDieToken_ = 0;

@@ -1,5 +1,7 @@
 #include "race/pools/pool.h"
 
+#include "race/pools/effect_templates.h"
+
 #include <utility>
 
 #include "engine/render/renderer.h"
@@ -62,6 +64,7 @@ Pool& Pool::instance() {
     }
     Pool& made = Slot().GetOrMake("Pool");
     made.CreatePool(&made.gameObject());
+    made.gameObject().GetOrAddComponent<PoolEffectsAdapter>();
     return made;
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+// Bob's drawn figure: legs, body, head, hat and the arm holding his gun, each a sprite child,
+// posed every frame from his state (sitting, running, in the air, shooting, reloading, hit,
+// shocked, dead, holding the Fluffy). It stands in for an animator: bools and floats set by Bob,
+// and one-shot triggers ("Out", "In", "Recharge", "Death", "final") that it clears as it plays them.
+#include <map>
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/object/component.h"
+
+namespace engine {
+class GameObject;
+}
+class PlayerController;
+
+class BobFigure : public engine::Component {
+public:
+    engine::Handle<engine::GameObject> legBack, legFront, body, arm, head;
+
+    void SetBool(const std::string& name, bool v) { bools_[name] = v; }
+    bool GetBool(const std::string& name) const;
+    void SetFloat(const std::string& name, float v) { floats_[name] = v; }
+    float GetFloat(const std::string& name) const;
+    // A one-shot: played once, then cleared.
+    void Trigger(const std::string& name);
+    bool Pending(const std::string& name) const;
+    // The shot kick of the arm.
+    void Recoil() { recoil_ = 1; }
+    // The red flash of a wound.
+    void Hit() { hit_ = 1; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void Tint(engine::Color c);
+
+    std::map<std::string, bool> bools_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, float> playing_;  // trigger name to seconds left
+    float phase_ = 0, recoil_ = 0, hit_ = 0, deathT_ = 0, lastHealth_ = -1;
+    engine::Handle<PlayerController> bob_;
+};

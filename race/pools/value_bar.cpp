@@ -1,0 +1,34 @@
+#include "race/pools/value_bar.h"
+
+#include <algorithm>
+
+#include "engine/object/game_object.h"
+#include "engine/render/sprite_renderer.h"
+
+void ValueBar::Value(float v) {
+    value_ = v;
+    if (engine::GameObject* f = fill.Get()) {
+        const float s = std::clamp(v, 0.0f, 1.0f);
+        engine::Vec3 scale = f->transform().localScale();
+        f->transform().SetLocalScale({s, scale.y, scale.z});
+    }
+}
+
+void ValueBar::_Color(engine::Color c) {
+    color_ = c;
+    if (engine::GameObject* f = fill.Get())
+        if (auto* r = f->GetComponent<engine::SpriteRenderer>()) r->SetColor(c);
+}
+
+void ValueBar::OnEnable() { Value(value_); }
+
+void ValueBar::LateUpdate() {
+    engine::GameObject* target = MovePoint.Get();
+    if (!target) return;
+    if (!target->activeInHierarchy()) {
+        gameObject().SetActive(false);
+        return;
+    }
+    transform().SetPosition(target->transform().position() + Distance);
+    transform().SetRotation(0);
+}
