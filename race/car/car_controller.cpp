@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/projectiles/item_base.h"
+#include "combat/projectiles/rockets_pool.h"
 #include "core/achievements/in_game_achievements_manager.h"
 #include "core/audio/audio.h"
 #include "core/audio/audio_action.h"
@@ -17,14 +19,13 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
-#include "race/car/car_attachments.h"
 #include "race/camera/car_follow.h"
+#include "race/car/car_attachments.h"
 #include "race/car/car_link.h"
-#include "combat/projectiles/item_base.h"
-#include "combat/projectiles/rockets_pool.h"
+#include "race/gui_link.h"
+#include "race/logic/race_logic.h"
 #include "race/player/player_controller.h"
 #include "race/pools/pool.h"
-#include "race/pools/value_bar.h"
 
 using engine::GameObject;
 using engine::Rigidbody2D;
@@ -105,7 +106,8 @@ void CarController::Init(int activeCar) {
     InitJump(_bodyRegitBodyes(), nullptr);
     InitTurbo(_bodyRegitBodyes(), nullptr);
     if (!ShootPoint.Get()) ShootPoint = &gameObject();
-    InitWeapon(ShootPoint.Get(), [this] { WeaponChanged(); }, [this] { OnShootCallback(); });
+    InitWeapon(
+        ShootPoint.Get(), [this] { WeaponChanged(); }, [this] { OnShootCallback(); });
     InitSkiner();
     UpdateCarSettings(activeCar);
     HealthChanged();
@@ -241,9 +243,12 @@ const std::vector<Rigidbody2D*>& CarController::_bodyRegitBodyes() {
 
 void CarController::Awake() {
     OnMessage("Wound", [this](const std::any& a) {
-        if (auto* f = std::any_cast<float>(&a)) Wound(*f);
-        else if (auto* d = std::any_cast<double>(&a)) Wound(static_cast<float>(*d));
-        else if (auto* i = std::any_cast<int>(&a)) Wound(static_cast<float>(*i));
+        if (auto* f = std::any_cast<float>(&a))
+            Wound(*f);
+        else if (auto* d = std::any_cast<double>(&a))
+            Wound(static_cast<float>(*d));
+        else if (auto* i = std::any_cast<int>(&a))
+            Wound(static_cast<float>(*i));
     });
 }
 
@@ -264,9 +269,12 @@ void CarController::FixedUpdate() {
     if (!Enabled()) return;
     // Tilt as the z of the rotation quaternion: sin(angle / 2), counter-clockwise positive.
     const float qz = std::sin(transform().rotation() * 3.14159265f / 360.0f);
-    if (qz > kNoseUp) Rotate(-1);
-    else if (qz < kNoseDown) Rotate(1);
-    else Rotate(0);
+    if (qz > kNoseUp)
+        Rotate(-1);
+    else if (qz < kNoseDown)
+        Rotate(1);
+    else
+        Rotate(0);
     if (engine::Time::FixedDeltaTime() != 0 && engine::Time::TimeScale() != 0) Accelerate(1);
 }
 
@@ -345,14 +353,16 @@ void CarController::Fire() {
     }
     int count = static_cast<int>(rocketsNumber);
     float factor = 1;
-    if (car_link::BoughtTripleRockets()) {
+    if (RaceLogic::boughtTripleRockets) {
         rocketsNumber = 3;
         count = 3;
         const std::string& level = Progress::game().activeLevel;
         const int N = level.empty() ? -1 : level.back() - '0';
         activeLevel = N;
         if (N >= 1 && N <= 4) {
-            rocketsDamageCoof = car_link::TripleRocketsCoof(N);
+            const float coofs[4] = {RaceLogic::TripleRocketsCoof_1, RaceLogic::TripleRocketsCoof_2,
+                                    RaceLogic::TripleRocketsCoof_3, RaceLogic::TripleRocketsCoof_4};
+            rocketsDamageCoof = coofs[N - 1];
         } else {
             engine::Log::Info("none level - " + std::to_string(N));
         }
@@ -397,7 +407,7 @@ void CarController::Fire() {
     }
     weapon->canShoot = false;
     if (auto* a = InGameAchievementsManager::InstanceOrNull()) a->usedRocket = true;
-    car_link::RaiseFireAct();
+    GUILink::Current().OnFire();
 }
 
 void CarController::WeaponChanged() { OnWeaponChanged.Raise(WeaponModule()->_Barrel().Value()); }
@@ -412,24 +422,21 @@ bool CarController::RechargeBarWanted() const { return Game::currentState() != G
 
 GameObject* CarController::RechargerBar() {
     if (GameObject* bar = rechargerBar.Get()) {
-        if (auto* vb = bar->GetComponent<ValueBar>()) vb->Value(RechargeFraction());
+        bar->SendMessage("Value", std::any(RechargeFraction()));
         return bar;
     }
     GameObject* bar = Pool::Animate(Pool::Name(Pool::Objects::Bar), transform().position(), "Overlay");
     if (!bar) return nullptr;
-    bar->SetParent(&gameObject(), true);
-    auto* vb = bar->GetComponent<ValueBar>();
-    if (vb) {
-        vb->_Color(engine::Color{29 / 255.0f, 82 / 255.0f, 131 / 255.0f, 1});
-        if (thisCar == 3) {
-            vb->MovePoint.Reset();
-            bar->transform().SetLocalPosition({0, 3, 0});
-        } else {
-            vb->MovePoint = ShootPoint.Get() ? ShootPoint.Get() : &gameObject();
-            vb->Distance = Vec3{0, 2, 0};
-        }
-        vb->Value(RechargeFraction());
+    bar->SendMessage("_Color", std::any(engine::Color{29 / 255.0f, 82 / 255.0f, 131 / 255.0f, 1}));
+    if (thisCar == 3) {
+        bar->SetParent(&gameObject(), true);
+        bar->SendMessage("MovePoint", std::any(static_cast<GameObject*>(nullptr)));
+        bar->transform().SetLocalPosition({0, 3, 0});
+    } else {
+        bar->SendMessage("MovePoint", std::any(ShootPoint.Get() ? ShootPoint.Get() : &gameObject()));
+        bar->SendMessage("Distance", std::any(Vec3{0, 2, 0}));
     }
+    bar->SendMessage("Value", std::any(RechargeFraction()));
     rechargerBar = bar;
     return bar;
 }
@@ -562,8 +569,8 @@ engine::Routine CarController::TurboRoutine(bool bought) {
     StopBoosterSound();
     snd_onBerzerk = Audio::PlayAction(Audio::Action::OnStartBerzerk);
     const Vec3 s = transform().lossyScale();
-    const Vec3 at{transform().position().x - 1.5f * s.x,
-                  transform().position().y - 0.5f * s.y, transform().position().z};
+    const Vec3 at{transform().position().x - 1.5f * s.x, transform().position().y - 0.5f * s.y,
+                  transform().position().z};
     engine::Handle<GameObject> effect = AttachEffect(Pool::Objects::TurboEffect, at, std::nullopt);
     const bool car4 = thisCar == 4;
     const float k = car4 ? 1.8f : 2.2f, r = car4 ? 1.6f : 2.0f;
@@ -662,8 +669,7 @@ engine::Routine CarController::BerserkRoutine(int charge) {
     IsBerserker = true;
     StopBoosterSound();
     snd_onBerzerk = Audio::PlayAction(Audio::Action::OnStartBerzerk);
-    const Vec3 at{transform().position().x - 1.5f, transform().position().y,
-                  transform().position().z};
+    const Vec3 at{transform().position().x - 1.5f, transform().position().y, transform().position().z};
     engine::Handle<GameObject> effect = AttachEffect(Pool::Objects::BerzerkEffect, at, std::nullopt);
     if (GameObject* e = effect.Get()) car_link::StartBerserkerEffect(e, berserkerTimeValue);
     innerBerserkTimer = B;
@@ -705,7 +711,7 @@ engine::Routine CarController::TripleRocketsRoutine() {
 }
 
 void CarController::SetTripleRockets() {
-    car_link::SetBoughtTripleRockets();
+    RaceLogic::boughtTripleRockets = true;
     rocketsNumber = 3;
 }
 
@@ -763,7 +769,8 @@ void CarController::StopBoosterSound() {
     snd_onBerzerk.Reset();
 }
 
-engine::Handle<GameObject> CarController::AttachEffect(Pool::Objects kind, Vec3 at, std::optional<Vec3> local) {
+engine::Handle<GameObject> CarController::AttachEffect(Pool::Objects kind, Vec3 at,
+                                                       std::optional<Vec3> local) {
     GameObject* e = Pool::Animate(Pool::Name(kind), at, "Effects");
     if (!e) return {};
     e->SetParent(&gameObject(), true);
@@ -789,7 +796,9 @@ GameObject* CarController::FrontTarget(Vec2) { return WeaponModule()->Target(); 
 
 void CarController::ShakeCamera(bool on) {
     if (CarFollow* f = CarFollow::instance()) {
-        if (on) f->shake.StartShake();
-        else f->shake.StopShake();
+        if (on)
+            f->shake.StartShake();
+        else
+            f->shake.StopShake();
     }
 }

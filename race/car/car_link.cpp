@@ -3,12 +3,7 @@
 namespace car_link {
 namespace {
 Hooks g_hooks;
-TripleRocketState g_triple;
 }  // namespace
 Hooks& hooks() { return g_hooks; }
-void ResetHooks() {
-    g_hooks = Hooks{};
-    g_triple = TripleRocketState{};
-}
-TripleRocketState& tripleRockets() { return g_triple; }
+void ResetHooks() { g_hooks = Hooks{}; }
 }  // namespace car_link

@@ -24,7 +24,6 @@ struct Hooks {
     std::function<void(EnemyController*)> killBoss;
     std::function<void(engine::GameObject*, float)> startBerserkerEffect;
     std::function<void()> enableMagnet;
-    std::function<void()> raiseFireAct;
     std::function<void(engine::GameObject*, bool)> setShadow;
 };
 
@@ -32,17 +31,12 @@ struct Hooks {
 Hooks& hooks();
 void ResetHooks();
 
-// Bought triple rockets and their damage factors per location (1..4), kept for the race.
-struct TripleRocketState {
-    bool bought = false;
-    float coof[4] = {1, 1, 1, 1};
-};
-TripleRocketState& tripleRockets();
-
 inline std::optional<float> PepperRocketDamage() {
     return hooks().pepperRocketDamage ? hooks().pepperRocketDamage() : std::nullopt;
 }
-inline bool IsPepperMissilesActive() { return hooks().isPepperMissilesActive && hooks().isPepperMissilesActive(); }
+inline bool IsPepperMissilesActive() {
+    return hooks().isPepperMissilesActive && hooks().isPepperMissilesActive();
+}
 inline std::optional<float> EnemyHealth(engine::GameObject* o) {
     return hooks().enemyHealth ? hooks().enemyHealth(o) : std::nullopt;
 }
@@ -55,16 +49,8 @@ inline void StartBerserkerEffect(engine::GameObject* e, float t) {
 inline void EnableMagnet() {
     if (hooks().enableMagnet) hooks().enableMagnet();
 }
-inline void RaiseFireAct() {
-    if (hooks().raiseFireAct) hooks().raiseFireAct();
-}
 inline void SetShadow(engine::GameObject* car, bool on) {
     if (hooks().setShadow) hooks().setShadow(car, on);
-}
-inline bool BoughtTripleRockets() { return tripleRockets().bought; }
-inline void SetBoughtTripleRockets() { tripleRockets().bought = true; }
-inline float TripleRocketsCoof(int location) {
-    return location >= 1 && location <= 4 ? tripleRockets().coof[location - 1] : 1.0f;
 }
 
 }  // namespace car_link

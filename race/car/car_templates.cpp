@@ -28,27 +28,69 @@ namespace {
 
 // Where things sit on each model, in the body's local units (the art is drawn to these).
 struct CarLook {
-    const char* folder;   // sprite collection
-    Vec2 hullOffset;      // the hull sprite's pivot from the body's origin
-    Vec3 seat;            // Bob's hips
-    Vec3 turret;          // the launcher's mount
-    Vec3 armor;           // where the armour plates sit
-    Vec3 ram;             // the ram at the nose
-    Vec3 reloader;        // the ammunition box at the back
-    float bobScale;       // Bob's size on this car
+    const char* folder;  // sprite collection
+    Vec2 hullOffset;     // the hull sprite's pivot from the body's origin
+    Vec3 seat;           // Bob's hips
+    Vec3 turret;         // the launcher's mount
+    Vec3 armor;          // where the armour plates sit
+    Vec3 ram;            // the ram at the nose
+    Vec3 reloader;       // the ammunition box at the back
+    float bobScale;      // Bob's size on this car
     bool raptor;
 };
 
 constexpr std::array<CarLook, 5> kLooks = {{
-    {"car_0", {0, 0.9f}, {-1.2f, 2.3f, 0}, {3.2f, 2.8f, 0}, {0.6f, 0.6f, 0}, {7.6f, -0.2f, 0}, {-6.0f, 1.9f, 0}, 1.0f, false},
-    {"car_1", {0, 1.1f}, {-1.8f, 2.8f, 0}, {2.8f, 3.3f, 0}, {0.4f, 0.7f, 0}, {8.2f, -0.1f, 0}, {-6.4f, 2.4f, 0}, 1.0f, false},
-    {"car_2", {0, 0.8f}, {-0.6f, 2.0f, 0}, {2.4f, 2.0f, 0}, {0.9f, 0.5f, 0}, {5.6f, 0.2f, 0}, {-4.2f, 1.5f, 0}, 0.95f, false},
-    {"car_3", {0, 0.8f}, {-0.4f, 2.0f, 0}, {4.2f, 2.2f, 0}, {1.0f, 0.4f, 0}, {8.6f, -0.3f, 0}, {-6.8f, 1.6f, 0}, 1.0f, false},
-    {"car_4", {0, 1.4f}, {-1.6f, 3.4f, 0}, {3.0f, 3.8f, 0}, {0.5f, 1.1f, 0}, {8.0f, 0.4f, 0}, {-6.2f, 2.8f, 0}, 1.0f, true},
+    {"car_0",
+     {0, 0},
+     {-1.4f, 3.0f, 0},
+     {4.4f, 3.1f, 0},
+     {0.3f, 1.0f, 0},
+     {8.2f, 0.2f, 0},
+     {-6.0f, 2.8f, 0},
+     1.0f,
+     false},
+    {"car_1",
+     {0, 0},
+     {-2.2f, 3.6f, 0},
+     {6.0f, 3.7f, 0},
+     {0.3f, 1.2f, 0},
+     {9.0f, 0.1f, 0},
+     {-6.8f, 3.3f, 0},
+     1.0f,
+     false},
+    {"car_2",
+     {0, 0},
+     {-1.3f, 2.4f, 0},
+     {3.0f, 3.0f, 0},
+     {0.2f, 0.9f, 0},
+     {6.2f, 0.6f, 0},
+     {-4.0f, 2.2f, 0},
+     0.95f,
+     false},
+    {"car_3",
+     {0, 0},
+     {-1.6f, 2.5f, 0},
+     {5.4f, 2.5f, 0},
+     {0.3f, 0.8f, 0},
+     {9.2f, 0.3f, 0},
+     {-6.8f, 2.3f, 0},
+     1.0f,
+     false},
+    {"car_4",
+     {0, 0},
+     {-1.8f, 4.0f, 0},
+     {5.0f, 4.2f, 0},
+     {0.3f, 1.5f, 0},
+     {8.7f, 0.2f, 0},
+     {-6.5f, 3.8f, 0},
+     1.0f,
+     true},
 }};
 
-constexpr const char* kSuits[] = {"Vektar", "BoyScout", "UltraForce", "Punk", "Amigo", "Tank", "Afro", "Rasta"};
-constexpr const char* kGuns[] = {"Hand", "Rambow", "Blaster", "Shotgun", "Scuzi", "MP3", "Oneshot", "Peacesmacker"};
+constexpr const char* kSuits[] = {"Vektar", "BoyScout", "UltraForce", "Punk",
+                                  "Amigo",  "Tank",     "Afro",       "Rasta"};
+constexpr const char* kGuns[] = {"Hand",  "Rambow", "Blaster", "Shotgun",
+                                 "Scuzi", "MP3",    "Oneshot", "Peacesmacker"};
 // Each gun's muzzle on its sprite (from the grip).
 constexpr Vec2 kMuzzles[] = {{0.9f, 0.1f}, {1.9f, 0.15f}, {2.0f, 0.25f}, {2.5f, 0.2f},
                              {2.1f, 0.3f}, {1.8f, 0.2f},  {1.6f, 0.2f},  {2.6f, 0.3f}};
@@ -72,8 +114,6 @@ void BuildBob(GameObject& car, const CarLook& look) {
     bob.SetLayer(Layer("Player"));
     bob.transform().SetLocalPosition(look.seat);
     bob.transform().SetLocalScale({look.bobScale, look.bobScale, 1});
-    auto& rb = bob.AddComponent<engine::Rigidbody2D>(engine::RigidbodyDef{.mass = 0.11f, .freezeRotation = true});
-    rb.SetEnabled(false);  // rides on the car's body until he gets out
     bob.AddComponent<engine::CircleCollider2D>(1.4f, Vec2{0, 0.4f}).SetTrigger(true);
     auto& pc = bob.AddComponent<PlayerController>();
     pc.seat = look.seat;
@@ -82,36 +122,39 @@ void BuildBob(GameObject& car, const CarLook& look) {
 
     GameObject& fig = bob.CreateChild("Figure");
     auto& figure = fig.AddComponent<BobFigure>();
-    const char* L = "Cars";
+    const char* L = "Cars";  // legs behind the hull (20), the rest in front
     GameObject& legBack = Sprite(fig, "LegBack", "bob/leg", {-0.2f, 0.1f, 0}, L, 3);
     GameObject& legFront = Sprite(fig, "LegFront", "bob/leg", {0.25f, 0.1f, 0}, L, 6);
     GameObject& body = fig.CreateChild("Body");
     body.transform().SetLocalPosition({0, 0.1f, 0});
     GameObject& head = body.CreateChild("Head");
     head.transform().SetLocalPosition({0.1f, 2.05f, 0});
-    Sprite(head, "Face", "bob/head", {}, L, 8);
+    Sprite(head, "Face", "bob/head", {}, L, 33);
     for (int i = 0; i < 8; ++i) {
         const std::string suit = kSuits[i];
-        GameObject& torso = Sprite(body, "Torso_" + suit, "bob/torso_" + suit, {}, L, 7);
-        GameObject& hat = Sprite(head, "Hat_" + suit, "bob/hat_" + suit, {}, L, 9);
+        GameObject& torso = Sprite(body, "Torso_" + suit, "bob/torso_" + suit, {}, L, 32);
+        GameObject& hat = Sprite(head, "Hat_" + suit, "bob/hat_" + suit, {0, 0.75f, 0}, L, 34);
         skin.suitSets.push_back({suit, {&torso, &hat}, {}});
     }
     GameObject& arm = body.CreateChild("Arm");
     arm.transform().SetLocalPosition({0.3f, 1.55f, 0});
     GameObject& gunPivot = arm.CreateChild("Gun");
     auto& gun = gunPivot.AddComponent<PlayerGun>();
-    Sprite(gunPivot, "Hand", "bob/arm", {}, L, 11);
+    Sprite(gunPivot, "Hand", "bob/arm", {}, L, 36);
     for (int i = 0; i < 8; ++i) {
         const std::string name = kGuns[i];
         GameObject* g = nullptr;
-        if (i > 0) g = &Sprite(gunPivot, "Gun_" + name, "bob/gun_" + name, {0.8f, 0, 0}, L, 10);
+        if (i > 0) g = &Sprite(gunPivot, "Gun_" + name, "bob/gun_" + name, {0.8f, 0, 0}, L, 35);
         GameObject& muzzle = (g ? *g : gunPivot).CreateChild("Muzzle_" + name);
         muzzle.transform().SetLocalPosition(Vec3(kMuzzles[i], 0));
         gun.shootsPoints.push_back({name, &muzzle});
         if (i == 0) gun.ShootPoint = &muzzle;
-        skin.gunsSets.push_back({name, g ? std::vector<engine::Handle<GameObject>>{g} : std::vector<engine::Handle<GameObject>>{}, {}});
+        skin.gunsSets.push_back(
+            {name,
+             g ? std::vector<engine::Handle<GameObject>>{g} : std::vector<engine::Handle<GameObject>>{},
+             {}});
     }
-    GameObject& fluffy = Sprite(body, "Fluffy", "bob/fluffy", {0.6f, 2.9f, 0}, L, 12);
+    GameObject& fluffy = Sprite(body, "Fluffy", "bob/fluffy", {0.6f, 2.9f, 0}, L, 37);
     fluffy.SetActive(false);
     pc.fluffyObject = &fluffy;
     figure.legBack = &legBack;
@@ -127,8 +170,8 @@ void BuildUpgrade(CarUpgrade& up, GameObject& root, const std::string& kind, con
                   const std::string& sprite, Vec3 at, int order, int levels) {
     auto& sets = up.parts[kind];
     for (int l = 1; l <= levels; ++l) {
-        GameObject& o = Sprite(root, kind + "_" + std::to_string(l), folder + "/" + sprite + "_" + std::to_string(l), at,
-                               "Cars", order);
+        GameObject& o = Sprite(root, kind + "_" + std::to_string(l),
+                               folder + "/" + sprite + "_" + std::to_string(l), at, "Cars", order);
         o.SetActive(false);
         sets.push_back({&o});
     }
@@ -163,7 +206,8 @@ std::unique_ptr<GameObject> BuildCar(int index) {
     for (int i = 0; i < 2; ++i) {
         GameObject& wheel = root->CreateChild(names[i]);
         wheel.SetLayer(carLayer);
-        wheel.transform().SetLocalPosition(Vec3((i == 0 ? -0.5f : 0.5f) * frame.wheelBase, -frame.axleDrop, 0));
+        wheel.transform().SetLocalPosition(
+            Vec3((i == 0 ? -0.5f : 0.5f) * frame.wheelBase, -frame.axleDrop, 0));
         wheel.AddComponent<engine::Rigidbody2D>(engine::RigidbodyDef{.mass = 1});
         wheel.AddComponent<engine::CircleCollider2D>(frame.wheelRadius).SetSharedMaterial(tyre);
         wheel.AddComponent<CollisionEvent>();
@@ -175,8 +219,8 @@ std::unique_ptr<GameObject> BuildCar(int index) {
     armor.transform().SetLocalPosition(look.armor);
     auto& armorPart = armor.AddComponent<CarArmorUpgrade>();
     for (int s = 0; s < 3; ++s) {
-        GameObject& plate = Sprite(armor, "Plate_" + std::to_string(s), "car_parts/armor_" + std::to_string(s), {},
-                                   "Cars", 23);
+        GameObject& plate = Sprite(armor, "Plate_" + std::to_string(s),
+                                   "car_parts/armor_" + std::to_string(s), {}, "Cars", 23);
         plate.SetActive(false);
         armorPart.states.push_back({&plate});
     }
@@ -185,7 +229,8 @@ std::unique_ptr<GameObject> BuildCar(int index) {
     ramObj.transform().SetLocalPosition(look.ram);
     auto& ramPart = ramObj.AddComponent<CarArmorUpgrade>();
     for (int s = 0; s < 3; ++s) {
-        GameObject& r = Sprite(ramObj, "Ram_" + std::to_string(s), "car_parts/ram_" + std::to_string(s), {}, "Cars", 24);
+        GameObject& r =
+            Sprite(ramObj, "Ram_" + std::to_string(s), "car_parts/ram_" + std::to_string(s), {}, "Cars", 24);
         r.SetActive(false);
         ramPart.states.push_back({&r});
     }
@@ -216,7 +261,8 @@ std::unique_ptr<GameObject> BuildCar(int index) {
 namespace car_templates {
 
 void Register(engine::World& world) {
-    for (int i = 0; i < 5; ++i) world.RegisterTemplate("Car_" + std::to_string(i), [i] { return BuildCar(i); });
+    for (int i = 0; i < 5; ++i)
+        world.RegisterTemplate("Car_" + std::to_string(i), [i] { return BuildCar(i); });
 }
 
 }  // namespace car_templates

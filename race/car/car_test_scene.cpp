@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/edge_collider_2d.h"
@@ -85,7 +86,9 @@ public:
     PlayerCarSpawn spawn;
     int carIndex = 0;
     engine::Handle<engine::Camera> camera;
-    void Start() override { spawn = player_car::Spawn(*gameObject().scene(), carIndex, {0, 14, 0}, camera.Get()); }
+    void Start() override {
+        spawn = player_car::Spawn(*gameObject().scene(), carIndex, {0, 14, 0}, camera.Get());
+    }
     void Update() override {
         const float t = static_cast<float>(engine::Time::GameTime());
         CarController* car = spawn.controller;
@@ -125,11 +128,6 @@ void BuildCarTest(engine::Scene& scene, int car) {
     camObj.transform().SetPosition({0, 0, -10});
     auto& cam = camObj.AddComponent<engine::Camera>();
     cam.backgroundColor = engine::Color::FromHex("#8fd3f4");
-    GameObject& sky = camObj.CreateChild("Sky");
-    sky.transform().SetLocalPosition({-60, -34, 10});
-    sky.transform().SetLocalScale({0.1f, 0.1f, 1});
-    auto& sr = sky.AddComponent<engine::SpriteRenderer>("location_1/sky");
-    sr.SetSortingLayerName("Background");
     BuildGround(scene);
     BuildTargets(scene);
     GameObject& botObj = scene.CreateObject("CarTestBot");

@@ -16,12 +16,13 @@
 #include "engine/physics/layer_table.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "race/car/car_controller.h"
+#include "race/logic/race_logic.h"
 #include "race/player/bob_figure.h"
 #include "race/player/player_combat_adapter.h"
-#include "race/car/car_link.h"
 #include "race/pools/pool.h"
 #include "race/pools/value_bar.h"
 #include "race/vehicle/car2d_animator_skiner.h"
@@ -90,6 +91,19 @@ engine::Rigidbody2D* PlayerController::OwnBody() {
     return b;
 }
 
+// On foot Bob has a body of his own; in the car his colliders belong to the car's body.
+void PlayerController::SetOwnBody(bool on) {
+    engine::Rigidbody2D* b = OwnBody();
+    if (on && !b) {
+        b = &gameObject().AddComponent<engine::Rigidbody2D>(
+            engine::RigidbodyDef{.mass = bodyMass, .freezeRotation = true});
+        _body = b;
+    } else if (!on && b) {
+        Destroy(b);
+        _body.Reset();
+    }
+}
+
 BobFigure* PlayerController::Figure() {
     if (auto* f = _anim.Get()) return f;
     auto* f = gameObject().GetComponentInChildren<BobFigure>(true);
@@ -101,12 +115,10 @@ GameObject* PlayerController::HealthBar() {
     if (GameObject* b = healthBar.Get()) return b;
     GameObject* b = Pool::Animate(Pool::Name(Pool::Objects::Bar), transform().position(), "Overlay");
     if (!b) return nullptr;
-    if (auto* vb = b->GetComponent<ValueBar>()) {
-        vb->_Color(engine::Color{0.86f, 0.16f, 0.16f, 1});
-        vb->MovePoint = &gameObject();
-        vb->Distance = Vec3{0, 10, 0};
-        vb->Value(HealthRatio());
-    }
+    b->SendMessage("_Color", std::any(engine::Color{0.86f, 0.16f, 0.16f, 1}));
+    b->SendMessage("MovePoint", std::any(&gameObject()));
+    b->SendMessage("Distance", std::any(Vec3{0, 10, 0}));
+    b->SendMessage("Value", std::any(HealthRatio()));
     healthBar = b;
     return b;
 }
@@ -120,8 +132,7 @@ void PlayerController::ShowHealthBar(bool show) {
 }
 
 void PlayerController::SetBar(float ratio) {
-    if (GameObject* b = healthBar.Get())
-        if (auto* vb = b->GetComponent<ValueBar>()) vb->Value(ratio);
+    if (GameObject* b = healthBar.Get()) b->SendMessage("Value", std::any(ratio));
 }
 
 // ---- life ----
@@ -134,9 +145,12 @@ void PlayerController::Enabled(bool v) {
 
 void PlayerController::Awake() {
     OnMessage("Wound", [this](const std::any& a) {
-        if (auto* f = std::any_cast<float>(&a)) Wound(*f);
-        else if (auto* d = std::any_cast<double>(&a)) Wound(static_cast<float>(*d));
-        else if (auto* i = std::any_cast<int>(&a)) Wound(static_cast<float>(*i));
+        if (auto* f = std::any_cast<float>(&a))
+            Wound(*f);
+        else if (auto* d = std::any_cast<double>(&a))
+            Wound(static_cast<float>(*d));
+        else if (auto* i = std::any_cast<int>(&a))
+            Wound(static_cast<float>(*i));
     });
 }
 
@@ -144,11 +158,6 @@ void PlayerController::OnEnable() {
     canShootOrJump = true;
     canShoot = true;
     _isShooting = true;
-    for (auto* c : gameObject().GetComponentsInChildren<engine::Component>(true))
-        if (dynamic_cast<IBobShouts*>(c)) {
-            shouts = c;
-            break;
-        }
     SetColliders(!IsInCar);
     if (auto* a = gameObject().GetComponent<PlayerCombatAdapter>()) CombatLink::RegisterPlayer(*a);
 }
@@ -159,7 +168,7 @@ void PlayerController::Start() {
     IsInCar = true;
     if (CarController* car = Car()) {
         carDieToken_ = car->OnDie.Add([this] { OutCar(); });
-        if (auto* b = OwnBody()) b->SetEnabled(false);
+        SetOwnBody(false);
     } else {
         IsInCar = false;
         OutCarNoCar();
@@ -170,7 +179,8 @@ void PlayerController::Start() {
 void PlayerController::Init() {
     PlayerSettings();
     HealthModule()->Init(nullptr, [this] { HealthChanged(); });
-    WeaponModule()->Init(&gameObject(), [this] { WeaponChanged(); }, [this] { OnShootCallback(); });
+    WeaponModule()->Init(
+        &gameObject(), [this] { WeaponChanged(); }, [this] { OnShootCallback(); });
     HealthModule()->moduleInited(true);
     WeaponModule()->moduleInited(true);
     Enabled(_enabled);
@@ -183,8 +193,10 @@ void PlayerController::PlayerSettings() {
     float health = startData._health.BaseValue;
     // Bob's health follows the armour of the car he drives.
     int armour = 0;
-    if (CarController* c = Car()) armour = Progress::GetCar(c->thisCar).armorActLev;
-    else armour = Progress::Car().armorActLev;
+    if (CarController* c = Car())
+        armour = Progress::GetCar(c->thisCar).armorActLev;
+    else
+        armour = Progress::Car().armorActLev;
     if (armour > 0 && !startData.healthValues.empty()) {
         const size_t i = std::min(static_cast<size_t>(armour - 1), startData.healthValues.size() - 1);
         health = static_cast<float>(startData.healthValues[i]);
@@ -213,17 +225,18 @@ void PlayerController::PlayerSettings() {
 void PlayerController::UpdatePlayerSettings() {
     ChangeGunSkin();
     settings = Config::Load<PlayerData>("PlayerSettings");
-    car_link::tripleRockets().coof[0] = settings.TripleRocketsCoof_1;
-    car_link::tripleRockets().coof[1] = settings.TripleRocketsCoof_2;
-    car_link::tripleRockets().coof[2] = settings.TripleRocketsCoof_3;
-    car_link::tripleRockets().coof[3] = settings.TripleRocketsCoof_4;
+    RaceLogic::TripleRocketsCoof_1 = settings.TripleRocketsCoof_1;
+    RaceLogic::TripleRocketsCoof_2 = settings.TripleRocketsCoof_2;
+    RaceLogic::TripleRocketsCoof_3 = settings.TripleRocketsCoof_3;
+    RaceLogic::TripleRocketsCoof_4 = settings.TripleRocketsCoof_4;
     const std::string& gun = Progress::Player().activeBobGun;
     if (gun != kNoGun && !settings.Bullets.empty()) {
         const PlayerData::Bullet* found = nullptr;
         for (const auto& b : settings.Bullets)
             if (b.gunName == gun) found = &b;
         if (!found) {
-            if (!gun.empty()) engine::Log::Warning("Bob's gun '" + gun + "' has no settings: the first gun's are used");
+            if (!gun.empty())
+                engine::Log::Warning("Bob's gun '" + gun + "' has no settings: the first gun's are used");
             found = &settings.Bullets.front();
         }
         countOfBullets = std::max(found->countOfBullets, 1);
@@ -273,8 +286,7 @@ void PlayerController::DebugKeys() {
     if (!input) return;
     if (input->GetKeyDown("L")) world().Instantiate("FluffyToPick", transform().position());
     if (!Enabled()) return;
-    if (input->GetKeyDown("0"))
-        if (auto* s = dynamic_cast<IBobShouts*>(shouts.Get())) s->ShowShout(std::rand() % 14);
+    if (input->GetKeyDown("0")) GUILink::Current().ShowShout(std::rand() % 14);
     if (input->GetKeyDown("Y")) {
         _gotFluffy = false;
         Enabled(false);
@@ -290,9 +302,9 @@ void PlayerController::Move() {
     b->SetVelocity({speed, b->velocity().y});
     const Vec3 p = transform().position();
     const float s = transform().lossyScale().y;
-    grounded = engine::Physics2D::OverlapCircle(Vec2{p.x, p.y + offsetGroundChecker * s}, radiusGroundChecker * s,
-                                                engine::LayerMask::GetMask({"Ground", "Constructions"})) !=
-               nullptr;
+    grounded =
+        engine::Physics2D::OverlapCircle(Vec2{p.x, p.y + offsetGroundChecker * s}, radiusGroundChecker * s,
+                                         engine::LayerMask::GetMask({"Ground", "Constructions"})) != nullptr;
     if (BobFigure* f = Figure()) f->SetBool("Jump", !grounded);
 }
 
@@ -309,15 +321,18 @@ void PlayerController::Jump() {
 void PlayerController::Fire() {
     Car2DWeaponModuleBase* w = WeaponModule();
     GameObject* sp = ShootPoint.Get();
-    if (!w->canShoot || !canShoot || !Enabled() || !canShootOrJump || !sp || !CanShoot || !_isShooting) return;
+    if (!w->canShoot || !canShoot || !Enabled() || !canShootOrJump || !sp || !CanShoot || !_isShooting)
+        return;
     const Vec3 from = sp->transform().position();
     w->Targets.clear();
     engine::OverlapBuffer hits{};
     const int n = engine::Physics2D::OverlapCircleNonAlloc(
-        Vec2{from.x, from.y}, w->Distance, hits, engine::LayerMask::GetMask({"Enemy", "Object", "OnlyWheezbangs"}));
+        Vec2{from.x, from.y}, w->Distance, hits,
+        engine::LayerMask::GetMask({"Enemy", "Object", "OnlyWheezbangs"}));
     const float myX = transform().position().x;
     for (int i = 0; i < n; ++i)
-        if (hits[i] && hits[i]->gameObject().transform().position().x > myX) w->AddTarget(&hits[i]->gameObject());
+        if (hits[i] && hits[i]->gameObject().transform().position().x > myX)
+            w->AddTarget(&hits[i]->gameObject());
     if (shootSound) Audio::PlayAction(static_cast<Audio::Action>(shootSound));
     GameObject* target = w->Target();
     for (int i = 0; i < countOfBullets; ++i) {
@@ -391,9 +406,9 @@ void PlayerController::OutCar() {
 
 void PlayerController::OutCarNoCar() {
     transform().SetRotation(0);
+    SetOwnBody(true);
     engine::Rigidbody2D* b = OwnBody();
     if (b) {
-        b->SetEnabled(true);
         b->SetFreezeRotation(true);
         b->SetRotation(0);
         if (CarController* c = _car.Get())
@@ -433,7 +448,7 @@ void PlayerController::InCar() {
         gameObject().SetParent(carObject, false);
         transform().SetLocalPosition(seat);
         transform().SetLocalRotation(0);
-        if (auto* b = OwnBody()) b->SetEnabled(false);
+        SetOwnBody(false);
         WeaponModule()->PauseTime = shootdelay;
         car->Enabled(true);
     }
@@ -466,10 +481,8 @@ void PlayerController::Death() {
     ShowHealthBar(false);
     OnHeathChanged.Raise(0);
     if (auto* b = OwnBody()) {
-        if (b->enabled()) {
-            b->SetVelocity({0, 0});
-            b->SetFreezeRotation(true);
-        }
+        b->SetVelocity({0, 0});
+        b->SetFreezeRotation(true);
     }
     Audio::PlayAction(Audio::Action::OnFallBob);
     isDie = true;
@@ -537,15 +550,19 @@ void PlayerController::Revive() {
     UpdatePlayerSettings();
 }
 
-void PlayerController::ShowShout(ShoutEvent shoutEvent) {
-    if (auto* s = dynamic_cast<IBobShouts*>(shouts.Get())) s->ShowShout(shoutEvent);
-}
+void PlayerController::ShowShout(ShoutEvent shoutEvent) { GUILink::Current().ShowShout(shoutEvent); }
 
 void PlayerController::ShowShout(std::string_view shout) {
     static const std::pair<std::string_view, ShoutEvent> names[] = {
-        {"Start", ShoutEvent::Start},   {"KillEnemy", ShoutEvent::KillEnemy}, {"KillSentinel", ShoutEvent::KillSentinel},
-        {"Berserk", ShoutEvent::Berserk}, {"Turbo", ShoutEvent::Turbo},       {"Repair", ShoutEvent::Repair},
-        {"Drones", ShoutEvent::Drones}, {"Storm", ShoutEvent::Storm},         {"AirStrike", ShoutEvent::AirStrike}};
+        {"Start", ShoutEvent::Start},
+        {"KillEnemy", ShoutEvent::KillEnemy},
+        {"KillSentinel", ShoutEvent::KillSentinel},
+        {"Berserk", ShoutEvent::Berserk},
+        {"Turbo", ShoutEvent::Turbo},
+        {"Repair", ShoutEvent::Repair},
+        {"Drones", ShoutEvent::Drones},
+        {"Storm", ShoutEvent::Storm},
+        {"AirStrike", ShoutEvent::AirStrike}};
     for (auto& [n, e] : names)
         if (n == shout) return ShowShout(e);
 }

@@ -13,7 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/object/component.h"
 #include "engine/time/routine.h"
-#include "race/player/shout_event.h"
+#include "race/gui_link.h"
 
 class CarController;
 class Car2DHealthModuleBase;
@@ -53,14 +53,14 @@ public:
     bool canShootOrJump = true;
     bool canShoot = true;  // false during a shock
     int shootSound = 0;    // Audio::Action of the active gun's shot
-    engine::Handle<engine::Component> shouts;  // an IBobShouts among his children
     bool _gotFluffy = false;
     engine::Handle<engine::Component> _fluffy;  // the caught Fluffy
     engine::Handle<engine::GameObject> fluffyObject;
     float offsetGroundChecker = -2;
     float radiusGroundChecker = 3.25f;
     float originalHealth = 0, originalMaxHealth = 0;
-    engine::Vec3 seat{};  // his place on the car's body (local)
+    engine::Vec3 seat{};     // his place on the car's body (local)
+    float bodyMass = 0.11f;  // his body on foot
     PlayerValues::PlayerStartData startData;
     PlayerData settings;
 
@@ -131,6 +131,7 @@ private:
     void OnShootCallback();
     void SetColliders(bool solid);
     void OutCarNoCar();
+    void SetOwnBody(bool on);
     void ShowHealthBar(bool show);
     void SetBar(float ratio);
     void DebugKeys();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "combat/projectiles/bullet.h"
+#include "combat/projectiles/rocket_script.h"
 #include "engine/object/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
@@ -94,16 +96,36 @@ void Register(engine::World& world) {
         std::string name = t, clip = c;
         world.RegisterTemplate(name, [name, clip] { return Particle(name, clip); });
     }
-    world.RegisterTemplate("Bar", [] {
-        auto o = GameObject::Make("Bar");
-        Sprite(*o, "Frame", "race_fx/bar_frame", {}, "Overlay", 0);
-        GameObject& fillPivot = o->CreateChild("Fill");
-        fillPivot.transform().SetLocalPosition({-2.4f, 0, 0});
-        Sprite(fillPivot, "Value", "race_fx/bar_fill", {}, "Overlay", 1);
-        auto& bar = o->AddComponent<ValueBar>();
-        bar.fill = &fillPivot;
-        return o;
-    });
+    if (!world.HasTemplate("Bar"))
+        world.RegisterTemplate("Bar", [] {
+            auto o = GameObject::Make("Bar");
+            Sprite(*o, "Frame", "race_fx/bar_frame", {}, "Overlay", 0);
+            GameObject& fillPivot = o->CreateChild("Fill");
+            fillPivot.transform().SetLocalPosition({-2.4f, 0, 0});
+            Sprite(fillPivot, "Value", "race_fx/bar_fill", {}, "Overlay", 1);
+            auto& bar = o->AddComponent<ValueBar>();
+            bar.fill = &fillPivot;
+            return o;
+        });
+    // The player's projectiles, until combat registers its own art for them.
+    const std::pair<const char*, const char*> shots[] = {
+        {"Car_Rocket", "race_fx/rocket"}, {"Bob_Bullet", "race_fx/bullet"}, {"Bob_Arrow", "race_fx/arrow"},
+        {"Bob_Laser", "race_fx/laser"},   {"Bob_Heavy", "race_fx/heavy"},   {"Bob_Note", "race_fx/note"},
+        {"Bob_Pellet", "race_fx/pellet"}};
+    for (auto [n, sp] : shots) {
+        std::string name = n, sprite = sp;
+        const bool rocket = name == "Car_Rocket";
+        if (world.HasTemplate(name)) continue;
+        world.RegisterTemplate(name, [name, sprite, rocket] {
+            auto o = GameObject::Make(name);
+            if (rocket)
+                o->AddComponent<RocketScript>();
+            else
+                o->AddComponent<Bullet>();
+            Sprite(*o, "Look", sprite, {}, "Effects", 2);
+            return o;
+        });
+    }
     world.RegisterTemplate("Helicopter", [] {
         auto o = GameObject::Make("Helicopter");
         Sprite(*o, "Body", "race_fx/helicopter", {0, 6, 0}, "Foreground", 0);
@@ -123,12 +145,15 @@ void Register(engine::World& world) {
         Sprite(*o, "Arrow", "race_fx/board_arrow", {0, 12, 0}, "Particles", 0).AddComponent<EffectPulse>();
         return o;
     });
-    world.RegisterTemplate("Dcr_Effect_Turbo",
-                           [] { return BoosterEffect("Dcr_Effect_Turbo", "race_fx/turbo_flame", "turbo_trail"); });
-    world.RegisterTemplate("Dcr_Effect_Repair",
-                           [] { return BoosterEffect("Dcr_Effect_Repair", "race_fx/repair_ring", "repair_sparks"); });
-    world.RegisterTemplate("Dcr_Effect_Berzerk",
-                           [] { return BoosterEffect("Dcr_Effect_Berzerk", "race_fx/berserk_aura", "berserk_fire"); });
+    world.RegisterTemplate("Dcr_Effect_Turbo", [] {
+        return BoosterEffect("Dcr_Effect_Turbo", "race_fx/turbo_flame", "turbo_trail");
+    });
+    world.RegisterTemplate("Dcr_Effect_Repair", [] {
+        return BoosterEffect("Dcr_Effect_Repair", "race_fx/repair_ring", "repair_sparks");
+    });
+    world.RegisterTemplate("Dcr_Effect_Berzerk", [] {
+        return BoosterEffect("Dcr_Effect_Berzerk", "race_fx/berserk_aura", "berserk_fire");
+    });
     world.RegisterTemplate("FluffyToPick", [] {
         auto o = GameObject::Make("FluffyToPick");
         o->SetLayer(engine::LayerMask::NameToLayer("Collectible"));

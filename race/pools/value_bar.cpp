@@ -17,7 +17,22 @@ void ValueBar::Value(float v) {
 void ValueBar::_Color(engine::Color c) {
     color_ = c;
     if (engine::GameObject* f = fill.Get())
-        if (auto* r = f->GetComponent<engine::SpriteRenderer>()) r->SetColor(c);
+        if (auto* r = f->GetComponentInChildren<engine::SpriteRenderer>(true)) r->SetColor(c);
+}
+
+void ValueBar::Awake() {
+    OnMessage("Value", [this](const std::any& a) {
+        if (auto* f = std::any_cast<float>(&a)) Value(*f);
+    });
+    OnMessage("_Color", [this](const std::any& a) {
+        if (auto* c = std::any_cast<engine::Color>(&a)) _Color(*c);
+    });
+    OnMessage("MovePoint", [this](const std::any& a) {
+        if (auto* g = std::any_cast<engine::GameObject*>(&a)) MovePoint = *g;
+    });
+    OnMessage("Distance", [this](const std::any& a) {
+        if (auto* d = std::any_cast<engine::Vec3>(&a)) Distance = *d;
+    });
 }
 
 void ValueBar::OnEnable() { Value(value_); }

@@ -1,6 +1,8 @@
 #pragma once
-// The world-space value bar of the pool entry "Bar": a frame with a coloured fill scaled to the
-// value, following an object at an offset; it switches itself off when that object goes inactive.
+// A world-space value bar: a frame with a coloured fill scaled to the value, following an object at
+// an offset; it switches itself off when that object goes inactive. It answers the bar's named
+// messages "Value", "_Color", "MovePoint" and "Distance"; the pool entry "Bar" uses it until the
+// HUD registers its own.
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/object/component.h"
@@ -21,6 +23,7 @@ public:
     engine::Color _Color() const { return color_; }
     void _Color(engine::Color c);
 
+    void Awake() override;
     void OnEnable() override;
     void LateUpdate() override;
 
