@@ -107,11 +107,12 @@ void Register(engine::World& world) {
             bar.fill = &fillPivot;
             return o;
         });
-    // The player's projectiles, until combat registers its own art for them.
-    const std::pair<const char*, const char*> shots[] = {
-        {"Car_Rocket", "race_fx/rocket"}, {"Bob_Bullet", "race_fx/bullet"}, {"Bob_Arrow", "race_fx/arrow"},
-        {"Bob_Laser", "race_fx/laser"},   {"Bob_Heavy", "race_fx/heavy"},   {"Bob_Note", "race_fx/note"},
-        {"Bob_Pellet", "race_fx/pellet"}};
+    // Bob's projectiles of the guns combat draws none for (the car's rocket and Bob's bullet are its own).
+    const std::pair<const char*, const char*> shots[] = {{"Bob_Arrow", "race_fx/arrow"},
+                                                         {"Bob_Laser", "race_fx/laser"},
+                                                         {"Bob_Heavy", "race_fx/heavy"},
+                                                         {"Bob_Note", "race_fx/note"},
+                                                         {"Bob_Pellet", "race_fx/pellet"}};
     for (auto [n, sp] : shots) {
         std::string name = n, sprite = sp;
         const bool rocket = name == "Car_Rocket";
