@@ -30,10 +30,13 @@ void FollowSystem::Zoom::Step(float dt) {
     engine::Camera* cam = MainCamera.Get();
     if (!Enabled || !player.Get() || !cam) return;
     const float s = SpeedX();
-    if (s > ActivateSpeed) currentZoom = ZoomOnSpeed;
-    else if (s < ActivateSpeed - 3) currentZoom = ZoomOnSpeed - 4;
+    if (s > ActivateSpeed)
+        currentZoom = ZoomOnSpeed;
+    else if (s < ActivateSpeed - 3)
+        currentZoom = ZoomOnSpeed - 4;
     if (currentZoom <= 0) return;  // between the thresholds before the first decision
-    cam->orthographicSize += (currentZoom - cam->orthographicSize) * std::clamp(CameraMoveSpeedZoom * dt, 0.0f, 1.0f);
+    cam->orthographicSize +=
+        (currentZoom - cam->orthographicSize) * std::clamp(CameraMoveSpeedZoom * dt, 0.0f, 1.0f);
 }
 
 void FollowSystem::Offset::Start(engine::GameObject* target, engine::Camera* camera) {

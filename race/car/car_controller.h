@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "combat/combat_link.h"
 #include "core/config/cars_values.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/time/routine.h"
-#include "combat/combat_link.h"
 #include "race/car/car_upgrade.h"
 #include "race/pools/pool.h"
 #include "race/vehicle/car2d_controller.h"

@@ -25,7 +25,8 @@ void CarArmorUpgrade::Refresh() {
 }
 
 void CarUpgrade::SetUpgrade(const std::string& kind, int level) {
-    CarArmorUpgrade* part = kind == "Armor" ? armorUpgrade.Get() : (kind == "Ram" ? ramUpgrade.Get() : nullptr);
+    CarArmorUpgrade* part =
+        kind == "Armor" ? armorUpgrade.Get() : (kind == "Ram" ? ramUpgrade.Get() : nullptr);
     if (part) {
         levels[kind] = level;
         part->ChangeUpgrade(level);

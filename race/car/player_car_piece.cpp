@@ -28,7 +28,8 @@ void ApplyRaceGravity(engine::World& world) {
 PlayerCarSpawn Spawn(engine::Scene& scene, int carIndex, engine::Vec3 position, engine::Camera* camera) {
     engine::World& world = scene.world();
     if (carIndex < 0 || carIndex >= static_cast<int>(CarController::kCarNames.size())) {
-        engine::Log::Warning("Player car " + std::to_string(carIndex) + " doesn't exist: the Alligator drives");
+        engine::Log::Warning("Player car " + std::to_string(carIndex) +
+                             " doesn't exist: the Alligator drives");
         carIndex = 0;
     }
     if (!world.HasTemplate("Car_0")) RegisterTemplates(world);

@@ -39,9 +39,10 @@ bool BobFigure::Pending(const std::string& name) const { return playing_.count(n
 
 void BobFigure::Start() {
     bob_ = gameObject().GetComponentInParent<PlayerController>();
-    if (PlayerController* b = bob_.Get()) b->OnShoot.Add([h = engine::Handle<BobFigure>(this)] {
-        if (BobFigure* f = h.Get()) f->Recoil();
-    });
+    if (PlayerController* b = bob_.Get())
+        b->OnShoot.Add([h = engine::Handle<BobFigure>(this)] {
+            if (BobFigure* f = h.Get()) f->Recoil();
+        });
 }
 
 void BobFigure::Tint(engine::Color c) {
@@ -78,7 +79,8 @@ void BobFigure::Update() {
         hit_ = std::max(0.0f, hit_ - dt * 5);
         tint = engine::Color{1, 1 - 0.6f * hit_, 1 - 0.6f * hit_, 1};
     }
-    if (GetBool("Shock") && std::fmod(engine::Time::GameTime(), 0.2) < 0.1) tint = engine::Color{0.6f, 0.8f, 1, 1};
+    if (GetBool("Shock") && std::fmod(engine::Time::GameTime(), 0.2) < 0.1)
+        tint = engine::Color{0.6f, 0.8f, 1, 1};
     Tint(tint);
 
     recoil_ = std::max(0.0f, recoil_ - dt * 8);

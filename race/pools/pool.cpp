@@ -1,12 +1,11 @@
 #include "race/pools/pool.h"
 
-#include "race/pools/effect_templates.h"
-
 #include <utility>
 
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
+#include "race/pools/effect_templates.h"
 
 using engine::GameObject;
 

@@ -22,7 +22,8 @@ float HelicopterScript::FlightHeight(Vec2 from, float distanceToCheck) {
     const Vec2 probe{from.x + distanceToCheck, from.y};
     engine::RaycastHit2D up = engine::Physics2D::Raycast(probe, Vec2{0, 1}, 100, ground);
     if (up) return up.point.y + 15;
-    engine::RaycastHit2D down = engine::Physics2D::Raycast(Vec2{probe.x, probe.y + 20}, Vec2{0, -1}, 100, ground);
+    engine::RaycastHit2D down =
+        engine::Physics2D::Raycast(Vec2{probe.x, probe.y + 20}, Vec2{0, -1}, 100, ground);
     if (down) return down.point.y + 15;
     return 15;
 }
@@ -68,7 +69,8 @@ void HelicopterScript::Update() {
     // Flies forward with the car, climbs away after the drop; the rotor spins.
     transform().Translate({flySpeed * dt, dropped_ ? 18 * dt : 0, 0});
     rotor_ += dt * 1440;
-    if (GameObject* r = gameObject().Find("Rotor")) r->transform().SetLocalScale({std::cos(rotor_ * 0.0174533f), 1, 1});
+    if (GameObject* r = gameObject().Find("Rotor"))
+        r->transform().SetLocalScale({std::cos(rotor_ * 0.0174533f), 1, 1});
 }
 
 void HelicopterScript::DropCar() {
@@ -116,5 +118,9 @@ void FluffyToPickScript::Touch(GameObject* other, int layer, const std::string& 
     }
 }
 
-void FluffyToPickScript::OnCollisionEnter(const engine::Contact& c) { Touch(c.otherObject, c.otherLayer, c.otherTag); }
-void FluffyToPickScript::OnTriggerEnter(const engine::Contact& c) { Touch(c.otherObject, c.otherLayer, c.otherTag); }
+void FluffyToPickScript::OnCollisionEnter(const engine::Contact& c) {
+    Touch(c.otherObject, c.otherLayer, c.otherTag);
+}
+void FluffyToPickScript::OnTriggerEnter(const engine::Contact& c) {
+    Touch(c.otherObject, c.otherLayer, c.otherTag);
+}

@@ -18,7 +18,7 @@ public:
     engine::Handle<engine::GameObject> CarStorage;  // the hook
     engine::Handle<CarController> car;
     float _distanceToCheck = 50;
-    float flySeconds = 2.2f;   // from the pick-up to the drop
+    float flySeconds = 2.2f;    // from the pick-up to the drop
     float leaveSeconds = 1.2f;  // from the drop until it has flown off
     float flySpeed = 28;
 

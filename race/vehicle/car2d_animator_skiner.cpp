@@ -58,7 +58,8 @@ void Car2DAnimatorSkiner::ChangeGun(int index) {
 void Car2DAnimatorSkiner::ChangeGun(bool isDescription) {
     Show(gunsSets, activeGun);
     for (auto& s : gunsSets) {
-        const bool any = std::any_of(s.objects.begin(), s.objects.end(), [](const auto& h) { return h.Get(); });
+        const bool any =
+            std::any_of(s.objects.begin(), s.objects.end(), [](const auto& h) { return h.Get(); });
         if (any)
             if (engine::GameObject* l = s.lightUp.Get()) l->SetActive(isDescription);
     }
