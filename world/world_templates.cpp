@@ -9,9 +9,14 @@
 #include "engine/scene/world.h"
 #include "world/generators/record_display.h"
 #include "world/ground/ground_strip_node.h"
+#include "world/location/change_location_effects.h"
 #include "world/objects/object_actor.h"
+#include "world/parallax/parallax_system.h"
+#include "world/pickups/candy_switcher.h"
 #include "world/pickups/collectible_item.h"
+#include "world/shadows/shadow.h"
 #include "world/triggers/game_trigger.h"
+#include "world/weather/weather_system.h"
 
 namespace {
 
@@ -76,6 +81,17 @@ void RegisterWorldTemplates(engine::World& world) {
         o->AddComponent<engine::SpriteAnimation>();
         o->AddComponent<CollectibleItem>();
         AddSwitchedOffColliders(*o, true);
+        // A candy shows one of its colours instead of the record's sprite.
+        auto& switcher = o->AddComponent<CandySwitcher>();
+        for (const char* color : {"red", "green", "blue", "yellow"}) {
+            auto& variant = o->CreateChild(color);
+            auto& sprite = variant.AddComponent<engine::SpriteRenderer>();
+            sprite.SetSprite(std::string("pickups/candy_") + color);
+            sprite.SetSortingLayerName("Objects");
+            sprite.sortingOrder = 11;
+            variant.SetActive(false);
+            switcher.types.push_back({color, &variant});
+        }
         return o;
     });
     world.RegisterTemplate("Object_Dynamic", [s] {
@@ -84,6 +100,7 @@ void RegisterWorldTemplates(engine::World& world) {
         SetLayer(*o, s.objectLayer);
         o->AddComponent<engine::Rigidbody2D>();
         o->AddComponent<ObjectActor>();
+        o->AddComponent<Shadow>();
         AddSwitchedOffColliders(*o, false);
         return o;
     });
@@ -93,4 +110,8 @@ void RegisterWorldTemplates(engine::World& world) {
         AddSwitchedOffColliders(*o, true);
         return o;
     });
+    WeatherSystem::RegisterTemplate(world);
+    ShadowPool::RegisterTemplate(world);
+    ParallaxSystem::RegisterTemplates(world);
+    ChangeLocationEffects::RegisterTemplates(world);
 }

@@ -11,7 +11,12 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/text.h"
 #include "race/logic/race_logic.h"
+#include "race/pools/new_pool.h"
+#include "race/pools/pool.h"
 #include "world/level/level_generator.h"
+#include "world/parallax/parallax_system.h"
+#include "world/shadows/shadow.h"
+#include "world/weather/weather_system.h"
 
 namespace {
 
@@ -108,20 +113,25 @@ engine::Routine Entrance::Load() {
     co_await RunPercentTo(15);
     if (gen) finish = gen->BuildLevel(levelType, location);
     co_await RunPercentTo(40);
+    if (!settings || useShadows) ShadowPool::Init(kShadows);
     co_await RunPercentTo(50);
     co_await RunPercentTo(60);
+    if (!settings || usePool) Pool::Init();
     if (onPoolsStage && (!settings || usePool)) onPoolsStage();
     co_await RunPercentTo(70);
-    if (!settings) {
-        if (Progress::game().activeLevel.empty()) Progress::game().activeLevel = "Level1";
-        SetupGroundForLocation(location);
-    }
+    if (!settings && Progress::game().activeLevel.empty()) Progress::game().activeLevel = "Level1";
+    if (!settings || useParallax) ParallaxSystem::Create(engine::Camera::main(), location);
+    if (!settings) SetupGroundForLocation(location);
     co_await RunPercentTo(80);
+    if (!settings) NewPool::instance().Init();
     co_await RunPercentTo(90);
     RaceLogic::Init(finish, settings ? useCar : true, settings ? useGUI : true);
+    if (gen)
+        if (RaceLogic* race = RaceLogic::instance()) gen->InitEnemies(race->reviveEvent, race->BobObject());
     if (onRaceStarted) onRaceStarted();
     co_await RunPercentTo(100);
     if (auto* overlay = preloader.Get()) overlay->SetActive(false);
     ResetSwitches();
     loaded = true;
+    if (!isTestLevel) WeatherSystem::instance().Init(true, engine::Camera::main());
 }

@@ -41,7 +41,9 @@ public:
     engine::Handle<LevelGenerator> generator;
     int percent = 0;
     bool loaded = false;  // the overlay is gone and the race runs
-    // Hooks of the scene's pieces (set by the Trip builder).
+    static constexpr int kShadows = 100;
+    // Hooks of the scene's pieces (set by the Trip builder): the pools stage and the moment the
+    // race has started.
     std::function<void()> onPoolsStage;
     std::function<void()> onRaceStarted;
 

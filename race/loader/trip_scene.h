@@ -35,6 +35,8 @@ struct TripPiece {
 
 namespace trip_scene {
 inline constexpr const char* kSceneName = "Trip";
+// Half the race view's height in world units (the camera follower zooms from there).
+inline constexpr float kViewHalfHeight = 18;
 
 // One piece per owner; registering again replaces it.
 void RegisterCarAndBobPiece(engine::World& world, TripPiece piece);

@@ -1,18 +1,40 @@
 #include "race/logic/race_logic.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/achievements/achievement_item_actions.h"
+#include "core/achievements/in_game_achievements_manager.h"
 #include "core/audio/audio.h"
 #include "core/game/game.h"
 #include "core/progress/progress.h"
+#include "engine/app/trace.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/physics/layer_table.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "race/camera/car_follow.h"
+#include "race/car/car_controller.h"
+#include "race/car/player_car_piece.h"
+#include "race/loader/entrance.h"
 #include "race/logic/race_combat_link.h"
+#include "race/logic/race_hooks.h"
+#include "race/logic/race_hud.h"
+#include "race/player/player_controller.h"
+#include "race/pools/pool.h"
 #include "world/level/level_generator.h"
+#include "world/location/change_location_effects.h"
+#include "world/parallax/parallax_system.h"
+#include "world/shadows/shadow.h"
+#include "world/triggers/game_trigger.h"
+#include "world/weather/weather_test_manager.h"
 
 namespace {
 
@@ -20,15 +42,25 @@ struct RaceLogicSlot {
     engine::Handle<RaceLogic> cached;
 };
 
-// The number that ends "LevelN"; 1 when there is none.
-int LocationOf(const std::string& activeLevel) {
-    if (activeLevel.empty() || !std::isdigit(static_cast<unsigned char>(activeLevel.back()))) return 1;
-    return activeLevel.back() - '0';
-}
-
 int Trunc(float v) { return static_cast<int>(v); }
 
+engine::Vec2 XY(engine::Vec3 v) { return {v.x, v.y}; }
+
+// Below this, under the ground at Bob's x, the car or Bob has fallen out of the world.
+constexpr float kFallDepth = 40;
+
 }  // namespace
+
+RaceSkillHooks& RaceSkillHooks::Get() { return engine::World::Current().Service<RaceSkillHooks>(); }
+
+int RaceLogic::LocationOf(const std::string& activeLevel) {
+    size_t end = activeLevel.size();
+    size_t start = end;
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(activeLevel[start - 1]))) --start;
+    if (start == end) return 1;
+    const int n = std::atoi(activeLevel.c_str() + start);
+    return n >= 1 && n <= 4 ? n : 1;
+}
 
 RaceLogic* RaceLogic::instance() {
     engine::World* world = engine::World::CurrentOrNull();
@@ -40,18 +72,51 @@ RaceLogic* RaceLogic::instance() {
     return found;
 }
 
+// ---------------- start ----------------
+
 void RaceLogic::OnEnable() {
     engine::World::Current().Service<RaceLogicSlot>().cached = this;
     WorldRaceLink::Register(*this);
     auto& link = gameObject().GetOrAddComponent<RaceCombatLink>();
     link.race = this;
     CombatLink::RegisterRace(link);
+    if (PlayerController* bob = player.Get()) {
+        SubscribeWhileEnabled(bob->OnHeathChanged, [](float v) { race_hud::SetHealthValue(v, false); });
+        SubscribeWhileEnabled(bob->OnWeaponChanged, [this](float v) {
+            if (!playerIsInCar) race_hud::OnRearmChanged(v);
+        });
+        SubscribeWhileEnabled(bob->OnInCar, [this] { car_In(); });
+        SubscribeWhileEnabled(bob->OnOutCar, [this] { car_Out(); });
+        SubscribeWhileEnabled(bob->OnDie, [this] { player_OnDie(); });
+    }
+    if (CarController* c = car.Get()) {
+        SubscribeWhileEnabled(c->OnDie, [this] { car_OnDie(); });
+        SubscribeWhileEnabled(c->OnHeathChanged, [](float v) { race_hud::SetHealthValue(v, true); });
+        SubscribeWhileEnabled(c->OnRefreshChanged, [](float v) { race_hud::SetRefreshValue(v); });
+        SubscribeWhileEnabled(c->OnBerserkerChanged,
+                              [](float v, bool f) { race_hud::SetBerserkerValue(v, f); });
+        SubscribeWhileEnabled(c->OnTurboChanged, [](float v, bool f) { race_hud::SetTurboValue(v, f); });
+        SubscribeWhileEnabled(c->OnRepairChanged, [](float v, bool f) { race_hud::SetRepairValue(v, f); });
+        SubscribeWhileEnabled(c->OnWeaponChanged, [](float v) { race_hud::OnRearmChanged(v); });
+    }
+    SubscribeWhileEnabled(GameTrigger::OnJumpTrigger, [] { race_hud::OnJumpTrigger(); });
+    SubscribeWhileEnabled(GameTrigger::OnShootTrigger, [] { race_hud::OnShootTrigger(); });
 }
 
 void RaceLogic::OnDisable() {
     if (auto* slot = engine::World::Current().FindService<RaceLogicSlot>())
         if (slot->cached.Get() == this) slot->cached.Reset();
     WorldRaceLink::Unregister();
+    UnsubscribeLocationChange();
+}
+
+void RaceLogic::ResetRaceStatics() {
+    boughtMagnet = false;
+    boughtTripleRockets = false;
+    levelsToTrack.clear();
+    lastCandyColor = "red";
+    GameTrigger::ResetRaceState();
+    WeatherTestManager::ResetRaceState();
 }
 
 void RaceLogic::Init(float x, bool useCar, bool useGUI) {
@@ -61,47 +126,129 @@ void RaceLogic::Init(float x, bool useCar, bool useGUI) {
         return;
     }
     self->isGameCompleted = false;
-    levelsToTrack.clear();
     self->_prevDistanceCoins = 0;
     self->diedAlready = false;
-    boughtMagnet = false;
-    boughtTripleRockets = false;
-    lastCandyColor = "red";
+    ResetRaceStatics();
     Game::OnStateChange(Game::gameState::Trip);
     self->_finishPosition = x;
-    if (useCar) self->InitCar();
+    if (useCar)
+        self->InitCar();
+    else
+        self->InitBareMover();
     if (useGUI)
         self->InitGUI();
     else
         Game::OnStateChange(Game::gameState::Race);
+    if (CarFollow* follow = CarFollow::instance()) {
+        engine::GameObject* target = self->playerObject ? self->playerObject.Get() : self->carObject.Get();
+        if (target) follow->StartFollow(target);
+    }
     self->SetEnabled(true);
+    RaceSkillHooks& hooks = RaceSkillHooks::Get();
+    if (hooks.initSkills) hooks.initSkills();
+    if (hooks.initBoosters) hooks.initBoosters();
+    if (auto* achievements = InGameAchievementsManager::InstanceOrNull())
+        achievements->SetupSingleRunAchievementsOnLevelStart();
     self->candiesCollected = 0;
     self->tmpDistance = 0;
     self->_currentLevel = LocationOf(Progress::game().activeLevel);
     self->_distanceErrorFixed = true;
     self->_distanceErrorOffset = 0;
+    self->StartRoutine(self->StartShout());
     self->CheckMoneyCoof();
+    self->Trace("race started in location " + std::to_string(self->_currentLevel) +
+                (Game::CurrentScene == Game::Scene::TripEndless ? " (endless)" : ""));
+}
+
+engine::Routine RaceLogic::StartShout() {
+    co_await engine::WaitSeconds(1.5);
+    if (auto* bob = player.Get()) bob->ShowShout(ShoutEvent::Start);
 }
 
 int RaceLogic::GetCarNumberByName() const {
+    if (Entrance::isTestLevel) return Entrance::testCarIndex;
     const std::string& name = Progress::game().activeBobCar;
-    static constexpr const char* kCars[] = {"Alligator", "Anihilator", "Bike", "DarkFury", "UltraRaptor"};
-    for (int i = 0; i < 5; ++i)
-        if (name == kCars[i]) return i;
+    for (size_t i = 0; i < CarController::kCarNames.size(); ++i)
+        if (name == CarController::kCarNames[i]) return static_cast<int>(i);
     return -1;
 }
 
-void RaceLogic::InitCar() {}
+engine::Vec3 RaceLogic::CarStartPosition() const {
+    if (Game::CurrentScene == Game::Scene::TripEndless) return {LevelGenerator::kEndlessStartX, 0, 0};
+    if (Progress::game().activeLevel == "Level1" || Progress::game().activeLevel.empty()) return {0, 0, 0};
+    const LevelGenerator* gen = generator.Get();
+    const engine::Vec2 start = gen ? gen->startDX : engine::Vec2{};
+    return {start.x + 80, start.y + 10, 0};
+}
+
+void RaceLogic::InitCar() {
+    int n = GetCarNumberByName();
+    if (n < 0) {
+        engine::Log::Warning("No car named \"" + Progress::game().activeBobCar + "\"; the race uses car 0");
+        n = 0;
+    }
+    if (!car) {
+        PlayerCarSpawn spawn =
+            player_car::Spawn(*gameObject().scene(), n, CarStartPosition(), engine::Camera::main());
+        car = spawn.controller;
+        player = spawn.bob;
+        carObject = spawn.car;
+        playerObject = spawn.bob ? &spawn.bob->gameObject() : nullptr;
+    } else if (CarController* c = car.Get()) {
+        c->Init(n);
+    }
+    if (!car || !playerObject) {
+        engine::Log::Warning("The race has no car; a bare mover stands in");
+        InitBareMover();
+        return;
+    }
+    const engine::Vec3 b = playerObject->transform().position();
+    startPos = {b.x, b.y};
+    realStartPos = {b.x, b.y, 0};
+    previousInOutPlayerPosition = b.x;
+    lastSafePosition_ = b;
+}
+
+void RaceLogic::InitBareMover() {
+    if (carObject) return;
+    engine::GameObject& mover = gameObject().scene()->CreateObject("Car (Empty)");
+    mover.transform().SetPosition(CarStartPosition() + engine::Vec3(0, 4, 0));
+    const int layer = engine::LayerMask::NameToLayer("Car");
+    if (layer >= 0) mover.SetLayer(layer);
+    mover.AddComponent<BareMover>();
+    carObject = &mover;
+    const engine::Vec3 b = mover.transform().position();
+    startPos = {b.x, b.y};
+    realStartPos = {b.x, b.y, 0};
+    previousInOutPlayerPosition = b.x;
+}
 
 void RaceLogic::InitGUI() {
     carTransform.Reset();
     finishPosition = 1000;
     onFire = onJump = offFire = onSkill = nullptr;
-    if (playerObject && carObject) {
+    if (playerObject && car) {
         carTransform = playerObject;
         finishPosition = _finishPosition;
+        onFire = [this] {
+            if (auto* c = car.Get()) c->Fire();
+            if (auto* bob = player.Get(); bob && !playerIsInCar) bob->isShooting(true);
+        };
+        offFire = [this] {
+            if (auto* bob = player.Get(); bob && !playerIsInCar) bob->isShooting(false);
+        };
+        onJump = [this] {
+            if (auto* c = car.Get()) c->Jump(true);
+            if (auto* bob = player.Get()) bob->Jump();
+        };
+        onSkill = [] {
+            if (auto& make = RaceSkillHooks::Get().makeSkill) make(Progress::Player().activeBobSuit);
+        };
     }
     _currentLevel = LocationOf(Progress::game().activeLevel);
+    if (!race_hud::Start(carTransform.Get(), finishPosition, {onFire, offFire, onJump, onSkill},
+                         _currentLevel))
+        Game::OnStateChange(Game::gameState::Race);
 }
 
 void RaceLogic::CheckMoneyCoof() {
@@ -111,91 +258,252 @@ void RaceLogic::CheckMoneyCoof() {
     moneyRecieveCoof = _currentLevel < opened ? 0.4f : 1.0f;
 }
 
+// ---------------- per frame ----------------
+
+engine::GameObject* RaceLogic::Runner() const {
+    if (auto* bob = playerObject.Get()) return bob;
+    return carObject.Get();
+}
+
 float RaceLogic::BobX() const {
-    if (auto* bob = playerObject.Get()) return bob->transform().position().x;
+    if (auto* o = Runner()) return o->transform().position().x;
     return 0;
 }
 
-void RaceLogic::Update() { Accounting(); }
+void RaceLogic::Update() {
+    if (world().devMode())
+        if (auto* input = world().GetSystem<engine::Input>()) {
+            if (input->GetKeyDown("J")) Progress::game().activeLevel = "Level1";
+            if (input->GetKeyDown("K")) OnLevelFinished();
+        }
+    if (!Runner()) return;
+    Accounting();
+    KeepInsideTheWorld();
+}
 
 void RaceLogic::Accounting() {
-    if (!playerObject) return;
-    float bx = BobX();
-    float rx = realStartPos.x;
-    float sx = startPos.x;
-    int shown = Trunc(LevelGenerator::DistanceWithoutBonusAndLoop(bx - rx) + rx - _distanceErrorOffset);
+    engine::GameObject* runner = Runner();
+    if (!runner) return;
+    const float bx = runner->transform().position().x;
+    const float rx = realStartPos.x;
+    const float sx = startPos.x;
+    const float run = LevelGenerator::DistanceWithoutBonusAndLoop(bx - rx);
+    const int shown = Trunc(run + rx - _distanceErrorOffset);
     if (!_distanceErrorFixed) {
         _distanceErrorLength = static_cast<float>(shown) - _distanceErrorStart;
         if (_distanceErrorLength >= 0) _distanceErrorFixed = true;
     } else {
         dist = shown;
+        race_hud::SetDistanceValue(shown);
+        const float progress =
+            _finishPosition != 0
+                ? static_cast<float>(Trunc(run - tmpDistance - _distanceErrorOffset)) / _finishPosition
+                : 0;
+        race_hud::SetGameProgressValue(progress);
     }
-    int level = std::clamp(_currentLevel, 1, 4);
-    float coins = moneyRecieveCoof * (LevelGenerator::DistanceWithoutBonusAndLoop(bx - sx) - tmpDistance) /
-                  static_cast<float>(DISTANCE_COINS_DELIMER[level - 1]);
+    const int level = std::clamp(_currentLevel, 1, 4);
+    const float coins = moneyRecieveCoof *
+                        (LevelGenerator::DistanceWithoutBonusAndLoop(bx - sx) - tmpDistance) /
+                        static_cast<float>(DISTANCE_COINS_DELIMER[level - 1]);
     SetDistanceCoins(cachedDistanceMoney + Trunc(coins) - _prevDistanceCoins);
+    if (auto* achievements = InGameAchievementsManager::InstanceOrNull())
+        achievements->UpdateConditionalAchievements(bx);
 }
 
-void RaceLogic::UpdateTotal() { _allCoins = _collectedCoins + _enemmyKilledCoins + _distanceCoins; }
+void RaceLogic::KeepInsideTheWorld() {
+    if (playerDead) return;
+    engine::GameObject* runner = Runner();
+    if (!runner || ++fallCheck_ % 15 != 0) return;
+    const engine::Vec3 p = runner->transform().position();
+    const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
+    const engine::RaycastHit2D hit = engine::Physics2D::Raycast({p.x, p.y + 400}, {0, -1}, 2000, ground);
+    if (hit) {
+        if (p.y > hit.point.y - kFallDepth) {
+            lastSafePosition_ = {p.x, std::max(p.y, hit.point.y), 0};
+            return;
+        }
+        BringBack({p.x, hit.point.y + 6, 0});
+    } else if (p.y < lastSafePosition_.y - 200) {
+        BringBack(lastSafePosition_ + engine::Vec3(0, 6, 0));
+    }
+}
+
+void RaceLogic::BringBack(engine::Vec3 at) {
+    engine::Log::Warning("The race brought a car or Bob back from below the world");
+    auto place = [&](engine::GameObject* o) {
+        if (!o) return;
+        engine::GameObject& root = o->root();
+        root.transform().SetPosition(at);
+        root.transform().SetRotation(0);
+        for (auto* body : root.GetComponentsInChildren<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
+    };
+    if (playerIsInCar || !player)
+        place(carObject.Get());
+    else
+        place(playerObject.Get());
+}
+
+// ---------------- counters and pickups ----------------
+
+void RaceLogic::UpdateTotal() {
+    _allCoins = _collectedCoins + _enemmyKilledCoins + _distanceCoins;
+    race_hud::SetCurrencyValue(_allCoins);
+}
 
 void RaceLogic::SetCollectedCoins(int v) {
-    bool more = v > _collectedCoins;
+    const bool more = v > _collectedCoins;
     _collectedCoins = v;
     if (more) UpdateTotal();
 }
 void RaceLogic::SetEnemyKilledCoins(int v) {
-    bool more = v > _enemmyKilledCoins;
+    const bool more = v > _enemmyKilledCoins;
     _enemmyKilledCoins = v;
     if (more) UpdateTotal();
 }
 void RaceLogic::SetDistanceCoins(int v) {
-    bool more = v > _distanceCoins;
+    const bool more = v > _distanceCoins;
     _distanceCoins = v;
     if (more) UpdateTotal();
+}
+
+void RaceLogic::BumpMission(int index, int by) {
+    if (bumpMission) bumpMission(index, by);
 }
 
 void RaceLogic::Collect(CollectibleItem::Type cType, int cAmount) {
     RaceLogic* self = instance();
     if (!self) return;
     using T = CollectibleItem::Type;
+    RaceSkillHooks& hooks = RaceSkillHooks::Get();
+    const int doubled = hooks.isDoubleCoinsActive && hooks.isDoubleCoinsActive() ? 2 : 1;
+    engine::GameObject* runner = self->Runner();
+    const engine::Vec3 at = runner ? runner->transform().position() : engine::Vec3{};
+    CarController* car = self->car.Get();
+    ++self->pickups;
     switch (cType) {
+        case T::Default:
+        case T::EnergyField: break;
         case T::Coins:
-            self->SetCollectedCoins(self->collectedCoins() + cAmount);
+            self->SetCollectedCoins(self->collectedCoins() + cAmount * doubled);
             Audio::PlayAction(Audio::Action::OnCollectCoin);
             AchievementItemActions::IncreaseCounter(Progress::achievements().Magnat,
                                                     static_cast<float>(cAmount));
             break;
         case T::EnemyCoins:
             self->SetEnemyKilledCoins(self->enemyKilledCoins() +
-                                      Trunc(self->moneyRecieveCoof * static_cast<float>(cAmount)));
+                                      Trunc(self->moneyRecieveCoof * static_cast<float>(cAmount * doubled)));
             if (self->playerInHouse) Progress::statistics().killsInHouse += 1;
             break;
+        case T::RefreshHealth:
+            Audio::PlayAction(Audio::Action::OnGamePlayBoosters);
+            race_hud::SetRepair(at);
+            if (car) {
+                car->RestoreCharge += 1;
+                car->RestoreHealth();
+            }
+            break;
+        case T::Berserker:
+            Audio::PlayAction(Audio::Action::OnGamePlayBoostersBerserk);
+            race_hud::SetBerserk(XY(at));
+            if (car) {
+                car->BerserkerCharge += 1;
+                car->Berserker();
+            }
+            break;
         case T::Candy:
+            race_hud::SetCoin(XY(at), lastCandyColor);
             Audio::PlayAction(Audio::Action::OnCandy_Pickup);
             self->candyOnLevel += 1;
             self->candiesCollected += 1;
             AchievementItemActions::IncreaseCounter(Progress::achievements().Confectioner, 1);
+            self->BumpMission(10, 1);
             break;
-        case T::Revive: Progress::game().boostRevive += 1; break;
-        default: break;
+        case T::Flaffy:
+            if (car) car->Break(true);
+            break;
+        case T::TripleRocket:
+            if (car) car->TripleRockets();
+            break;
+        case T::Turbo:
+            Audio::PlayAction(Audio::Action::OnGamePlayBoosters);
+            race_hud::SetTurbo(XY(at));
+            if (car) {
+                car->TurboCharge += 1;
+                car->TurboBonus(false);
+            }
+            break;
+        case T::Revive:
+            Progress::game().boostRevive += 1;
+            if (hooks.playerTookRevive) hooks.playerTookRevive();
+            break;
     }
 }
 
-void RaceLogic::OnSkillUsed(const std::string&) {}
-void RaceLogic::UpdateSkillTime(float, const std::string&) {}
+void RaceLogic::OnSkillUsed(const std::string& type) { race_hud::SetSkillBar(1, type, true); }
+void RaceLogic::UpdateSkillTime(float f, const std::string& type) { race_hud::SetSkillBar(f, type, false); }
+
+void RaceLogic::SpawnCarAt(engine::Vec3 position) {
+    CarController* c = car.Get();
+    engine::GameObject* o = carObject.Get();
+    if (!c || !o) return;
+    o->transform().SetPosition(position);
+    o->transform().SetRotation(0);
+    c->StartRoutine(HoldCar(o, position));
+}
+
+engine::Routine RaceLogic::HoldCar(engine::GameObject* carRoot, engine::Vec3 position) {
+    engine::Handle<engine::GameObject> h = carRoot;
+    auto bodies = [&] {
+        std::vector<engine::Rigidbody2D*> out;
+        if (auto* o = h.Get()) out = o->GetComponentsInChildren<engine::Rigidbody2D>();
+        return out;
+    };
+    auto* main = h ? h->GetComponent<engine::Rigidbody2D>() : nullptr;
+    if (main) main->SetKinematic(true);
+    if (auto* o = h.Get()) o->transform().SetPosition(position);
+    for (int i = 0; i < 6; ++i) co_await engine::WaitFrame();
+    if (auto* o = h.Get()) o->transform().SetPosition(position);
+    main = h ? h->GetComponent<engine::Rigidbody2D>() : nullptr;
+    if (main) main->SetKinematic(false);
+    (void)bodies;
+}
+
+// ---------------- car and Bob ----------------
 
 void RaceLogic::car_OnDie() {
+    race_hud::OnRearmChanged(1);
+    race_hud::SetHealthValue(100, false);
     carDead = true;
+    Trace("car destroyed");
+    if (isMainBoss) {
+        if (auto* bob = player.Get()) bob->Death();
+        return;
+    }
     CheckRevive();
 }
+
 void RaceLogic::car_Out() {
+    race_hud::OnWeaponChanged(false);
+    if (auto* bob = player.Get()) bob->HealthChanged();
     playerIsInCar = false;
     previousInOutPlayerPosition = BobX();
+    if (CarFollow* follow = CarFollow::instance()) follow->zoom.ZoomOnSpeed = 26;
+    if (auto* bob = playerObject.Get())
+        if (auto* shadow = bob->GetComponent<Shadow>()) shadow->ForceShowShadow();
 }
+
 void RaceLogic::car_In() {
+    race_hud::OnWeaponChanged(true);
+    if (auto* c = car.Get()) c->HealthChanged();
     playerIsInCar = true;
     Progress::statistics().distanceRun += Trunc(BobX() - previousInOutPlayerPosition);
     previousInOutPlayerPosition = BobX();
+    if (CarFollow* follow = CarFollow::instance()) follow->zoom.ZoomOnSpeed = 30;
+    if (auto* bob = playerObject.Get())
+        if (auto* shadow = bob->GetComponent<Shadow>()) {
+            shadow->RemoveShadow();
+            shadow->SetEnabled(false);
+        }
     if (_onCarRevived) {
         auto once = std::move(_onCarRevived);
         _onCarRevived = nullptr;
@@ -203,16 +511,54 @@ void RaceLogic::car_In() {
     }
 }
 
+// ---------------- revive ----------------
+
+bool RaceLogic::DoubleReviveActive() {
+    RaceSkillHooks& hooks = RaceSkillHooks::Get();
+    return hooks.isDoubleReviveActive && hooks.isDoubleReviveActive();
+}
+
 void RaceLogic::CheckRevive() {
-    if (!isRevived && _canRevive && carDead && !playerDead) reviveShowed = true;
-    if (!_canRevive && reviveShowed) reviveShowed = false;
+    if (((!isRevived && _canRevive) || DoubleReviveActive()) && carDead && !playerDead) {
+        if (auto* bob = player.Get()) bob->BecomeImmortal(3);
+        race_hud::SetReviveMenu(allCoins());
+        if (!reviveShowed) Trace("revive offered");
+        reviveShowed = true;
+    }
+    if (!_canRevive && reviveShowed) {
+        race_hud::CloseReviveMenu();
+        reviveShowed = false;
+        Trace("revive withdrawn");
+    }
 }
 
 void RaceLogic::SetRevive() {
+    if (playerDead) return;
     reviveEvent.Raise();
+    Audio::Stop();
+    engine::GameObject* bobObject = playerObject.Get();
+    const engine::Vec3 at = bobObject ? bobObject->transform().position() : engine::Vec3{};
+    if (Pool::existing()) Pool::Animate(Pool::Name(Pool::Objects::helicopter), at);
+    if (bobObject) bobObject->SetActive(true);
+    if (auto* bob = player.Get()) {
+        bob->Enabled(true);
+        bob->Revive();
+    }
+    race_hud::CloseReviveMenu();
+    reviveShowed = false;
+    Audio::PlayAction(Audio::Action::OnUseRevive);
     carDead = false;
-    isRevived = true;
+    ++revives;
+    if (DoubleReviveActive()) {
+        race_hud::ResetRevive();
+        if (auto& clear = RaceSkillHooks::Get().clearDoubleRevive) clear();
+    } else {
+        isRevived = true;
+    }
+    Trace("revived");
 }
+
+// ---------------- ends ----------------
 
 void RaceLogic::SendMoneyToBank() {
     if (moneyBanked) return;
@@ -221,28 +567,220 @@ void RaceLogic::SendMoneyToBank() {
     Progress::game().candy += candyOnLevel;
 }
 
-void RaceLogic::EndRace(RaceEnd end) {
-    if (raceEnd == RaceEnd::None) raceEnd = end;
-    SendMoneyToBank();
-    playerDead = true;
-}
+int RaceLogic::RunDistance() const { return Trunc(LevelGenerator::DistanceWithoutBonusAndLoop(BobX())); }
 
 void RaceLogic::player_OnDie() {
-    if (diedAlready) return;
-    Progress::statistics().daysOnBoss += 1;
-    EndRace(RaceEnd::PlayerDied);
+    if (diedAlready || playerDead) return;  // a later end after the race ended banks nothing twice
+    auto& stats = Progress::statistics();
+    stats.daysOnBoss += 1;
+    SendMoneyToBank();
+    raceEnd = RaceEnd::PlayerDied;
     playerOnDie.Raise();
+    if (stats.days <= 1) Progress::game().boostRevive = 0;
     diedAlready = true;
+    race_hud::OnRearmChanged(0);
+    race_hud::SetPauseBtnDisable();
+    race_hud::CloseReviveMenu();
+    race_hud::SetPlayerDie(true);
+    reviveShowed = false;
+    const float bx = BobX();
+    if (!playerIsInCar) stats.distanceRun += Trunc(bx - previousInOutPlayerPosition);
+    BumpMission(11, Trunc(bx - previousInOutPlayerPosition));
+    stats.distanceMaxReachedPrevious = stats.distanceMaxReached;
+    const bool record = dist >= stats.distanceMaxReached;
+    if (record) stats.distanceMaxReached = dist;
+    if (auto* bob = player.Get()) bob->DeathAnim(record ? 1.0f : 0.0f);
+    race_hud::SetGameResultWindow(enemyKilledCoins(), distanceCoins(), collectedCoins(),
+                                  Game::CurrentScene == Game::Scene::TripEndless, 2.5f);
+    stats.deathsCount += 1;
+    playerDead = true;
+    CheckDistancePercent(
+        _finishPosition != 0
+            ? static_cast<float>(
+                  Trunc(LevelGenerator::DistanceWithoutBonusAndLoop(bx - realStartPos.x) - tmpDistance)) /
+                  _finishPosition
+            : 0,
+        false);
+    stats.highscoreLeaderboard += enemyKilledCoins() + distanceCoins() + collectedCoins();
+    if (auto& spawnRevive = RaceSkillHooks::Get().canSpawnRevive) spawnRevive();
+    Trace("race ended: Bob died");
 }
 
-void RaceLogic::OnLevelFinished() {}
-void RaceLogic::SetupNextLevel() {}
-void RaceLogic::OnChangeLocationEnded() {}
-void RaceLogic::LoadNextLevel(int) {}
-void RaceLogic::SetupHUD() {}
-void RaceLogic::FinishGame() { EndRace(RaceEnd::TripFinished); }
-void RaceLogic::EndGame() { EndRace(RaceEnd::MainBossKilled); }
-void RaceLogic::ShowFinishWindowOnGameFinished() { isGameCompleted = true; }
-void RaceLogic::CheckDistancePercent(float, bool) {}
-void RaceLogic::TrackLevelComplete() {}
-void RaceLogic::SpawnCarAt(engine::Vec3) {}
+void RaceLogic::OnLevelFinished() {
+    if (playerDead || changingLocation_) return;
+    changingLocation_ = true;
+    levelsToTrack.push_back(Progress::game().activeLevel);
+    Trace("location " + std::to_string(_currentLevel) + " finished");
+    StartRoutine(WaitForPattern());
+}
+
+engine::Routine RaceLogic::WaitForPattern() {
+    if (Progress::game().activeLevel == "Level4") {
+        FinishGame();
+        co_return;
+    }
+    co_await engine::WaitFrame();
+    UnsubscribeLocationChange();
+    animStartedToken_ =
+        ChangeLocationEffects::OnChangeLocationAnimationStarted.Add([this] { SetupNextLevel(); });
+    animFinishedToken_ =
+        ChangeLocationEffects::OnChangeLocationAnimationFinished.Add([this] { OnChangeLocationEnded(); });
+    ChangeLocationEffects::OnLevelFinished.Raise();
+}
+
+void RaceLogic::UnsubscribeLocationChange() {
+    if (animStartedToken_) ChangeLocationEffects::OnChangeLocationAnimationStarted.Remove(animStartedToken_);
+    if (animFinishedToken_)
+        ChangeLocationEffects::OnChangeLocationAnimationFinished.Remove(animFinishedToken_);
+    animStartedToken_ = animFinishedToken_ = 0;
+}
+
+void RaceLogic::SetupNextLevel() {
+    if (animStartedToken_) ChangeLocationEffects::OnChangeLocationAnimationStarted.Remove(animStartedToken_);
+    animStartedToken_ = 0;
+    if (Runner())
+        tmpDistance =
+            static_cast<float>(Trunc(LevelGenerator::DistanceWithoutBonusAndLoop(BobX() - realStartPos.x)));
+    cachedDistanceMoney = distanceCoins();
+    LoadNextLevel(LocationOf(Progress::game().activeLevel) % 4);
+}
+
+void RaceLogic::OnChangeLocationEnded() {
+    if (animFinishedToken_)
+        ChangeLocationEffects::OnChangeLocationAnimationFinished.Remove(animFinishedToken_);
+    animFinishedToken_ = 0;
+    changingLocation_ = false;
+}
+
+void RaceLogic::LoadNextLevel(int c) {
+    const int n = c + 1;
+    if (LevelGenerator* gen = generator.Get(); gen && gen->currentLevel != n) gen->SetNewPatternsPack();
+    const std::string level = "Level" + std::to_string(n);
+    Progress::game().activeLevel = level;
+    auto& levels = Progress::game().gameLevels;
+    if (levels.Contains(level) && !levels.Get(level)) {
+        levels.Set(level, true);
+        Progress::statistics().maxDistancePercentOnLevel = 0;
+    } else if (!levels.Contains(level)) {
+        levels.list.push_back({level, true});
+        Progress::statistics().maxDistancePercentOnLevel = 0;
+    }
+    if (auto* c2 = car.Get()) c2->ChangeSmokeFromWheels();
+    ParallaxSystem::RemoveExistingParallax();
+    ParallaxSystem::Create(engine::Camera::main(), n);
+    Entrance::SetupGroundForLocation(n);
+    SetupHUD();
+    Accounting();
+    _currentLevel = n;
+    _distanceErrorLength = 0;
+    _distanceErrorFixed = n == 1;
+    _distanceErrorStart =
+        static_cast<float>(Trunc(LevelGenerator::DistanceWithoutBonusAndLoop(BobX() - realStartPos.x)));
+    _distanceErrorOffset += kDistanceErrorStep;
+    race_hud::SetBestProgressMarker(n);
+    CheckMoneyCoof();
+    Trace("location " + std::to_string(n) + " started");
+}
+
+void RaceLogic::SetupHUD() {
+    if (LevelGenerator* gen = generator.Get()) _finishPosition = gen->GetLevelDistance();
+    race_hud::SetProgressBarPoints();
+    race_hud::SetFinishPoint(_finishPosition);
+    if (auto* o = carObject.Get()) race_hud::SetOldPosition(o->transform().position().x);
+    race_hud::ShowNewWaveBar();
+}
+
+void RaceLogic::FinishGame() {
+    if (playerDead) return;
+    race_hud::CloseReviveMenu();
+    race_hud::SetPlayerDie(true);
+    SendMoneyToBank();
+    raceEnd = RaceEnd::TripFinished;
+    auto& stats = Progress::statistics();
+    stats.distanceMaxReachedPrevious = stats.distanceMaxReached;
+    const int d = RunDistance();
+    if (d > stats.distanceMaxReached) stats.distanceMaxReached = d;
+    StartRoutine(GameEndingCycle());
+    playerDead = true;
+    stats.highscoreLeaderboard += enemyKilledCoins() + distanceCoins() + collectedCoins();
+    Progress::Save();
+    CheckDistancePercent(_finishPosition != 0 ? static_cast<float>(d) / _finishPosition : 0, true);
+    Trace("race ended: trip's last location finished");
+}
+
+engine::Routine RaceLogic::GameEndingCycle() {
+    if (auto* c = car.Get()) {
+        c->Break(true);
+        c->Enabled(false);
+    }
+    if (auto* bob = player.Get()) bob->FinishGame();
+    // Bob catches the Fluffy, plays his last animation, and the window follows 4 s later.
+    float waited = 0;
+    while (waited < 8) {
+        auto* bob = player.Get();
+        if (!bob || bob->_gotFluffy) break;
+        co_await engine::WaitFrame();
+        waited += engine::Time::DeltaTime();
+    }
+    co_await engine::WaitSeconds(4.5);
+    ShowFinishWindowOnGameFinished();
+}
+
+void RaceLogic::ShowFinishWindowOnGameFinished() {
+    isGameCompleted = true;
+    race_hud::SetGameResultWindow(enemyKilledCoins(), distanceCoins(), collectedCoins(),
+                                  Game::CurrentScene == Game::Scene::TripEndless, 0.5f);
+}
+
+void RaceLogic::EndGame() {
+    if (playerDead) return;
+    race_hud::CloseReviveMenu();
+    race_hud::SetPlayerDie(true);
+    SendMoneyToBank();
+    raceEnd = RaceEnd::MainBossKilled;
+    auto& stats = Progress::statistics();
+    if (!playerIsInCar) stats.distanceRun += Trunc(BobX() - previousInOutPlayerPosition);
+    stats.distanceMaxReachedPrevious = stats.distanceMaxReached;
+    const int d = RunDistance();
+    if (d > stats.distanceMaxReached) stats.distanceMaxReached = d;
+    StartRoutine(EndEvents());
+    playerDead = true;
+    stats.highscoreLeaderboard += enemyKilledCoins() + distanceCoins() + collectedCoins();
+    Progress::game().tripIsEnded = true;
+    Progress::Save();
+    CheckDistancePercent(_finishPosition != 0 ? static_cast<float>(d) / _finishPosition : 0, true);
+    Trace("race ended: main boss killed");
+}
+
+engine::Routine RaceLogic::EndEvents() {
+    if (CarFollow* follow = CarFollow::instance()) follow->Stop();
+    co_await engine::WaitSeconds(3);
+    Game::OnStateChange(Game::gameState::FinalComics);
+    if (world().HasScene("FinalComics")) world().LoadScene("FinalComics", engine::LoadSceneMode::Additive);
+}
+
+void RaceLogic::CheckDistancePercent(float percent, bool /*win*/) {
+    Progress::game().totalDistance = Progress::statistics().distanceMaxReached;
+    const int k = LocationOf(Progress::game().activeLevel);
+    int open = 0;
+    for (int i = 1; i <= 4; ++i)
+        if (Progress::game().gameLevels.Get("Level" + std::to_string(i))) ++open;
+    auto& best = Progress::statistics().maxDistancePercentOnLevel;
+    if (k == open && percent > best) best = std::clamp(percent, 0.0f, 0.999f);
+}
+
+void RaceLogic::TrackLevelComplete() {
+    for (const std::string& name : levelsToTrack) {
+        if (name != "Level1" && name != "Level2" && name != "Level3" && name != "Level4") continue;
+        if (trackLevelComplete) trackLevelComplete(name);
+    }
+}
+
+void RaceLogic::Trace(const std::string& line) {
+    if (onTrace) onTrace(line);
+    engine::Trace::Line("race", line);
+}
+
+// ---------------- the bare mover ----------------
+
+void BareMover::Update() { transform().Translate({speed * engine::Time::DeltaTime(), 0, 0}); }

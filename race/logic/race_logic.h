@@ -74,6 +74,8 @@ public:
     std::function<void()> _onCarRevived;
     RaceEnd raceEnd = RaceEnd::None;
     bool moneyBanked = false;
+    int revives = 0;  // revives performed in this race
+    int pickups = 0;  // pickups and rewards applied in this race
 
     // Per-race statics (reset by Init, except the ones that live from race to race).
     static inline bool boughtMagnet = false;
@@ -83,6 +85,16 @@ public:
     static inline engine::Event<> playerOnDie;
     static inline std::string lastCandyColor = "red";
     static inline std::vector<std::string> levelsToTrack;
+    // Set by the program: the mission counters (menus) and the level-complete analytics (services).
+    static inline std::function<void(int mission, int by)> bumpMission;
+    static inline std::function<void(const std::string& level)> trackLevelComplete;
+    // Receives the race's state lines (the program prints them with --trace).
+    static inline std::function<void(const std::string&)> onTrace;
+
+    // The location number that ends an active level name ("Level3" is 3); 1 when there is none.
+    static int LocationOf(const std::string& activeLevel);
+    // Clears what outlives a race (statics of the race, the triggers and the weather).
+    static void ResetRaceStatics();
 
     // The race scene's controller (also while it is disabled), or null outside a race.
     static RaceLogic* instance();
@@ -105,6 +117,8 @@ public:
     bool RaceIsFinished() const override { return playerDead; }
 
     void InitCar();
+    void InitBareMover();
+    engine::Vec3 CarStartPosition() const;
     void InitGUI();
     int GetCarNumberByName() const;
     void CheckMoneyCoof();
@@ -132,6 +146,9 @@ public:
     void CheckDistancePercent(float percent, bool win);
     // One step of the per-frame accounting.
     void Accounting();
+    // Bob on foot, else the car (or the bare mover).
+    engine::GameObject* Runner() const;
+    int RunDistance() const;
 
     // IWorldRace
     void CollectPickup(CollectibleItemType type, int amount) override { RaceLogic::Collect(type, amount); }
@@ -159,7 +176,28 @@ private:
     engine::EventToken animStartedToken_ = 0;
     engine::EventToken animFinishedToken_ = 0;
 
+    bool changingLocation_ = false;
+    int fallCheck_ = 0;
+    engine::Vec3 lastSafePosition_;
+
     void UpdateTotal();
     float BobX() const;
-    void EndRace(RaceEnd end);
+    void BumpMission(int index, int by);
+    static bool DoubleReviveActive();
+    void KeepInsideTheWorld();
+    void BringBack(engine::Vec3 at);
+    void UnsubscribeLocationChange();
+    void Trace(const std::string& line);
+    engine::Routine StartShout();
+    engine::Routine WaitForPattern();
+    engine::Routine GameEndingCycle();
+    engine::Routine EndEvents();
+    engine::Routine HoldCar(engine::GameObject* carRoot, engine::Vec3 position);
+};
+
+// The race's stand-in for a car when it runs without one: it moves right at a steady speed.
+class BareMover : public engine::Component {
+public:
+    float speed = 12;
+    void Update() override;
 };

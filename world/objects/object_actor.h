@@ -1,5 +1,9 @@
 #pragma once
-// A destructible physics object's settings, as the object generator places them.
+// A destructible physics object of the level: health taken by "AddDamage"; it bursts when the car
+// or Bob runs into it (wounding them through "Wound" unless the car is in turbo) and when a revive
+// clears the field, with debris, an effect, a sound and a push of the bodies around.
+#include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +13,8 @@
 
 class ObjectActor : public engine::Component {
 public:
+    bool DestroyObj = false;
+    bool Active = false;
     bool immortal = false;
     float Health = 0;
     int Damage = 0;
@@ -17,4 +23,28 @@ public:
     AudioCue onDestroySound = AudioCue::None;
     GameNode::ParticlesId _Particles = 0;
     std::vector<std::string> scraps;  // debris sprite names thrown when it breaks
+
+    // Counted by the destructions (what the world tells the race's missions and achievements).
+    static inline int destroyedThisRace = 0;
+    static inline bool gotBomb = false;
+    // What the race's effects and debris pools do for a destruction (set by the race).
+    static inline std::function<void(GameNode::ParticlesId, engine::Vec3)> spawnEffect;
+    static inline std::function<void(const std::vector<std::string>&, engine::Vec3)> spawnScraps;
+    // The damage a message "AddDamage" carries (set by the race, which knows the damage record).
+    static inline std::function<float(const std::any&)> damageOf;
+    // The car is in turbo: contacts wound nobody and push nothing (set by the race).
+    static inline std::function<bool()> carIsTurbo;
+
+    void AddDamage(float dmg);
+    void ObjectDestroy();
+    void AddForce();
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnCollisionEnter(const engine::Contact& contact) override;
+    void OnTriggerEnter(const engine::Contact& contact) override;
+
+private:
+    void Hit(const engine::Contact& contact, bool trigger);
 };

@@ -1,13 +1,52 @@
 #pragma once
-// A trigger area of the level that calls a named level-trigger method with its arguments.
+// A trigger area of the level: when the car's body or Bob enters it, it runs its named action once
+// (with zero delay, so the action outlives the trigger, which switches off at once). "CarSpawn"
+// runs when the trigger is placed instead. "OnWeather"/"OffWeather" slide the weather view in or
+// out when the trigger comes into view.
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
 #include "engine/object/component.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 class GameTrigger : public engine::Component {
 public:
+    // The actions a level may name; anything else logs once and does nothing.
+    static constexpr const char* kActions[] = {
+        "CarSpawn",  "OnRevive",   "OffRevive",           "InHouse",      "OffHouse",
+        "OnWeather", "OffWeather", "EnableWeatherEffect", "JumpTutorial", "ShootTutorial"};
     static inline bool ShowTriggers = false;  // draw trigger sprites (development)
+    static inline bool isInHouse = false;
+    static inline engine::Event<> inHouse;
+    static inline engine::Event<> offHouse;
+    // Raised by the tutorial actions; the race tutorial listens.
+    static inline engine::Event<> OnJumpTrigger;
+    static inline engine::Event<> OnShootTrigger;
+
     std::string methodName;
     std::vector<std::string> parameters;
+
+    static bool IsKnownAction(const std::string& name);
+    // Runs an action by name at once (the contact defers it).
+    void CallAction(const std::string& name);
+    // Every action but "CarSpawn", which needs its trigger object.
+    static void RunAction(const std::string& name, const std::vector<std::string>& parameters);
+    // Clears what outlives a race (called when a race starts).
+    static void ResetRaceState() { isInHouse = false; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnTriggerEnter(const engine::Contact& contact) override;
+
+private:
+    engine::Handle<engine::SpriteRenderer> sprite_;
+    bool seenOn_ = false, seenOff_ = false;
+    void CarSpawn();
+    static void EnableWeatherEffect(const std::vector<std::string>& parameters);
 };

@@ -1,0 +1,98 @@
+#include "world/objects/object_actor.h"
+
+#include <cmath>
+
+#include "core/achievements/achievement_item_actions.h"
+#include "core/audio/audio.h"
+#include "core/progress/progress.h"
+#include "engine/object/game_object.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/layer_table.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "world/race_link_world.h"
+
+namespace {
+constexpr int kNoWoundLayer = 9;
+bool CarTurbo() { return ObjectActor::carIsTurbo && ObjectActor::carIsTurbo(); }
+}  // namespace
+
+void ObjectActor::Awake() {
+    OnMessage("AddDamage", [this](const std::any& a) {
+        if (damageOf) AddDamage(damageOf(a));
+    });
+}
+
+void ObjectActor::OnEnable() {
+    if (auto* revive = WorldRaceLink::Get().ReviveEvent())
+        SubscribeWhileEnabled(*revive, [this] {
+            if (gameObject().activeInHierarchy()) ObjectDestroy();
+        });
+}
+
+void ObjectActor::AddDamage(float dmg) {
+    if (immortal || !gameObject().activeInHierarchy()) return;
+    Health -= dmg;
+    if (Health <= 0) ObjectDestroy();
+}
+
+void ObjectActor::ObjectDestroy() {
+    AchievementItemActions::IncreaseCounter(Progress::achievements().Crusher, 1);
+    Progress::statistics().obstaclesDestroyed += 1;
+    destroyedThisRace += 1;
+    const engine::Vec3 p = transform().position();
+    if (spawnScraps && !scraps.empty()) spawnScraps(scraps, p);
+    if (spawnEffect) spawnEffect(_Particles, p);
+    if (onDestroySound != AudioCue::None) Audio::PlayAction(onDestroySound);
+    if (!CarTurbo()) AddForce();
+    gameObject().SetActive(false);
+}
+
+void ObjectActor::AddForce() {
+    if (ExplosionRadius <= 0 || ExplosionForce == 0) return;
+    const engine::Vec2 centre{transform().position().x, transform().position().y};
+    engine::OverlapBuffer hits;
+    const int n = engine::Physics2D::OverlapCircleNonAlloc(centre, ExplosionRadius, hits);
+    for (int i = 0; i < n; ++i) {
+        engine::GameObject* o =
+            hits[static_cast<size_t>(i)] ? &hits[static_cast<size_t>(i)]->gameObject() : nullptr;
+        if (!o || o == &gameObject() || (!o->CompareTag("Object") && !o->CompareTag("CarMain"))) continue;
+        auto* body = o->GetComponentInParent<engine::Rigidbody2D>();
+        if (!body) continue;
+        const engine::Vec2 at{o->transform().position().x, o->transform().position().y};
+        engine::Vec2 d = at - centre;
+        const float len = std::sqrt(d.x * d.x + d.y * d.y);
+        if (len < 1e-4f)
+            d = {0, 1};
+        else
+            d = d * (1.0f / len);
+        const float falloff = 1 - std::min(1.0f, len / ExplosionRadius);
+        body->AddForce(d * (ExplosionForce * body->mass() * falloff), engine::ForceMode2D::Impulse);
+    }
+}
+
+void ObjectActor::Update() {
+    if (DestroyObj) {
+        DestroyObj = false;
+        ObjectDestroy();
+    }
+    if (Active) {
+        Active = false;
+        gameObject().SetActive(true);
+    }
+}
+
+void ObjectActor::Hit(const engine::Contact& contact, bool trigger) {
+    if (immortal || !gameObject().activeInHierarchy()) return;
+    if (!contact.CompareTag("CarMain") && !contact.CompareTag("Player")) return;
+    ObjectDestroy();
+    if (onDestroySound == AudioCue::OnBombExplosion) gotBomb = true;
+    if (CarTurbo()) return;
+    if (trigger && contact.otherLayer == kNoWoundLayer) return;
+    if (auto* other = contact.otherObject)
+        other->SendMessageUpwards("Wound", std::any(-static_cast<float>(Damage)));
+}
+
+void ObjectActor::OnCollisionEnter(const engine::Contact& contact) { Hit(contact, false); }
+void ObjectActor::OnTriggerEnter(const engine::Contact& contact) { Hit(contact, true); }
