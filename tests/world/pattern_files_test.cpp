@@ -137,11 +137,11 @@ TEST(PackedLevels, EveryListedPatternIsInTheLibraryAndDrivable) {
         for (size_t i = 0; i < p.grounds.size(); ++i) {
             const GroundNode& g = p.grounds[i];
             EXPECT_GT(g.P3.x, 0);
-            EXPECT_LT(std::abs(g.position.y), 20);
+            EXPECT_LT(std::abs(g.position.y), 60);  // world units: a car is about 14 long
             if (i > 0) {
                 const float gap = g.MinX() - p.grounds[i - 1].MaxX();
                 EXPECT_GE(gap, -0.001f);
-                EXPECT_LE(gap, 10.0f);
+                EXPECT_LE(gap, 30.0f);
             }
         }
         auto sorted = [](const auto& list) {

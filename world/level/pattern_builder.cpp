@@ -13,7 +13,9 @@ Vec2 BezierPoint(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t) {
     return p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
 }
 
-PatternBuilder::PatternBuilder(std::string name) { pattern_.name = std::move(name); }
+PatternBuilder::PatternBuilder(std::string name, float unit) : unit_(unit > 0 ? unit : 1) {
+    pattern_.name = std::move(name);
+}
 
 PatternBuilder& PatternBuilder::Strip(Vec2 p1, Vec2 p2, Vec2 p3) {
     GroundNode g;
@@ -21,7 +23,7 @@ PatternBuilder& PatternBuilder::Strip(Vec2 p1, Vec2 p2, Vec2 p3) {
     g.P1 = p1;
     g.P2 = p2;
     g.P3 = p3;
-    g.elementNumber = std::max(3, static_cast<int>(p3.x / 4));
+    g.elementNumber = std::max(3, static_cast<int>(p3.x / (4 * unit_)));
     g.segmentHeight = -80;
     pattern_.grounds.push_back(g);
     cursor_ += p3;
@@ -29,28 +31,34 @@ PatternBuilder& PatternBuilder::Strip(Vec2 p1, Vec2 p2, Vec2 p3) {
 }
 
 PatternBuilder& PatternBuilder::Flat(float length) {
+    length *= unit_;
     return Strip({length / 3, 0}, {2 * length / 3, 0}, {length, 0});
 }
 
 PatternBuilder& PatternBuilder::Slope(float length, float rise) {
+    length *= unit_, rise *= unit_;
     return Strip({length / 2, 0}, {length / 2, rise}, {length, rise});
 }
 
 PatternBuilder& PatternBuilder::Hill(float length, float height) {
+    length *= unit_, height *= unit_;
     const float k = height * 4 / 3;  // the curve's middle reaches 3/4 of the inner control points
     return Strip({length / 3, k}, {2 * length / 3, k}, {length, 0});
 }
 
 PatternBuilder& PatternBuilder::Kicker(float length, float rise) {
+    length *= unit_, rise *= unit_;
     return Strip({length * 0.6f, 0}, {length * 0.85f, rise * 0.35f}, {length, rise});
 }
 
 PatternBuilder& PatternBuilder::Gap(float length, float drop) {
-    cursor_ += Vec2{length, -drop};
+    cursor_ += Vec2{length * unit_, -drop * unit_};
     return *this;
 }
 
-float PatternBuilder::GroundY(float x) const {
+float PatternBuilder::GroundY(float x) const { return WorldGroundY(x * unit_) / unit_; }
+
+float PatternBuilder::WorldGroundY(float x) const {
     if (pattern_.grounds.empty()) return 0;
     for (const GroundNode& g : pattern_.grounds) {
         if (x < g.MinX() || x > g.MaxX()) continue;
@@ -88,21 +96,21 @@ PatternBuilder& PatternBuilder::Pickup(CollectibleItemType type, float x, float 
     c.collectibleType = type;
     c.amount = amount;
     c.position = OnGround(x, height);
-    c.collider = Collider::Circle({}, 0.5f, true);
+    c.collider = Collider::Circle({}, 0.5f * unit_, true);
     switch (type) {
         case CollectibleItemType::Coins:
             c.prefabName = "Coin";
-            c.sprite = MakeSprite("pickups", 0, "Objects", 10);
+            c.sprite = MakeSprite("pickups", 0, "Objects", 10, unit_);
             c.clipName = "coin_spin";
             break;
         case CollectibleItemType::Candy:
             c.prefabName = "Candy";
-            c.sprite = MakeSprite("pickups", 1, "Objects", 10);
+            c.sprite = MakeSprite("pickups", 1, "Objects", 10, unit_);
             break;
         default:
             c.prefabName = "Bonus";
-            c.sprite = MakeSprite("pickups", 2 + static_cast<int>(type), "Objects", 10);
-            c.collider = Collider::Circle({}, 0.8f, true);
+            c.sprite = MakeSprite("pickups", 2 + static_cast<int>(type), "Objects", 10, unit_);
+            c.collider = Collider::Circle({}, 0.8f * unit_, true);
             break;
     }
     pattern_.collectibles.push_back(c);
@@ -127,12 +135,13 @@ PatternBuilder& PatternBuilder::CoinArc(float x, int count, float spacing, float
 
 PatternBuilder& PatternBuilder::Crate(float x, int stack) {
     const float size = 1.2f;
+    const float u = unit_;
     for (int i = 0; i < stack; ++i) {
         ObjectNode o;
         o.prefabName = "Crate";
         o.position = OnGround(x, size / 2 + i * size);
-        o.collider = Collider::Box({}, {size, size});
-        o.rigidBodyMass = 2;
+        o.collider = Collider::Box({}, {size * u, size * u});
+        o.rigidBodyMass = 2 * u * u;
         o.health = 30;
         o.damage = 5;
         o.destroySound = AudioCue::OnDestroyWood;
@@ -142,7 +151,7 @@ PatternBuilder& PatternBuilder::Crate(float x, int stack) {
         DecorNode d;
         d.position = o.position;
         d.prefabName = "Object_Decor";
-        d.sprite = MakeSprite("objects", 0, "Objects", 5);
+        d.sprite = MakeSprite("objects", 0, "Objects", 5, u);
         o.decors.push_back(d);
         pattern_.objects.push_back(o);
     }
@@ -153,12 +162,12 @@ PatternBuilder& PatternBuilder::Barrel(float x) {
     ObjectNode o;
     o.prefabName = "Barrel";
     o.position = OnGround(x, 0.6f);
-    o.collider = Collider::Box({}, {0.9f, 1.2f});
-    o.rigidBodyMass = 3;
+    o.collider = Collider::Box({}, {0.9f * unit_, 1.2f * unit_});
+    o.rigidBodyMass = 3 * unit_ * unit_;
     o.health = 20;
     o.damage = 10;
     o.explosionForce = 400;
-    o.explosionRadius = 4;
+    o.explosionRadius = 4 * unit_;
     o.destroySound = AudioCue::OnBombExplosion;
     o.particle = 1;
     o.tag = "Object";
@@ -167,7 +176,7 @@ PatternBuilder& PatternBuilder::Barrel(float x) {
     DecorNode d;
     d.position = o.position;
     d.prefabName = "Object_Decor";
-    d.sprite = MakeSprite("objects", 1, "Objects", 5);
+    d.sprite = MakeSprite("objects", 1, "Objects", 5, unit_);
     o.decors.push_back(d);
     pattern_.objects.push_back(o);
     return *this;
@@ -179,6 +188,7 @@ PatternBuilder& PatternBuilder::Rock(float x) {
     o.position = OnGround(x, 0.4f);
     o.collider.colliderType = std::string(Collider::kPolygon);
     o.collider.vertices = {{-1.0f, -0.5f}, {1.0f, -0.5f}, {0.6f, 0.4f}, {-0.3f, 0.6f}};
+    for (Vec2& v : o.collider.vertices) v = v * unit_;
     o.rigidBodyMass = 50;
     o.isKinematic = true;
     o.immortal = true;
@@ -188,7 +198,7 @@ PatternBuilder& PatternBuilder::Rock(float x) {
     DecorNode d;
     d.position = o.position;
     d.prefabName = "Object_Decor";
-    d.sprite = MakeSprite("objects", 2, "Objects", 4);
+    d.sprite = MakeSprite("objects", 2, "Objects", 4, unit_);
     o.decors.push_back(d);
     pattern_.objects.push_back(o);
     return *this;
@@ -210,7 +220,7 @@ PatternBuilder& PatternBuilder::Decor(const std::string& collection, int id, flo
     DecorNode d;
     d.position = OnGround(x, height);
     d.prefabName = "Object_Decor";
-    d.sprite = MakeSprite(collection, id, "Middle", 0, scale);
+    d.sprite = MakeSprite(collection, id, "Middle", 0, scale * unit_);
     pattern_.decors.push_back(d);
     return *this;
 }
@@ -220,6 +230,19 @@ PatternBuilder& PatternBuilder::Prefab(const std::string& name, float x, float h
     p.name = name;
     p.position = OnGround(x, height);
     pattern_.otherPrefabs.push_back(p);
+    return *this;
+}
+
+PatternBuilder& PatternBuilder::Trigger(const std::string& method, float x, float width, float height,
+                                        std::vector<std::string> parameters, const std::string& tag) {
+    TriggerNode t;
+    t.method = method;
+    t.parameters = std::move(parameters);
+    t.prefabName = "Object_Trigger";
+    if (!tag.empty()) t.tag = tag;
+    t.position = OnGround(x, height / 2);
+    t.collider = Collider::Box({}, {width * unit_, height * unit_}, true);
+    pattern_.triggers.push_back(t);
     return *this;
 }
 

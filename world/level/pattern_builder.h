@@ -3,12 +3,14 @@
 // runs, slopes, hills, kickers and gaps, then pickups, objects and enemy slots placed on the
 // ground by x. Used by the pattern authoring tool and by tests.
 #include <string>
+#include <vector>
 
 #include "world/level/pattern_node.h"
 
 class PatternBuilder {
 public:
-    explicit PatternBuilder(std::string name);
+    // unit: world units per authored unit (the race world is drawn at 3 units per metre).
+    explicit PatternBuilder(std::string name, float unit = 1);
 
     // Ground pieces, each one strip starting where the track ends now.
     PatternBuilder& Flat(float length);
@@ -29,17 +31,26 @@ public:
     PatternBuilder& Decor(const std::string& collection, int id, float x, float height = 0, float scale = 1);
     PatternBuilder& Prefab(const std::string& name, float x, float height = 0);
 
-    // Ground height at x (pattern coordinates); the nearest strip end outside the ground.
+    // Level triggers: a zone of width w at x that runs a named action when the car or Bob enters.
+    PatternBuilder& Trigger(const std::string& method, float x, float width = 4, float height = 30,
+                            std::vector<std::string> parameters = {}, const std::string& tag = "");
+
+    // Ground height at x (authored units); the nearest strip end outside the ground.
     float GroundY(float x) const;
-    float Length() const { return cursor_.x; }
+    float Length() const { return cursor_.x / unit_; }
     // The finished pattern in exporter order.
     GameNode::PatternNode Build() const;
 
 private:
     GameNode::PatternNode pattern_;
     engine::Vec2 cursor_;
+    float unit_ = 1;
+    float WorldGroundY(float x) const;
     PatternBuilder& Strip(engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3);
-    engine::Vec2 OnGround(float x, float height) const { return {x, GroundY(x) + height}; }
+    // World position of authored x, height above the ground there.
+    engine::Vec2 OnGround(float x, float height) const {
+        return {x * unit_, WorldGroundY(x * unit_) + height * unit_};
+    }
 };
 
 // The cubic Bezier point at t of the four control points.
