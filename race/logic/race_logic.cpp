@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "combat/boosters/boosters_manager.h"
+#include "combat/skills/skills_manager.h"
 #include "core/achievements/achievement_item_actions.h"
 #include "core/achievements/in_game_achievements_manager.h"
 #include "core/audio/audio.h"
@@ -25,7 +27,6 @@
 #include "race/car/player_car_piece.h"
 #include "race/loader/entrance.h"
 #include "race/logic/race_combat_link.h"
-#include "race/logic/race_hooks.h"
 #include "race/logic/race_hud.h"
 #include "race/player/player_controller.h"
 #include "race/pools/pool.h"
@@ -50,8 +51,6 @@ engine::Vec2 XY(engine::Vec3 v) { return {v.x, v.y}; }
 constexpr float kFallDepth = 40;
 
 }  // namespace
-
-RaceSkillHooks& RaceSkillHooks::Get() { return engine::World::Current().Service<RaceSkillHooks>(); }
 
 int RaceLogic::LocationOf(const std::string& activeLevel) {
     size_t end = activeLevel.size();
@@ -144,9 +143,8 @@ void RaceLogic::Init(float x, bool useCar, bool useGUI) {
         if (target) follow->StartFollow(target);
     }
     self->SetEnabled(true);
-    RaceSkillHooks& hooks = RaceSkillHooks::Get();
-    if (hooks.initSkills) hooks.initSkills();
-    if (hooks.initBoosters) hooks.initBoosters();
+    SkillsManager::instance().Init();
+    BoostersManager::Init();
     if (auto* achievements = InGameAchievementsManager::InstanceOrNull())
         achievements->SetupSingleRunAchievementsOnLevelStart();
     self->candiesCollected = 0;
@@ -241,9 +239,7 @@ void RaceLogic::InitGUI() {
             if (auto* c = car.Get()) c->Jump(true);
             if (auto* bob = player.Get()) bob->Jump();
         };
-        onSkill = [] {
-            if (auto& make = RaceSkillHooks::Get().makeSkill) make(Progress::Player().activeBobSuit);
-        };
+        onSkill = [] { SkillsManager::instance().MakeSkill(Progress::Player().activeBobSuit); };
     }
     _currentLevel = LocationOf(Progress::game().activeLevel);
     if (!race_hud::Start(carTransform.Get(), finishPosition, {onFire, offFire, onJump, onSkill},
@@ -279,6 +275,17 @@ void RaceLogic::Update() {
     if (!Runner()) return;
     Accounting();
     KeepInsideTheWorld();
+}
+
+void RaceLogic::LateUpdate() {
+    // Without the camera follower (a race without a car) the camera keeps the runner in view.
+    if (CarFollow::instance()) return;
+    engine::Camera* cam = engine::Camera::main();
+    engine::GameObject* runner = Runner();
+    if (!cam || !runner) return;
+    const engine::Vec3 p = runner->transform().position();
+    const engine::Vec3 c = cam->transform().position();
+    cam->transform().SetPosition({p.x + cam->viewSize().x * 0.25f, p.y + cam->orthographicSize * 0.35f, c.z});
 }
 
 void RaceLogic::Accounting() {
@@ -374,8 +381,7 @@ void RaceLogic::Collect(CollectibleItem::Type cType, int cAmount) {
     RaceLogic* self = instance();
     if (!self) return;
     using T = CollectibleItem::Type;
-    RaceSkillHooks& hooks = RaceSkillHooks::Get();
-    const int doubled = hooks.isDoubleCoinsActive && hooks.isDoubleCoinsActive() ? 2 : 1;
+    const int doubled = SkillsManager::IsDoubleCoinsActive ? 2 : 1;
     engine::GameObject* runner = self->Runner();
     const engine::Vec3 at = runner ? runner->transform().position() : engine::Vec3{};
     CarController* car = self->car.Get();
@@ -434,7 +440,7 @@ void RaceLogic::Collect(CollectibleItem::Type cType, int cAmount) {
             break;
         case T::Revive:
             Progress::game().boostRevive += 1;
-            if (hooks.playerTookRevive) hooks.playerTookRevive();
+            if (BoostersManager* boosters = BoostersManager::existing()) boosters->playerTookRevive = true;
             break;
     }
 }
@@ -513,10 +519,7 @@ void RaceLogic::car_In() {
 
 // ---------------- revive ----------------
 
-bool RaceLogic::DoubleReviveActive() {
-    RaceSkillHooks& hooks = RaceSkillHooks::Get();
-    return hooks.isDoubleReviveActive && hooks.isDoubleReviveActive();
-}
+bool RaceLogic::DoubleReviveActive() { return SkillsManager::IsDoubleReviveActive; }
 
 void RaceLogic::CheckRevive() {
     if (((!isRevived && _canRevive) || DoubleReviveActive()) && carDead && !playerDead) {
@@ -551,7 +554,7 @@ void RaceLogic::SetRevive() {
     ++revives;
     if (DoubleReviveActive()) {
         race_hud::ResetRevive();
-        if (auto& clear = RaceSkillHooks::Get().clearDoubleRevive) clear();
+        SkillsManager::IsDoubleReviveActive = false;
     } else {
         isRevived = true;
     }
@@ -602,7 +605,7 @@ void RaceLogic::player_OnDie() {
             : 0,
         false);
     stats.highscoreLeaderboard += enemyKilledCoins() + distanceCoins() + collectedCoins();
-    if (auto& spawnRevive = RaceSkillHooks::Get().canSpawnRevive) spawnRevive();
+    if (BoostersManager* boosters = BoostersManager::existing()) boosters->_canSpawnRevive = true;
     Trace("race ended: Bob died");
 }
 

@@ -164,6 +164,7 @@ public:
     void SpawnCarAt(engine::Vec3 position) override;
 
     void Update() override;
+    void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
 
