@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "combat/content/combat_templates.h"
 #include "core/localization/localization_manager_drovik.h"
 #include "core/progress/progress.h"
 #include "engine/core/log.h"
@@ -97,11 +96,6 @@ engine::Routine Entrance::Load() {
     const bool settings = useSettings;
     const int location = StartLocation();
     LevelGenerator* gen = generator.Get();
-    // Combat first: the level generator's enemy pool is made of the scene's enemies.
-    if (auto* holder = enemyHolder.Get()) {
-        std::vector<PooledEnemy*> enemies = combat::SetUpRaceCombat(*holder);
-        if (gen) gen->sceneEnemies = std::move(enemies);
-    }
     if (gen && !Progress::game().levelsDistanceSet) {
         gen->CalculateTotalDistancesOnLevels();
         Progress::game().levelsDistanceSet = true;

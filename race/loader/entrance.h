@@ -39,7 +39,6 @@ public:
 
     engine::Handle<engine::GameObject> preloader;  // the loading overlay; child "Text"
     engine::Handle<LevelGenerator> generator;
-    engine::Handle<engine::GameObject> enemyHolder;  // the scene's pooled enemies live under it
     int percent = 0;
     bool loaded = false;  // the overlay is gone and the race runs
     static constexpr int kShadows = 100;

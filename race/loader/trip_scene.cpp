@@ -109,7 +109,6 @@ void BuildTrip(engine::Scene& scene) {
     auto& entrance = root.AddComponent<Entrance>();
     entrance.preloader = &canvas;
     entrance.generator = &generator;
-    entrance.enemyHolder = &root.CreateChild("Enemies");
 
     auto ctx =
         std::make_shared<TripSceneContext>(TripSceneContext{scene, root, *camera, generator, race, entrance});
