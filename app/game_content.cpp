@@ -16,6 +16,7 @@
 #include "menus/comics/comics_scenes.h"
 #include "menus/hub/hub_scene.h"
 #include "menus/menu_window_scenes.h"
+#include "menus/shop/shop_scenes.h"
 #include "minigames/minigame_scenes.h"
 #include "race/car/car_test_scene.h"
 #include "race/car/player_car_piece.h"
@@ -38,6 +39,7 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     trip_scene::RegisterTripScene(world);  // replaces the stand-in race
     RegisterMenuWindowScenes(world);
     RegisterHubScene(world);
+    RegisterShopScenes(world);
     RegisterComicsScenes(world);
     RegisterGalleryDemo(world);
     RegisterUiDemo(world);

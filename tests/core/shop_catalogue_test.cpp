@@ -51,8 +51,8 @@ TEST_F(ShopTest, TheShippedCatalogueHoldsEveryNamedItemInOrder) {
               (std::vector<std::string>{"Alligator", "Anihilator", "Bike", "DarkFury", "UltraRaptor"}));
     EXPECT_EQ(Names(shop.guns), (std::vector<std::string>{"Rambow", "Blaster", "Shotgun", "Scuzi", "MP3",
                                                           "Oneshot", "Peacesmacker"}));
-    EXPECT_EQ(Names(shop.suits),
-              (std::vector<std::string>{"BoyScout", "UltraForce", "Punk", "Amigo", "Tank", "Afro", "Rasta"}));
+    EXPECT_EQ(Names(shop.suits), (std::vector<std::string>{"BoyScout", "UltraForce", "Punk", "Amigo", "Tank",
+                                                           "Afro", "Rasta", "Vektar"}));
     EXPECT_EQ(Names(shop.upgrades),
               (std::vector<std::string>{"Armor", "Launcher", "Reloader", "Ram", "Wheels"}));
     EXPECT_EQ(Names(shop.levels), (std::vector<std::string>{"Level1", "Level2", "Level3", "Level4"}));
@@ -65,9 +65,10 @@ TEST_F(ShopTest, TheShippedCatalogueHoldsEveryNamedItemInOrder) {
     // Prices climb along the car list; the first upgrades are cheap next to the last car.
     for (size_t i = 1; i < shop.cars.size(); ++i) EXPECT_GT(shop.cars[i].price, shop.cars[i - 1].price);
     for (const auto& upgrade : shop.upgrades) EXPECT_LT(upgrade.price * 10, shop.cars.back().price);
-    // Every suit opens with one kind of key.
+    // Every suit but Bob's own opens with one kind of key.
     for (const auto& suit : shop.suits)
-        EXPECT_GT(suit.silverKeysToOpen + suit.goldenKeysToOpen, 0) << suit.name;
+        if (suit.name != shop.startingSuit)
+            EXPECT_GT(suit.silverKeysToOpen + suit.goldenKeysToOpen, 0) << suit.name;
 }
 
 TEST_F(ShopTest, ItemsAreFoundByNameAndUnknownNamesAreNothing) {
@@ -183,7 +184,7 @@ TEST_F(ShopTest, StartingDataComeFromTheCatalogue) {
     EXPECT_TRUE(Progress::Player().boughtGuns.Get("Oneshot"));
     EXPECT_EQ(Progress::Player().boughtGuns.list.size(), 7u);
     EXPECT_EQ(Progress::Player().activeBobSuit, "Vektar");
-    EXPECT_EQ(Progress::Player().suitsTimes.list.size(), 7u);
+    EXPECT_EQ(Progress::Player().suitsTimes.list.size(), 8u);
     EXPECT_EQ(ShopManager::instance().startingGun, "Hand");
 }
 

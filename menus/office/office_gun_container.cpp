@@ -1,0 +1,47 @@
+#include "menus/office/office_gun_container.h"
+
+#include "core/shop/shop_manager.h"
+#include "engine/object/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "menus/office/office_guns_model.h"
+#include "menus/shop/shop_ui.h"
+
+using shop_ui::Show;
+
+void OfficeGunContainer::SetItemType(const std::string& name) {
+    currentType_ = name;
+    for (auto& t : types)
+        for (auto& o : t.items) Show(o, t.name == name);
+}
+
+void OfficeGunContainer::SetupItem(const std::string& name, bool owned, bool active, OfficeGunsModel& model) {
+    const ShopManager::Item* item = ShopManager::Find(ShopManager::instance().guns, name);
+    const bool premium = item && item->isPremium;
+    if (_textPrice) Show(&_textPrice->gameObject(), !owned);
+    Show(_coinGameObject, !premium);
+    Show(_boughtGunPanel, owned);
+    Show(_equipedGunPanel, active);
+    shop_ui::ShowButton(_buttonUnequip, active);
+    shop_ui::ShowButton(_buttonBuy, !owned);
+    shop_ui::ShowButton(_buttonEquip, owned && !active);
+
+    OfficeGunsModel* m = &model;
+    shop_ui::Rebind(_buttonInfo, [this, m, name] { m->OnButtonDescriptionClick(*this, name); });
+    if (owned) shop_ui::Rebind(_buttonEquip, [m, name] { m->OnButtonEquipClick(name); });
+    if (active) shop_ui::Rebind(_buttonUnequip, [m, name] { m->OnButtonUnequipClick(name); });
+    if (!owned) {
+        Show(_coinBuyGameObject, true);
+        if (OfficeGunsModel::CanOpenWithKeys(name)) {
+            shop_ui::SetText(_textPrice, "UNLOCK");
+            Show(_coinBuyGameObject, false);
+        } else {
+            model.SetGunPrice(*this, name);
+        }
+        shop_ui::Rebind(_buttonBuy, [this, m, name] { m->OnButtonBuyClick(*this, name); });
+    }
+}
+
+void OfficeGunContainer::ShowUpgradeAnim() {
+    if (auto* flash = _upgradeAnimation.Get()) flash->Play();
+}
