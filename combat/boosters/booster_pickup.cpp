@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "combat/boosters/booster_effects.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/layer_table.h"
 #include "engine/physics/physics_2d.h"
@@ -33,7 +35,66 @@ void BoosterParachute::Update() {
     transform().SetPosition(engine::Vec2{p.x, y});
 }
 
+namespace {
+
+// The car's booster looks: a looping burst of particles that stays while the booster runs.
+engine::ParticleSettings Sparkles(engine::Color a, engine::Color b, float rate, engine::Vec2 speed,
+                                  float direction, float spread) {
+    engine::ParticleSettings s;
+    s.looping = true;
+    s.duration = 1;
+    s.rateOverTime = rate;
+    s.startColor = a;
+    s.endColor = b;
+    s.startSpeed = speed;
+    s.startSize = {0.15f, 0.35f};
+    s.startLifetime = {0.3f, 0.6f};
+    s.endSize = 0.4f;
+    s.shapeRadius = 1.4f;
+    s.direction = direction;
+    s.spread = spread;
+    s.sprite = "combat/spark";
+    s.sortingLayer = "Effects";
+    s.stopAction = engine::ParticleSettings::StopAction::None;
+    return s;
+}
+
+void RegisterBoosterLooks(engine::World& w) {
+    if (!w.HasTemplate("Dcr_Effect_Berzerk"))
+        w.RegisterTemplate("Dcr_Effect_Berzerk", [] {
+            auto o = engine::GameObject::Make("Dcr_Effect_Berzerk");
+            auto& aura = o->CreateChild("Aura").AddComponent<engine::SpriteRenderer>("combat/berserk_aura");
+            aura.SetSortingLayerName("Effects");
+            aura.transform().SetLocalScale({1.1f, 1.1f, 1});
+            aura.SetColor({1, 1, 1, 0.9f});
+            o->AddComponent<BerserkerEffect>();
+            o->AddComponent<engine::CircleCollider2D>(2.6f).SetTrigger(true);
+            o->AddComponent<engine::ParticleSystem>(
+                Sparkles({1, 0.8f, 0.3f, 1}, {1, 0.3f, 0.2f, 0}, 30, {2, 5}, 90, 120));
+            o->SetActive(false);
+            return o;
+        });
+    struct Look {
+        const char* name;
+        engine::Color a, b;
+        float direction;
+    } looks[] = {{"Dcr_Effect_Repair", {0.6f, 1, 0.6f, 1}, {0.3f, 0.9f, 1, 0}, 90},
+                 {"Dcr_Effect_Turbo", {1, 0.85f, 0.3f, 1}, {1, 0.35f, 0.2f, 0}, 180}};
+    for (const Look& l : looks) {
+        if (w.HasTemplate(l.name)) continue;
+        w.RegisterTemplate(l.name, [l] {
+            auto o = engine::GameObject::Make(l.name);
+            o->AddComponent<engine::ParticleSystem>(Sparkles(l.a, l.b, 40, {2, 6}, l.direction, 50));
+            o->SetActive(false);
+            return o;
+        });
+    }
+}
+
+}  // namespace
+
 void RegisterBoosterPickups(engine::World& w) {
+    RegisterBoosterLooks(w);
     struct Row {
         const char* name;
         CollectibleItemType type;

@@ -223,6 +223,11 @@ def skill_actors():
 
 
 def effects():
+    svg("berserk_aura", 420, 220,
+        '  <ellipse cx="210" cy="120" rx="200" ry="96" fill="#ff6b52" opacity="0.28"/>\n'
+        '  <ellipse cx="210" cy="120" rx="170" ry="76" fill="#ff9a3d" opacity="0.3"/>\n'
+        + "".join(f'  <path d="M{x} 120 Q{x+14} {60-(x%40)} {x+28} 120 Z" fill="#ffd23d" opacity="0.55"/>\n' for x in range(40, 380, 34))
+        + '  <ellipse cx="210" cy="120" rx="200" ry="96" fill="none" stroke="#ffd23d" stroke-width="8" opacity="0.7"/>\n', ppu=100)
     svg("puff", 64, 64, '  <circle cx="32" cy="32" r="28" fill="#ffffff"/>\n', ppu=64)
     svg("spark", 32, 32, '  <path d="M16 0 L20 12 L32 16 L20 20 L16 32 L12 20 L0 16 L12 12 Z" fill="#ffffff"/>\n', ppu=64)
     svg("bar_back", 600, 60, f'  <rect x="3" y="3" width="594" height="54" rx="27" fill="{INK}" opacity="0.85"/>\n', ppu=100)
