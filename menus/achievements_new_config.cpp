@@ -5,6 +5,7 @@
 
 #include "core/progress/progress.h"
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 
 namespace {
@@ -12,14 +13,14 @@ std::unique_ptr<AchievementsNew_Config> g_instance;
 
 template <class E>
 E Enum(const nlohmann::json& a, const char* key, int lo, int hi) {
-    const int v = a.contains(key) && a[key].is_number_integer() ? a[key].get<int>() : 0;
+    const int v = a.contains(key) && a[key].is_number_integer() ? engine::JsonAs<int>(a[key]).value_or(0) : 0;
     return static_cast<E>(v < lo || v > hi ? 0 : v);
 }
 }  // namespace
 
 AchievementsNew_Config AchievementsNew_Config::FromText(const std::string& text) {
     AchievementsNew_Config out;
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    auto doc = engine::ParseJsonOrDiscarded(text);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("Achievs") || !doc["Achievs"].is_array()) {
         engine::Log::Warning("Achievements_new: not a missions table; no missions this run");
         return out;
@@ -30,17 +31,17 @@ AchievementsNew_Config AchievementsNew_Config::FromText(const std::string& text)
             continue;
         }
         Ach ach;
-        ach.Name = a.value("Name", "");
-        ach.Description = a.value("Description", "");
-        ach.ValueToWin = a.value("ValueToWin", 0);
+        ach.Name = engine::JsonGet(a, "Name", "");
+        ach.Description = engine::JsonGet(a, "Description", "");
+        ach.ValueToWin = engine::JsonGet(a, "ValueToWin", 0);
         ach.Type = Enum<AchType>(a, "Type", 0, 3);
         ach.RewardType = Enum<AchRewardType>(a, "RewardType", 0, 3);
         if (ach.RewardType == static_cast<AchRewardType>(1)) ach.RewardType = AchRewardType::none;
-        ach.RewardValue = a.value("RewardValue", 0);
+        ach.RewardValue = engine::JsonGet(a, "RewardValue", 0);
         if (a.contains("DifficultyList") && a["DifficultyList"].is_array())
             for (const auto& d : a["DifficultyList"])
-                if (d.is_number_integer() && d.get<int>() >= 1 && d.get<int>() <= 3)
-                    ach.DifficultyList.push_back(static_cast<AchDifficulty>(d.get<int>()));
+                if (int v = engine::JsonAs<int>(d).value_or(0); d.is_number_integer() && v >= 1 && v <= 3)
+                    ach.DifficultyList.push_back(static_cast<AchDifficulty>(v));
         out.Achievs.push_back(std::move(ach));
     }
     return out;

@@ -6,6 +6,7 @@
 #include "engine/anim/animation_player.h"
 #include "engine/anim/clip.h"
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
@@ -24,7 +25,7 @@ namespace menu_kit {
 const nlohmann::json& Data() {
     static const nlohmann::json doc = [] {
         auto text = Resources::TryLoadText("menus/windows");
-        nlohmann::json d = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+        nlohmann::json d = text ? engine::ParseJsonOrDiscarded(*text) : nlohmann::json::object();
         if (d.is_discarded() || !d.is_object()) {
             Log::Warning("menus/windows: missing or unreadable; the menu windows use their defaults");
             d = nlohmann::json::object();

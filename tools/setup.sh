@@ -9,6 +9,7 @@ packages=(
   libcurl4-openssl-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth python3 clang-format ccache
+  clang libclang-rt-14-dev
 )
 
 missing=()

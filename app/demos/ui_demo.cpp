@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 #include "engine/debug/debug_overlay.h"
 #include "engine/object/game_object.h"
@@ -35,7 +36,7 @@ struct DemoTexts {
     void Load() {
         auto text = Resources::LoadText("demos/ui_demo_texts");
         if (!text) return;
-        auto j = nlohmann::json::parse(*text, nullptr, false);
+        auto j = engine::ParseJsonOrDiscarded(*text);
         if (!j.is_object()) {
             Log::Error("demos/ui_demo_texts can't be read; the demo shows its keys");
             return;

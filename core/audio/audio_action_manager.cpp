@@ -3,13 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 #include "engine/scene/world.h"
 
 namespace {
 bool ReadPlayType(const nlohmann::json& v, AudioAction::PlayType& out) {
     if (v.is_number_integer()) {
-        int i = v.get<int>();
+        int i = engine::JsonAs<int>(v).value_or(0);
         if (i < 0 || i > 2) return false;
         out = static_cast<AudioAction::PlayType>(i);
         return true;
@@ -39,7 +40,7 @@ AudioActionManager& AudioActionManager::instance() {
 void AudioActionManager::ResetInstance() { engine::World::Current().DropService<AudioActionManager>(); }
 
 bool AudioActionManager::FromText(std::string_view text, AudioActionManager& out, std::string_view source) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    auto doc = engine::ParseJsonOrDiscarded(text);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("actions") || !doc["actions"].is_array()) {
         engine::Log::Error(std::string(source) + ": not a cue table; no cue will play");
         return false;
@@ -54,7 +55,7 @@ bool AudioActionManager::FromText(std::string_view text, AudioActionManager& out
         }
         auto action = std::make_unique<AudioAction>();
         std::string name = a["name"].get<std::string>();
-        action->isBackground = a.value("isBackground", false);
+        action->isBackground = engine::JsonGet(a, "isBackground", false);
         if (a.contains("playType") && !ReadPlayType(a["playType"], action->playType))
             engine::Log::Warning(where + " (" + name + "): unknown playType; playing in turn");
         if (a.contains("clips") && a["clips"].is_array()) {
@@ -62,8 +63,8 @@ bool AudioActionManager::FromText(std::string_view text, AudioActionManager& out
                 if (!c.is_object() || !c.contains("clip") || !c["clip"].is_string()) continue;
                 AudioActionClip clip;
                 clip.clip = c["clip"].get<std::string>();
-                clip.loop = c.value("loop", false);
-                clip.volume = c.value("volume", 1.0f);
+                clip.loop = engine::JsonGet(c, "loop", false);
+                clip.volume = engine::JsonGet(c, "volume", 1.0f);
                 action->clips.push_back(std::move(clip));
             }
         }

@@ -31,9 +31,21 @@ struct StringWriter : pugi::xml_writer {
 
 }  // namespace
 
+int ReadContext::LineOf(ptrdiff_t offset) {
+    if (offset < 0 || source.empty()) return 0;
+    if (lineStarts_.empty()) {
+        lineStarts_.push_back(0);
+        for (size_t i = 0; i < source.size(); ++i)
+            if (source[i] == '\n') lineStarts_.push_back(i + 1);
+    }
+    size_t at = std::min(static_cast<size_t>(offset), source.size());
+    auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), at);
+    return static_cast<int>(it - lineStarts_.begin());
+}
+
 void ReadContext::Problem(pugi::xml_node node, std::string_view what) {
     std::string line;
-    if (int n = LineAt(source, node.offset_debug()); n > 0) line = "line " + std::to_string(n) + ", ";
+    if (int n = LineOf(node.offset_debug()); n > 0) line = "line " + std::to_string(n) + ", ";
     problems.push_back(line + PathOf(node) + ": " + std::string(what) + "; the default is kept");
 }
 
@@ -103,8 +115,14 @@ pugi::xml_node OpenDocument(pugi::xml_document& doc, std::string_view text, cons
 }
 
 void ReportProblems(const ReadContext& ctx, std::string_view source) {
-    for (const auto& p : ctx.problems)
-        engine::Log::Warning(std::string(source.empty() ? "XML record" : source) + ": " + p);
+    // A record full of bad values says so in a bounded number of lines.
+    constexpr size_t kMaxReported = 20;
+    std::string name(source.empty() ? "XML record" : source);
+    for (size_t i = 0; i < ctx.problems.size() && i < kMaxReported; ++i)
+        engine::Log::Warning(name + ": " + ctx.problems[i]);
+    if (ctx.problems.size() > kMaxReported)
+        engine::Log::Warning(name + ": " + std::to_string(ctx.problems.size() - kMaxReported) +
+                             " more values can't be read; their defaults are kept");
 }
 
 }  // namespace xml

@@ -52,7 +52,8 @@ public:
         pugi::xml_document doc;
         pugi::xml_node root = xml::OpenDocument(doc, details, xml::RootName<T>(), error);
         if (!root) return false;
-        xml::ReadContext ctx{details, {}};
+        xml::ReadContext ctx;
+        ctx.source = details;
         xml::Value<T>::Read(root, target, ctx, xml::kNoFlags);
         xml::ReportProblems(ctx, source);
         return true;

@@ -51,6 +51,12 @@ struct ReadContext {
     std::string_view source;
     std::vector<std::string> problems;
     void Problem(pugi::xml_node node, std::string_view what);
+    // The line of an offset in source; the first call indexes the line starts, so each later one
+    // costs a binary search, however many problems a record has.
+    int LineOf(ptrdiff_t offset);
+
+private:
+    std::vector<size_t> lineStarts_;
 };
 
 bool IsNil(pugi::xml_node node);
@@ -240,8 +246,12 @@ struct Value<E> : ScalarBase<E> {
                 return;
             }
         if (auto number = ParseInt(t, INT32_MIN, INT32_MAX)) {
-            v = static_cast<E>(*number);
-            return;
+            // A number is taken only when it names a member.
+            for (const auto& [member, name] : EnumInfo<E>::members)
+                if (static_cast<int64_t>(member) == *number) {
+                    v = member;
+                    return;
+                }
         }
         ctx.Problem(n, "'" + t + "' is no member of " + std::string(EnumInfo<E>::typeName));
     }
@@ -327,6 +337,11 @@ struct Value<std::vector<E>> {
         }
         if ((flags & kFixedLength) && result.size() < v.size()) {
             for (size_t i = result.size(); i < v.size(); ++i) result.push_back(E(v[i]));
+        }
+        if ((flags & kFixedLength) && !(flags & kList) && result.size() > v.size()) {
+            ctx.Problem(n, "holds " + std::to_string(result.size()) + " items where " +
+                               std::to_string(v.size()) + " belong; the rest are dropped");
+            result.resize(v.size());
         }
         v = std::move(result);
     }

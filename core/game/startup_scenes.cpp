@@ -10,6 +10,7 @@
 #include "core/game/start_up_loader.h"
 #include "engine/anim/animation_player.h"
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
@@ -31,7 +32,7 @@ namespace {
 const nlohmann::json& Settings() {
     static const nlohmann::json doc = [] {
         auto text = Resources::LoadText("startup/startup_screens");
-        nlohmann::json d = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+        nlohmann::json d = text ? engine::ParseJsonOrDiscarded(*text) : nlohmann::json::object();
         if (d.is_discarded() || !d.is_object()) {
             Log::Warning("startup/startup_screens: unreadable; the start-up screens use their defaults");
             d = nlohmann::json::object();
@@ -51,7 +52,7 @@ Vec2 V2(const nlohmann::json& section, const char* key, Vec2 fallback) {
     if (!section.contains(key)) return fallback;
     const auto& v = section[key];
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return fallback;
-    return {v[0].get<float>(), v[1].get<float>()};
+    return {engine::JsonAs<float>(v[0]).value_or(0.0f), engine::JsonAs<float>(v[1]).value_or(0.0f)};
 }
 
 Color Hex(const nlohmann::json& section, const char* key, const char* fallback) {
@@ -98,7 +99,7 @@ void BuildSplash(Scene& scene) {
     Image& logo = sb::Picture(canvas, "Logo", "splash/logo", V2(s, "logoPosition", {0, 60}),
                               V2(s, "logoSize", {1100, 440}));
     auto& anim = logo.gameObject().AddComponent<AnimationPlayer>();
-    anim.defaultClip = s.value("logoClip", "splash_logo");
+    anim.defaultClip = engine::JsonGet(s, "logoClip", "splash_logo");
     anim.useRealTime = true;
     auto& trigger = logo.gameObject().AddComponent<NewLogoAnimTrigger>();
     trigger.startUpLoader = &loader;
@@ -120,7 +121,7 @@ void BuildFakePreloader(Scene& scene) {
 
     GameObject& viewObject = sb::Stretch(canvas, "PreloaderView").gameObject();
     auto& view = viewObject.AddComponent<PreloaderModelView>();
-    view._delayAfterFullLoad = s.value("delayAfterFullLoad", 0.5f);
+    view._delayAfterFullLoad = engine::JsonGet(s, "delayAfterFullLoad", 0.5f);
 
     // The leave area: the whole screen under everything else that takes the pointer, so a tap
     // anywhere outside the gift box leaves.

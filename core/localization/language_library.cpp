@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 #include "engine/scene/world.h"
 
@@ -32,7 +33,7 @@ void LanguageLibrary::Reload() { engine::World::Current().DropService<LanguageLi
 void LanguageLibrary::Load() {
     auto text = engine::Resources::LoadText("localization/languages");
     if (!text) return;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    auto doc = engine::ParseJsonOrDiscarded(*text);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Log::Error("localization/languages: not a language list; only keys will show");
         return;
@@ -42,9 +43,9 @@ void LanguageLibrary::Load() {
             if (!l.is_object() || !l.contains("code") || !l["code"].is_string()) continue;
             LanguageInfo info;
             info.code = l["code"].get<std::string>();
-            info.englishName = l.value("englishName", info.code);
-            info.nativeName = l.value("nativeName", info.englishName);
-            info.rightToLeft = l.value("rightToLeft", false);
+            info.englishName = engine::JsonGet(l, "englishName", info.code);
+            info.nativeName = engine::JsonGet(l, "nativeName", info.englishName);
+            info.rightToLeft = engine::JsonGet(l, "rightToLeft", false);
             languages_.push_back(std::move(info));
         }
     }
@@ -64,7 +65,7 @@ LanguageTable LanguageLibrary::LoadTable(const std::string& code) const {
     LanguageTable table;
     auto text = engine::Resources::LoadText("localization/" + code);
     if (!text) return table;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    auto doc = engine::ParseJsonOrDiscarded(*text);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("texts") || !doc["texts"].is_object()) {
         engine::Log::Error("localization/" + code + ": not a text table");
         return table;

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animation_player.h"
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 #include "engine/object/game_object.h"
 
@@ -13,7 +14,7 @@ namespace engine {
 bool Animator::LoadController(const std::string& name) {
     auto text = Resources::LoadText("clips/" + name);
     if (!text) return false;
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    auto j = engine::ParseJsonOrDiscarded(*text);
     if (j.is_discarded() || !j.is_object() || !j.contains("states") || !j["states"].is_array()) {
         Log::Error("Animator controller can't be read: clips/" + name + " (needs a \"states\" list)");
         return false;
@@ -23,13 +24,13 @@ bool Animator::LoadController(const std::string& name) {
             if (v.is_boolean())
                 bools_[k] = v.get<bool>();
             else if (v.is_number())
-                floats_[k] = v.get<float>();
+                floats_[k] = engine::JsonAs<float>(v).value_or(0.0f);
         }
     for (const auto& s : j["states"]) {
         State st;
-        st.clip = s.value("clip", "");
-        st.backward = s.value("backward", false);
-        std::string when = s.value("when", "");
+        st.clip = engine::JsonGet(s, "clip", "");
+        st.backward = engine::JsonGet(s, "backward", false);
+        std::string when = engine::JsonGet(s, "when", "");
         std::istringstream in(when);
         std::string param, op;
         float value = 0;

@@ -1,12 +1,15 @@
 #include "engine/anim/clip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 
 namespace engine {
@@ -44,6 +47,7 @@ ClipWrap ParseWrap(const std::string& w) {
 void ClipTrack::Evaluate(float time, float out[4]) const {
     for (int i = 0; i < 4; ++i) out[i] = 0;
     if (keys.empty()) return;
+    if (std::isnan(time)) time = keys.front().time;
     auto copy = [&](const ClipKey& k) {
         for (int i = 0; i < 4; ++i) out[i] = k.values[i];
     };
@@ -61,6 +65,7 @@ void ClipTrack::Evaluate(float time, float out[4]) const {
 const std::string& ClipTrack::TextAt(float time) const {
     static const std::string none;
     if (keys.empty()) return none;
+    if (std::isnan(time)) return keys.front().text;
     auto it = std::upper_bound(keys.begin(), keys.end(), time,
                                [](float t, const ClipKey& k) { return t < k.time; });
     if (it == keys.begin()) return keys.front().text;
@@ -69,17 +74,29 @@ const std::string& ClipTrack::TextAt(float time) const {
 
 bool Clip::Parse(const std::string& name, const std::string& text, Clip& out, std::string& error) {
     using nlohmann::json;
-    json j = json::parse(text, nullptr, false);
     std::string where = "clips/" + name;
-    if (j.is_discarded() || !j.is_object()) {
-        error = where + " is not a readable clip (not a JSON object)";
+    std::string why;
+    std::optional<json> doc = ParseJson(text, &why);
+    if (!doc || !doc->is_object()) {
+        error = where + " is not a readable clip (" + (doc ? "not a JSON object" : why) + ")";
         return false;
     }
-    out = Clip{};
-    out.name = name;
-    out.wrap = ParseWrap(j.value("wrap", "once"));
+    const json& j = *doc;
+    Clip clip;
+    clip.name = name;
+    clip.wrap = ParseWrap(JsonGet(j, "wrap", "once"));
     float lastTime = 0;
-    const json& tracks = j.contains("tracks") ? j["tracks"] : json::array();
+    // Times and lengths must be finite and within a day, so sampling never meets NaN or infinity.
+    auto readTime = [](const json& v) -> std::optional<float> {
+        auto t = JsonAs<float>(v);
+        if (!t || *t < -kMaxClipSeconds || *t > kMaxClipSeconds) return std::nullopt;
+        return t;
+    };
+    if (j.contains("tracks") && !j["tracks"].is_array()) {
+        error = where + " has tracks that are not a list";
+        return false;
+    }
+    const json& tracks = JsonArray(j, "tracks");
     for (size_t ti = 0; ti < tracks.size(); ++ti) {
         const json& t = tracks[ti];
         std::string at = where + " track " + std::to_string(ti);
@@ -87,7 +104,7 @@ bool Clip::Parse(const std::string& name, const std::string& text, Clip& out, st
             error = at + " is not an object";
             return false;
         }
-        std::string prop = t.value("property", "");
+        std::string prop = JsonGet(t, "property", "");
         const PropertyInfo* info = nullptr;
         for (const auto& p : kProperties)
             if (prop == p.name) info = &p;
@@ -96,20 +113,25 @@ bool Clip::Parse(const std::string& name, const std::string& text, Clip& out, st
             return false;
         }
         ClipTrack track;
-        track.path = t.value("path", "");
+        track.path = JsonGet(t, "path", "");
         track.property = info->property;
         track.components = info->components;
-        track.stepped = info->stepped || t.value("interpolation", "linear") == "step";
-        const json& keys = t.contains("keys") ? t["keys"] : json::array();
+        track.stepped = info->stepped || JsonGet(t, "interpolation", "linear") == "step";
+        if (t.contains("keys") && !t["keys"].is_array()) {
+            error = at + " has keys that are not a list";
+            return false;
+        }
+        const json& keys = JsonArray(t, "keys");
         for (size_t ki = 0; ki < keys.size(); ++ki) {
             const json& k = keys[ki];
             std::string kat = at + " key " + std::to_string(ki);
-            if (!k.is_array() || k.empty() || !k[0].is_number()) {
-                error = kat + " is not [time, values...]";
+            std::optional<float> time = k.is_array() && !k.empty() ? readTime(k[0]) : std::nullopt;
+            if (!time) {
+                error = kat + " is not [time, values...] with a finite time";
                 return false;
             }
             ClipKey key;
-            key.time = k[0].get<float>();
+            key.time = *time;
             if (info->property == ClipProperty::Sprite) {
                 if (k.size() < 2 || !k[1].is_string()) {
                     error = kat + " needs a sprite name";
@@ -117,17 +139,18 @@ bool Clip::Parse(const std::string& name, const std::string& text, Clip& out, st
                 }
                 key.text = k[1].get<std::string>();
             } else {
-                int given = static_cast<int>(k.size()) - 1;
+                int given = static_cast<int>(std::min<size_t>(k.size(), 5)) - 1;
                 if (given < 1) {
                     error = kat + " has no value";
                     return false;
                 }
-                for (int i = 0; i < std::min(given, 4); ++i) {
-                    if (!k[i + 1].is_number()) {
-                        error = kat + " has a value that is not a number";
+                for (int i = 0; i < given; ++i) {
+                    auto value = JsonAs<float>(k[i + 1]);
+                    if (!value) {
+                        error = kat + " has a value that is not a finite number";
                         return false;
                     }
-                    key.values[i] = k[i + 1].get<float>();
+                    key.values[i] = *value;
                 }
                 if (info->property == ClipProperty::Scale && given == 1) key.values[1] = key.values[0];
                 if (info->property == ClipProperty::Color && given == 3) key.values[3] = 1;
@@ -138,27 +161,45 @@ bool Clip::Parse(const std::string& name, const std::string& text, Clip& out, st
         }
         std::stable_sort(track.keys.begin(), track.keys.end(),
                          [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
-        out.tracks.push_back(std::move(track));
+        clip.tracks.push_back(std::move(track));
     }
-    const json& events = j.contains("events") ? j["events"] : json::array();
+    if (j.contains("events") && !j["events"].is_array()) {
+        error = where + " has events that are not a list";
+        return false;
+    }
+    const json& events = JsonArray(j, "events");
     for (size_t ei = 0; ei < events.size(); ++ei) {
         const json& e = events[ei];
+        std::string eat = where + " event " + std::to_string(ei);
         if (!e.is_object() || !e.contains("function") || !e["function"].is_string()) {
-            error = where + " event " + std::to_string(ei) + " has no function name";
+            error = eat + " has no function name";
             return false;
         }
         ClipEvent ev;
-        ev.time = e.value("time", 0.0f);
+        std::optional<float> time = e.contains("time") ? readTime(e["time"]) : std::optional<float>(0.0f);
+        if (!time) {
+            error = eat + " has a time that is not a finite number";
+            return false;
+        }
+        ev.time = *time;
         ev.function = e["function"].get<std::string>();
         if (e.contains("argument"))
             ev.argument = e["argument"].is_string() ? e["argument"].get<std::string>() : e["argument"].dump();
         lastTime = std::max(lastTime, ev.time);
-        out.events.push_back(std::move(ev));
+        clip.events.push_back(std::move(ev));
     }
-    std::stable_sort(out.events.begin(), out.events.end(),
+    std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
-    out.length =
-        j.contains("length") && j["length"].is_number() ? std::max(0.0f, j["length"].get<float>()) : lastTime;
+    clip.length = lastTime;
+    if (j.contains("length")) {
+        std::optional<float> length = readTime(j["length"]);
+        if (!length) {
+            error = where + " has a length that is not a finite number of seconds";
+            return false;
+        }
+        clip.length = std::max(0.0f, *length);
+    }
+    out = std::move(clip);
     return true;
 }
 

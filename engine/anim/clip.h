@@ -51,6 +51,9 @@ enum class ClipWrap { Once, Loop, PingPong, ClampForever };
 //               {"path": "", "property": "color", "interpolation": "step", "keys": [[0, 1, 1, 1, 1]]}],
 //    "events": [{"time": 0.6, "function": "OnLand", "argument": "dust"}]}
 // Key rows are [time, values...]. The length is the given one, else the last key or event time.
+// Key, event and clip times are refused beyond this many seconds (a day).
+constexpr float kMaxClipSeconds = 86400.0f;
+
 struct Clip {
     std::string name;
     float length = 0;
@@ -58,7 +61,8 @@ struct Clip {
     std::vector<ClipTrack> tracks;
     std::vector<ClipEvent> events;  // by time
 
-    // Parses clip text; nothing (and error set to a line naming the problem) when it can't be read.
+    // Parses clip text; false (with error naming the problem, and out left as it was) when it can't
+    // be read. Never throws.
     static bool Parse(const std::string& name, const std::string& text, Clip& out, std::string& error);
 };
 

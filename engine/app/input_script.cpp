@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
+constexpr int kMaxDragSteps = 600;
 
 PlatformEvent Pointer(PlatformEvent::Type type, float x, float y) {
     PlatformEvent e;
@@ -58,11 +59,13 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         } else if (verb == "drag") {
             float x1, y1, x2, y2;
             double duration;
-            if (!(in >> x1 >> y1 >> x2 >> y2 >> duration) || duration < 0)
+            if (!(in >> x1 >> y1 >> x2 >> y2 >> duration) || !(duration >= 0) || !std::isfinite(duration))
                 return fail("drag needs <x1> <y1> <x2> <y2> <duration>");
             script.events_.push_back({t, Pointer(PlatformEvent::Type::PointerMove, x1, y1)});
             script.events_.push_back({t, Pointer(PlatformEvent::Type::PointerDown, x1, y1)});
-            int steps = std::max(1, static_cast<int>(std::ceil(duration / kFrame)));
+            // One move a frame, but never more than kMaxDragSteps: a long drag moves in longer steps.
+            double frames = std::clamp(std::ceil(duration / kFrame), 1.0, static_cast<double>(kMaxDragSteps));
+            int steps = static_cast<int>(frames);
             for (int i = 1; i <= steps; ++i) {
                 float f = static_cast<float>(i) / static_cast<float>(steps);
                 script.events_.push_back({t + duration * f, Pointer(PlatformEvent::Type::PointerMove,

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 
 namespace engine {
@@ -13,9 +14,10 @@ using nlohmann::json;
 Vec2 Range(const json& j, const char* key, Vec2 fallback) {
     if (!j.contains(key)) return fallback;
     const json& v = j[key];
-    if (v.is_number()) return {v.get<float>(), v.get<float>()};
+    if (v.is_number())
+        return {engine::JsonAs<float>(v).value_or(0.0f), engine::JsonAs<float>(v).value_or(0.0f)};
     if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
-        return {v[0].get<float>(), v[1].get<float>()};
+        return {engine::JsonAs<float>(v[0]).value_or(0.0f), engine::JsonAs<float>(v[1]).value_or(0.0f)};
     return fallback;
 }
 
@@ -27,16 +29,16 @@ Color ColorOf(const json& j, const char* key, Color fallback) {
 }  // namespace
 
 bool ParticleSettings::Parse(const std::string& text, ParticleSettings& s, std::string& error) {
-    json j = json::parse(text, nullptr, false);
+    json j = engine::ParseJsonOrDiscarded(text);
     if (j.is_discarded() || !j.is_object()) {
         error = "not a JSON object";
         return false;
     }
     s = ParticleSettings{};
-    s.duration = j.value("duration", s.duration);
-    s.looping = j.value("looping", s.looping);
-    s.playOnAwake = j.value("playOnAwake", s.playOnAwake);
-    s.useUnscaledTime = j.value("useUnscaledTime", s.useUnscaledTime);
+    s.duration = engine::JsonGet(j, "duration", s.duration);
+    s.looping = engine::JsonGet(j, "looping", s.looping);
+    s.playOnAwake = engine::JsonGet(j, "playOnAwake", s.playOnAwake);
+    s.useUnscaledTime = engine::JsonGet(j, "useUnscaledTime", s.useUnscaledTime);
     s.startLifetime = Range(j, "startLifetime", s.startLifetime);
     s.startSpeed = Range(j, "startSpeed", s.startSpeed);
     s.startSize = Range(j, "startSize", s.startSize);
@@ -44,24 +46,26 @@ bool ParticleSettings::Parse(const std::string& text, ParticleSettings& s, std::
     s.angularVelocity = Range(j, "angularVelocity", s.angularVelocity);
     s.startColor = ColorOf(j, "startColor", s.startColor);
     s.endColor = ColorOf(j, "endColor", s.endColor);
-    s.endSize = j.value("endSize", s.endSize);
+    s.endSize = engine::JsonGet(j, "endSize", s.endSize);
     s.gravity = Range(j, "gravity", s.gravity);
-    s.drag = j.value("drag", s.drag);
-    s.rateOverTime = j.value("rateOverTime", s.rateOverTime);
-    s.shapeRadius = j.value("shapeRadius", s.shapeRadius);
-    s.direction = j.value("direction", s.direction);
-    s.spread = j.value("spread", s.spread);
-    s.maxParticles = std::clamp(j.value("maxParticles", s.maxParticles), 1, 10000);
-    s.sprite = j.value("sprite", s.sprite);
-    s.sortingLayer = j.value("sortingLayer", s.sortingLayer);
-    s.sortingOrder = j.value("sortingOrder", s.sortingOrder);
-    std::string stop = j.value("stopAction", "disable");
+    s.drag = engine::JsonGet(j, "drag", s.drag);
+    s.rateOverTime = engine::JsonGet(j, "rateOverTime", s.rateOverTime);
+    s.shapeRadius = engine::JsonGet(j, "shapeRadius", s.shapeRadius);
+    s.direction = engine::JsonGet(j, "direction", s.direction);
+    s.spread = engine::JsonGet(j, "spread", s.spread);
+    s.maxParticles = std::clamp(engine::JsonGet(j, "maxParticles", s.maxParticles), 1, 10000);
+    s.sprite = engine::JsonGet(j, "sprite", s.sprite);
+    s.sortingLayer = engine::JsonGet(j, "sortingLayer", s.sortingLayer);
+    s.sortingOrder = engine::JsonGet(j, "sortingOrder", s.sortingOrder);
+    std::string stop = engine::JsonGet(j, "stopAction", "disable");
     s.stopAction = stop == "none"      ? StopAction::None
                    : stop == "destroy" ? StopAction::Destroy
                                        : StopAction::Disable;
     if (j.contains("bursts") && j["bursts"].is_array())
         for (const auto& b : j["bursts"])
-            if (b.is_object()) s.bursts.push_back({b.value("time", 0.0f), std::max(0, b.value("count", 10))});
+            if (b.is_object())
+                s.bursts.push_back(
+                    {engine::JsonGet(b, "time", 0.0f), std::max(0, engine::JsonGet(b, "count", 10))});
     return true;
 }
 

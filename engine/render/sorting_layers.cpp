@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ Table& T() {
         t.loaded = true;
         t.names.clear();
         if (auto text = Resources::TryLoadText("sprites/sorting_layers")) {
-            auto j = nlohmann::json::parse(*text, nullptr, false);
+            auto j = engine::ParseJsonOrDiscarded(*text);
             if (j.is_array()) {
                 for (const auto& n : j)
                     if (n.is_string() &&

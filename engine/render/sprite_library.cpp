@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 #include "engine/render/image_info.h"
 
@@ -37,7 +38,7 @@ void ReportOnce(const std::string& what) {
 
 Vec2 ReadVec2(const nlohmann::json& j, Vec2 fallback) {
     if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
-        return {j[0].get<float>(), j[1].get<float>()};
+        return {engine::JsonAs<float>(j[0]).value_or(0.0f), engine::JsonAs<float>(j[1]).value_or(0.0f)};
     return fallback;
 }
 
@@ -66,13 +67,13 @@ Sprite* AddSprite(CollectionData& c, const std::string& collection, const std::s
 
 void ParseIndex(CollectionData& c, const std::string& collection, const fs::path& dir,
                 const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json j = engine::ParseJsonOrDiscarded(text);
     std::string where = "sprites/" + collection + "/collection.json";
     if (j.is_discarded() || !j.is_object()) {
         Log::Error("Sprite collection index can't be read: " + where);
         return;
     }
-    float ppu = j.value("pixelsPerUnit", 100.0f);
+    float ppu = engine::JsonGet(j, "pixelsPerUnit", 100.0f);
     if (j.contains("sprites") && j["sprites"].is_array()) {
         int nextId = 0;
         for (const auto& e : j["sprites"]) {
@@ -81,18 +82,21 @@ void ParseIndex(CollectionData& c, const std::string& collection, const fs::path
                 continue;
             }
             std::string name = e["name"];
-            int id = e.value("id", nextId);
+            int id = engine::JsonGet(e, "id", nextId);
             nextId = std::max(nextId, id + 1);
-            std::string file = e.value("file", name + ".svg");
+            std::string file = engine::JsonGet(e, "file", name + ".svg");
             if (file.find("..") != std::string::npos) {
                 Log::Error(where + ": sprite " + name + " names a file outside its folder");
                 continue;
             }
-            Sprite* s = AddSprite(c, collection, name, id, dir / file, e.value("pixelsPerUnit", ppu));
+            Sprite* s =
+                AddSprite(c, collection, name, id, dir / file, engine::JsonGet(e, "pixelsPerUnit", ppu));
             if (!s) continue;
             if (e.contains("rect") && e["rect"].is_array() && e["rect"].size() == 4) {
-                Rect r{e["rect"][0].get<float>(), e["rect"][1].get<float>(), e["rect"][2].get<float>(),
-                       e["rect"][3].get<float>()};
+                Rect r{engine::JsonAs<float>(e["rect"][0]).value_or(0.0f),
+                       engine::JsonAs<float>(e["rect"][1]).value_or(0.0f),
+                       engine::JsonAs<float>(e["rect"][2]).value_or(0.0f),
+                       engine::JsonAs<float>(e["rect"][3]).value_or(0.0f)};
                 if (r.width > 0 && r.height > 0 && r.xMax() <= s->imageSize.x + 0.5f &&
                     r.yMax() <= s->imageSize.y + 0.5f)
                     s->rect = r;
@@ -100,23 +104,25 @@ void ParseIndex(CollectionData& c, const std::string& collection, const fs::path
                     Log::Error(where + ": sprite " + name +
                                " has a rect outside its image; the whole image is used");
             }
-            s->pivot = ReadVec2(e.value("pivot", nlohmann::json()), s->pivot);
+            s->pivot = ReadVec2((e.contains("pivot") ? e["pivot"] : nlohmann::json()), s->pivot);
             if (e.contains("border") && e["border"].is_array() && e["border"].size() == 4)
-                s->border = {e["border"][0].get<float>(), e["border"][1].get<float>(),
-                             e["border"][2].get<float>(), e["border"][3].get<float>()};
+                s->border = {engine::JsonAs<float>(e["border"][0]).value_or(0.0f),
+                             engine::JsonAs<float>(e["border"][1]).value_or(0.0f),
+                             engine::JsonAs<float>(e["border"][2]).value_or(0.0f),
+                             engine::JsonAs<float>(e["border"][3]).value_or(0.0f)};
         }
     }
     if (j.contains("animations") && j["animations"].is_array()) {
         for (const auto& a : j["animations"]) {
             if (!a.is_object() || !a.contains("name")) continue;
             SpriteFrameClip clip;
-            clip.name = a.value("name", "");
-            clip.fps = a.value("fps", 12.0f);
-            std::string wrap = a.value("wrap", "loop");
+            clip.name = engine::JsonGet(a, "name", "");
+            clip.fps = engine::JsonGet(a, "fps", 12.0f);
+            std::string wrap = engine::JsonGet(a, "wrap", "loop");
             clip.wrap = wrap == "once"       ? SpriteFrameClip::Wrap::Once
                         : wrap == "pingpong" ? SpriteFrameClip::Wrap::PingPong
                                              : SpriteFrameClip::Wrap::Loop;
-            for (const auto& f : a.value("frames", nlohmann::json::array())) {
+            for (const auto& f : engine::JsonArray(a, "frames")) {
                 if (!f.is_string()) continue;
                 auto it = c.byName.find(f.get<std::string>());
                 if (it == c.byName.end()) {

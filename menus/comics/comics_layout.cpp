@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 
 using engine::Color;
@@ -16,7 +17,7 @@ Vec2 ReadVec2(const json& o, const char* key, Vec2 fallback) {
     if (!o.contains(key)) return fallback;
     const json& v = o[key];
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return fallback;
-    return {v[0].get<float>(), v[1].get<float>()};
+    return {engine::JsonAs<float>(v[0]).value_or(0.0f), engine::JsonAs<float>(v[1]).value_or(0.0f)};
 }
 
 Color ReadColor(const json& o, const char* key, Color fallback) {
@@ -26,15 +27,7 @@ Color ReadColor(const json& o, const char* key, Color fallback) {
 
 template <class T>
 T ReadValue(const json& o, const char* key, T fallback) {
-    if (!o.contains(key)) return fallback;
-    const json& v = o[key];
-    if constexpr (std::is_same_v<T, std::string>) {
-        return v.is_string() ? v.get<std::string>() : fallback;
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return v.is_boolean() ? v.get<bool>() : fallback;
-    } else {
-        return v.is_number() ? v.get<T>() : fallback;
-    }
+    return engine::JsonGet<T>(o, key, fallback);
 }
 
 ComicsButtonDef ReadButton(const json& o, ComicsButtonDef def) {
@@ -65,7 +58,7 @@ ComicsBubbleDef ReadBubble(const json& o) {
 
 ComicsLayout ParseComicsLayout(const std::string& text, const std::string& resource) {
     ComicsLayout layout;
-    json doc = json::parse(text, nullptr, false);
+    json doc = engine::ParseJsonOrDiscarded(text);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Log::Warning(resource + ": not a JSON object; the comic has no panels");
         return layout;

@@ -1,6 +1,7 @@
 #include "core/utilities/atlas_creator.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -113,7 +114,8 @@ TEST_F(AtlasTest, SavingGoesThroughTheInstalledWriter) {
     auto atlases = AtlasCreator::CreateAtlas("save", {Solid("a", 8, 8, 1)});
     EXPECT_FALSE(AtlasCreator::SaveAtlas(nullptr, "x"));
     EXPECT_FALSE(AtlasCreator::SaveAtlas(&atlases[0], "x"));  // no writer installed
-    const auto folder = std::filesystem::temp_directory_path() / "drovik_atlas_save_test";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("drovik_atlas_save_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::path written;
     AtlasCreator::SetOutput(folder, [&](const std::filesystem::path& path, const RgbaImage& image) {

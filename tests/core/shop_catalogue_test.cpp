@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -226,7 +227,8 @@ TEST(ShopSaver, WritesAndReadsTheItemLists) {
     EXPECT_NE(text.find("<gun>"), std::string::npos);
     EXPECT_NE(text.find("<upgrades"), std::string::npos);
 
-    const auto path = std::filesystem::temp_directory_path() / "drovik_shop_saver_test.xml";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("drovik_shop_saver_test_" + std::to_string(::getpid()) + ".xml");
     ASSERT_TRUE(saver.Save(path));
     auto loaded = ShopManagerSaver::Load(path);
     std::filesystem::remove(path);

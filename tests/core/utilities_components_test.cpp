@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,8 @@ class Host : public engine::Component {};
 // A content folder with one clip, "pulse", a tenth of a second long.
 struct ClipContent {
     std::filesystem::path saved = engine::Resources::Root();
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "drovik_utilities_clips";
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("drovik_utilities_clips_" + std::to_string(::getpid()));
     ClipContent() {
         std::filesystem::create_directories(folder / "clips");
         std::ofstream(folder / "clips" / "pulse.json")

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "core/config/cars_values.h"
 #include "core/config/player_values.h"
@@ -318,15 +319,15 @@ TEST(XmlTest, ReadingKeepsDefaultsForWhatTheTextLacksOrCannotSay) {
          {9, 9},
          {1},
          0},
-        {"a fixed array read long keeps every element",
+        {"a fixed array read long keeps its length and says so",
          "<fixed><int>1</int><int>1</int><int>1</int><int>1</int><int>1</int></fixed>",
          7,
          2.5f,
          "default",
-         {1, 1, 1, 1, 1},
+         {1, 1, 1, 1},
          {9, 9},
          {1},
-         0},
+         1},
         {"other arrays get exactly the stored elements",
          "<free><int>5</int></free><fixed />",
          7,
@@ -397,6 +398,48 @@ TEST(XmlTest, BadValuesAreLoggedWithLineAndElementPath) {
     ASSERT_TRUE(read.has_value());
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("Configs/Thing: line 3, Defaults/items/Inner/a: 'x'")) << log.Lines()[0];
+}
+
+TEST(XmlTest, ManyBadValuesAreLoggedInBoundedLinesWithTheirOwnLineNumbers) {
+    std::string body;
+    for (int i = 0; i < 2000; ++i) body += "<count>bad</count>\n";
+    engine::LogCapture log;
+    xml::ReadContext ctx;
+    const std::string text = "<Defaults>\n" + body + "</Defaults>";
+    ctx.source = text;
+    EXPECT_EQ(ctx.LineOf(0), 1);
+    EXPECT_EQ(ctx.LineOf(static_cast<ptrdiff_t>(text.find("<count>"))), 2);
+    EXPECT_EQ(ctx.LineOf(static_cast<ptrdiff_t>(text.rfind("<count>"))), 2001);
+    EXPECT_EQ(ctx.LineOf(static_cast<ptrdiff_t>(text.size()) + 10), 2002);
+
+    // Only the first element of a name is read; bad values across many names each report once.
+    std::string many;
+    for (int i = 0; i < 50; ++i) many += "<Inner><a>x</a></Inner>\n";
+    auto read = XML::Deserialize<Defaults>("<Defaults>\n<items>\n" + many + "</items></Defaults>", nullptr,
+                                           "Configs/Many");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(log.Lines().size(), 21u) << "twenty lines and one that counts the rest";
+    EXPECT_TRUE(log.Contains("Configs/Many: line 3, ")) << log.Lines()[0];
+    EXPECT_TRUE(log.Contains("line 22, ")) << log.Lines()[19];
+    EXPECT_TRUE(log.Contains("30 more values can't be read"));
+}
+
+TEST(XmlTest, AnEnumNumberIsTakenOnlyWhenItNamesAMember) {
+    for (const auto& [text, gear, logged] :
+         std::vector<std::tuple<std::string, Gear, bool>>{{"High", Gear::High, false},
+                                                          {"7", Gear::Turbo, false},
+                                                          {"2", Gear::Low, true},
+                                                          {"-1", Gear::Low, true}}) {
+        SCOPED_TRACE(text);
+        engine::LogCapture log;
+        xml::ReadContext ctx;
+        pugi::xml_document doc;
+        doc.load_string(("<Gear>" + text + "</Gear>").c_str());
+        Gear g = Gear::Low;
+        xml::Value<Gear>::Read(doc.child("Gear"), g, ctx, 0);
+        EXPECT_EQ(g, gear);
+        EXPECT_EQ(ctx.problems.size(), logged ? 1u : 0u);
+    }
 }
 
 TEST(XmlTest, NilElementsInsideArrays) {

@@ -52,6 +52,22 @@ TEST(InputScript, ParsesTapsKeysAndDragsInTimeOrder) {
     EXPECT_FLOAT_EQ(ev.back().event.x, 300);
 }
 
+TEST(InputScript, ADragOfAnyLengthMovesInABoundedNumberOfSteps) {
+    for (double duration : {0.0, 0.5, 100000.0, 1e7, 1e300}) {
+        SCOPED_TRACE(duration);
+        std::string error;
+        auto script =
+            InputScript::Parse("0 drag 0 0 100 0 " + std::to_string(duration) + "\n", "s.txt", error);
+        ASSERT_TRUE(script) << error;
+        const auto& ev = script->events();
+        EXPECT_LE(ev.size(), 603u);
+        EXPECT_EQ(ev.back().event.type, PlatformEvent::Type::PointerUp);
+        EXPECT_FLOAT_EQ(ev.back().event.x, 100);
+        EXPECT_DOUBLE_EQ(ev.back().time, duration + 1.0 / 60.0);
+        for (size_t i = 1; i < ev.size(); ++i) EXPECT_LE(ev[i - 1].time, ev[i].time);
+    }
+}
+
 TEST(InputScript, NamesTheLineThatCantBeRead) {
     const std::vector<std::pair<std::string, std::string>> bad = {
         {"1 tap 10\n", "s.txt:1"},
@@ -60,6 +76,9 @@ TEST(InputScript, NamesTheLineThatCantBeRead) {
         {"1 key\n", "key needs"},
         {"1 drag 1 2 3 4\n", "drag needs"},
         {"1 tap 1 2 3\n", "unexpected '3'"},
+        {"1 drag 1 2 3 4 -1\n", "drag needs"},
+        {"1 drag 1 2 3 4 1e400\n", "drag needs"},
+        {"1 drag 1 2 3 4 nan\n", "drag needs"},
     };
     for (const auto& [text, expected] : bad) {
         std::string error;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/anim/animation_player.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -80,6 +82,18 @@ TEST(ClipData, MalformedClipsAreRefusedWithTheirPlace) {
         {R"({"tracks": [{"property": "position", "keys": [["a", 1]]}]})", "track 0 key 0"},
         {R"({"tracks": [{"property": "sprite", "keys": [[0, 3]]}]})", "needs a sprite name"},
         {R"({"events": [{"time": 1}]})", "event 0 has no function"},
+        // Values of the wrong type anywhere are refused, never thrown out of the reader.
+        {R"({"tracks": {"property": "position"}})", "tracks that are not a list"},
+        {R"({"tracks": [{"property": 5, "keys": []}]})", "unknown property"},
+        {R"({"tracks": [{"property": "position", "path": [1], "keys": 7}]})", "keys that are not a list"},
+        {R"({"tracks": [{"property": "position", "keys": [[0, "x"]]}]})", "not a finite number"},
+        {R"({"events": [{"function": "F", "time": "soon"}]})", "time that is not a finite number"},
+        {R"({"events": {"function": "F"}})", "events that are not a list"},
+        // Lengths and times that a float can't hold, or that aren't finite, are refused.
+        {R"({"length": 1e300})", "length that is not a finite"},
+        {R"({"length": "long"})", "length that is not a finite"},
+        {R"({"tracks": [{"property": "alpha", "keys": [[1e39, 1]]}]})", "finite time"},
+        {R"({"tracks": [{"property": "alpha", "keys": [[0, 1e39]]}]})", "not a finite number"},
     };
     for (const auto& c : cases) {
         Clip clip;
@@ -88,6 +102,34 @@ TEST(ClipData, MalformedClipsAreRefusedWithTheirPlace) {
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
         EXPECT_NE(error.find("clips/bad"), std::string::npos) << error;
     }
+}
+
+TEST(ClipData, DeeplyNestedTextIsRefusedBeforeItIsParsed) {
+    std::string deep = R"({"tracks": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    Clip clip;
+    clip.length = 3;
+    std::string error;
+    EXPECT_FALSE(Clip::Parse("deep", deep, clip, error));
+    EXPECT_NE(error.find("nested more than"), std::string::npos) << error;
+    EXPECT_EQ(clip.length, 3) << "a refused clip leaves the target as it was";
+}
+
+TEST(ClipData, SamplingAtANaNTimeReadsTheFirstKey) {
+    Clip clip;
+    std::string error;
+    ASSERT_TRUE(Clip::Parse("nan", R"({"tracks": [{"property": "alpha", "keys": [[0, 0.25], [1, 1]]},
+                                                  {"property": "sprite", "keys": [[0, "a"], [1, "b"]]}]})",
+                            clip, error))
+        << error;
+    float out[4];
+    clip.tracks[0].Evaluate(std::numeric_limits<float>::quiet_NaN(), out);
+    EXPECT_EQ(out[0], 0.25f);
+    EXPECT_EQ(clip.tracks[1].TextAt(std::numeric_limits<float>::quiet_NaN()), "a");
+
+    // A wrap mode of the wrong type is read as the default rather than thrown.
+    ASSERT_TRUE(Clip::Parse("wrap", R"({"wrap": 3, "length": 2})", clip, error)) << error;
+    EXPECT_EQ(clip.wrap, ClipWrap::Once);
+    EXPECT_EQ(clip.length, 2);
 }
 
 TEST(ClipData, TracksSampleLinearlyOrStepped) {

@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -211,7 +212,7 @@ TEST(SpriteLibraryTest, SizesComeFromTheFilesWithoutAWindow) {
 
 TEST(SpriteLibraryTest, ImageHeadersAreReadAndBadFilesRefused) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "drovik_render_test_images";
+    fs::path dir = fs::temp_directory_path() / ("drovik_render_test_images_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     auto write = [&](const char* name, const std::string& bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;

@@ -1,0 +1,14 @@
+// Level patterns: any text is read or refused, and a read pattern survives a round trip.
+#include "fuzz/fuzz_support.h"
+#include "world/level/pattern_files.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::QuietLogs();
+    auto pattern = PatternFiles::ParsePattern(fuzz::Text(data, size), "fuzz");
+    if (!pattern) return 0;
+    const std::string once = PatternFiles::PatternXml(*pattern);
+    auto again = PatternFiles::ParsePattern(once, "fuzz (written)");
+    fuzz::Check(again.has_value(), "a written pattern reads back");
+    fuzz::Check(PatternFiles::PatternXml(*again) == once, "read, write, read, write gives the same text");
+    return 0;
+}
