@@ -95,6 +95,9 @@ constexpr const char* kGuns[] = {"Hand",  "Rambow", "Blaster", "Shotgun",
 constexpr Vec2 kMuzzles[] = {{0.9f, 0.1f}, {1.9f, 0.15f}, {2.0f, 0.25f}, {2.5f, 0.2f},
                              {2.1f, 0.3f}, {1.8f, 0.2f},  {1.6f, 0.2f},  {2.6f, 0.3f}};
 
+// The most a wheel rises into the hull (the suspension's longest travel).
+constexpr float kWheelTravel = 1.4f;
+
 int Layer(const char* name) { return engine::LayerMask::NameToLayer(name); }
 
 GameObject& Sprite(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 at,
@@ -186,7 +189,19 @@ std::unique_ptr<GameObject> BuildCar(int index) {
     const int carLayer = Layer("Car");
     root->SetLayer(carLayer);
     root->AddComponent<engine::Rigidbody2D>(engine::RigidbodyDef{.mass = 8, .angularDrag = 0.5f});
-    root->AddComponent<engine::BoxCollider2D>(frame.bodySize, Vec2{0, frame.bodyOffsetY});
+    // The hull's box stays clear of the wheels (they would rub on it): a box between the wheels
+    // down to the hull's bottom, and a full-length one above the wheels' highest travel.
+    const float bottom = frame.bodyOffsetY - frame.bodySize.y / 2,
+                top = frame.bodyOffsetY + frame.bodySize.y / 2;
+    const float between = frame.wheelBase - 2 * frame.wheelRadius - 0.4f;
+    if (between > 0.5f)
+        root->AddComponent<engine::BoxCollider2D>(Vec2{between, frame.bodySize.y},
+                                                  Vec2{0, frame.bodyOffsetY});
+    const float clear = -frame.axleDrop + frame.wheelRadius + kWheelTravel + 0.15f;
+    if (top - clear > 0.3f)
+        root->AddComponent<engine::BoxCollider2D>(Vec2{frame.bodySize.x, top - clear},
+                                                  Vec2{0, (top + clear) / 2});
+    (void)bottom;
 
     GameObject& hullObj = Sprite(*root, "Hull", folder + "/hull", Vec3(look.hullOffset, 0), "Cars", 20);
     auto& skin = root->AddComponent<Car2DAnimatorSkiner>();

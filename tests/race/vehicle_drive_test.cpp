@@ -13,6 +13,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/world.h"
+#include "race/car/player_car_piece.h"
 #include "race/vehicle/car2d_controller.h"
 #include "race/vehicle/vehicle_frame.h"
 
@@ -34,6 +35,7 @@ class DriveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         world.AddSystem<engine::PhysicsWorld>();
+        player_car::ApplyRaceGravity(world);
         GameObject& ground = world.CreateObject("Ground");
         ground.SetTag("Ground");
         ground.AddComponent<engine::EdgeCollider2D>(std::vector<Vec2>{{-50, 0}, {600, 0}}, false);
@@ -71,7 +73,7 @@ protected:
 };
 
 TEST_F(DriveFixture, SuspensionBuildsOneSprungHubPerWheelFromTheConfiguration) {
-    SelfDrivingCar& car = BuildCar({0, 2});
+    SelfDrivingCar& car = BuildCar({0, 6});
     ASSERT_GT(values._suspansion.BodyMass, 0) << "car 0's record was read";
     Car2DSuspensionModuleBase* s = car.SuspensionModule();
     ASSERT_EQ(s->Hubs.size(), 2u);
@@ -106,7 +108,7 @@ TEST_F(DriveFixture, SuspensionBuildsOneSprungHubPerWheelFromTheConfiguration) {
 }
 
 TEST_F(DriveFixture, DroppedCarSettlesOnItsSpringsAndStaysLevel) {
-    SelfDrivingCar& car = BuildCar({0, 2});
+    SelfDrivingCar& car = BuildCar({0, 6});
     Frames(180);
     float y1 = parts.body->position().y;
     Frames(60);
@@ -124,12 +126,12 @@ TEST_F(DriveFixture, DroppedCarSettlesOnItsSpringsAndStaysLevel) {
 }
 
 TEST_F(DriveFixture, DrivesForwardUprightAndHoldsItsTopWheelSpeed) {
-    SelfDrivingCar& car = BuildCar({0, 2});
+    SelfDrivingCar& car = BuildCar({0, 6});
     Frames(60);
     car.drive = true;
     Frames(600);
     float x = parts.body->position().x;
-    EXPECT_GT(x, 40) << "ten seconds of driving";
+    EXPECT_GT(x, 150) << "ten seconds of driving";
     EXPECT_LT(std::fabs(parts.body->rotation()), 20) << "no wheelie, no flip";
     float maxSpeed = values._engine.MaxSpeed;
     for (Rigidbody2D* w : parts.wheels) {
@@ -156,17 +158,18 @@ TEST(VehicleDrive, EveryCarDrivesOnTheFrameAndCrossesABumpUpright) {
     for (int car = 0; car < 5; ++car) {
         engine::World world;
         world.AddSystem<engine::PhysicsWorld>();
+        player_car::ApplyRaceGravity(world);
         GameObject& ground = world.CreateObject("Ground");
         std::vector<Vec2> points;
-        // Flat, then a smooth bump 0.8 high and 6 wide at x = 40, then flat again.
+        // Flat, then a smooth bump 4 high and 30 wide at x = 100, then flat again.
         for (int k = 0; k <= 300; ++k) {
             float x = -20 + k * 2.0f;
-            float u = (x - 40) / 6;
-            float y = std::fabs(u) < 0.5f ? 0.4f * (1 + std::cos(2 * engine::kPi * u)) : 0;
+            float u = (x - 100) / 30;
+            float y = std::fabs(u) < 0.5f ? 2.0f * (1 + std::cos(2 * engine::kPi * u)) : 0;
             points.push_back({x, y});
         }
         ground.AddComponent<engine::EdgeCollider2D>(points, false);
-        VehicleParts parts = BuildVehicleFrame(world.activeScene(), {0, 2}, VehicleFrame::Load());
+        VehicleParts parts = BuildVehicleFrame(world.activeScene(), {0, 6}, VehicleFrame::Load());
         auto values = Config::Load<CarsValues::StartData>("CarStartValue_" + std::to_string(car));
         SelfDrivingCar& c = parts.root->AddComponent<SelfDrivingCar>();
         auto* s = c.SuspensionModule();
@@ -189,14 +192,14 @@ TEST(VehicleDrive, EveryCarDrivesOnTheFrameAndCrossesABumpUpright) {
             world.Step(1.0 / 60.0);
             worstTilt = std::max(worstTilt, std::fabs(parts.body->rotation()));
         }
-        EXPECT_GT(parts.body->position().x, 60) << "car " << car << " passed the bump";
+        EXPECT_GT(parts.body->position().x, 160) << "car " << car << " passed the bump";
         EXPECT_LT(worstTilt, 45) << "car " << car;
         EXPECT_GT(parts.body->position().y, 0.2) << "car " << car;
     }
 }
 
 TEST_F(DriveFixture, SwitchedOffEngineDoesNotDriveButStillBrakes) {
-    SelfDrivingCar& car = BuildCar({0, 2});
+    SelfDrivingCar& car = BuildCar({0, 6});
     Frames(60);
     car.EngineModule()->moduleEnabled(false);
     car.drive = true;
@@ -293,7 +296,7 @@ TEST_F(DriveFixture, InactiveSecondWheelGetsNoFrictionMaterial) {
 }
 
 TEST_F(DriveFixture, ShakeBobsTheSpringAnchorsAndASecondShakeEndsAtOnce) {
-    SelfDrivingCar& car = BuildCar({0, 2});
+    SelfDrivingCar& car = BuildCar({0, 6});
     car.Shake(true);
     Frames(10);
     auto* spring = car.SuspensionModule()->Springs[0].Get();
