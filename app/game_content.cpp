@@ -12,6 +12,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "hud/hud_scenes.h"
 #include "menus/achievements_new_config.h"
 #include "menus/comics/comics_scenes.h"
 #include "menus/hub/hub_scene.h"
@@ -52,4 +53,5 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     RegisterCombatTripPiece(world);
     RegisterCombatArenaScenes(world);
     CombatLink::bumpMission = [](int index) { AchievementsNew_Config::BumpMissionCounter(index); };
+    RegisterHudScenes(world);
 }

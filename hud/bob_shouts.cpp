@@ -1,0 +1,78 @@
+#include "hud/bob_shouts.h"
+
+#include "core/game/game.h"
+#include "engine/anim/animation_player.h"
+#include "engine/core/log.h"
+#include "engine/data/resources.h"
+#include "engine/object/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "hud/gui_view.h"
+#include "nlohmann/json.hpp"
+#include "race/gui_link.h"
+
+std::vector<BobShouts::Shout> BobShouts::LoadShouts() {
+    std::vector<Shout> out;
+    auto text = engine::Resources::LoadText("hud/shouts.json");
+    if (!text) return out;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object() || !j.contains("shouts") || !j["shouts"].is_array()) {
+        engine::Log::Error("hud/shouts.json can't be read; Bob says nothing");
+        return out;
+    }
+    for (const auto& s : j["shouts"]) {
+        int e = s.value("event", -1);
+        if (e < 0 || e > static_cast<int>(ShoutEvent::AirStrike)) continue;
+        out.push_back({static_cast<ShoutEvent>(e), s.value("key", "")});
+    }
+    return out;
+}
+
+void BobShouts::OnEnable() { isPlaying_ = false; }
+
+void BobShouts::ShowShout(ShoutEvent shoutEvent) {
+    if (isPlaying_) return;
+    std::vector<int> matching;
+    for (size_t i = 0; i < shouts.size(); ++i)
+        if (shouts[i].eventName == shoutEvent) matching.push_back(static_cast<int>(i));
+    if (matching.empty()) return;
+    int pick = matching[static_cast<size_t>(world().random().Range(0, static_cast<int>(matching.size())))];
+    StartRoutine(Show(pick));
+}
+
+void BobShouts::ShowShout(int index) {
+    if (isPlaying_) return;
+    if (index < 0 || index >= static_cast<int>(shouts.size())) {
+        engine::Log::Error("No shout with such index");
+        return;
+    }
+    StartRoutine(Show(index));
+}
+
+engine::Routine BobShouts::Show(int index) {
+    auto s = Game::p_currentState;
+    if (s == Game::gameState::PreRace || s == Game::gameState::Finish) co_return;
+    isPlaying_ = true;
+    shown_ = index;
+    if (auto* t = text.Get()) t->SetLocalizationKey(shouts[static_cast<size_t>(index)].key);
+    if (auto* c = cloud.Get()) c->SetActive(true);
+    LateUpdate();
+    if (auto* a = animation.Get()) a->Play("ShowShoutAnim");
+    co_await engine::WaitSeconds(delayTime);
+    if (auto* a = animation.Get()) a->Play("HideShoutAnim");
+    co_await engine::WaitSeconds(1.0);
+    if (auto* c = cloud.Get()) c->SetActive(false);
+    isPlaying_ = false;
+}
+
+void BobShouts::LateUpdate() {
+    auto* c = cloud.Get();
+    auto* bob = target.Get();
+    if (!c || !bob || !c->activeSelf()) return;
+    engine::Vec3 p = bob->transform().position();
+    engine::Vec2 screen = GUIView::WorldToScreen({p.x + offset.x, p.y + offset.y});
+    c->transform().SetPosition(engine::Vec3(screen, 0));
+}
+
+void BobShoutsForwarder::ShowShout(ShoutEvent shoutEvent) { GUILink::Current().ShowShout(shoutEvent); }
+void BobShoutsForwarder::ShowShout(int index) { GUILink::Current().ShowShout(index); }

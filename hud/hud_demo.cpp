@@ -1,0 +1,84 @@
+#include "hud/hud_demo.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/game/game.h"
+#include "core/progress/progress.h"
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "hud/gui_controls.h"
+#include "hud/gui_logic.h"
+#include "hud/gui_view.h"
+#include "hud/hud_race.h"
+
+namespace {
+// Coins and a revive the way a race keeps them, without a race.
+class DemoRace : public IHudRace {
+public:
+    int coins = 0;
+    bool banked = false;
+    bool Exists() const override { return true; }
+    bool HasCar() const override { return true; }
+    int allCoins() const override { return coins; }
+    void SendMoneyToBank() override {
+        if (banked) return;
+        banked = true;
+        Progress::game().currency += coins;
+    }
+    bool IsBanked() const override { return banked; }
+    void SetRevive() override { GUILink::Current().SetReviveMenu(false, 0); }
+    void CollectEnemyCoins(int amount) override {
+        coins += amount;
+        GUILink::Current().SetCurrencyValue(coins);
+    }
+};
+DemoRace* Demo() { return dynamic_cast<DemoRace*>(&HudRace::Current()); }
+}  // namespace
+
+void HudDemo::Start() {
+    HudRace::Install(std::make_unique<DemoRace>());
+    auto* logic = world().FindObjectOfType<GUILogic>(true);
+    if (!logic) return;
+    GUIStartArgs args;
+    args.finishPosition = 1000;
+    args.currentLevel = GUIView::LevelNumber(Progress::game().activeLevel);
+    args.actions.onJump = [] { engine::Log::Info("HUD demo: jump"); };
+    args.actions.onFire = [] {};
+    logic->Init(std::move(args));
+}
+
+void HudDemo::Update() {
+    if (Game::p_currentState != Game::gameState::Race) return;
+    float dt = engine::Time::DeltaTime();
+    time_ += dt;
+    distance_ += dt * 24;
+    auto& hud = GUILink::Current();
+    hud.SetDistanceValue(static_cast<int>(distance_));
+    hud.SetGameProgressValue(std::min(1.0f, distance_ / 1000));
+    int earned = static_cast<int>(distance_ / 4);
+    if (earned > coins_) {
+        coins_ = earned;
+        if (auto* d = Demo()) {
+            d->coins = std::max(d->coins, coins_);
+            hud.SetCurrencyValue(d->coins);
+        }
+    }
+    hud.SetHealthValue(0.35f + 0.65f * (1 - std::min(1.0f, time_ / 60)), true);
+    IGUIControllsMessenger::OnRearmChanged(std::min(1.0f, std::fmod(time_, 2.5f) / 1.5f));
+    // A few of the race's events, one after the other.
+    const float at[] = {1.0f, 1.2f, 6.0f, 9.0f, 12.0f};
+    while (step_ < 5 && time_ >= at[step_]) {
+        switch (step_) {
+            case 0: hud.SetTurboValue(1, true); break;
+            case 1: hud.SetCoin({0, 0}, "green"); break;
+            case 2: hud.ShowAnimBoss(); break;
+            case 3: hud.ShowNewWaveBar(); break;
+            case 4: hud.ShowShout(ShoutEvent::Start); break;
+        }
+        ++step_;
+    }
+    if (step_ >= 1 && time_ < 8) hud.SetTurboValue(1 - time_ / 8, false);
+    if (step_ >= 1 && time_ >= 8 && time_ - dt < 8) hud.SetTurboValue(0, false);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The first race's tutorial. At the jump marker the level loops its first tutorial pattern while a
+// hand teaches a single jump, then a double jump (two presses within 1 s), and the loop goes on
+// with the second pattern; at the shoot marker it teaches two rocket shots with the reload between
+// them, then the loop ends and the tutorial is marked shown. Bob's gun on foot stays locked until
+// then, whatever switches it on again meanwhile. Alongside, two hint cards (jump, fire) slide in
+// when the race starts and out on the first press of their control.
+#include "engine/core/handle.h"
+#include "engine/object/component.h"
+
+class IGUIControllsMessenger;
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+class TutorialRace : public engine::Component {
+public:
+    enum class Phase { None = 0, JumpSingle = 1, JumpDouble = 2, Shoot = 3 };
+    static constexpr const char* kPattern1 = "Pattern_Pat_first_task_Part_01";
+    static constexpr const char* kPattern2 = "Pattern_Pat_first_task_Part_02";
+
+    engine::Handle<engine::GameObject> jumpAnim, jumpSingle, jumpDouble, shootAnimLoaded, shootAnimRecharge;
+    engine::Handle<IGUIControllsMessenger> controls;
+
+    Phase tutorialPhase = Phase::None;
+    int countOfShoots() const { return countOfShoots_; }
+    bool finished() const { return finished_; }
+    bool locksGun() const { return locked_; }
+
+    void OnJumpMarker();
+    void OnShootMarker();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    void OnJump();
+    void OnShot();
+    void OnRearm(float value);
+    void Finish();
+    engine::Routine JumpTimer(double seconds, bool single);
+
+    int countOfShoots_ = 0;
+    bool finished_ = false;
+    bool locked_ = false;
+    bool running_ = false;
+    bool timerRunning_ = false;
+    bool listenJump_ = false, listenShot_ = false, listenRearm_ = false;
+    engine::RoutineHandle timer_{};
+};
+
+class TutorialGUI : public engine::Component {
+public:
+    engine::Handle<engine::GameObject> jump, shoot;
+    engine::Handle<IGUIControllsMessenger> controls;
+    int countShown = 0;
+
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    engine::Routine Slide(engine::Handle<engine::GameObject> hint, bool in);
+    bool jumpListened_ = false, shootListened_ = false;
+    engine::EventToken jumpToken_ = 0, shootToken_ = 0;
+};
+
+// The revive hint's state the back key asks about (a new profile never sees the hint).
+class TutorialRevive {
+public:
+    static inline bool isRevivePanelActive = false;
+};
