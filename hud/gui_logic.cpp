@@ -155,8 +155,8 @@ void GUILogic::SetBestProgressMarker(int level) {
     auto* v = view.Get();
     if (level == -1 || !v) return;
     int open = 0;
-    for (const auto& l : Progress::game().gameLevels.list)
-        if (l.value) ++open;
+    for (const auto& l : ShopManager::instance().levels)
+        if (Progress::game().gameLevels.Get(l.name)) ++open;
     float best = Progress::statistics().maxDistancePercentOnLevel;
     if (level == open && best > 0)
         v->SetBestThumb(best);

@@ -11,7 +11,7 @@ scenes() { grep -E '^[0-9]+\.[0-9]{2} scene ' "$dir/$1.txt" | awk '{print $3}' |
 "$program" --headless --data-dir "$dir/profile" --trace --input "$script" --seconds 30 > "$dir/first.txt" 2> "$dir/first.err" \
     || fail "the first run failed" first
 chain=$(scenes first)
-[ "$chain" = "PreSplash Splash FakePreloader Comics Preloader Trip" ] || fail "first run: scene chain '$chain'" first
+[ "$chain" = "PreSplash Splash FakePreloader Comics Preloader Trip GUI" ] || fail "first run: scene chain '$chain'" first
 
 "$program" --headless --data-dir "$dir/profile" --trace --input "$script" --seconds 30 > "$dir/second.txt" 2> "$dir/second.err" \
     || fail "the second run failed" second
