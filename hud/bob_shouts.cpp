@@ -73,6 +73,3 @@ void BobShouts::LateUpdate() {
     engine::Vec2 screen = GUIView::WorldToScreen({p.x + offset.x, p.y + offset.y});
     c->transform().SetPosition(engine::Vec3(screen, 0));
 }
-
-void BobShoutsForwarder::ShowShout(ShoutEvent shoutEvent) { GUILink::Current().ShowShout(shoutEvent); }
-void BobShoutsForwarder::ShowShout(int index) { GUILink::Current().ShowShout(index); }

@@ -8,7 +8,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/object/component.h"
-#include "race/player/shout_event.h"
+#include "race/gui_link.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -16,7 +16,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-class BobShouts : public engine::Component, public IBobShouts {
+class BobShouts : public engine::Component {
 public:
     struct Shout {
         ShoutEvent eventName = ShoutEvent::Start;
@@ -33,8 +33,8 @@ public:
     // The prepared shouts (content/hud/shouts.json); a missing file gives none.
     static std::vector<Shout> LoadShouts();
 
-    void ShowShout(ShoutEvent shoutEvent) override;
-    void ShowShout(int index) override;
+    void ShowShout(ShoutEvent shoutEvent);
+    void ShowShout(int index);
     bool isPlaying() const { return isPlaying_; }
     int shownIndex() const { return shown_; }
 
@@ -45,11 +45,4 @@ private:
     engine::Routine Show(int index);
     bool isPlaying_ = false;
     int shown_ = -1;
-};
-
-// On Bob: hands his shout requests to the HUD's bubbles.
-class BobShoutsForwarder : public engine::Component, public IBobShouts {
-public:
-    void ShowShout(ShoutEvent shoutEvent) override;
-    void ShowShout(int index) override;
 };

@@ -274,7 +274,6 @@ void BuildBottomBar(GameObject& canvas, GUIView& view, IGUIContainer& container)
     fill.type = Image::Type::Filled;
     fill.fillMethod = FillMethod::Radial360;
     controls.rearmFill = &fill;
-    controls.rearmFillGun = &fill;
     controls.reloadRocket = &Pic(reload, "ReloadRocket", "hud/icon_rocket", {0, 0}, {150, 150}).gameObject();
     controls.reloadGun = &Pic(reload, "ReloadGun", "hud/icon_gun", {0, 0}, {150, 150}).gameObject();
     controls.reloadRocket.Get()->GetComponent<Image>()->color = Color{1, 1, 1, 0.5f};

@@ -313,9 +313,11 @@ void GUIView::SetPausePanel(bool enable) {
     HideInterface(!enable);
     Active(_pausePanel, enable);
     if (auto* t = _planText.Get()) {
-        std::string key = t->localizationKey().empty() ? "DAY *" : t->localizationKey();
-        auto word = engine::Text::localizer() ? engine::Text::localizer()(key) : std::nullopt;
-        std::string line = word ? *word : key;
+        // The line is filled in here, so its key no longer rewrites it.
+        if (!t->localizationKey().empty()) planKey_ = t->localizationKey();
+        t->SetLocalizationKey("");
+        auto word = engine::Text::localizer() ? engine::Text::localizer()(planKey_) : std::nullopt;
+        std::string line = word && !word->empty() ? *word : planKey_;
         size_t star;
         while ((star = line.find('*')) != std::string::npos)
             line.replace(star, 1, std::to_string(Progress::statistics().days));

@@ -144,4 +144,5 @@ private:
     IGUIController* controller_ = nullptr;
     GetCoinsAndFuelOpener coinsAndFuel_;
     bool restartRequested_ = false;
+    std::string planKey_ = "DAY *";
 };

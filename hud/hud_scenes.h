@@ -4,8 +4,8 @@ class Scene;
 class World;
 }  // namespace engine
 
-// Registers the HUD scene "GUI", the world-space bar template "Bar" and the HUD's piece of the race
-// scene (Bob's speech-bubble forwarder, the HUD start at race start).
+// Registers the HUD scene "GUI" (the race starts it through race/gui_link.h) and the world-space
+// bar template "Bar".
 void RegisterHudScenes(engine::World& world);
 // Lays the HUD scene out.
 void BuildGUIScene(engine::Scene& scene);

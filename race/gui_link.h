@@ -19,7 +19,6 @@
 #include "engine/core/math.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
-#include "race/player/shout_event.h"
 
 // The four control actions the race hands the HUD's buttons (and their desktop keys).
 struct GUIControlActions {
@@ -35,6 +34,19 @@ struct GUIStartArgs {
     float finishPosition = 1000;                // the location's length
     GUIControlActions actions;
     int currentLevel = 1;  // location number 1..4 (last character of the active level)
+};
+
+// Bob's speech-bubble events.
+enum class ShoutEvent {
+    Start = 0,
+    KillEnemy,
+    KillSentinel,
+    Berserk,
+    Turbo,
+    Repair,
+    Drones,
+    Storm,
+    AirStrike
 };
 
 // The HUD's coin fly effect (boss rewards).

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/quit/quit_game.h"
-#include "core/shop/shop_manager.h"
 #include "hud/coins_animation_gui.h"
 #include "tests/hud/support/hud_fixture.h"
 

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "core/energy/game_energy.h"
+#include "hud/bob_shouts.h"
+#include "tests/hud/support/hud_fixture.h"
+
+namespace {
+
+struct RaceHud : HudFixture {
+    void SetUp() override {
+        HudFixture::SetUp();
+        Progress::statistics().days = 1;
+        StartRace();
+    }
+    bool PanelIn() { return view()->isBoosterPanelActive; }
+};
+
+// One booster timer shows at a time; the panel slides out when the newest booster ends.
+TEST_F(RaceHud, BoosterBarSteps) {
+    auto& hud = GUILink::Current();
+    struct Step {
+        const char* what;
+        void (*report)(IGUILogic&);
+        bool panelIn, turboShown, berserkShown;
+    } steps[] = {
+        {"a first report without firstTime opens nothing", [](IGUILogic& h) { h.SetTurboValue(0.9f, false); },
+         false, false, false},
+        {"a booster ending that never started changes nothing",
+         [](IGUILogic& h) { h.SetBerserkerValue(0, false); }, false, false, false},
+        {"turbo starts", [](IGUILogic& h) { h.SetTurboValue(1, true); }, true, true, false},
+        {"berserk starts while turbo runs", [](IGUILogic& h) { h.SetBerserkerValue(1, true); }, true, false,
+         true},
+        {"turbo's later report only moves its hidden fill",
+         [](IGUILogic& h) { h.SetTurboValue(0.4f, false); }, true, false, true},
+        {"berserk ends: the panel slides out though turbo still runs",
+         [](IGUILogic& h) { h.SetBerserkerValue(0, false); }, false, false, true},
+    };
+    for (const auto& s : steps) {
+        s.report(hud);
+        EXPECT_EQ(PanelIn(), s.panelIn) << s.what;
+        EXPECT_EQ(Shown(view()->TurboIco), s.turboShown) << s.what;
+        EXPECT_EQ(Shown(view()->BerserkIco), s.berserkShown) << s.what;
+    }
+    EXPECT_FLOAT_EQ(view()->_sliderTurbo->fillAmount, 0.4f);
+}
+
+TEST_F(RaceHud, HealthShowsTheCarsArmourThenBobsHealth) {
+    auto& hud = GUILink::Current();
+    hud.SetHealthValue(0.25f, true);
+    EXPECT_TRUE(Shown(view()->_armorBar));
+    EXPECT_FALSE(Shown(view()->_healthBar));
+    EXPECT_FLOAT_EQ(view()->_armorSlider->fillAmount, 0.25f);
+    hud.SetHealthValue(100, false);  // the car is gone: Bob's bar, full
+    EXPECT_FALSE(Shown(view()->_armorBar));
+    EXPECT_TRUE(Shown(view()->_healthBar));
+    EXPECT_FLOAT_EQ(view()->_healthSlider->fillAmount, 1);
+}
+
+TEST_F(RaceHud, CandiesFillTheirSlotsAndMoreCandiesThanSlotsStayInTheLast) {
+    auto& hud = GUILink::Current();
+    hud.SetCoin({0, 0}, "green");
+    hud.SetTurbo({0, 0});
+    Frames(30);
+    auto& slots = view()->CandyIcos;
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_TRUE(Shown(slots[0]));
+    EXPECT_FALSE(Shown(slots[1]));
+    EXPECT_FALSE(Shown(view()->TurboFlyIco));  // a pickup's icon goes once it arrives
+    for (const auto& c : slots[0]->children()) EXPECT_EQ(c->activeSelf(), c->name() == "green") << c->name();
+    for (int i = 0; i < 5; ++i) hud.SetCoin({0, 0}, "blue");
+    Frames(30);
+    EXPECT_TRUE(Shown(slots[2]));
+    EXPECT_EQ(view()->candyNum, 6);
+}
+
+TEST_F(RaceHud, BannersShowAndHideThemselves) {
+    auto& hud = GUILink::Current();
+    hud.ShowAnimBoss();
+    Frame();
+    EXPECT_TRUE(Shown(view()->animBoss));
+    Seconds(3);
+    EXPECT_FALSE(Shown(view()->animBoss));
+    hud.ShowNewWaveBar();
+    Seconds(1);
+    EXPECT_FALSE(Shown(view()->newWaveBanner));
+    Seconds(1);
+    EXPECT_TRUE(Shown(view()->newWaveBanner));
+    Seconds(2.5);
+    EXPECT_FALSE(Shown(view()->newWaveBanner));
+}
+
+TEST_F(RaceHud, PauseShowsTheDayAndTheLiveFuel) {
+    Progress::statistics().days = 7;
+    Progress::gameEnergy().isInfinite = false;
+    Press(view()->_pauseBtnOff);
+    EXPECT_EQ(State(), Game::gameState::PausedRace);
+    Frame();
+    EXPECT_EQ(view()->_planText->text(), "DAY 7");
+    EXPECT_EQ(view()->_pauseFuelText->text(), std::to_string(GameEnergy::GetEnergy()));
+    EXPECT_FALSE(Shown(view()->_infinityFuelIcon));
+    Progress::gameEnergy().isInfinite = true;
+    Frame();
+    EXPECT_TRUE(Shown(view()->_infinityFuelIcon));
+    EXPECT_FALSE(Shown(view()->_pauseFuelText->gameObject()));
+    bool music = Progress::settings().isMusic;
+    Press(view()->_musicBtn);
+    EXPECT_NE(Progress::settings().isMusic, music);
+    Press(view()->_resumeBtn);
+    EXPECT_EQ(State(), Game::gameState::Race);
+}
+
+TEST_F(RaceHud, OneSpeechBubbleAtATimeAndNoneBeforeTheStart) {
+    auto* shouts = world->FindObjectOfType<BobShouts>(true);
+    ASSERT_NE(shouts, nullptr);
+    ASSERT_GE(shouts->shouts.size(), 9u);
+    GUILink::Current().ShowShout(ShoutEvent::Turbo);
+    GUILink::Current().ShowShout(ShoutEvent::Repair);
+    Frame();
+    ASSERT_TRUE(shouts->isPlaying());
+    EXPECT_EQ(shouts->shouts[static_cast<size_t>(shouts->shownIndex())].eventName, ShoutEvent::Turbo);
+    Seconds(3.5);
+    EXPECT_FALSE(shouts->isPlaying());
+    Game::OnStateChange(Game::gameState::PreRace);
+    GUILink::Current().ShowShout(ShoutEvent::Start);
+    Frame();
+    EXPECT_FALSE(shouts->isPlaying());
+    Game::OnStateChange(Game::gameState::Race);
+    GUILink::Current().ShowShout(99);  // refused with a log line
+    EXPECT_FALSE(shouts->isPlaying());
+}
+
+}  // namespace
