@@ -37,6 +37,15 @@ public:
     std::vector<std::pair<float, std::string>> skills;
     engine::Handle<GameObject> body;
 
+    void OnEnable() override {
+        killToken_ = EnemyController::OnKilled.Add(
+            [this](const std::string&, EnemyController::enemyType) { ++kills; });
+        skillToken_ = SkillsManager::OnSkillStarted.Add([this](const std::string&) { ++skillsUsed; });
+    }
+    void OnDisable() override {
+        EnemyController::OnKilled.Remove(killToken_);
+        SkillsManager::OnSkillStarted.Remove(skillToken_);
+    }
     void Start() override {
         CombatLink::RegisterRace(*this);
         CombatLink::RegisterCar(*this);
@@ -50,6 +59,13 @@ public:
         b->transform().SetPosition(b->transform().position() + Vec3{speed * dt, 0, 0});
         t_ += dt;
         reload_ -= dt;
+        if (t_ >= nextReport_) {
+            nextReport_ += 5;
+            engine::Log::Info("CombatArena: kills " + std::to_string(kills) + ", coins " +
+                              std::to_string(coins) + ", skills " + std::to_string(skillsUsed) +
+                              ", car health " + std::to_string(static_cast<int>(health)) + ", hits taken " +
+                              std::to_string(hitsTaken));
+        }
         for (auto it = skills.begin(); it != skills.end();)
             if (t_ >= it->first) {
                 SkillsManager::instance().MakeSkill(it->second);
@@ -76,7 +92,10 @@ public:
     // car
     GameObject* Body() override { return body.Get(); }
     bool Enabled() const override { return true; }
-    void Wound(float v) override { health = std::max(10.0f, health + v); }
+    void Wound(float v) override {
+        ++hitsTaken;
+        health = std::max(10.0f, health + v);
+    }
     void BossCollision(EnemyController&) override { health = std::max(10.0f, health - 20); }
     float HealthFraction() const override { return health / 100; }
     GameObject* FrontTarget(Vec2 from) override {
@@ -98,7 +117,9 @@ public:
     }
 
 private:
-    float t_ = 0, reload_ = 1;
+    float t_ = 0, reload_ = 1, nextReport_ = 5;
+    int kills = 0, skillsUsed = 0, hitsTaken = 0;
+    engine::EventToken killToken_ = 0, skillToken_ = 0;
 };
 
 class ArenaCamera : public engine::Component {
