@@ -9,12 +9,13 @@
 
 void CoinAnimationItem::Init(engine::Vec3 start, engine::Vec3 finish, DeathCallback callback, bool isSingle,
                              int size, int amount, int iconCount, bool coin, bool hidden,
-                             engine::Random& random) {
-    k = hidden ? kHiddenSpeedScale : kNormalSpeedScale;
+                             engine::Random& random, float scale) {
+    hiddenScale = hidden ? scale : 1;
+    k = hidden ? kHiddenSpeedScale * hiddenScale : kNormalSpeedScale;
     _isHidden = hidden;
     transform().SetPosition(start);
     _finishPoint = finish;
-    if (hidden) _finishPoint.x += 0.5f;
+    if (hidden) _finishPoint.x += 0.5f * hiddenScale;
     part = 0;
     timeCounter = 0;
     single = isSingle;
@@ -58,7 +59,7 @@ void CoinAnimationItem::Homing(float dt) {
     float step = speed * dt;
     transform().Translate(engine::Vec3(std::cos(direction), std::sin(direction), 0) * step);
     float distance = _isHidden ? std::sqrt(dx * dx + dy * dy) : std::sqrt(dx * dx + dy * dy + dz * dz);
-    float threshold = _isHidden ? 0.5f : 20.0f;
+    float threshold = _isHidden ? 0.5f * hiddenScale : 20.0f;
     // A step that reaches past the counter lands too: a fast icon would otherwise circle it for ever.
     if (distance < threshold || step >= distance) {
         gameObject().SetActive(false);

@@ -19,7 +19,8 @@ public:
     static constexpr float kHiddenSpeedScale = 4;
 
     void Init(engine::Vec3 start, engine::Vec3 finish, DeathCallback callback, bool single, int size,
-              int amount, int iconCount, bool isCoin, bool hidden, engine::Random& random);
+              int amount, int iconCount, bool isCoin, bool hidden, engine::Random& random,
+              float hiddenScale = 1);
     void Update() override;
     // One frame of motion of the given length (what Update does with the frame time).
     void Step(float dt);
@@ -36,6 +37,8 @@ public:
     int totalCountOfCoins = 0;
     int totalCountOfCoinItems = 0;
     bool isCoin = true;
+    // Hidden-object mode's lengths are world units; a screen in canvas pixels scales them.
+    float hiddenScale = 1;
     DeathCallback deathCallback;
 
 private:

@@ -131,7 +131,7 @@ engine::Routine CoinsAnimation::Spawn(int flightId, engine::Vec3 start, bool hid
                 [self, flightId](CoinAnimationItem& item, int, int, bool) {
                     if (CoinsAnimation* emitter = self.Get()) emitter->OnIconLanded(item, flightId);
                 },
-                count == 1, count / 5, amount, count, isCoin, hidden, rng);
+                count == 1, count / 5, amount, count, isCoin, hidden, rng, hiddenScale);
             icons.push_back(&icon);
         }
     }

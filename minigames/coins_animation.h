@@ -41,6 +41,8 @@ public:
     // Template of a new icon; empty: a plain coin image of iconSize under this object.
     std::string coinPrefab;
     float iconSize = 64;
+    // Hidden-object mode's lengths are world units; canvas pixels per unit on a UI screen.
+    float hiddenScale = 1;
     engine::Handle<engine::Text> text;
     engine::Handle<engine::Text> textFuel;
     // False for a flight that only shows a prize already paid (the counters stay as they are).

@@ -10,6 +10,10 @@ void CurrencyChanged() {
     if constexpr (requires { Bus::OnCurrencyChangedAct.Raise(); }) Bus::OnCurrencyChangedAct.Raise();
 }
 template <class Bus = InterfaceControllersView>
+void FuelChanged() {
+    if constexpr (requires { Bus::OnFuelChangedAct.Raise(); }) Bus::OnFuelChangedAct.Raise();
+}
+template <class Bus = InterfaceControllersView>
 void MiniGameStarted() {
     if constexpr (requires { Bus::OnMiniGameStartedAct.Raise(); }) Bus::OnMiniGameStartedAct.Raise();
 }

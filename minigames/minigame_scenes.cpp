@@ -5,11 +5,13 @@
 #include "minigames/fortune/fortune_scene.h"
 #include "minigames/fortune/fortune_view.h"
 #include "minigames/gameman/game_man_scene.h"
+#include "minigames/hidden/hidden_scene.h"
 #include "minigames/mini_games_timer_manager.h"
 
 void RegisterMiniGameScenes(engine::World& world) {
     world.RegisterScene(kFortuneScene, BuildFortuneScene);
     world.RegisterScene(kGameManScene, BuildGameManScene);
+    world.RegisterScene(kHiddenScene, BuildHiddenScene);
     // What the playroom asks of the mini-games.
     MiniGameLink::showFortune = [](engine::World& w, std::function<void()> close) {
         FortuneView* view = w.FindObjectOfType<FortuneView>(true);

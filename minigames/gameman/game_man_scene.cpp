@@ -45,10 +45,10 @@ const char* ItemSprite(Item item) {
 
 const char* ItemTitle(Item item) {
     switch (item) {
-        case Item::Magnet: return "MAGNET";
-        case Item::Turbo: return "TURBO";
+        case Item::Magnet: return "MAGNET BOOSTER";
+        case Item::Turbo: return "TURBO BOOSTER";
         case Item::TripleRockets: return "TRIPLE ROCKETS";
-        case Item::Revive: return "REVIVE";
+        case Item::Revive: return "EXTRA LIFE";
         case Item::SilverKey: return "SILVER KEY";
         case Item::GoldenKey: return "GOLDEN KEY";
         default: return "";
@@ -198,6 +198,8 @@ void BuildPreGameWindow(GameObject& screen, GameManView& view, GameObject& attem
                         GameObject& tutorial) {
     GameObject* window = nullptr;
     GameObject& card = ui::Window(screen, "PreGameWindow", {900, 600}, &window, "GAME MAN");
+    if (GameObject* title = card.Find("Title"))
+        if (auto* text = title->GetComponent<engine::Text>()) text->SetLocalizationKey("");
     auto& pre = window->AddComponent<GameManPreGameWindow>();
     pre._gameManView = &view;
     pre._attemptsPanel = &attemptsPanel;
@@ -387,7 +389,8 @@ void BuildGameManScene(engine::Scene& scene) {
     view._closeButton = &ui::IconButton(screen, "Close", "ui/icon_close", {-860, 470}, 110, "ui/button_red");
     MakeImage(screen, "TitleRibbon", {.position = {0, 478}, .size = {640, 100}},
               {.sprite = "minigames/title_ribbon", .sliced = false});
-    ui::Label(screen, "Title", "GAME MAN", {0, 482}, {520, 80}, 56, {0.45f, 0.24f, 0.02f, 1});
+    ui::Label(screen, "Title", "GAME MAN", {0, 482}, {520, 80}, 56, {0.45f, 0.24f, 0.02f, 1})
+        .SetLocalizationKey("");  // the game's name, the same in every language
     GameObject* coinIcon = nullptr;
     view._countOfCoins = &ui::Counter(screen, "Coins", "ui/icon_coin", {390, 470}, {260, 96}, &coinIcon);
     view.buyCoins = &ui::IconButton(screen, "BuyCoins", "ui/icon_plus", {560, 470}, 76, "ui/button_green");
