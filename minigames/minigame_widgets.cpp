@@ -1,6 +1,7 @@
 #include "minigames/minigame_widgets.h"
 
 #include "core/game/screen_build.h"
+#include "core/localization/localization_manager_drovik.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -90,6 +91,8 @@ void MiniGameSceneOpener::Start() {
     alone_ = world().activeSceneName() == sceneName;
     if (!alone_) return;
     if (engine::Scene* scene = gameObject().scene()) screen_build::Camera(*scene, background);
+    LocalizationManagerDrovik::instance();  // the saved language, as the start-up would have chosen
+    engine::Text::RelocalizeAll();
 }
 
 void MiniGameSceneOpener::Update() {

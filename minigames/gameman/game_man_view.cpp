@@ -27,7 +27,6 @@ void ShowOnly(engine::GameObject* parent, const std::string& name) {
 void GameManView::OnEnable() {
     thisTryTutorial = false;
     InterfaceControllersView::MinigameIsOpened = true;
-    menu_bus::MiniGameStarted();
     RefreshSlots();
     Audio::PlayAction(Audio::Action::OnMusicGameMan);
     GameManLogic* logic = _gameManLogic.Get();

@@ -235,7 +235,6 @@ bool HiddenNotFound::IsPlaying() const {
 
 void HiddenView::OnEnable() {
     InterfaceControllersView::MinigameIsOpened = true;
-    menu_bus::MiniGameStarted();
     SetActive(_sceneClearedObject, false);
     SetActive(_leaveGameWindow, false);
     if (HiddenFinishWindow* w = _hiddenFinishWindow.Get()) w->gameObject().SetActive(false);
