@@ -6,6 +6,7 @@
 #include "core/game/game.h"
 #include "core/progress/progress.h"
 #include "engine/anim/animation_player.h"
+#include "engine/app/trace.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
@@ -93,6 +94,7 @@ void IGUIBoosterPanel::RefreshCounters() {
 
 void IGUIBoosterPanel::ShowBoosters(bool show) {
     menuOpen_ = show;
+    engine::Trace::Line("hud", show ? "booster menu open" : "booster menu closed");
     bool hints = !Progress::tutorial().isBoosters;
     for (auto& w : boosters) Active(w.hint, show && hints);
     if (show) {
@@ -127,6 +129,8 @@ void IGUIBoosterPanel::Buy(Booster booster) {
         return;
     }
     boostersBought().Raise();
+    static const char* kNames[] = {"magnet", "turbo", "triple rockets"};
+    engine::Trace::Line("hud", std::string("booster taken: ") + kNames[i]);
     switch (booster) {
         case Booster::Magnet:
             if (BuyMagnetAct) BuyMagnetAct();
@@ -163,6 +167,7 @@ void IGUIBoosterPanel::ShowRevive(int /*revivePrice*/, bool show) {
     if (show && Progress::game().boostRevive < 1 && HudRace::Current().allCoins() <= 0) return;
     if (!show && !_reviveIsActive) return;
     _reviveIsActive = show;
+    engine::Trace::Line("hud", show ? "revive offer open" : "revive offer closed");
     if (show) {
         Active(_revivePanel, true);
         Active(_tutorialRevive, !Progress::tutorial().isRevive && Progress::statistics().days < 2);
@@ -204,6 +209,7 @@ void IGUIBoosterPanel::TakeRevive() {
         hint->SetActive(false);
     }
     isReviveBuyed = true;
+    engine::Trace::Line("hud", "revive taken");
     if (BuyReviveAct) BuyReviveAct();
     if (auto* b = _buyReviveBtn.Get()) b->SetInteractable(false);
     CloseRevive();
@@ -228,6 +234,7 @@ void IGUIBoosterPanel::BuyRevive() {
         auto* p = self.Get();
         if (!p || !p->videoPending_) return;
         p->videoPending_ = false;
+        engine::Trace::Line("hud", "revive video: none shown");
         HudRace::Current().SetBobEnabled(true);
         HudRace::Current().SetPausesNotNeedREVIVE(false);
         p->CloseRevive();

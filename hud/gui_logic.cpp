@@ -4,6 +4,7 @@
 #include "core/progress/progress.h"
 #include "core/quit/quit_game.h"
 #include "core/shop/shop_manager.h"
+#include "engine/app/trace.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
@@ -97,7 +98,7 @@ void GUILogic::Init(GUIStartArgs args) {
     if (race.isTestLevel())
         for (auto& h : v->DisableOnTestDrive)
             if (auto* o = h.Get()) o->SetActive(false);
-    engine::Log::Info("HUD up: location " + std::to_string(args.currentLevel));
+    engine::Trace::Line("hud", "up at location " + std::to_string(args.currentLevel));
 }
 
 void GUILogic::SetBoosterMenu(bool show) {

@@ -541,17 +541,19 @@ void BuildResultWindow(GameObject& canvas, GUIView& view) {
                                 Color::FromHex("#c98a12"), TextAnchor::MiddleRight);
     }
     Image& total = UiBuild::MakeImage(p, "Total", {.position = {0, -140}, .size = {900, 110}},
-                                      {.sprite = "ui/panel_header"});
+                                      {.sprite = "ui/panel_dark"});
     mk::Label(total.gameObject(), "Label", "TOTAL", {-200, 0}, {400, 80}, 52, true, Color::White(),
               TextAnchor::MiddleLeft);
     Pic(total.gameObject(), "Coin", "ui/icon_coin", {380, 0}, {80, 80});
     result._textAllCoins = &mk::Label(total.gameObject(), "Value", "0", {180, 0}, {300, 90}, 64, true, kGold,
                                       TextAnchor::MiddleRight);
 
-    Button& video =
-        mk::KitButton(p, "Video", {-260, -300}, {440, 130}, "ui/button_orange", "", "hud/icon_video");
+    Button& video = UiBuild::MakeButton(p, "Video", {.position = {-260, -300}, .size = {440, 130}},
+                                        {.sprite = "ui/button_orange"});
+    Pic(video.gameObject(), "Icon", "hud/icon_video", {-130, 4}, {96, 96});
+    Pic(video.gameObject(), "Coin", "ui/icon_coin", {140, 4}, {70, 70});
     result._textVideoReward =
-        &mk::Label(video.gameObject(), "Bonus", "", {60, 0}, {220, 80}, 52, true, Color::White());
+        &mk::Label(video.gameObject(), "Bonus", "", {10, 4}, {190, 80}, 52, true, Color::White());
     result._buttonVideoEnabled = &video;
     GameObject& spent = UiBuild::MakeImage(p, "VideoSpent", {.position = {-260, -300}, .size = {440, 130}},
                                            {.sprite = "ui/button_grey"})

@@ -6,10 +6,12 @@
 #include "core/game/game.h"
 #include "core/progress/progress.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "hud/gui_controls.h"
 #include "hud/gui_logic.h"
+#include "hud/gui_model.h"
 #include "hud/gui_view.h"
 #include "hud/hud_race.h"
 
@@ -50,6 +52,26 @@ void HudDemo::Start() {
 }
 
 void HudDemo::Update() {
+    // Development keys (--dev only): open the HUD's panels to look at them.
+    if (world().devMode())
+        if (auto* input = world().GetSystem<engine::Input>()) {
+            auto* logic = world().FindObjectOfType<GUILogic>(true);
+            auto& hud = GUILink::Current();
+            if (input->GetKeyDown("B") && logic && logic->model()) {
+                Game::OnStateChange(Game::gameState::PreRace);
+                logic->model()->SetBoosterMenu(true);
+            }
+            if (input->GetKeyDown("V")) {
+                if (auto* d = Demo()) d->coins = std::max(d->coins, 1);
+                onFoot_ = true;
+                hud.SetHealthValue(100, false);
+                hud.SetReviveMenu(coins_);
+            }
+            if (input->GetKeyDown("R")) {
+                GUILink::Current().SetPlayerDie(true);
+                hud.SetGameResultWindow(140, static_cast<int>(distance_), 260, false, 0.2f);
+            }
+        }
     if (Game::p_currentState != Game::gameState::Race) return;
     float dt = engine::Time::DeltaTime();
     time_ += dt;
@@ -65,7 +87,7 @@ void HudDemo::Update() {
             hud.SetCurrencyValue(d->coins);
         }
     }
-    hud.SetHealthValue(0.35f + 0.65f * (1 - std::min(1.0f, time_ / 60)), true);
+    if (!onFoot_) hud.SetHealthValue(0.35f + 0.65f * (1 - std::min(1.0f, time_ / 60)), true);
     IGUIControllsMessenger::OnRearmChanged(std::min(1.0f, std::fmod(time_, 2.5f) / 1.5f));
     // A few of the race's events, one after the other.
     const float at[] = {1.0f, 1.2f, 6.0f, 9.0f, 12.0f};

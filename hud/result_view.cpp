@@ -9,6 +9,7 @@
 #include "core/game/game.h"
 #include "core/progress/progress.h"
 #include "engine/anim/animation_player.h"
+#include "engine/app/trace.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -125,6 +126,7 @@ void GUIResultView::OnDisable() {
 }
 
 void GUIResultView::ShowWindow(bool /*isConnected*/) {
+    engine::Trace::Line("hud", "result window open");
     Game::OnStateChange(Game::gameState::Finish);
     Audio::PlayAction(Audio::Action::OnMissionFailed);
     gameObject().SetActive(true);
@@ -180,6 +182,7 @@ engine::Routine GUIResultView::Payment(int enemy, int distance, int collected) {
         co_await engine::WaitUntil([this] { return totalDone_ && lineDone_; });
         total += lines[i];
     }
+    engine::Trace::Line("hud", "result tally: " + std::to_string(totalCoins));
     StopRoutine(soundRoutine_);
     if (auto* t = tick_.Get()) t->Stop();
     countingEnded_ = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/progress/progress.h"
+#include "engine/app/trace.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
@@ -59,6 +60,7 @@ void TutorialRace::LateUpdate() {
 void TutorialRace::OnJumpMarker() {
     if (!running_ || tutorialPhase != Phase::None) return;
     tutorialPhase = Phase::JumpSingle;
+    engine::Trace::Line("hud", "tutorial: single jump");
     Active(jumpAnim, true);
     Active(jumpSingle, true);
     listenJump_ = true;
@@ -94,6 +96,7 @@ engine::Routine TutorialRace::JumpTimer(double seconds, bool single) {
     Active(jumpDouble, true);
     Active(jumpAnim, true);
     if (single) {
+        engine::Trace::Line("hud", "tutorial: double jump");
         tutorialPhase = Phase::JumpDouble;
         listenJump_ = true;
     }
@@ -102,6 +105,7 @@ engine::Routine TutorialRace::JumpTimer(double seconds, bool single) {
 void TutorialRace::OnShootMarker() {
     if (!running_ || tutorialPhase == Phase::Shoot) return;
     tutorialPhase = Phase::Shoot;
+    engine::Trace::Line("hud", "tutorial: shoot");
     listenJump_ = false;
     if (timerRunning_) {
         StopRoutine(timer_);
@@ -138,6 +142,7 @@ void TutorialRace::OnRearm(float value) {
 void TutorialRace::Finish() {
     if (finished_) return;
     finished_ = true;
+    engine::Trace::Line("hud", "tutorial: done");
     running_ = false;
     locked_ = false;
     listenShot_ = listenRearm_ = false;
