@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <initializer_list>
 #include <limits>
 
 #include "engine/core/wall_clock.h"
@@ -288,8 +289,15 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
     }
     if (pos != text.size()) return std::nullopt;
     if (y >= 0) return FromCivil(y, mo, d, h, mi, s, now.GetKind());
-    // No year: the latest year that does not put the date after now.
+    // No year: the latest year that does not put the date after now. A date at most two days ahead
+    // (a clock set back, a trip west) is taken as now rather than as nearly a year ago.
     if (mo < 1 || mo > 12 || d < 1 || d > 31) return std::nullopt;
+    for (int year : {now.Year(), now.Year() + 1}) {
+        auto candidate = year <= 9999 ? FromCivil(year, mo, d, h, mi, s, now.GetKind()) : std::nullopt;
+        if (candidate && candidate->Ticks() > now.Ticks() &&
+            candidate->Ticks() - now.Ticks() <= 2 * kTicksPerDay)
+            return now;
+    }
     for (int year = now.Year(); year >= now.Year() - 8 && year >= 1; --year) {
         auto candidate = FromCivil(year, mo, d, h, mi, s, now.GetKind());
         if (candidate && candidate->Ticks() <= now.Ticks()) return candidate;

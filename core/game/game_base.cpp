@@ -1,5 +1,6 @@
 #include "core/game/game_base.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 
 void GameBase::OnEnable() {
@@ -12,8 +13,14 @@ void GameBase::OnDisable() {}
 void GameBase::p_LoadLevel(const std::string& _nextLevel) {
     engine::World& w = world();
     if (!w.HasScene(_nextLevel)) return;
-    SetNextScene(_nextLevel);
     const std::string& preloader = preloaderSceneName();
+    if (!preloader.empty() && _nextLevel == preloader) {
+        // The preloader loads its target after a frame: as its own target it would reload for ever.
+        engine::Log::Warning("The loading scene " + preloader +
+                             " can't be loaded as a level; the request is ignored");
+        return;
+    }
+    SetNextScene(_nextLevel);
     if (!preloader.empty() && w.HasScene(preloader))
         w.LoadScene(preloader);
     else

@@ -24,7 +24,18 @@ void LocalizationManagerDrovik::Awake() {
 
 std::string LocalizationManagerDrovik::GetWord(const std::string& key) const {
     auto it = table_.find(key);
-    return it == table_.end() ? std::string() : it->second;
+    return it == table_.end() ? Fallback(key) : it->second;
+}
+
+std::string LocalizationManagerDrovik::Fallback(const std::string& key) {
+    LabelTable& labels = Labels();
+    if (!labels.englishLoaded) {
+        labels.englishLoaded = true;
+        labels.english = LanguageLibrary::Get().LoadTable(kDefaultLanguage);
+    }
+    auto it = labels.english.find(key);
+    if (it != labels.english.end() && !it->second.empty()) return it->second;
+    return key;
 }
 
 void LocalizationManagerDrovik::Refrash() { Load(LoadLanguageCode()); }
@@ -103,6 +114,6 @@ std::optional<std::string> LocalizationManagerDrovik::LookUp(const std::string& 
         }
     }
     auto it = labels.table.find(key);
-    if (it == labels.table.end()) return std::nullopt;
+    if (it == labels.table.end()) return Fallback(key);
     return it->second;
 }

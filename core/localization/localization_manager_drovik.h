@@ -20,7 +20,7 @@ public:
     // A copy of the current language's table.
     LanguageTable currentlyLanguageDatabase() const { return table_; }
     const std::string& currentlyLanguageCode() const { return code_; }
-    // The text of key, or the empty string.
+    // The text of key; a key the language lacks gives its English text, then the key itself.
     std::string GetWord(const std::string& key) const;
 
     void Refrash();
@@ -51,6 +51,10 @@ private:
     struct LabelTable {
         LanguageTable table;
         bool loaded = false;
+        LanguageTable english;  // what a key missing from the current language falls back to
+        bool englishLoaded = false;
     };
+    // A key's text in English when the current language lacks it, else the key itself: never blank.
+    static std::string Fallback(const std::string& key);
     static LabelTable& Labels();
 };

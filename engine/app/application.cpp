@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "engine/app/input_script.h"
+#include "engine/app/instance_lock.h"
+#include "engine/app/quit_signals.h"
 #include "engine/app/trace.h"
 #include "engine/core/log.h"
 #include "engine/data/preference_store.h"
@@ -47,6 +49,13 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
     dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
+    // Two games on one saved game would overwrite each other's progress.
+    InstanceLock instanceLock;
+    if (!instanceLock.Acquire(dataDir_)) {
+        std::fprintf(stderr, "drovik2: another game is already running with the data folder %s\n",
+                     dataDir_.c_str());
+        return 1;
+    }
     std::string dbPath = (std::filesystem::path(dataDir_) / "prefs.db").string();
     if (auto store = PreferenceStore::Open(dbPath))
         world.InstallService(std::move(store));
@@ -70,7 +79,17 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
     world.sceneLoaded.Add([](const std::string& name, LoadSceneMode) { Trace::Line("scene", name); });
 
     if (setup) setup(world, *platform_);
-    world.LoadScene(options_.scene.empty() ? firstScene : options_.scene);
+    const std::string startScene = options_.scene.empty() ? firstScene : options_.scene;
+    if (!world.HasScene(startScene)) {
+        std::string names;
+        for (const std::string& name : world.SceneNames()) names += (names.empty() ? "" : ", ") + name;
+        std::fprintf(stderr, "drovik2: there is no scene '%s'; the scenes are: %s\n", startScene.c_str(),
+                     names.c_str());
+        return 2;
+    }
+    world.LoadScene(startScene);
+    InstallQuitSignals();
+    int exitCode = 0;
 
     bool screenshotTaken = options_.screenshot.empty();
     bool screenshotEndsRun = !options_.screenshot.empty() && options_.seconds < 0 && options_.frames < 0;
@@ -108,6 +127,7 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
                 default: input.Queue(e);
             }
         }
+        if (QuitSignalReceived()) world.RequestQuit();
         if (world.quitRequested()) break;
         double frameTime = world.clock().realtimeSinceStartup + delta;
         if (script) script->Feed(frameTime, input);
@@ -116,8 +136,13 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
         world.Step(delta);
         if (!screenshotTaken && world.clock().realtimeSinceStartup + 1e-9 >= options_.screenshotAt) {
             screenshotTaken = true;
-            if (platform_->SaveScreenshot(options_.screenshot))
+            if (platform_->SaveScreenshot(options_.screenshot)) {
                 Log::Info("Screenshot written to " + options_.screenshot);
+            } else {
+                Log::Error("The screenshot can't be written to " + options_.screenshot);
+                exitCode = 1;
+                world.RequestQuit();
+            }
             if (screenshotEndsRun) world.RequestQuit();
         }
         platform_->Present();
@@ -137,7 +162,7 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
     // The quit path: everything that saves on quit does so now, then the store is flushed.
     world.NotifyQuit();
     world.Service<PreferenceStore>().Save();
-    return 0;
+    return exitCode;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace engine {
 
@@ -62,14 +63,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
             char* end = nullptr;
             if (!value(v)) return bad("--frames needs a number");
             long long n = std::strtoll(v.c_str(), &end, 10);
-            if (*end || n < 0) return bad("--frames needs a whole number, not '" + v + "'");
+            if (*end || v.empty() || n < 0) return bad("--frames needs a whole number, not '" + v + "'");
+            if (n > kMaxFrames) return bad("--frames can be at most " + std::to_string(kMaxFrames));
             o.frames = n;
         } else if (a == "--seconds" || a == "--at") {
             char* end = nullptr;
             if (!value(v)) return bad(a + " needs a number of seconds");
             double s = std::strtod(v.c_str(), &end);
-            if (*end || !std::isfinite(s) || s < 0)
+            if (*end || v.empty() || !std::isfinite(s) || s < 0)
                 return bad(a + " needs a number of seconds, not '" + v + "'");
+            if (s > kMaxSeconds)
+                return bad(a + " can be at most " + std::to_string(kMaxSeconds) + " seconds");
             (a == "--seconds" ? o.seconds : o.screenshotAt) = s;
         } else if (a == "--seed") {
             char* end = nullptr;
@@ -81,6 +85,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
             if (!value(o.dataDir) || o.dataDir.empty()) return bad("--data-dir needs a folder");
         } else if (a == "--input") {
             if (!value(o.inputFile) || o.inputFile.empty()) return bad("--input needs a file");
+            std::error_code ec;
+            if (std::filesystem::is_directory(o.inputFile, ec))
+                return bad("--input names a folder, not a file: " + o.inputFile);
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return bad("--screenshot needs a file");
         } else if (a == "--scene") {

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// Runs longer than these are refused as mistakes (about 19 days of frames, 11 days of seconds).
+constexpr long long kMaxFrames = 100000000;
+constexpr int kMaxSeconds = 1000000;
+
 struct AppOptions {
     bool headless = false;
     int64_t frames = -1;  // quit after this many frames

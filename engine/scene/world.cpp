@@ -57,6 +57,12 @@ World& World::Current() {
 
 World* World::CurrentOrNull() { return g_current; }
 
+std::vector<std::string> World::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : sceneBuilders_) names.push_back(name);
+    return names;
+}
+
 // ---------------- long-lived game state ----------------
 
 void World::DropServiceAt(std::type_index type) {

@@ -43,6 +43,8 @@ public:
     // ---- scenes ----
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
+    // The names of every registered scene, sorted.
+    std::vector<std::string> SceneNames() const;
     // Takes effect at the start of the next frame. Single replaces every non-persistent object.
     void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     void UnloadScene(const std::string& name);

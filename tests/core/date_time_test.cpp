@@ -54,7 +54,7 @@ TEST(DateTimeTest, GameDateTextsRoundTrip) {
     EXPECT_FALSE(DateTime::ParseExact("2026.13.01", "yyyy.MM.dd").has_value());
 }
 
-TEST(DateTimeTest, DatesWithoutAYearTakeTheLatestYearNotAfterNow) {
+TEST(DateTimeTest, DatesWithoutAYearTakeTheLatestYearNotAfterNowOrNowWhenJustAhead) {
     struct Case {
         const char* text;
         DateTime now;
@@ -63,7 +63,11 @@ TEST(DateTimeTest, DatesWithoutAYearTakeTheLatestYearNotAfterNow) {
     const Case cases[] = {
         {"31.12 23:00:00", At(2027, 1, 1, 0, 30), At(2026, 12, 31, 23)},
         {"01.01 00:10:00", At(2027, 1, 1, 0, 30), At(2027, 1, 1, 0, 10)},
-        {"01.01 00:40:00", At(2027, 1, 1, 0, 30), At(2026, 1, 1, 0, 40)},
+        // Up to two days ahead of now is now (a clock set back), across the new year too.
+        {"01.01 00:40:00", At(2027, 1, 1, 0, 30), At(2027, 1, 1, 0, 30)},
+        {"01.01 01:00:00", At(2026, 12, 31, 23), At(2026, 12, 31, 23)},
+        {"03.01 00:30:00", At(2027, 1, 1, 0, 30), At(2027, 1, 1, 0, 30)},
+        {"03.01 00:40:00", At(2027, 1, 1, 0, 30), At(2026, 1, 3, 0, 40)},
         {"29.02 12:00:00", At(2027, 3, 1), At(2024, 2, 29, 12)},
         {"29.02 12:00:00", At(2028, 2, 29, 13), At(2028, 2, 29, 12)},
         {"32.01 00:00:00", At(2027, 3, 1), std::nullopt},

@@ -97,7 +97,15 @@ TEST_F(LocalizationTest, SwitchingLanguages) {
     m.SaveNextAvailableLanguage(false);
     EXPECT_EQ(m.currentlyLanguageCode(), "uk-UA");
     EXPECT_EQ(engine::Prefs().GetString("currentlyLanguageCode"), "de-DE");
-    EXPECT_EQ(m.GetWord("NO SUCH KEY"), "");
+    EXPECT_EQ(m.GetWord("NO SUCH KEY"), "NO SUCH KEY") << "a key no language has shows itself, never a blank";
+}
+
+TEST_F(LocalizationTest, LabelsOfAKeyNoLanguageHasShowTheKey) {
+    g_culture = "";
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(std::string("de-DE"));
+    EXPECT_EQ(LocalizationManagerDrovik::LookUp("A KEY NOBODY HAS"), "A KEY NOBODY HAS");
+    EXPECT_EQ(LocalizationManagerDrovik::LookUp("LOADING *"),
+              LocalizationManagerDrovik::instance().currentlyLanguageDatabase()["LOADING *"]);
 }
 
 TEST_F(LocalizationTest, EveryLanguageOfTheSettingsHasEveryKeyTranslated) {
