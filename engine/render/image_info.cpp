@@ -1,5 +1,6 @@
 #include "engine/render/image_info.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <pugixml.hpp>
@@ -8,7 +9,7 @@
 namespace engine {
 namespace {
 
-std::optional<Vec2> PngSize(const std::string& head) {
+std::optional<Vec2> PngSize(const std::string& head, uint32_t cap = 1u << 15) {
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (head.size() < 24) return std::nullopt;
     for (int i = 0; i < 8; ++i)
@@ -20,7 +21,7 @@ std::optional<Vec2> PngSize(const std::string& head) {
         return v;
     };
     uint32_t w = be32(16), h = be32(20);
-    if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return std::nullopt;
+    if (w == 0 || h == 0 || w > cap || h > cap) return std::nullopt;
     return Vec2(static_cast<float>(w), static_cast<float>(h));
 }
 
@@ -60,6 +61,18 @@ std::optional<Vec2> ReadImageSize(const std::filesystem::path& file) {
     if (auto png = PngSize(head)) return png;
     if (file.extension() == ".svg") return SvgSize(file);
     return std::nullopt;
+}
+
+bool ImageTooLarge(const std::filesystem::path& file, int maxSide) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::string head(32, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    std::optional<Vec2> size = PngSize(head, UINT32_MAX);
+    if (!size && file.extension() == ".svg") size = SvgSize(file);
+    const float limit = static_cast<float>(maxSide);
+    return size && (size->x > limit || size->y > limit);
 }
 
 }  // namespace engine

@@ -225,6 +225,14 @@ TEST(SpriteLibraryTest, ImageHeadersAreReadAndBadFilesRefused) {
     EXPECT_FALSE(ReadImageSize(write("d.png", "not a png at all, just text")));
     EXPECT_FALSE(ReadImageSize(write("e.svg", "<svg width='10'")));
     EXPECT_FALSE(ReadImageSize(dir / "missing.png"));
+    // Sizes past the limit are seen from the header alone, before anything is decoded.
+    std::string hugePng("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x5d\xc0\0\0\x5d\xc0\x08\x06\0\0\0", 29);
+    EXPECT_TRUE(ImageTooLarge(write("huge.png", hugePng)));
+    EXPECT_TRUE(ImageTooLarge(write("huge.svg", R"(<svg width="24000" height="24000"/>)")));
+    EXPECT_TRUE(ImageTooLarge(write("wide.svg", R"(<svg viewBox="0 0 9000 10"/>)")));
+    EXPECT_FALSE(ImageTooLarge(dir / "a.png"));
+    EXPECT_FALSE(ImageTooLarge(write("edge.svg", R"(<svg width="8192" height="8192"/>)")));
+    EXPECT_FALSE(ImageTooLarge(dir / "d.png")) << "a size that can't be told is left to the decoder";
     fs::remove_all(dir);
 }
 

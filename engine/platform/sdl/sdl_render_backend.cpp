@@ -45,7 +45,13 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, int width, int height
         Log::Error(std::string("Text can't be drawn: ") + TTF_GetError());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // Never more than the renderer can hold in one texture.
+        int most = std::min(info.max_texture_width > 0 ? info.max_texture_width : kMaxImageSide,
+                            info.max_texture_height > 0 ? info.max_texture_height : kMaxImageSide);
+        maxImageSide_ = std::min(kMaxImageSide, most);
+    }
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -76,6 +82,11 @@ TextureId SdlRenderBackend::Add(SDL_Texture* texture, Vec2 logicalSize) {
 TextureId SdlRenderBackend::Texture(const std::string& file) {
     auto it = byFile_.find(file);
     if (it != byFile_.end()) return it->second;
+    if (ImageTooLarge(file, maxImageSide_)) {
+        Log::Warning("Image is larger than " + std::to_string(maxImageSide_) + " pixels a side: " + file +
+                     "; a placeholder is shown");
+        return byFile_[file] = PlaceholderTexture();
+    }
     SDL_Surface* surface = IMG_Load(file.c_str());
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         // The window's own channel order: a software renderer then blends without swizzling.

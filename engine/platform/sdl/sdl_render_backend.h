@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/render/image_info.h"
 #include "engine/render/render_backend.h"
 
 namespace engine {
@@ -88,6 +89,7 @@ private:
     uint64_t variantUse_ = 0;
     std::map<std::tuple<TextureId, uint32_t, int>, int> requests_;
     bool software_ = false;
+    int maxImageSide_ = kMaxImageSide;
     std::vector<SDL_Vertex> scratch_;
     std::vector<SDL_FPoint> points_;
 };
