@@ -96,9 +96,9 @@ public:
     virtual ~ICombatHud() = default;
     // The boss-fight banner.
     virtual void ShowAnimBoss() {}
-    // Flies a boss's coins from a screen point to the counter and credits them as enemy coins.
-    // False when the HUD can't: the caller then credits them itself.
-    virtual bool FlyBossCoins(engine::Vec2 /*screenPoint*/, int /*coins*/) { return false; }
+    // Flies a boss's coins from where it died (a world point) to the counter and credits them as
+    // enemy coins. False when the HUD can't: the caller then credits them itself.
+    virtual bool FlyBossCoins(engine::Vec2 /*worldPoint*/, int /*coins*/) { return false; }
 };
 
 // The race's effect and object pools (Pool, NewPool).

@@ -210,9 +210,7 @@ void EnemyController::Death(bool forceDeath) {
     if (stats.bossesKilled < BossLevel) {
         stats.bossesKilled = static_cast<float>(BossLevel);
         int coins = static_cast<int>(Price * 1.5f);
-        engine::Vec2 screen{};
-        if (engine::Camera* cam = engine::Camera::main()) screen = cam->WorldToScreenPoint(at).xy();
-        if (!CombatLink::Hud().FlyBossCoins(screen, coins))
+        if (!CombatLink::Hud().FlyBossCoins(at.xy(), coins))
             CombatLink::Race().Collect(CollectibleItemType::EnemyCoins, coins);
     }
     Audio::PlayAction(AudioCue::OnBobKillBoss);

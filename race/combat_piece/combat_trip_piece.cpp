@@ -4,6 +4,7 @@
 #include "combat/content/combat_templates.h"
 #include "combat/skills/skills_manager.h"
 #include "engine/object/game_object.h"
+#include "race/combat_piece/combat_hud_adapter.h"
 #include "race/loader/trip_scene.h"
 #include "world/level/level_generator.h"
 
@@ -11,6 +12,7 @@ void RegisterCombatTripPiece(engine::World& world) {
     combat::RegisterCombatTemplates(world);
     TripPiece piece;
     piece.build = [](TripSceneContext& ctx) {
+        ctx.root.AddComponent<CombatHudAdapter>();
         engine::GameObject& holder = ctx.root.CreateChild("Enemies");
         ctx.generator.sceneEnemies = combat::SetUpRaceCombat(holder);
     };
