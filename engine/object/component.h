@@ -43,6 +43,9 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // A copy of a live object (World::Clone) takes over the original's state: each component type
+    // copies what it keeps. Called on the copy before it comes alive, with a component of the same type.
+    virtual void CopyStateFrom(const Component& /*original*/) {}
     virtual void OnApplicationQuit() {}
 
     // Physics contacts, delivered to the components of the collider's object.

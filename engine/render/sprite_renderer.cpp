@@ -72,4 +72,15 @@ void SpriteRenderer::Render(RenderContext& ctx) {
     }
 }
 
+void SpriteRenderer::CopyStateFrom(const Component& original) {
+    const auto& o = static_cast<const SpriteRenderer&>(original);
+    sprite_ = o.sprite_;
+    color = o.color;
+    flipX = o.flipX;
+    drawMode = o.drawMode;
+    size = o.size;
+    sortingOrder = o.sortingOrder;
+    SetSortingLayerName(o.sortingLayerName());
+}
+
 }  // namespace engine

@@ -32,6 +32,7 @@ public:
 
     Rect bounds() const override;
     void Render(RenderContext& context) override;
+    void CopyStateFrom(const Component& original) override;
 
 private:
     const Sprite* sprite_ = nullptr;

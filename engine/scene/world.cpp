@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <typeinfo>
 
 #include "engine/core/log.h"
 
@@ -380,14 +381,50 @@ GameObject* World::Instantiate(const std::string& templateName, Vec3 position, G
     return &activeScene().Add(std::move(tree));
 }
 
+namespace {
+// Copies the live original's pose, flags and component state onto a fresh tree of the same template.
+void CopyState(const GameObject& from, GameObject& to) {
+    to.transform().SetLocalPosition(from.transform().localPosition());
+    to.transform().SetLocalRotation(from.transform().localRotation());
+    to.transform().SetLocalScale(from.transform().localScale());
+    to.SetTag(from.tag());
+    to.SetLayer(from.layer());
+    const auto& a = from.components();
+    const auto& b = to.components();
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (typeid(*a[i]) == typeid(*b[i])) {
+            b[i]->SetEnabled(a[i]->enabled());
+            b[i]->CopyStateFrom(*a[i]);
+        }
+    if (from.childCount() != to.childCount()) return;
+    for (size_t i = 0; i < from.childCount(); ++i) {
+        GameObject* fc = from.GetChild(i);
+        GameObject* tc = to.GetChild(i);
+        if (fc->name() != tc->name()) continue;
+        tc->SetActive(fc->activeSelf());
+        CopyState(*fc, *tc);
+    }
+}
+}  // namespace
+
 GameObject* World::Clone(const GameObject& original, GameObject* parent) {
-    if (original.templateName().empty()) {
+    auto it = templates_.find(original.templateName());
+    if (original.templateName().empty() || it == templates_.end()) {
         Log::Error("Can't clone '" + original.name() + "': it was not made from a template");
         return nullptr;
     }
-    GameObject* copy = Instantiate(original.templateName(), parent);
-    if (copy) copy->SetName(original.name());
-    return copy;
+    std::unique_ptr<GameObject> tree = it->second();
+    if (!tree) return nullptr;
+    tree->SetTemplateName(original.templateName());
+    tree->SetName(original.name());
+    CopyState(original, *tree);
+    if (parent) {
+        tree->transform().SetLocalPosition(
+            parent->transform().InverseTransformPoint(original.transform().position()));
+        return &parent->AddChild(std::move(tree));
+    }
+    tree->transform().SetLocalPosition(original.transform().position());
+    return &activeScene().Add(std::move(tree));
 }
 
 GameObject* World::Find(const std::string& path) const {

@@ -71,7 +71,8 @@ public:
     // Unknown names log once and give nullptr.
     GameObject* Instantiate(const std::string& templateName, GameObject* parent = nullptr);
     GameObject* Instantiate(const std::string& templateName, Vec3 position, GameObject* parent = nullptr);
-    // A copy of a live object made from its template (pool growth).
+    // A copy of a live object made from its template (pool growth): pose, flags and each
+    // component's state (Component::CopyStateFrom) come from the original.
     GameObject* Clone(const GameObject& original, GameObject* parent = nullptr);
 
     // Ends the object (and its children) at the end of this frame.

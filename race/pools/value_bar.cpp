@@ -47,3 +47,11 @@ void ValueBar::LateUpdate() {
     transform().SetPosition(target->transform().position() + Distance);
     transform().SetRotation(0);
 }
+
+void ValueBar::CopyStateFrom(const engine::Component& original) {
+    const auto& o = static_cast<const ValueBar&>(original);
+    MovePoint = o.MovePoint;
+    Distance = o.Distance;
+    value_ = o.value_;
+    color_ = o.color_;
+}

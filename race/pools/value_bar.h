@@ -24,6 +24,7 @@ public:
     void _Color(engine::Color c);
 
     void Awake() override;
+    void CopyStateFrom(const engine::Component& original) override;
     void OnEnable() override;
     void LateUpdate() override;
 

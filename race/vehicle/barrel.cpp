@@ -43,3 +43,13 @@ void Barrel::Step(float dt) {
 }
 
 void Barrel::Update() { Step(engine::Time::DeltaTime()); }
+
+void Barrel::CopyStateFrom(const engine::Component& original) {
+    const auto& o = static_cast<const Barrel&>(original);
+    MaxValue = o.MaxValue;
+    UsageValue = o.UsageValue;
+    Restore = o.Restore;
+    RestoreTime = o.RestoreTime;
+    _value = o._value;
+    isUse = o.isUse;
+}

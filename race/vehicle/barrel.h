@@ -29,6 +29,7 @@ public:
     // One frame of drain or refill over dt seconds of game time (what Update does).
     void Step(float dt);
     void Update() override;
+    void CopyStateFrom(const engine::Component& original) override;
 
 private:
     float Clamp(float v) const;

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "race/pools/new_pool.h"
+#include "race/vehicle/barrel.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -221,4 +222,38 @@ TEST_F(PoolFixture, SkillActorPoolTakesFromTheTopAndMakesExtrasOutsideTheStack) 
     EXPECT_NE(&NewPool::instance(), nullptr);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(PoolFixture, GrowthCopiesTheFirstCopyAsItIsNowNotTheTemplate) {
+    world.RegisterTemplate("Gauge", [] {
+        auto o = GameObject::Make("Gauge");
+        o->AddComponent<Barrel>();
+        o->CreateChild("Look").AddComponent<engine::SpriteRenderer>();
+        return o;
+    });
+    PoolBase& pool = world.CreateObject("P").AddComponent<PoolBase>();
+    pool.CreatePool(&pool.gameObject());
+    pool.Add("Gauge", 1);
+    GameObject* first = pool.spawnAtPoint("Gauge", Vec3(1, 2, 0));
+    ASSERT_NE(first, nullptr);
+    Barrel* b = first->GetComponent<Barrel>();
+    b->MaxValue = 7;
+    b->Value(3);
+    b->Restore = true;
+    GameObject* look = first->GetChild(0);
+    look->GetComponent<engine::SpriteRenderer>()->SetColor(engine::Color{1, 0, 0, 1});
+    look->transform().SetLocalScale({2, 2, 1});
+
+    GameObject* grown = pool.spawnAtPoint("Gauge", Vec3(5, 2, 0));
+    ASSERT_NE(grown, nullptr);
+    ASSERT_NE(grown, first);
+    const Barrel* g = grown->GetComponent<Barrel>();
+    EXPECT_FLOAT_EQ(g->MaxValue, 7);
+    EXPECT_FLOAT_EQ(g->Value(), 3);
+    EXPECT_TRUE(g->Restore);
+    EXPECT_FLOAT_EQ(grown->GetChild(0)->GetComponent<engine::SpriteRenderer>()->GetColor().g, 0);
+    EXPECT_FLOAT_EQ(grown->GetChild(0)->transform().localScale().x, 2);
+    EXPECT_FLOAT_EQ(grown->transform().position().x, 5) << "placed where it was asked for";
+}
 }  // namespace
