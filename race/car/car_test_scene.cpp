@@ -100,6 +100,7 @@ public:
         }
         if (!started_) return;
         car->Fire();
+        Report(t, *car, *bob);
         const float phase = std::fmod(t, 3.0f);
         if (phase < 0.02f) car->Jump(true);
         if (std::fabs(phase - 0.45f) < 0.02f) car->Jump(true);
@@ -119,7 +120,22 @@ public:
     }
 
 private:
+    // One line a second and one per change of state, for the scenario test that plays this run.
+    void Report(float t, CarController& car, PlayerController& bob) {
+        const int second = static_cast<int>(t);
+        const bool in = bob.IsInCar;
+        if (second == lastSecond_ && in == lastIn_) return;
+        lastSecond_ = second;
+        lastIn_ = in;
+        const engine::Vec3 c = car.transform().position(), b = bob.transform().position();
+        engine::Log::Info("CarTest: t=" + std::to_string(t) + " car=" + std::to_string(c.x) + "," +
+                          std::to_string(c.y) + " bob=" + std::to_string(b.x) + "," + std::to_string(b.y) +
+                          " inCar=" + std::to_string(in) + " alive=" + std::to_string(!bob.isDie) +
+                          " carOn=" + std::to_string(car.Enabled()));
+    }
     bool started_ = false, destroyed_ = false, revived_ = false;
+    int lastSecond_ = -1;
+    bool lastIn_ = true;
 };
 
 void BuildCarTest(engine::Scene& scene, int car) {

@@ -1,8 +1,11 @@
 #include "race/car/player_car_piece.h"
 
+#include <algorithm>
+
 #include "core/progress/progress.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
+#include "engine/physics/layer_table.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -13,6 +16,7 @@
 #include "race/player/player_controller.h"
 #include "race/pools/effect_templates.h"
 #include "race/pools/pool.h"
+#include "race/vehicle/vehicle_frame.h"
 
 namespace player_car {
 
@@ -23,6 +27,18 @@ void RegisterTemplates(engine::World& world) {
 
 void ApplyRaceGravity(engine::World& world) {
     if (auto* physics = world.GetSystem<engine::PhysicsWorld>()) physics->SetGravity({0, kRaceGravity});
+}
+
+float OnTheGround(int carIndex, engine::Vec3 position) {
+    auto* physics = engine::World::Current().GetSystem<engine::PhysicsWorld>();
+    if (!physics) return position.y;
+    // The wheels' lowest point under the body's origin, and a little air to settle in.
+    const VehicleFrame f = VehicleFrame::Load("race/CarFrame_" + std::to_string(carIndex));
+    const float below = f.axleDrop + f.wheelRadius + 0.5f;
+    const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
+    engine::RaycastHit2D hit = physics->Raycast({position.x, position.y + 60}, {0, -1}, 260, ground);
+    if (!hit) return position.y;
+    return std::max(position.y, hit.point.y + below);
 }
 
 PlayerCarSpawn Spawn(engine::Scene& scene, int carIndex, engine::Vec3 position, engine::Camera* camera) {
@@ -37,6 +53,7 @@ PlayerCarSpawn Spawn(engine::Scene& scene, int carIndex, engine::Vec3 position, 
     Pool::instance();
     Pool::Init();
     PlayerCarSpawn out;
+    position.y = OnTheGround(carIndex, position);
     engine::GameObject* car = world.Instantiate("Car_" + std::to_string(carIndex), position);
     if (!car) return out;
     out.car = car;

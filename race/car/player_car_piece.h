@@ -28,8 +28,11 @@ void ApplyRaceGravity(engine::World& world);
 void RegisterTemplates(engine::World& world);
 // Makes the car of that index (an unknown index falls back to 0 with one log line) at the position,
 // calls CarController::Init, and starts the camera's follower on Bob when a camera is given.
-// Also sets the race gravity and fills the effects pool when nobody did yet. The car and Bob stay
-// switched off until SwitchOn (the race start).
+// The height a car of that index is placed at: its wheels just above the ground found up to 60 above
+// or 200 below the position (the position itself when there is none, or when it is higher).
+float OnTheGround(int carIndex, engine::Vec3 position);
+// Places the car on the ground there (OnTheGround). Also sets the race gravity and fills the effects pool
+// when nobody did yet. The car and Bob stay switched off until SwitchOn (the race start).
 PlayerCarSpawn Spawn(engine::Scene& scene, int carIndex, engine::Vec3 position, engine::Camera* camera);
 void SwitchOn(const PlayerCarSpawn& spawn);
 }  // namespace player_car

@@ -17,6 +17,7 @@
 #include "race/player/player_controller.h"
 #include "race/vehicle/car2d_health_module_base.h"
 #include "race/vehicle/car2d_weapon_module_base.h"
+#include "race/vehicle/vehicle_frame.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -420,5 +421,17 @@ TEST_F(PlayerCarFixture, DrivesItselfForwardLevelAtItsTopSpeed) {
     EXPECT_GT(car().transform().position().x - x0, 80) << "four seconds at about 30 units a second";
     EXPECT_LT(worstTilt, 15) << "the hull never rubs on its wheels";
     EXPECT_NEAR(car().RigidBody()->velocity().x, 30, 4);
+}
+}  // namespace
+
+namespace {
+TEST_F(PlayerCarFixture, ACarAskedForInsideTheGroundIsPutOnIt) {
+    world.Step(1.0 / 60.0);
+    const VehicleFrame f = VehicleFrame::Load("race/CarFrame_0");
+    const float onGround = f.axleDrop + f.wheelRadius + 0.5f;
+    const std::pair<float, float> cases[] = {{0, onGround}, {-30, onGround}, {20, 20}};
+    for (auto [asked, placed] : cases)
+        EXPECT_NEAR(player_car::OnTheGround(0, {5, asked, 0}), placed, 1e-3) << asked;
+    EXPECT_NEAR(player_car::OnTheGround(0, {5000, -7, 0}), -7, 1e-3) << "no ground there: as asked";
 }
 }  // namespace
