@@ -1,5 +1,6 @@
 #include "core/progress/progress.h"
 
+#include "core/progress/progress_ranges.h"
 #include "engine/core/log.h"
 #include "engine/data/preference_store.h"
 #include "engine/scene/world.h"
@@ -34,6 +35,11 @@ Progress::CarUpgrades& Progress::GetCar(int i) {
         i = i < 0 ? 0 : static_cast<int>(all.size()) - 1;
     }
     return all[static_cast<size_t>(i)];
+}
+
+void Progress::BringLoadedIntoRange() {
+    progress_ranges::Report("game record", progress_ranges::BringIntoRange(p_game, kCarCount));
+    progress_ranges::Report("player record", progress_ranges::BringIntoRange(p_player));
 }
 
 void Progress::SetStartingCatalogue(StartingCatalogueSource source) { CatalogueSource() = std::move(source); }

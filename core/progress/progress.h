@@ -73,6 +73,7 @@ public:
 
     // Grants the starting items once (while game.settingsApplied is false). Only names missing
     // from the lists are added, so a partly loaded profile gets no duplicate entries.
+    void BringLoadedIntoRange() override;
     void SetupStartingProgressData() override;
     // Deletes every preference entry, commits, and gives every record its defaults.
     void Reset();

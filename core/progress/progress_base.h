@@ -52,6 +52,8 @@ public:
     }
 
     virtual void SetupStartingProgressData() {}
+    // After loading: values the game can't use are brought into range (T's own rules).
+    virtual void BringLoadedIntoRange() {}
 
     // Every stored field back to its default; arrays keep their length.
     void ClearAllFields() {
@@ -66,6 +68,7 @@ protected:
     // Called once by T's constructor that takes the World.
     void Load() {
         LoadAllFields();
+        static_cast<T*>(this)->BringLoadedIntoRange();
         static_cast<T*>(this)->SetupStartingProgressData();
         EnsureSaver();
     }
