@@ -2,6 +2,7 @@
 // take any text without crashing, and what it reads must survive a round trip: read, write, read
 // again and write again gives the same text.
 #include <string>
+#include <vector>
 
 #include "core/config/cars_values.h"
 #include "core/config/config_settings.h"
@@ -14,6 +15,9 @@
 #include "fuzz/fuzz_support.h"
 #include "world/level/endless_ais.h"
 #include "world/level/scraps_dynamic_settings.h"
+
+// The cars are stored as one array of records.
+using CarUpgradesArray = std::vector<ProgressRecords::CarUpgrades>;
 
 #ifndef FUZZ_RECORD
 #error "FUZZ_RECORD names the record type"
