@@ -47,7 +47,7 @@ const nlohmann::json* Entry(const char* section, const char* key) {
 
 float Number(const char* section, const char* key, float fallback) {
     const auto* e = Entry(section, key);
-    return e && e->is_number() ? e->get<float>() : fallback;
+    return e ? engine::JsonAs<float>(*e).value_or(fallback) : fallback;
 }
 
 std::string Word(const char* section, const char* key, const std::string& fallback) {

@@ -21,6 +21,7 @@
 #include "combat/skills/skills_manager.h"
 #include "core/audio/audio_cue.h"
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
@@ -43,7 +44,7 @@ namespace {
 const json& Tuning() {
     static const json data = [] {
         auto text = engine::Resources::LoadText("combat/Combat.json");
-        json d = text ? json::parse(*text, nullptr, false) : json::object();
+        json d = text ? engine::ParseJsonOrDiscarded(*text) : json::object();
         if (d.is_discarded() || !d.is_object()) {
             engine::Log::Error("combat/Combat.json is unreadable; combat uses built-in values");
             d = json::object();
@@ -55,7 +56,7 @@ const json& Tuning() {
 
 float F(const json& j, const char* key, float fallback) {
     auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+    return it != j.end() ? engine::JsonAs<float>(*it).value_or(fallback) : fallback;
 }
 std::string Str(const json& j, const char* key, const std::string& fallback = "") {
     auto it = j.find(key);
@@ -64,7 +65,7 @@ std::string Str(const json& j, const char* key, const std::string& fallback = ""
 Vec2 V2(const json& j, const char* key, Vec2 fallback = {}) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_array() || it->size() < 2) return fallback;
-    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    return {engine::JsonAt(*it, 0, fallback.x), engine::JsonAt(*it, 1, fallback.y)};
 }
 bool B(const json& j, const char* key, bool fallback) {
     auto it = j.find(key);

@@ -7,6 +7,7 @@
 #include "engine/anim/animation_player.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
@@ -24,13 +25,13 @@ RateUsLinks RateUsLinks::Load() {
     RateUsLinks links;
     auto text = Resources::TryLoadText("menus/RateUsLinks");
     if (!text) return links;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    auto doc = engine::ParseJsonOrDiscarded(*text);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Warning("RateUsLinks: not a link record; the default store link is used");
         return links;
     }
-    links.url_android = doc.value("url_android", links.url_android);
-    links.url_ios = doc.value("url_ios", links.url_ios);
+    links.url_android = engine::JsonGet(doc, "url_android", links.url_android);
+    links.url_ios = engine::JsonGet(doc, "url_ios", links.url_ios);
     return links;
 }
 
