@@ -133,7 +133,7 @@ void BuildBars(GameObject& screen, HiddenView& view, HiddenInGameTimer& timer) {
         icon.preserveAspect = true;
         slot.icon = &icon;
         slot.iconsPanel = &icons.gameObject();
-        slot.nameText = &ui::Label(slotObject, "Name", "SOCK", {60, 20}, {160, 80}, 30, ui::kInk);
+        slot.nameText = &ui::Label(slotObject, "Name", "SOCK", {62, 20}, {172, 84}, 30, ui::kInk);
         auto& notFound = MakeImage(slotObject, "NotFound", {.position = {60, -36}, .size = {48, 48}},
                                    {.sprite = "hidden/question", .sliced = false});
         slot.notFoundObject = &notFound.gameObject();
