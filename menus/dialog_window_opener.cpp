@@ -10,9 +10,8 @@ void DialogWindowOpener::Open(engine::Component& host, DialogWindowModel::Dialog
         Show(type, isConnected);
         return;
     }
-    if (loading_) return;
-    loading_ = true;
-    host.StartRoutine(LoadAndShow(host.world(), type, isConnected, std::move(closeCallback)));
+    if (load_.busy()) return;
+    load_.Start(host, LoadAndShow(host.world(), type, isConnected, std::move(closeCallback)));
 }
 
 engine::Routine DialogWindowOpener::LoadAndShow(engine::World& world, DialogWindowModel::DialogType type,
@@ -23,7 +22,7 @@ engine::Routine DialogWindowOpener::LoadAndShow(engine::World& world, DialogWind
         world.LoadScene(DialogWindowModel::kScene, engine::LoadSceneMode::Additive);
         co_await engine::WaitFrame();
     }
-    loading_ = false;
+    load_.Done();
     DialogWindowView* view = world.FindObjectOfType<DialogWindowView>(true);
     if (!view) {
         engine::Log::Error("The dialog window's view is not in its scene");

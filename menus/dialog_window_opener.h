@@ -7,6 +7,7 @@
 
 #include "engine/object/component.h"
 #include "menus/dialog_window_model.h"
+#include "menus/menu_window_kit.h"
 
 class DialogWindowOpener {
 public:
@@ -20,5 +21,5 @@ private:
                                 std::optional<bool> isConnected, std::function<void()> closeCallback);
     void Show(DialogWindowModel::DialogType type, std::optional<bool> isConnected);
     std::unique_ptr<DialogWindowModel> model_;
-    bool loading_ = false;
+    menu_kit::WindowLoad load_;
 };

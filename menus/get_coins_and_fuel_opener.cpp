@@ -12,15 +12,14 @@ void GetCoinsAndFuelOpener::Open(engine::Component& host, bool currencyPage,
         Show(currencyPage);
         return;
     }
-    if (loading_) return;  // a second tap while the scene comes in must not load it twice
-    loading_ = true;
-    host.StartRoutine(LoadAndShow(host.world(), currencyPage));
+    if (load_.busy()) return;  // a second tap while the scene comes in must not load it twice
+    load_.Start(host, LoadAndShow(host.world(), currencyPage));
 }
 
 engine::Routine GetCoinsAndFuelOpener::LoadAndShow(engine::World& world, bool currencyPage) {
     world.LoadScene(GetCoinsAndFuelModel::kScene, engine::LoadSceneMode::Additive);
     co_await engine::WaitFrame();
-    loading_ = false;
+    load_.Done();
     GetCoinsAndFuelView* view = world.FindObjectOfType<GetCoinsAndFuelView>(true);
     if (!view) {
         engine::Log::Error("The coins-and-fuel window's view is not in its scene");

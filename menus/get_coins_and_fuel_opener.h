@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/object/component.h"
 #include "menus/get_coins_and_fuel_model.h"
+#include "menus/menu_window_kit.h"
 
 class GetCoinsAndFuelOpener {
 public:
@@ -16,7 +17,7 @@ public:
     void Open(engine::Component& host, bool currencyPage, std::function<void()> afterClose = {});
     void Close();
     GetCoinsAndFuelModel* model() const { return model_.get(); }
-    bool isLoading() const { return loading_; }
+    bool isLoading() const { return load_.busy(); }
 
 private:
     engine::Routine LoadAndShow(engine::World& world, bool currencyPage);
@@ -26,5 +27,5 @@ private:
     // The closed controller lives on until the next opening: its close step is still running.
     std::unique_ptr<GetCoinsAndFuelModel> retired_;
     std::function<void()> afterClose_;
-    bool loading_ = false;
+    menu_kit::WindowLoad load_;
 };

@@ -87,6 +87,7 @@ void mailBoxView::OnEnable() {
 void mailBoxView::OnDisable() { mailBoxModel::OnDisable(); }
 
 void mailBoxView::ShowShade() {
+    closer_.Cancel();  // shown again during its hide: the old close must not run later
     SetActive(shade, true);
     if (auto* a = _animationShadow.Get()) a->Play("shade_show");
     if (auto* a = _animationPanel.Get()) a->Play("pane_show");
@@ -104,6 +105,7 @@ void mailBoxView::ShowEndFuel() {
 }
 
 void mailBoxView::HideWith(GameObject* panel, bool raiseClosed) {
+    if (closer_.pending()) return;  // the close already runs: a second back key or tap adds nothing
     if (auto* a = _animationShadow.Get()) a->Play("shade_hide");
     Handle<GameObject> target = panel;
     auto done = [this, target, raiseClosed] {
@@ -116,10 +118,7 @@ void mailBoxView::HideWith(GameObject* panel, bool raiseClosed) {
         if (raiseClosed) closeMailPanel.Raise(true);
         SetActive(shade, false);
     };
-    if (auto* a = _animationPanel.Get())
-        menu_kit::PlayThen(*a, "pane_hide", done);
-    else
-        done();
+    closer_.Close(_animationPanel.Get(), "pane_hide", done);
 }
 
 void mailBoxView::CloseEndFuel() { HideWith(endFuelWindow.Get(), false); }

@@ -10,6 +10,7 @@
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "menus/get_coins_and_fuel_opener.h"
+#include "menus/menu_window_kit.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -99,4 +100,5 @@ private:
     void HideWith(engine::GameObject* panel, bool raiseClosed);
     void RefreshSelectButtons();
     Game::gameState state_ = Game::gameState::None;
+    menu_kit::CloseOnce closer_;
 };

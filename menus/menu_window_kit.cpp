@@ -95,6 +95,42 @@ AnimationPlayer& WindowAnimation(GameObject& object) {
     return p;
 }
 
+bool CloseOnce::Close(AnimationPlayer* player, const std::string& clip, std::function<void()> done) {
+    if (pending_) return false;
+    if (!player || !player->HasClip(clip)) {
+        if (done) done();
+        return true;
+    }
+    pending_ = true;
+    player_ = player;
+    player->Play(clip);
+    token_ = player->finished.Add([this, clip, done](const std::string& name) {
+        if (name != clip || !pending_) return;
+        pending_ = false;
+        if (player_) player_->finished.Remove(token_);
+        if (done) done();
+    });
+    return true;
+}
+
+void CloseOnce::Cancel() {
+    if (!pending_) return;
+    pending_ = false;
+    if (player_) player_->finished.Remove(token_);
+}
+
+bool WindowLoad::busy() const {
+    Component* host = host_.Get();
+    return host && host->IsRunning(routine_);
+}
+
+void WindowLoad::Start(Component& host, Routine routine) {
+    host_ = &host;
+    routine_ = host.StartRoutine(std::move(routine));
+}
+
+void WindowLoad::Done() { host_.Reset(); }
+
 void PlayThen(AnimationPlayer& player, const std::string& clip, std::function<void()> then) {
     if (!player.HasClip(clip)) {
         if (then) then();

@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/object/component.h"
 #include "engine/ui/ui_types.h"
 #include "nlohmann/json_fwd.hpp"
 
@@ -56,6 +58,34 @@ engine::Button& KitButton(engine::GameObject& parent, const std::string& name, e
 engine::Button& CloseButton(engine::GameObject& panel, engine::Vec2 panelSize);
 engine::Image& Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                        engine::Vec2 position, engine::Vec2 size);
+
+// A window's close that runs once: a second close during the hide animation does nothing, and
+// showing the window again drops the close that was waiting for the animation.
+class CloseOnce {
+public:
+    // Plays the clip (when there is one) and runs done at its end; false while a close is pending.
+    bool Close(engine::AnimationPlayer* player, const std::string& clip, std::function<void()> done);
+    void Cancel();
+    bool pending() const { return pending_; }
+
+private:
+    engine::AnimationPlayer* player_ = nullptr;
+    unsigned long long token_ = 0;
+    bool pending_ = false;
+};
+
+// An opener's mark that the window's scene is being loaded, tied to the routine that loads it: a
+// host that goes away during the wait (its routine ends with it) leaves no mark behind.
+class WindowLoad {
+public:
+    bool busy() const;
+    void Start(engine::Component& host, engine::Routine routine);
+    void Done();
+
+private:
+    engine::Handle<engine::Component> host_;
+    engine::RoutineHandle routine_{};
+};
 
 // The text of a key in the current language (the key itself when the table lacks it).
 std::string Tr(const std::string& key);

@@ -9,9 +9,8 @@ void SettingsWindowOpener::Open(engine::Component& host, std::function<void()> c
         v->OpenRoot(std::move(closeCallback));
         return;
     }
-    if (loading_) return;
-    loading_ = true;
-    host.StartRoutine(LoadAndOpen(host.world(), std::move(closeCallback)));
+    if (load_.busy()) return;
+    load_.Start(host, LoadAndOpen(host.world(), std::move(closeCallback)));
 }
 
 engine::Routine SettingsWindowOpener::LoadAndOpen(engine::World& world, std::function<void()> closeCallback) {
@@ -19,7 +18,7 @@ engine::Routine SettingsWindowOpener::LoadAndOpen(engine::World& world, std::fun
         world.LoadScene(kScene, engine::LoadSceneMode::Additive);
         co_await engine::WaitFrame();
     }
-    loading_ = false;
+    load_.Done();
     view_ = world.FindObjectOfType<SettingsWindowView>(true);
     if (SettingsWindowView* v = view_.Get())
         v->OpenRoot(std::move(closeCallback));

@@ -5,6 +5,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/object/component.h"
+#include "menus/menu_window_kit.h"
 
 class SettingsWindowView;
 
@@ -17,5 +18,5 @@ public:
 private:
     engine::Routine LoadAndOpen(engine::World& world, std::function<void()> closeCallback);
     engine::Handle<SettingsWindowView> view_;
-    bool loading_ = false;
+    menu_kit::WindowLoad load_;
 };

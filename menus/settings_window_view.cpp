@@ -40,6 +40,7 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 }  // namespace
 
 void SettingsWindowView::OpenRoot(std::function<void()> closeCallback) {
+    closer_.Cancel();  // opened again during its hide: the old close must not run later
     _closeCallback = std::move(closeCallback);
     Game::OnStateChange(Game::gameState::Settings);
     SetActive(settings, true);
@@ -48,12 +49,12 @@ void SettingsWindowView::OpenRoot(std::function<void()> closeCallback) {
 }
 
 void SettingsWindowView::Close() {
+    if (closer_.pending()) return;  // the close already runs: a second back key or tap adds nothing
     if (auto* a = _animationShadow.Get()) a->Play("shade_hide");
-    if (auto* a = _animationPanel.Get())
-        menu_kit::PlayThen(*a, "pane_hide", [this] {
-            Game::OnStateChange(Game::gameState::Map);
-            SetActive(settings, false);
-        });
+    closer_.Close(_animationPanel.Get(), "pane_hide", [this] {
+        Game::OnStateChange(Game::gameState::Map);
+        SetActive(settings, false);
+    });
     if (_closeCallback) _closeCallback();
 }
 

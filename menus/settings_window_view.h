@@ -10,6 +10,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/object/component.h"
+#include "menus/menu_window_kit.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -59,6 +60,7 @@ public:
     engine::Handle<engine::Text> _txtVersion;
     engine::Handle<engine::AnimationPlayer> _animationShadow, _animationPanel;
     std::function<void()> _closeCallback;
+    menu_kit::CloseOnce closer_;
     int countCheat = 0;
     window curruntWindow = window::settings;
 

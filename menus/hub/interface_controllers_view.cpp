@@ -7,6 +7,7 @@
 #include "core/progress/progress.h"
 #include "core/shop/shop_manager.h"
 #include "engine/anim/animation_player.h"
+#include "engine/app/trace.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -208,6 +209,7 @@ void InterfaceControllersView::OnSwipeStarted(int index) {
 }
 
 void InterfaceControllersView::OnSwipeEnded(int index) {
+    if (index != prevScene && index >= 0 && index < kLocations) Trace::Line("page", kLocationNames[index]);
     SetActive(btn_FB, false);
     auto& tut = Progress::tutorial();
     auto bob = [this](const char* where) {

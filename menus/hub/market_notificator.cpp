@@ -8,6 +8,7 @@
 #include "engine/data/resources.h"
 #include "engine/object/game_object.h"
 #include "menus/interface_controllers_view.h"
+#include "menus/playroom/mini_game_link.h"
 
 using Type = MarketNotificator::MarketNotificationButtonTypes;
 using Loc = InterfaceControllersView::Location;
@@ -184,6 +185,10 @@ void MarketNotificator::CheckUpgrades(bool onlyRemove) {
         Set(_upgradesNotificator, false);
         Set(_garageNotificator, false);
     }
+}
+
+bool MarketNotificator::DefaultCanPlayMiniGame() {
+    return MiniGameLink::CooldownOf(true).canPlay || MiniGameLink::CooldownOf(false).canPlay;
 }
 
 void MarketNotificator::CheckPlayroom() {

@@ -44,9 +44,10 @@ public:
     static inline engine::Event<> OnRefreshPlayroomNotificationNeededAct;
     static inline engine::Event<bool> OnRefreshSuitsNeeded, OnRefreshGunsNeeded, OnRefreshCarsNeeded,
         OnRefreshUpgradesNeeded;
-    // Whether a mini-game can be played now (the grid or hidden-object cooldown is over); the
-    // mini-games answer it, the playroom badge asks.
-    static inline std::function<bool()> CanPlayMiniGame = [] { return false; };
+    // Whether a mini-game can be played now (the grid or hidden-object cooldown is over), as the
+    // mini-games tell the playroom; tests may answer it themselves.
+    static bool DefaultCanPlayMiniGame();
+    static inline std::function<bool()> CanPlayMiniGame = DefaultCanPlayMiniGame;
 
     engine::Handle<engine::GameObject> _mapNotificator, _garageNotificator, _officeNotificator,
         _playroomNotificator, _suitsNotificator, _gunsNotificator, _carsNotificator, _upgradesNotificator;
