@@ -159,13 +159,13 @@ void BuildCards(GameObject& dock, MapView& view) {
                                 Color{0.35f, 0.38f, 0.45f, 1}, TextAnchor::MiddleLeft);
         c.txtLe.emplace_back(&level);
         c._buttonChoose =
-            &mk::KitButton(o, "Choose", {116, 0}, {116, 66}, "ui/button_green", "CHOOSE", "", 26);
-        c._activeObject = &mk::Picture(o, "Active", "map/active_tick", {116, 0}, {70, 70}).gameObject();
-        c._buttonLocked = &mk::Picture(o, "Locked", "map/lock", {116, 0}, {56, 56}).gameObject();
+            &mk::KitButton(o, "Choose", {100, 0}, {104, 64}, "ui/button_green", "CHOOSE", "", 22);
+        c._activeObject = &mk::Picture(o, "Active", "map/active_tick", {104, 0}, {70, 70}).gameObject();
+        c._buttonLocked = &mk::Picture(o, "Locked", "map/lock", {104, 0}, {56, 56}).gameObject();
         c._buttonComingSoon =
-            &mk::Label(o, "Soon", "OPENING SOON", {116, 0}, {116, 60}, 22, true, kInk).gameObject();
+            &mk::Label(o, "Soon", "OPENING SOON", {100, 0}, {104, 60}, 20, true, kInk).gameObject();
         c._buttonDescription =
-            &mk::KitButton(o, "Info", {178, 0}, {54, 54}, "ui/button_blue", "", "map/icon_info");
+            &mk::KitButton(o, "Info", {180, 0}, {52, 52}, "ui/button_blue", "", "map/icon_info");
         // The description opens beside the card, over the map.
         Image& d = mk::Panel(o, "Description", {-470, 0}, {520, 250});
         for (int l = 0; l < kLevels; ++l) {
@@ -330,5 +330,12 @@ HubPageHooks BuildMapPage(HubPageContext& page) {
     BuildVideos(page.leftDock, videos);
     BuildMissions(front, page.leftDock, page);
     BuildFollowUs(front, page.leftDock);
+    // The missions and follow-us panels open over the page's side panels.
+    if (GameObject* pageObject = front.parent())
+        for (const char* overlay : {"Missions", "FollowUs"})
+            if (GameObject* o = front.Find(overlay)) {
+                o->SetParent(pageObject, false);
+                o->SetAsLastSibling();
+            }
     return {.closeDescriptions = [] { MapView::OnSomethingClicked(); }};
 }

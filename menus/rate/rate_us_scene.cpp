@@ -43,8 +43,11 @@ void BuildRateUs(Scene& scene) {
     Image& panel = mk::Panel(rateRoot, "Panel", {0, 0}, {1100, 760});
     GameObject& p = panel.gameObject();
     w._animationPanel = &mk::WindowAnimation(p);
-    w.fluffyRate = &mk::Picture(p, "Fluffy", "minigames/mascot", {0, 250}, {300, 260}).gameObject();
-    w.fluffyRestore = &mk::Picture(p, "FluffyRestore", "minigames/mascot", {0, 250}, {300, 260}).gameObject();
+    Image& fluffy = mk::Picture(p, "Fluffy", "minigames/mascot", {0, 240}, {280, 280});
+    for (float x : {-42.0f, 42.0f})
+        mk::Picture(fluffy.gameObject(), "Pupil", "minigames/mascot_pupil", {x, 36}, {31, 31});
+    w.fluffyRate = &fluffy.gameObject();
+    w.fluffyRestore = &mk::Picture(p, "FluffyRestore", "minigames/mascot", {0, 240}, {280, 280}).gameObject();
     mk::Label(p, "Title", "DO YOU LIKE DROVIK 2?", {0, 70}, {980, 80}, 54, true, kInk);
     mk::Label(p, "Text", "TAP THE STARS TO RATE US", {0, 6}, {980, 56}, 36, false, kInk);
     RectTransform& area = UiBuild::MakeRect(p, "Stars", {.position = {0, -100}, .size = {800, 150}});

@@ -24,6 +24,7 @@ struct BadgeTest : GameFixture {
                      {.name = "Anihilator", .price = 800},
                      {.name = "Bike", .price = 100, .isPremium = true}};
         InterfaceControllersView::currentLocation = Loc::Map;
+        MarketNotificator::CanPlayMiniGame = [] { return false; };
         world->RegisterScene("B", [this](engine::Scene& s) {
             engine::GameObject& o = s.CreateObject("Badges");
             n = &o.AddComponent<MarketNotificator>();
