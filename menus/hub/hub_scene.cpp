@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -82,6 +83,8 @@ void BuildPages(GameObject& canvas, InterfaceControllersView& hub, InterfacesScr
             UiBuild::MakeRect(content.gameObject(), std::string("Page") + kLocationKeys[i],
                               {.position = {x, 0}, .size = {hl::kPageWidth, hl::kPageHeight}});
         scroll.scrollPages.emplace_back(&page);
+        // A side panel rolled out of its page does not show on the neighbouring one.
+        page.gameObject().AddComponent<RectMask>();
         GameObject& front = UiBuild::MakeRect(page.gameObject(), "Front", StretchRect()).gameObject();
         GameObject& leftDock = UiBuild::MakeRect(page.gameObject(), "LeftDock", StretchRect()).gameObject();
         GameObject& rightDock = UiBuild::MakeRect(page.gameObject(), "RightDock", StretchRect()).gameObject();

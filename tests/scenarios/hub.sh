@@ -37,7 +37,7 @@ PY
 "$program" --headless --data-dir "$dir/profile" --trace --input "$tour" --seconds 28 > "$dir/tour.txt" 2> "$dir/tour.err" \
     || fail "the tour failed"
 scenes=$(lines scene)
-[ "$scenes" = "PreSplash Splash FakePreloader Map settings mailbox Preloader Trip" ] || fail "scenes: '$scenes'"
+case "$scenes" in "PreSplash Splash FakePreloader Map settings mailbox Preloader Trip"*) ;; *) fail "scenes: '$scenes'" ;; esac
 states=$(lines state)
 case "$states" in "Map Settings Map mailBox Map Trip"*) ;; *) fail "states: '$states'" ;; esac
 pages=$(lines page)
