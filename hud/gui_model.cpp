@@ -121,6 +121,7 @@ void GUIModel::SetBoosterMenu(bool show) {
     auto* v = view();
     if (!v) return;
     if (show) {
+        started_ = false;  // the menu's start button starts the race again
         if (Progress::game().activeLevel == "Level1")
             v->HideTeleport();
         else
@@ -139,7 +140,8 @@ void GUIModel::SetCurrencyValue(int value) {
 }
 
 void GUIModel::SetDistanceValue(int value) {
-    if (auto* v = view()) v->SetDistanceText(std::to_string(value) + " m");
+    // A run that starts behind its start line reads 0 m, never a negative distance.
+    if (auto* v = view()) v->SetDistanceText(std::to_string(std::max(value, 0)) + " m");
 }
 
 void GUIModel::SetGameProgressBar(float percent) {

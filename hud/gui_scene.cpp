@@ -627,8 +627,8 @@ void BuildTutorial(GameObject& canvas, IGUIContainer& container) {
         c.gameObject().SetActive(false);
         return &c.gameObject();
     };
-    gui.jump = card("JumpHint", "LEFT SIDE: JUMP", {0, 0}, {300, 440}, "hud/icon_jump");
-    gui.shoot = card("ShootHint", "RIGHT SIDE: FIRE", {1, 0}, {-300, 440}, "hud/icon_rocket");
+    gui.jump = card("JumpHint", "LEFT SIDE: JUMP", {0, 0}, {330, 400}, "hud/icon_jump");
+    gui.shoot = card("ShootHint", "RIGHT SIDE: FIRE", {1, 0}, {-330, 400}, "hud/icon_rocket");
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ void HudDemo::Update() {
             auto* logic = world().FindObjectOfType<GUILogic>(true);
             auto& hud = GUILink::Current();
             if (input->GetKeyDown("B") && logic && logic->model()) {
+                // A magnet to try when the profile has none.
+                if (Progress::game().boostMagnet <= 0) Progress::game().boostMagnet = 1;
                 Game::OnStateChange(Game::gameState::PreRace);
                 logic->model()->SetBoosterMenu(true);
             }
@@ -90,14 +92,16 @@ void HudDemo::Update() {
     if (!onFoot_) hud.SetHealthValue(0.35f + 0.65f * (1 - std::min(1.0f, time_ / 60)), true);
     IGUIControllsMessenger::OnRearmChanged(std::min(1.0f, std::fmod(time_, 2.5f) / 1.5f));
     // A few of the race's events, one after the other.
-    const float at[] = {1.0f, 1.2f, 6.0f, 9.0f, 12.0f};
-    while (step_ < 5 && time_ >= at[step_]) {
+    const float at[] = {1.0f, 1.2f, 2.0f, 6.0f, 7.5f, 9.0f, 12.0f};
+    while (step_ < 7 && time_ >= at[step_]) {
         switch (step_) {
             case 0: hud.SetTurboValue(1, true); break;
             case 1: hud.SetCoin({0, 0}, "green"); break;
-            case 2: hud.ShowAnimBoss(); break;
-            case 3: hud.ShowNewWaveBar(); break;
-            case 4: hud.ShowShout(ShoutEvent::Start); break;
+            case 2: hud.OnJumpTrigger(); break;  // the level's tutorial markers
+            case 3: hud.ShowAnimBoss(); break;
+            case 4: hud.OnShootTrigger(); break;
+            case 5: hud.ShowNewWaveBar(); break;
+            case 6: hud.ShowShout(ShoutEvent::Start); break;
         }
         ++step_;
     }
