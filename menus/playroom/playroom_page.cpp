@@ -61,8 +61,6 @@ void BuildCard(GameObject& row, int slot, PlayroomView& view) {
 }  // namespace
 
 void BuildPlayroomPage(GameObject& page) {
-    UiBuild::MakeImage(page, "Backdrop", StretchRect(),
-                       {.sprite = "shop/playroom_backdrop", .sliced = false});
     GameObject& playroom = sl::Rect(page, "Playroom", {0, 0}, {1920, 1080});
     playroom.SetActive(false);
     auto& model = playroom.AddComponent<PlayroomModel>();

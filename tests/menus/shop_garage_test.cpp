@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "core/shop/shop_manager.h"
+#include "engine/ui/button.h"
+#include "menus/garage/garage_car_model.h"
+#include "menus/garage/new_garage_car_container.h"
+#include "menus/garage/new_garage_cars_model.h"
+#include "menus/garage/new_garage_cars_view.h"
+#include "menus/garage/new_garage_upgrade_container.h"
+#include "menus/garage/new_garage_upgrades_model.h"
+#include "menus/garage/new_garage_upgrades_view.h"
+#include "menus/garage/new_garage_view.h"
+#include "menus/hub/interfaces_scroller.h"
+#include "race/loader/entrance.h"
+#include "tests/menus/support/shop_fixture.h"
+
+using Kind = NewGarageUpgradesModel::UpgradeType;
+
+namespace {
+
+struct GarageTest : ShopFixture {
+    int coins = 100000;
+    std::string activeCar = "Alligator";
+    std::vector<std::string> owned;
+    void Profile() override {
+        Progress::game().currency = coins;
+        for (const auto& c : owned) Progress::game().carsBought.Set(c, true);
+        Progress::game().activeBobCar = activeCar;
+    }
+    NewGarageView* garage() { return Find<NewGarageView>(); }
+    NewGarageUpgradesView* upgrades() { return Find<NewGarageUpgradesView>(); }
+    NewGarageCarsView* cars() { return Find<NewGarageCarsView>(); }
+    void GoToGarage() {
+        Press(hub->_buttonGarage);
+        Seconds(1.5);
+    }
+    NewGarageUpgradeContainer* Row(Kind kind) {
+        for (auto* c : upgrades()->GetContainers())
+            if (c && c->currentType == kind) return c;
+        return nullptr;
+    }
+    NewGarageCarContainer* CarSlot(const std::string& name) {
+        for (int i = 0; i < 5; ++i) {
+            const int k = cars()->_model->_carousel._indexes[static_cast<size_t>(i)];
+            if (ShopManager::instance().cars[static_cast<size_t>(k)].name == name)
+                return cars()->_containers[static_cast<size_t>(i)].Get();
+        }
+        return nullptr;
+    }
+    int Stars(NewGarageUpgradeContainer& row) {
+        int n = 0;
+        for (auto& s : row._goldStarsList) n += Shown(s) ? 1 : 0;
+        return n;
+    }
+    void OpenCars() {
+        Press(garage()->_buttonCars);
+        Frame();
+    }
+};
+
+}  // namespace
+
+TEST_F(GarageTest, OpensOnTheUpgradesOfTheCarOnTheStand) {
+    GoToGarage();
+    ASSERT_NE(garage(), nullptr);
+    EXPECT_TRUE(garage()->IsUpgradesPanelOpened());
+    EXPECT_FALSE(NewGarageView::CarsOpened);
+    GarageCarModel* car = cars()->GetCurrentCar("Alligator");
+    ASSERT_NE(car, nullptr) << "the active car stands in the garage";
+    EXPECT_TRUE(car->gameObject().activeInHierarchy());
+    EXPECT_EQ(upgrades()->_model->_carController.Get(), car);
+}
+
+TEST_F(GarageTest, UpgradesClimbToEachCarsCapWithPricesStarsAndTheMaxMark) {
+    struct Case {
+        std::string car;
+        int cap;
+    };
+    const auto prices = NewGarageUpgradesModel::LoadShopData();
+    for (const Case& c : {Case{"Alligator", 5}, Case{"Anihilator", 3}}) {
+        SCOPED_TRACE(c.car);
+        activeCar = c.car;
+        owned = {c.car};
+        TearDown();
+        SetUp();
+        GoToGarage();
+        for (Kind kind : {Kind::Armor, Kind::Launcher, Kind::Reloader, Kind::Ram, Kind::Wheels}) {
+            SCOPED_TRACE(NewGarageUpgradesModel::KindName(kind));
+            NewGarageUpgradeContainer* row = Row(kind);
+            ASSERT_NE(row, nullptr);
+            for (int level = 0; level < c.cap; ++level) {
+                const int price = NewGarageUpgradesModel::NextPrice(prices, c.car, kind, level);
+                ASSERT_GT(price, 0);
+                EXPECT_EQ(TextOf(row->_textPrice), std::to_string(price));
+                EXPECT_EQ(Stars(*row), level);
+                const int before = Progress::game().currency;
+                Press(row->_buttonUpgrade);
+                EXPECT_EQ(Progress::game().currency, before - price);
+                EXPECT_EQ(upgrades()->_model->GetUpgradeLevelByType(kind), level + 1);
+                EXPECT_EQ(
+                    upgrades()->_model->_carController->shownLevel(NewGarageUpgradesModel::KindName(kind)),
+                    level + 1)
+                    << "the car on the stand wears the part bought";
+            }
+            EXPECT_TRUE(row->showsMax());
+            EXPECT_FALSE(ShownButton(row->_buttonUpgrade));
+            EXPECT_EQ(Stars(*row), c.cap);
+            // A stale tap at the cap buys nothing.
+            const int before = Progress::game().currency;
+            upgrades()->_model->OnButtonUpgradeClick(*row);
+            EXPECT_EQ(Progress::game().currency, before);
+            EXPECT_EQ(upgrades()->_model->GetUpgradeLevelByType(kind), c.cap);
+        }
+        EXPECT_EQ(Progress::achievements().Mechanic.currentCount, 5.0f * c.cap);
+    }
+}
+
+TEST_F(GarageTest, ACarThatCantBeUpgradedShowsItsMaximumAndShortCoinsBuyNothing) {
+    activeCar = "Bike";
+    owned = {"Bike"};
+    TearDown();
+    SetUp();
+    GoToGarage();
+    for (auto* row : upgrades()->GetContainers()) {
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->showsMax());
+        EXPECT_EQ(Stars(*row), 5);
+    }
+    // Back on the Alligator with 599 coins: the armour's 600 can't be paid.
+    coins = 599;
+    activeCar = "Alligator";
+    TearDown();
+    SetUp();
+    GoToGarage();
+    NewGarageUpgradeContainer* armor = Row(Kind::Armor);
+    ASSERT_NE(armor, nullptr);
+    notEnough = 0;
+    Press(armor->_buttonUpgrade);
+    EXPECT_EQ(Progress::game().currency, 599);
+    EXPECT_EQ(Progress::GetCar(0).armorActLev, 0);
+    EXPECT_EQ(notEnough, 1);
+    EXPECT_EQ(upgrades()->notice->lastKey(), "NOT ENOUGH COINS");
+}
+
+TEST_F(GarageTest, CarsAreBoughtOnceChosenAndShownOnTheStand) {
+    coins = 2500;
+    TearDown();
+    SetUp();
+    GoToGarage();
+    OpenCars();
+    EXPECT_TRUE(NewGarageView::CarsOpened);
+    NewGarageCarContainer* slot = CarSlot("Anihilator");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(TextOf(slot->_textPrice), "2500");
+    Press(slot->_buttonBuy);
+    cars()->_model->OnBuyCarButtonClick(*slot, "Anihilator");  // a second tap
+    EXPECT_TRUE(Progress::game().carsBought.Get("Anihilator"));
+    EXPECT_EQ(Progress::game().currency, 0);
+    EXPECT_EQ(Progress::game().activeBobCar, "Anihilator");
+    EXPECT_EQ(Progress::game().activeCar, 1);
+    ASSERT_NE(cars()->GetCurrentCar("Anihilator"), nullptr);
+    EXPECT_TRUE(cars()->GetCurrentCar("Anihilator")->gameObject().activeInHierarchy());
+    EXPECT_FALSE(cars()->GetCurrentCar("Alligator")->gameObject().activeInHierarchy());
+    // Too few coins for the next car: nothing changes and the coin window is asked for.
+    NewGarageCarContainer* bike = CarSlot("Bike");
+    ASSERT_NE(bike, nullptr);
+    notEnough = 0;
+    Press(bike->_buttonBuy);
+    EXPECT_FALSE(Progress::game().carsBought.Get("Bike"));
+    EXPECT_EQ(notEnough, 1);
+    // The owned Alligator is chosen again with its use button.
+    NewGarageCarContainer* alligator = CarSlot("Alligator");
+    ASSERT_TRUE(ShownButton(alligator->_buttonUse));
+    Press(alligator->_buttonUse);
+    EXPECT_EQ(Progress::game().activeBobCar, "Alligator");
+}
+
+TEST_F(GarageTest, AnUnownedCarsDescriptionOffersTheTestDriveThatRunsTheRaceAndComesBack) {
+    GoToGarage();
+    OpenCars();
+    NewGarageCarContainer* fury = CarSlot("DarkFury");
+    ASSERT_NE(fury, nullptr);
+    Press(fury->_buttonInfo);
+    EXPECT_TRUE(Shown(fury->descriptionPanel));
+    EXPECT_TRUE(Shown(hub->_buttonRaceTest));
+    EXPECT_TRUE(Entrance::isTestLevel);
+    EXPECT_EQ(Entrance::testCarIndex, 3);
+    Press(hub->_buttonRaceTest);
+    Frames(3);
+    EXPECT_EQ(loadedScenes.back(), "Trip");
+    EXPECT_TRUE(Progress::game().testDriveFury);
+    // The race is over: back in the menu, the garage opens on its cars.
+    world->LoadScene("Map");
+    Frames(5);
+    hub = Find<InterfaceControllersView>();
+    Seconds(2.5);
+    EXPECT_EQ(InterfaceControllersView::currentLocation, InterfaceControllersView::Location::Garage);
+    EXPECT_TRUE(Find<NewGarageView>()->IsCarsPanelOpened());
+    EXPECT_FALSE(Entrance::isTestLevel);
+}
+
+TEST_F(GarageTest, AnOwnedCarsDescriptionOffersNoTestDriveAndClosingShowsTheActiveCar) {
+    GoToGarage();
+    OpenCars();
+    NewGarageCarContainer* alligator = CarSlot("Alligator");
+    NewGarageCarContainer* raptor = CarSlot("UltraRaptor");
+    ASSERT_TRUE(alligator && raptor);
+    Press(alligator->_buttonInfo);
+    EXPECT_FALSE(Shown(hub->_buttonRaceTest));
+    Press(raptor->_buttonInfo);
+    EXPECT_FALSE(Shown(alligator->descriptionPanel)) << "one description at a time";
+    EXPECT_TRUE(cars()->GetCurrentCar("UltraRaptor")->gameObject().activeInHierarchy());
+    Press(raptor->_buttonInfo);
+    EXPECT_TRUE(cars()->GetCurrentCar("Alligator")->gameObject().activeInHierarchy());
+    EXPECT_FALSE(Shown(hub->_buttonRaceTest));
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "core/shop/shop_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "menus/hub/interfaces_scroller.h"
+#include "menus/playroom/mini_game_link.h"
+#include "menus/playroom/playroom_item_controller.h"
+#include "menus/playroom/playroom_model.h"
+#include "menus/playroom/playroom_view.h"
+#include "tests/menus/support/shop_fixture.h"
+
+namespace {
+
+struct PlayroomTest : ShopFixture {
+    MiniGameLink::Cooldown gameMan{true, 0, 0};
+    int candy = 3;
+    std::string lastVideo;
+    void Profile() override {
+        Progress::game().candy = candy;
+        Progress::game().lastVideoWatchedTime = lastVideo;
+        MiniGameLink::cooldown = [this](bool gm) { return gm ? gameMan : MiniGameLink::Cooldown{}; };
+    }
+    void TearDown() override {
+        MiniGameLink::cooldown = nullptr;
+        ShopFixture::TearDown();
+    }
+    PlayroomView* view() { return Find<PlayroomView>(); }
+    PlayroomItemController* Card(const std::string& type) {
+        for (auto* c : view()->GetContainers())
+            if (c && c->currentType == type) return c;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST(PlayroomTimer, WholeHoursAreDropped) {
+    struct Case {
+        double seconds;
+        const char* text;
+    };
+    for (const Case& c : {Case{600, "10:00"}, Case{59.9, "00:59"}, Case{3725, "02:05"}, Case{-4, "00:00"}})
+        EXPECT_EQ(PlayroomItemController::TimerText(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(PlayroomTest, ACoolingGameShowsItsTimeLeftAndFlipsBackWhenReady) {
+    gameMan = {false, 600, 1200};
+    TearDown();
+    SetUp();
+    Frames(2);
+    PlayroomItemController* card = Card("GameMan");
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(ShownButton(card->_buttonPlay));
+    EXPECT_TRUE(Shown(card->_timerObject));
+    EXPECT_EQ(TextOf(card->_timerText), "10:00");
+    EXPECT_NEAR(card->_progressBar->fillAmount, 0.51f, 0.001f);
+    gameMan = {true, 0, 1200};
+    Frame();
+    EXPECT_TRUE(ShownButton(card->_buttonPlay));
+    EXPECT_FALSE(Shown(card->_timerObject));
+}
+
+TEST_F(PlayroomTest, TheWheelCardWaitsForCandyOrTheFreeCandyRest) {
+    struct Case {
+        int candy;
+        double secondsAgo;  // < 0: never watched
+        bool playable;
+    };
+    const Case cases[] = {{0, 179, false}, {0, 180, true}, {0, -1, true}, {2, 10, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.candy) + " candy, video " + std::to_string(c.secondsAgo) + " s ago");
+        candy = c.candy;
+        lastVideo = "";
+        if (c.secondsAgo >= 0) {
+            Advance(-c.secondsAgo);
+            lastVideo = DateTime::Now().Format(PlayroomItemController::dateFormat);
+            Advance(c.secondsAgo);
+        }
+        TearDown();
+        SetUp();
+        Frames(2);
+        PlayroomItemController* card = Card("Fortune");
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(ShownButton(card->_buttonPlay), c.playable);
+        EXPECT_EQ(card->_progressBar->fillAmount, c.playable ? 1.0f : 0.0f);
+        if (!c.playable) EXPECT_EQ(TextOf(card->_timerText), "NO CANDIES");
+    }
+}
+
+TEST_F(PlayroomTest, PagingRotatesTheCardsAndComesBackAfterThreeSteps) {
+    auto order = [this] {
+        std::vector<std::string> out;
+        for (auto* c : view()->GetContainers()) out.push_back(c->currentType);
+        return out;
+    };
+    const auto first = order();
+    EXPECT_EQ(first, (std::vector<std::string>{"Fortune", "GameMan", "Hidden"}));
+    Press(view()->_buttonNext);
+    EXPECT_EQ(order(), (std::vector<std::string>{"GameMan", "Hidden", "Fortune"}));
+    Press(view()->_buttonNext);
+    Press(view()->_buttonNext);
+    EXPECT_EQ(order(), first);
+}
+
+TEST_F(PlayroomTest, ThePlayButtonCountsItsMissionAndOpensTheWheelOverTheMenu) {
+    Press(hub->_buttonPlayroom);
+    Seconds(1.5);
+    int started = 0;
+    auto token = InterfaceControllersView::OnMiniGameStartedAct.Add([&] { ++started; });
+    PlayroomItemController* card = Card("Fortune");
+    ASSERT_NE(card, nullptr);
+    // During a hub move the tap does nothing.
+    InterfacesScroller::swipeIsInProcess = true;
+    Press(card->_buttonPlay);
+    InterfacesScroller::swipeIsInProcess = false;
+    Frames(3);
+    EXPECT_EQ(started, 0);
+    bool shown = false;
+    auto previous = MiniGameLink::showFortune;
+    MiniGameLink::showFortune = [&](engine::World&, std::function<void()>) { return shown = true; };
+    world->RegisterScene("Fortune", [](engine::Scene& s) { s.CreateObject("FortuneStandIn"); });
+    Press(card->_buttonPlay);
+    Frames(3);
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(std::count(loadedScenes.begin(), loadedScenes.end(), "Fortune"), 1);
+    // Opened again, the wheel's scene is not loaded a second time.
+    shown = false;
+    Press(card->_buttonPlay);
+    Frames(3);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(std::count(loadedScenes.begin(), loadedScenes.end(), "Fortune"), 1);
+    MiniGameLink::showFortune = previous;
+    InterfaceControllersView::OnMiniGameStartedAct.Remove(token);
+}
+
+TEST_F(PlayroomTest, AGameThatCantOpenGivesTheMenuBack) {
+    int finished = 0;
+    auto token = InterfaceControllersView::OnMiniGameFinishedAct.Add([&] { ++finished; });
+    PlayroomItemController* card = Card("Hidden");
+    ASSERT_NE(card, nullptr);
+    ASSERT_FALSE(world->HasScene("Hidden"));
+    Press(card->_buttonPlay);
+    Seconds(0.5);
+    EXPECT_EQ(finished, 1);
+    InterfaceControllersView::OnMiniGameFinishedAct.Remove(token);
+}
