@@ -38,7 +38,8 @@ double SuitSkillTimeManager::CooldownOf(const std::string& suit) const {
 
 bool SuitSkillTimeManager::CanUseSuitSkill(const std::string& suit) const {
     const std::string text = Progress::Player().suitsTimes.Get(suit);
-    if (text.empty()) return true;
+    // Never used, or a saved time that can't be read (counted as never used): ready.
+    if (text.empty() || !DateTime::ParseExact(text, dateFormat)) return true;
     return TimeElapsedFromLastSuitSkillUse(text) >= CooldownOf(suit);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "menus/garage/garage_car_art.h"
+#include "menus/garage/garage_car_model.h"
 #include "menus/garage/new_garage_car_container.h"
 #include "menus/garage/new_garage_cars_model.h"
 #include "menus/garage/new_garage_cars_view.h"
@@ -79,9 +80,11 @@ void BuildCarCard(GameObject& panel, int slot, NewGarageCarsView& view) {
                            .gameObject();
     for (const auto& car : ShopManager::instance().cars) {
         NewGarageCarContainer::ItemType type{car.name, {}};
-        type.items.push_back(
-            &sl::Picture(card, "Picture_" + car.name, "shop/car_" + car.name, {0, 110}, {196, 150})
-                 .gameObject());
+        // The card shows the car in its race art, bare.
+        GameObject& picture = sl::Rect(card, "Picture_" + car.name, {0, 110}, {196, 150});
+        if (GarageCarModel* model = BuildGarageCar(picture, NewGarageCarsModel::GetCarNumber(car.name)))
+            model->gameObject().transform().SetLocalScale({0.31f, 0.31f, 1});
+        type.items.push_back(&picture);
         type.items.push_back(
             &sl::Label(card, "Name_" + car.name, "", car.name, {0, 10}, {196, 46}, 30).gameObject());
         c.types.push_back(std::move(type));

@@ -26,6 +26,8 @@ struct GarageTest : ShopFixture {
         Progress::game().currency = coins;
         for (const auto& c : owned) Progress::game().carsBought.Set(c, true);
         Progress::game().activeBobCar = activeCar;
+        // Its reward would pay coins in the middle of the price checks.
+        Progress::achievements().Mechanic.statusOfAchievement = AchievementItem::AchievementStatus::Claimed;
     }
     NewGarageView* garage() { return Find<NewGarageView>(); }
     NewGarageUpgradesView* upgrades() { return Find<NewGarageUpgradesView>(); }
