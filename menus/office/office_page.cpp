@@ -34,32 +34,73 @@ constexpr float kCardW = 220, kCardH = 430;
 constexpr float kRowY = -60;
 float SlotX(int s) { return -190 + 234.0f * static_cast<float>(s); }
 
-// Bob on his stand: the body, one picture per suit and per gun (the catalogue's and "Hand").
+// Bob in the race's art (content/sprites/bob, 50 pixels a unit), laid out as the race builds him:
+// legs, torso and head with the hat of each suit, the arm with each gun. Units are scaled to canvas
+// units by k, from his hips.
+struct BobPart {
+    const char* sprite;
+    Vec2 at;     // the sprite's pivot, in units from the hips
+    Vec2 size;   // units
+    Vec2 pivot;  // fraction of the sprite from its lower left corner
+};
+Image& Part(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
+            Vec2 pivot, float k) {
+    const Vec2 centre{(at.x + (0.5f - pivot.x) * size.x) * k, (at.y + (0.5f - pivot.y) * size.y) * k};
+    return sl::Picture(parent, name, sprite, centre, {size.x * k, size.y * k}, false);
+}
+constexpr Vec2 kTorso{2.0f, 2.3f}, kHead{1.8f, 1.8f}, kHat{2.4f, 1.8f}, kLeg{0.62f, 2.3f}, kArm{1.5f, 0.6f};
+constexpr Vec2 kHeadAt{0.1f, 2.15f}, kArmAt{0.3f, 1.65f};
+
+Vec2 GunSize(const std::string& gun) {
+    // The gun sprites' pixels at 50 a unit.
+    static const std::pair<const char*, float> widths[] = {
+        {"Rambow", 110}, {"Blaster", 115}, {"Shotgun", 140},     {"Scuzi", 120},
+        {"MP3", 105},    {"Oneshot", 95},  {"Peacesmacker", 145}};
+    for (const auto& [name, w] : widths)
+        if (gun == name) return {w / 50, 0.9f};
+    return {2.3f, 0.9f};
+}
+
+// A suit's card picture: Bob's head in its hat over its torso.
+void SuitBust(GameObject& parent, const std::string& suit, float k) {
+    Part(parent, "Torso", "bob/torso_" + suit, {0, 0.1f}, kTorso, {0.5f, 0.02f}, k);
+    Part(parent, "Head", "bob/head", kHeadAt, kHead, {0.5f, 0}, k);
+    Part(parent, "Hat", "bob/hat_" + suit, {kHeadAt.x, kHeadAt.y + 0.75f}, kHat, {0.5f, 0}, k);
+}
+
 MenuBobFigure& BuildBob(GameObject& page) {
+    constexpr float k = 84;
     GameObject& stand = sl::Rect(page, "BobStand", {-640, -50}, {520, 720});
     sl::Picture(stand, "Podium", "shop/office_podium", {0, -300}, {460, 130});
-    GameObject& figure = sl::Rect(stand, "Bob", {0, 20}, {420, 620});
+    GameObject& figure = sl::Rect(stand, "Bob", {0, -70}, {420, 620});
     auto& bob = figure.AddComponent<MenuBobFigure>();
+    Part(figure, "LegBack", "bob/leg", {-0.2f, 0.1f}, kLeg, {0.5f, 0.97f}, k);
+    Part(figure, "LegFront", "bob/leg", {0.25f, 0.1f}, kLeg, {0.5f, 0.97f}, k);
+    for (const auto& suit : ShopManager::instance().suits)
+        bob.suits.push_back({suit.name,
+                             {&Part(figure, "Torso_" + suit.name, "bob/torso_" + suit.name, {0, 0.1f}, kTorso,
+                                    {0.5f, 0.02f}, k)
+                                   .gameObject()},
+                             {}});
+    Part(figure, "Head", "bob/head", kHeadAt, kHead, {0.5f, 0}, k);
+    for (auto& set : bob.suits)
+        set.items.push_back(&Part(figure, "Hat_" + set.name, "bob/hat_" + set.name,
+                                  {kHeadAt.x, kHeadAt.y + 0.75f}, kHat, {0.5f, 0}, k)
+                                 .gameObject());
+    GameObject& arm = sl::Rect(figure, "Arm", {kArmAt.x * k, kArmAt.y * k}, {1, 1});
+    bob.guns.push_back({"Hand", {}, {}});
     for (const auto& gun : ShopManager::instance().guns) {
         MenuBobFigure::Set set{gun.name, {}, {}};
-        set.highlights.push_back(
-            &sl::Picture(figure, "GunGlow_" + gun.name, "shop/gun_glow", {120, -40}, {300, 300})
-                 .gameObject());
+        const Vec2 size = GunSize(gun.name);
+        set.highlights.push_back(&sl::Picture(arm, "GunGlow_" + gun.name, "shop/gun_glow",
+                                              {(0.8f + size.x / 2) * k, 0},
+                                              {size.x * k * 1.4f, size.x * k * 1.4f})
+                                      .gameObject());
+        set.items.push_back(
+            &Part(arm, "Gun_" + gun.name, "bob/gun_" + gun.name, {0.8f, 0}, size, {0, 0.5f}, k).gameObject());
         bob.guns.push_back(std::move(set));
     }
-    sl::Picture(figure, "Body", "shop/bob_body", {0, 0}, {420, 620});
-    for (const auto& suit : ShopManager::instance().suits)
-        bob.suits.push_back(
-            {suit.name,
-             {&sl::Picture(figure, "Suit_" + suit.name, "shop/bob_suit_" + suit.name, {0, 0}, {420, 620})
-                   .gameObject()},
-             {}});
-    bob.guns.push_back({"Hand", {}, {}});
-    for (auto& set : bob.guns)
-        if (set.name != "Hand")
-            set.items.push_back(
-                &sl::Picture(figure, "Gun_" + set.name, "shop/gun_" + set.name, {120, -40}, {260, 150})
-                     .gameObject());
+    Part(arm, "Hand", "bob/arm", {0, 0}, kArm, {0.05f, 0.5f}, k);
     return bob;
 }
 
@@ -70,9 +111,10 @@ OfficeBobThoughts& BuildThoughts(GameObject& page) {
     thoughts._cloudRoot = &holder;
     for (const auto& suit : ShopManager::instance().suits) {
         if (suit.name == "Vektar") continue;
-        Image& p = sl::Picture(cloud.gameObject(), suit.name, "shop/suit_" + suit.name, {0, 16}, {190, 190});
-        p.gameObject().SetActive(false);
-        thoughts.types.push_back({suit.name, &p.gameObject()});
+        GameObject& p = sl::Rect(cloud.gameObject(), suit.name, {0, -10}, {190, 190});
+        SuitBust(p, suit.name, 40);
+        p.SetActive(false);
+        thoughts.types.push_back({suit.name, &p});
     }
     holder.transform().SetLocalScale({0, 0, 1});
     return thoughts;
@@ -94,9 +136,15 @@ Card BuildCard(GameObject& row, int slot, C& container, const std::vector<ShopMa
              .gameObject();
     for (const auto& item : items) {
         typename C::ItemType type{item.name, {}};
-        type.items.push_back(
-            &sl::Picture(*card.root, "Picture_" + item.name, picturePrefix + item.name, {0, 110}, {190, 170})
-                 .gameObject());
+        if (picturePrefix == "bob/suit_") {
+            GameObject& bust = sl::Rect(*card.root, "Picture_" + item.name, {0, 70}, {190, 170});
+            SuitBust(bust, item.name, 44);
+            type.items.push_back(&bust);
+        } else {
+            type.items.push_back(&sl::Picture(*card.root, "Picture_" + item.name, picturePrefix + item.name,
+                                              {0, 110}, {190, 120})
+                                      .gameObject());
+        }
         type.items.push_back(
             &sl::Label(*card.root, "Name_" + item.name, "", item.name, {0, 10}, {200, 46}, 32).gameObject());
         container.types.push_back(std::move(type));
@@ -121,7 +169,7 @@ Card BuildCard(GameObject& row, int slot, C& container, const std::vector<ShopMa
 void BuildGunCard(GameObject& row, int slot, OfficeGunsView& view, OfficeGunsModel&) {
     GameObject& holder = sl::Rect(row, "GunSlot" + std::to_string(slot), {0, 0}, {1, 1});
     auto& c = holder.AddComponent<OfficeGunContainer>();
-    Card card = BuildCard(row, slot, c, ShopManager::instance().guns, "shop/gun_", "ABOUT ");
+    Card card = BuildCard(row, slot, c, ShopManager::instance().guns, "bob/gun_", "ABOUT ");
     GameObject& root = *card.root;
     c._equipedGunPanel =
         &sl::Picture(root, "Equipped", "shop/badge_equipped", {-80, 183}, {64, 64}).gameObject();
@@ -144,7 +192,7 @@ void BuildGunCard(GameObject& row, int slot, OfficeGunsView& view, OfficeGunsMod
 void BuildSuitCard(GameObject& row, int slot, OfficeSuitsView& view, SuitSkillTimeManager& times) {
     GameObject& holder = sl::Rect(row, "SuitSlot" + std::to_string(slot), {0, 0}, {1, 1});
     auto& c = holder.AddComponent<OfficeSuitContainer>();
-    Card card = BuildCard(row, slot, c, ShopManager::instance().suits, "shop/suit_", "ABOUT ");
+    Card card = BuildCard(row, slot, c, ShopManager::instance().suits, "bob/suit_", "ABOUT ");
     GameObject& root = *card.root;
     c.timeManager = &times;
     c._equipedSuitPanel =
@@ -169,14 +217,14 @@ void BuildSuitCard(GameObject& row, int slot, OfficeSuitsView& view, SuitSkillTi
         sl::Picture(i.gameObject(), "Key", key, {-46, 2}, {62, 62}).color = {1, 1, 1, 0.6f};
         number =
             &sl::Label(i.gameObject(), "Count", "", "0", {30, 2}, {90, 64}, 44, true, {0.9f, 0.9f, 0.9f, 1});
-        sl::Picture(i.gameObject(), "Lock", "ui/icon_lock", {80, 30}, {40, 40});
         return i.gameObject();
     };
-    c._buttonUnlockSilver = &unlock("UnlockSilver", "ui/button_blue", "shop/key_silver", c._textSilverKeys);
-    c._buttonUnlockGold = &unlock("UnlockGold", "ui/button_orange", "shop/key_gold", c._textGoldenKeys);
+    c._buttonUnlockSilver = &unlock("UnlockSilver", "ui/button_blue", "hub/key_silver", c._textSilverKeys);
+    c._buttonUnlockGold = &unlock("UnlockGold", "ui/button_orange", "hub/key_golden", c._textGoldenKeys);
     c._buttonUnlockSilverDisabled =
-        &disabled("UnlockSilverDisabled", "shop/key_silver", c._textSilverKeysDisabled);
-    c._buttonUnlockGoldDisabled = &disabled("UnlockGoldDisabled", "shop/key_gold", c._textGoldenKeysDisabled);
+        &disabled("UnlockSilverDisabled", "hub/key_silver", c._textSilverKeysDisabled);
+    c._buttonUnlockGoldDisabled =
+        &disabled("UnlockGoldDisabled", "hub/key_golden", c._textGoldenKeysDisabled);
     c._buttonEquip = &sl::Button(root, "Equip", {0, -150}, {196, 84}, "ui/button_blue", "");
     c._useCaption = &sl::Label(c._buttonEquip->gameObject(), "Caption", "WEAR", "", {0, 2}, {180, 64}, 34,
                                true, sl::kWhite)
