@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
 #include "engine/object/game_object.h"
+#include "menus/garage/new_garage_upgrades_model.h"
 #include "menus/interface_controllers_view.h"
 #include "menus/playroom/mini_game_link.h"
 
@@ -134,9 +135,11 @@ bool MarketNotificator::AnyUpgradeAffordable() const {
                                                              {&prices->recharger, levels.rechargerActLev},
                                                              {&prices->ram, levels.ramActLev},
                                                              {&prices->wheels, levels.wheelsActLev}};
+    const int cap = NewGarageUpgradesModel::GetCountOfUpgrades(cars[position].name);
     for (const auto& [list, level] : kinds) {
         int price = 0;
-        if (PriceAt(*list, level, price) && price <= Progress::game().currency) return true;
+        // A kind at its cap can't be bought, whatever the price list still holds.
+        if (level < cap && PriceAt(*list, level, price) && price <= Progress::game().currency) return true;
     }
     return false;
 }

@@ -131,10 +131,10 @@ Text& Counter(GameObject& bar, const std::string& name, const std::string& icon,
 engine::Button& Tab(GameObject& parent, const std::string& name, const std::string& key, Vec2 position,
                     Image** inactive, GameObject** badge) {
     engine::Button& tab =
-        shop_layout::Button(parent, name, position, {330, 100}, "ui/button_blue", key, "", 40);
+        shop_layout::Button(parent, name, position, {330, 100}, "ui/button_blue", key, "", 32);
     Image& shade = Panel(tab.gameObject(), "Inactive", "ui/button_grey", {0, 0}, {330, 100});
     shade.raycastTarget = false;
-    Label(shade.gameObject(), "Label", key, "", {0, 0}, {300, 80}, 40, true, {0.95f, 0.95f, 0.95f, 1});
+    Label(shade.gameObject(), "Label", key, "", {0, 0}, {300, 80}, 32, true, {0.95f, 0.95f, 0.95f, 1});
     if (inactive) *inactive = &shade;
     GameObject& b = Picture(tab.gameObject(), "Badge", "hub/badge", {150, 40}, {56, 56}).gameObject();
     b.SetActive(false);
