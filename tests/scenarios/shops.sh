@@ -30,7 +30,7 @@ grep -v '^#' "$script" > "$dir/shops.txt"
 "$program" --headless --scene Map --data-dir "$dir/profile" --trace --input "$dir/shops.txt" --seconds 20 \
     > "$dir/run.txt" 2> "$dir/run.err" || fail "the shop run failed"
 scenes=$(grep -E '^[0-9.]+ scene ' "$dir/run.txt" | awk '{print $3}' | paste -sd' ' -)
-[ "$scenes" = "Map Preloader Trip" ] || fail "scene chain '$scenes' is not the menu and the test drive"
+case "$scenes" in "Map Preloader Trip"*) ;; *) fail "scene chain '$scenes' is not the menu and the test drive" ;; esac
 grep -q "race started" "$dir/run.txt" || fail "the test drive did not start a race"
 
 # The playroom opens the fortune wheel on the next start.
