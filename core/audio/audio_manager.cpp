@@ -96,9 +96,10 @@ void AudioManager::PauseBackgroundMusic() {
 }
 
 void AudioManager::ResumeBackgroundMusic() {
+    // Cleared even with the music off, so no pause stays latched for the next race state.
+    p_pausedBackground = false;
     if (!_enabledMusic || music_ < 0) return;
     if (!sources_[music_]->isPlaying()) sources_[music_]->Play();
-    p_pausedBackground = false;
 }
 
 void AudioManager::Pause() {

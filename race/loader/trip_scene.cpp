@@ -90,6 +90,7 @@ void BuildTrip(engine::Scene& scene) {
     auto& generator = genObject.AddComponent<LevelGenerator>();
     generator.followCamera = camera;
     generator.LoadContent();
+    generator.SetEnabled(false);  // switched on by BuildLevel
 
     auto& raceObject = root.CreateChild("RaceLogic");
     auto& race = raceObject.AddComponent<RaceLogic>();

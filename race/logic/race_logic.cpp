@@ -49,6 +49,8 @@ engine::Vec2 XY(engine::Vec3 v) { return {v.x, v.y}; }
 
 // Below this, under the ground at Bob's x, the car or Bob has fallen out of the world.
 constexpr float kFallDepth = 40;
+// The car's origin sits this far above its wheels' lowest point, and a little more.
+constexpr float kDropHeight = 6;
 
 }  // namespace
 
@@ -124,6 +126,7 @@ void RaceLogic::Init(float x, bool useCar, bool useGUI) {
         engine::Log::Error("RaceLogic::Init: no race controller in the scene");
         return;
     }
+    RaceLink::Register(*self);
     self->isGameCompleted = false;
     self->_prevDistanceCoins = 0;
     self->diedAlready = false;
@@ -172,11 +175,14 @@ int RaceLogic::GetCarNumberByName() const {
 }
 
 engine::Vec3 RaceLogic::CarStartPosition() const {
-    if (Game::CurrentScene == Game::Scene::TripEndless) return {LevelGenerator::kEndlessStartX, 0, 0};
-    if (Progress::game().activeLevel == "Level1" || Progress::game().activeLevel.empty()) return {0, 0, 0};
+    // The ground's top lies at height 0 where a run starts; the car is dropped onto it from above.
+    if (Game::CurrentScene == Game::Scene::TripEndless)
+        return {LevelGenerator::kEndlessStartX, kDropHeight, 0};
+    if (Progress::game().activeLevel == "Level1" || Progress::game().activeLevel.empty())
+        return {0, kDropHeight, 0};
     const LevelGenerator* gen = generator.Get();
     const engine::Vec2 start = gen ? gen->startDX : engine::Vec2{};
-    return {start.x + 80, start.y + 10, 0};
+    return {start.x + 80, start.y + 10 + kDropHeight, 0};
 }
 
 void RaceLogic::InitCar() {
@@ -275,6 +281,14 @@ void RaceLogic::Update() {
     if (!Runner()) return;
     Accounting();
     KeepInsideTheWorld();
+    // A progress line every ten seconds of the race.
+    if (!playerDead && (traceTimer_ += engine::Time::DeltaTime()) >= 10) {
+        traceTimer_ = 0;
+        const engine::Vec3 p = Runner()->transform().position();
+        Trace("location " + std::to_string(_currentLevel) + " distance " + std::to_string(dist) +
+              " m, coins " + std::to_string(allCoins()) + ", candy " + std::to_string(candyOnLevel) +
+              " at x " + std::to_string(static_cast<int>(p.x)));
+    }
 }
 
 void RaceLogic::LateUpdate() {
@@ -288,14 +302,18 @@ void RaceLogic::LateUpdate() {
     cam->transform().SetPosition({p.x + cam->viewSize().x * 0.25f, p.y + cam->orthographicSize * 0.35f, c.z});
 }
 
+float RaceLogic::RunAt(float x) const {
+    return LevelGenerator::DistanceWithoutBonusAndLoop(x) -
+           LevelGenerator::DistanceWithoutBonusAndLoop(realStartPos.x);
+}
+
 void RaceLogic::Accounting() {
     engine::GameObject* runner = Runner();
     if (!runner) return;
+    // Distances are measured on world x, so skipped and repeated patterns come out in every run.
     const float bx = runner->transform().position().x;
-    const float rx = realStartPos.x;
-    const float sx = startPos.x;
-    const float run = LevelGenerator::DistanceWithoutBonusAndLoop(bx - rx);
-    const int shown = Trunc(run + rx - _distanceErrorOffset);
+    const float run = RunAt(bx);
+    const int shown = Trunc(run + realStartPos.x - _distanceErrorOffset);
     if (!_distanceErrorFixed) {
         _distanceErrorLength = static_cast<float>(shown) - _distanceErrorStart;
         if (_distanceErrorLength >= 0) _distanceErrorFixed = true;
@@ -309,10 +327,12 @@ void RaceLogic::Accounting() {
         race_hud::SetGameProgressValue(progress);
     }
     const int level = std::clamp(_currentLevel, 1, 4);
-    const float coins = moneyRecieveCoof *
-                        (LevelGenerator::DistanceWithoutBonusAndLoop(bx - sx) - tmpDistance) /
-                        static_cast<float>(DISTANCE_COINS_DELIMER[level - 1]);
-    SetDistanceCoins(cachedDistanceMoney + Trunc(coins) - _prevDistanceCoins);
+    const float fromStart = LevelGenerator::DistanceWithoutBonusAndLoop(bx) -
+                            LevelGenerator::DistanceWithoutBonusAndLoop(startPos.x);
+    const float coins =
+        moneyRecieveCoof * (fromStart - tmpDistance) / static_cast<float>(DISTANCE_COINS_DELIMER[level - 1]);
+    // Behind the start the run is negative: it pays no coins (and takes none back).
+    SetDistanceCoins(std::max(0, cachedDistanceMoney + Trunc(coins) - _prevDistanceCoins));
     if (auto* achievements = InGameAchievementsManager::InstanceOrNull())
         achievements->UpdateConditionalAchievements(bx);
 }
@@ -447,6 +467,11 @@ void RaceLogic::Collect(CollectibleItem::Type cType, int cAmount) {
 
 void RaceLogic::OnSkillUsed(const std::string& type) { race_hud::SetSkillBar(1, type, true); }
 void RaceLogic::UpdateSkillTime(float f, const std::string& type) { race_hud::SetSkillBar(f, type, false); }
+
+void RaceLogic::SwitchOnCarAndBob() {
+    if (CarController* c = car.Get()) c->Enabled(true);
+    if (PlayerController* bob = player.Get()) bob->Enabled(true);
+}
 
 void RaceLogic::SpawnCarAt(engine::Vec3 position) {
     CarController* c = car.Get();
@@ -598,11 +623,7 @@ void RaceLogic::player_OnDie() {
     stats.deathsCount += 1;
     playerDead = true;
     CheckDistancePercent(
-        _finishPosition != 0
-            ? static_cast<float>(
-                  Trunc(LevelGenerator::DistanceWithoutBonusAndLoop(bx - realStartPos.x) - tmpDistance)) /
-                  _finishPosition
-            : 0,
+        _finishPosition != 0 ? static_cast<float>(Trunc(RunAt(bx) - tmpDistance)) / _finishPosition : 0,
         false);
     stats.highscoreLeaderboard += enemyKilledCoins() + distanceCoins() + collectedCoins();
     if (BoostersManager* boosters = BoostersManager::existing()) boosters->_canSpawnRevive = true;
@@ -641,9 +662,7 @@ void RaceLogic::UnsubscribeLocationChange() {
 void RaceLogic::SetupNextLevel() {
     if (animStartedToken_) ChangeLocationEffects::OnChangeLocationAnimationStarted.Remove(animStartedToken_);
     animStartedToken_ = 0;
-    if (Runner())
-        tmpDistance =
-            static_cast<float>(Trunc(LevelGenerator::DistanceWithoutBonusAndLoop(BobX() - realStartPos.x)));
+    if (Runner()) tmpDistance = static_cast<float>(Trunc(RunAt(BobX())));
     cachedDistanceMoney = distanceCoins();
     LoadNextLevel(LocationOf(Progress::game().activeLevel) % 4);
 }
@@ -677,8 +696,7 @@ void RaceLogic::LoadNextLevel(int c) {
     _currentLevel = n;
     _distanceErrorLength = 0;
     _distanceErrorFixed = n == 1;
-    _distanceErrorStart =
-        static_cast<float>(Trunc(LevelGenerator::DistanceWithoutBonusAndLoop(BobX() - realStartPos.x)));
+    _distanceErrorStart = static_cast<float>(Trunc(RunAt(BobX())));
     _distanceErrorOffset += kDistanceErrorStep;
     race_hud::SetBestProgressMarker(n);
     CheckMoneyCoof();

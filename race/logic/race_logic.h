@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game/race_link.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -25,7 +26,7 @@ namespace engine {
 class GameObject;
 }
 
-class RaceLogic : public engine::Component, public IWorldRace {
+class RaceLogic : public engine::Component, public IWorldRace, public IGameRace {
 public:
     using OnRevive = std::function<void()>;
     // How the race ended; None while it runs.
@@ -149,6 +150,8 @@ public:
     // Bob on foot, else the car (or the bare mover).
     engine::GameObject* Runner() const;
     int RunDistance() const;
+    // The counted run from the start to a world x (skipped and repeated patterns taken out).
+    float RunAt(float x) const;
 
     // IWorldRace
     void CollectPickup(CollectibleItemType type, int amount) override { RaceLogic::Collect(type, amount); }
@@ -162,6 +165,8 @@ public:
     engine::GameObject* CarObject() const override { return carObject.Get(); }
     engine::GameObject* BobObject() const override { return playerObject.Get(); }
     void SpawnCarAt(engine::Vec3 position) override;
+    // IGameRace: the race starts (or goes on after a revive or a teleport).
+    void SwitchOnCarAndBob() override;
 
     void Update() override;
     void LateUpdate() override;
@@ -179,6 +184,7 @@ private:
 
     bool changingLocation_ = false;
     int fallCheck_ = 0;
+    float traceTimer_ = 0;
     engine::Vec3 lastSafePosition_;
 
     void UpdateTotal();

@@ -120,7 +120,15 @@ float LevelGenerator::BuildLevel(Game::Scene type, int location) {
             if (enemy && enemy->IsBoss()) bossesNames.push_back(enemy->gameObject().name());
         SortRandomPatterns(endlessLevelNode.patternNames);
     } else {
-        if (auto name = TakeFirst(CurrentList())) first = *name;
+        // The first pattern follows the tutorial rule too: skipped once the lesson was shown.
+        while (auto name = TakeFirst(CurrentList())) {
+            if (IsTutorialName(*name)) {
+                if (Progress::tutorial().isRaceShown) continue;
+                patternIsLooped = true;
+            }
+            first = ApplyBossRule(*name);
+            break;
+        }
         currentPattern = first;
         if (!isTestDrive) {
             float before = 0;
@@ -133,6 +141,7 @@ float LevelGenerator::BuildLevel(Game::Scene type, int location) {
         Log::Error("The level list of location " + std::to_string(location) + " is empty");
     else
         AddPatternToLevel(first);
+    built_ = true;
     SetEnabled(true);
     return distance;
 }
@@ -215,7 +224,8 @@ void LevelGenerator::AddPatternToLevel(const std::string& name) {
 }
 
 void LevelGenerator::Update() {
-    if (streamEnded_) return;
+    // Nothing streams before the race is built (the loader's first stages run with it on).
+    if (streamEnded_ || !built_) return;
     auto* cam = followCamera.Get();
     if (!cam) return;
     const float cx = cam->transform().position().x;

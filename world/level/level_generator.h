@@ -119,6 +119,7 @@ public:
 
 private:
     bool streamEnded_ = false;
+    bool built_ = false;  // BuildLevel has run
     engine::EventToken testDriveEndToken_ = 0;
 
     GameNode::LevelNode* CurrentList();

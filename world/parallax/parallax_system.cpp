@@ -28,12 +28,13 @@ struct LayerArt {
     int order;
 };
 constexpr LayerArt kLayers[] = {
-    {"sky", 0.0f, 0.0f, -14, true, "Background", 0},
+    {"sky", 0.0f, 0.0f, -33, true, "Background", 0},
     {"far", 0.04f, 0.02f, -16, false, "Background", 1},
     {"middle", 0.12f, 0.05f, -18, false, "Far", 0},
     {"near", 0.28f, 0.12f, -20, false, "Middle", -10},
 };
 constexpr float kArtScale = 5.4f;  // 7.2 units of art tall -> ~39 units, a little over the view
+constexpr float kSkyScale = 9.2f;  // ~66 units: the whole view at the widest zoom
 
 }  // namespace
 
@@ -56,8 +57,10 @@ void ParallaxSystem::RegisterTemplates(engine::World& world) {
                 sprite.SetSprite("location_" + std::to_string(art) + "/" + l.sprite);
                 sprite.SetSortingLayerName(l.sortingLayer);
                 sprite.sortingOrder = l.order;
-                copy.transform().SetLocalScale({kArtScale, kArtScale, 1});
-                copy.transform().SetLocalPosition({-25.6f * kArtScale / 2, 0, 0});
+                // The sky stays on the screen: drawn tall enough to fill the widest zoom.
+                const float scale = l.isStatic ? kSkyScale : kArtScale;
+                copy.transform().SetLocalScale({scale, scale, 1});
+                copy.transform().SetLocalPosition({-25.6f * scale / 2, 0, 0});
                 layer.transform().SetLocalPosition({0, l.y, 0});
                 DecorPart part;
                 part.isStatic = l.isStatic;

@@ -1,0 +1,185 @@
+// A bot plays the real race scene "Trip" headless from a fixed seed: it jumps before gaps and
+// walls, fires at enemies ahead, buys the coin magnet before the start and takes the revive when
+// it is offered, all through the calls the HUD's buttons make. The run's summary is checked and a
+// second run with the same seed gives the same summary.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "core/game/game.h"
+#include "core/progress/progress.h"
+#include "engine/object/game_object.h"
+#include "engine/physics/layer_table.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "race/car/car_controller.h"
+#include "race/car/player_car_piece.h"
+#include "race/combat_piece/combat_trip_piece.h"
+#include "race/loader/entrance.h"
+#include "race/loader/trip_scene.h"
+#include "race/logic/race_logic.h"
+#include "world/generators/pooled_enemy.h"
+#include "world/level/level_generator.h"
+#include "world/world_templates.h"
+
+namespace {
+
+struct TripSummary {
+    std::string end = "none";
+    int distance = 0, coins = 0, candy = 0, revives = 0, location = 1, jumps = 0, shots = 0;
+    std::string Text() const {
+        std::ostringstream s;
+        s << "end " << end << ", location " << location << ", distance " << distance << ", coins " << coins
+          << ", candy " << candy << ", revives " << revives << ", jumps " << jumps << ", shots " << shots;
+        return s.str();
+    }
+    bool operator==(const TripSummary&) const = default;
+};
+
+const char* EndName(RaceLogic::RaceEnd e) {
+    switch (e) {
+        case RaceLogic::RaceEnd::PlayerDied: return "Bob died";
+        case RaceLogic::RaceEnd::TripFinished: return "trip finished";
+        case RaceLogic::RaceEnd::MainBossKilled: return "main boss killed";
+        default: return "none";
+    }
+}
+
+class Bot {
+public:
+    explicit Bot(engine::World& w) : world_(w) {}
+
+    void Step(RaceLogic& race, TripSummary& s) {
+        ++frame_;
+        engine::GameObject* runner = race.Runner();
+        if (!runner || race.RaceIsFinished()) return;
+        if (!magnetBought_)
+            if (CarController* car = race.car.Get()) {
+                car->SetMagnet();  // the pre-race panel's coin magnet
+                magnetBought_ = true;
+            }
+        if (race.reviveShowed && Progress::game().boostRevive > 0) {
+            Progress::game().boostRevive -= 1;  // the revive offer pays with a stored revive
+            race.SetRevive();
+        }
+        const engine::Vec3 p = runner->transform().position();
+        const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
+        // Look ahead for a missing or much lower ground: jump before it.
+        bool gapAhead = false;
+        for (float dx : {18.0f, 28.0f}) {
+            const auto hit = engine::Physics2D::Raycast({p.x + dx, p.y + 30}, {0, -1}, 120, ground);
+            if (!hit || hit.point.y < p.y - 25) gapAhead = true;
+        }
+        if (gapAhead && frame_ - lastJump_ > 40 && race.onJump) {
+            race.onJump();
+            lastJump_ = frame_;
+            ++s.jumps;
+        }
+        // Fire at anything alive ahead.
+        bool enemyAhead = false;
+        for (PooledEnemy* e : world_.FindObjectsOfType<PooledEnemy>()) {
+            const float ex = e->transform().position().x;
+            if (ex > p.x && ex < p.x + 90) enemyAhead = true;
+        }
+        if (enemyAhead && frame_ - lastShot_ > 20 && race.onFire) {
+            race.onFire();
+            if (race.offFire) race.offFire();
+            lastShot_ = frame_;
+            ++s.shots;
+        }
+    }
+
+private:
+    engine::World& world_;
+    int frame_ = 0, lastJump_ = -100, lastShot_ = -100;
+    bool magnetBought_ = false;
+};
+
+// Game seconds a run may take (the whole trip takes about ten minutes of driving).
+constexpr int kTripSeconds = 720;
+
+TripSummary PlayTrip(uint64_t seed, int maxSeconds) {
+    engine::World world;
+    world.random().Seed(seed);
+    RegisterWorldTemplates(world);
+    RegisterCombatTripPiece(world);
+    player_car::RegisterTemplates(world);
+    trip_scene::RegisterTripScene(world);
+    Progress::game().activeLevel = "Level1";
+    Progress::game().activeBobCar = "Alligator";
+    Progress::tutorial().isRaceShown = true;
+    Progress::statistics().days = 3;
+    Progress::game().boostRevive = 1;
+    Progress::game().bossLevel = 0;
+    Entrance::levelType = Game::Scene::Trip;
+    Game::CurrentScene = Game::Scene::Trip;
+    if (const char* off = std::getenv("TRIP_BOT_OFF")) {
+        Entrance::useSettings = true;
+        std::string o = off;
+        Entrance::useCollectible = o.find('c') == std::string::npos;
+        Entrance::useDecor = o.find('d') == std::string::npos;
+        Entrance::useObjects = o.find('o') == std::string::npos;
+        Entrance::useTriggers = o.find('t') == std::string::npos;
+        Entrance::useEnemies = o.find('e') == std::string::npos;
+        Entrance::usePrefabs = o.find('p') == std::string::npos;
+        Entrance::useShadows = o.find('s') == std::string::npos;
+    }
+    world.LoadScene(trip_scene::kSceneName);
+    Bot bot(world);
+    TripSummary s;
+    int after = -1;
+    for (int frame = 0; frame < maxSeconds * 60; ++frame) {
+        world.Step(1.0 / 60);
+        RaceLogic* race = RaceLogic::instance();
+        if (!race || !race->enabled()) continue;
+        if (LevelGenerator* gen = race->generator.Get()) gen->randomSeed = seed;
+        if (!std::getenv("TRIP_BOT_IDLE")) bot.Step(*race, s);
+        if (std::getenv("TRIP_BOT_LOG") && frame == 1800)
+            if (LevelGenerator* g = race->generator.Get())
+                for (const auto& p : g->levelPatterns)
+                    std::printf("pattern %s %.0f..%.0f %s\n", p.name.c_str(), p.minX, p.maxX,
+                                p.isSkipped ? "skipped" : "");
+        if (std::getenv("TRIP_BOT_LOG") && frame % (std::getenv("TRIP_BOT_FINE") ? 20 : 300) == 0)
+            if (engine::GameObject* r = race->Runner())
+                std::printf("%5.1f s x %.1f y %.1f dist %d coins %d on %d\n", frame / 60.0,
+                            r->transform().position().x, r->transform().position().y, race->dist,
+                            race->allCoins(), race->car && race->car->Enabled() ? 1 : 0);
+        if (std::getenv("TRIP_BOT_LOG") && frame % (std::getenv("TRIP_BOT_FINE") ? 20 : 300) == 0 &&
+            race->carObject)
+            std::printf("        car x %.1f y %.1f rot %.0f in %d dead %d\n",
+                        race->carObject->transform().position().x, race->carObject->transform().position().y,
+                        race->carObject->transform().rotation(), race->playerIsInCar ? 1 : 0,
+                        race->carDead ? 1 : 0);
+        if (race->raceEnd != RaceLogic::RaceEnd::None && after < 0) after = 120;
+        if (after >= 0 && --after == 0) break;
+    }
+    if (RaceLogic* race = RaceLogic::instance()) {
+        s.end = EndName(race->raceEnd);
+        s.distance = race->dist;
+        s.coins = race->allCoins();
+        s.candy = race->candyOnLevel;
+        s.revives = race->revives;
+        s.location = race->_currentLevel;
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST(TripBot, ASeededRunPlaysTheRealTripAndRepeatsItsSummary) {
+    const TripSummary first = PlayTrip(1, kTripSeconds);
+    std::printf("trip: %s\n", first.Text().c_str());
+    EXPECT_GT(first.coins, 0) << first.Text();
+    EXPECT_GT(first.jumps + first.shots, 0) << first.Text();
+    EXPECT_GE(first.candy, 0) << first.Text();
+    if (first.end == "none") {
+        // Out of time before an end: the race was still on the track.
+        EXPECT_GE(first.location, 1) << first.Text();
+    }
+    const TripSummary second = PlayTrip(1, kTripSeconds);
+    EXPECT_EQ(first, second) << first.Text() << "\n" << second.Text();
+}
