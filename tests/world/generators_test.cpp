@@ -244,7 +244,7 @@ TEST_F(GeneratorsTest, PackedTrackStreamsAheadAndRecyclesBehind) {
             ASSERT_GE(piece.node->transform().position().x + piece.node->p3.x, x - 15 - 100);
     }
     EXPECT_GE(x, 1000);
-    EXPECT_GE(level.levelPatterns.size(), 6u);
+    EXPECT_GE(level.levelPatterns.size(), 4u);  // patterns of 100-200 m at the cars' scale
     EXPECT_LE(ground->activeNodes.size() + ground->stackNodes.size(), 40u);  // the pool never had to grow
     // The view is always over ground: some active strip covers the camera's x.
     bool covered = false;
