@@ -74,6 +74,13 @@ public:
             const auto hit = engine::Physics2D::Raycast({p.x + dx, p.y + 30}, {0, -1}, 120, ground);
             if (!hit || hit.point.y < p.y - 25) gapAhead = true;
         }
+        // Something standing in the way (a rock, a crate wall): jump it.
+        const uint32_t blocks = engine::LayerMask::GetMask({"Constructions", "Object"});
+        for (float h : {2.0f, 6.0f})
+            if (engine::Physics2D::Raycast({p.x + 6, p.y + h}, {1, 0}, 22, blocks)) gapAhead = true;
+        // Stuck: jump again.
+        if (std::fabs(p.x - lastX_) < 0.05f) gapAhead = true;
+        lastX_ = p.x;
         if (gapAhead && frame_ - lastJump_ > 40 && race.onJump) {
             race.onJump();
             lastJump_ = frame_;
@@ -83,9 +90,9 @@ public:
         bool enemyAhead = false;
         for (PooledEnemy* e : world_.FindObjectsOfType<PooledEnemy>()) {
             const float ex = e->transform().position().x;
-            if (ex > p.x && ex < p.x + 90) enemyAhead = true;
+            if (e->gameObject().activeInHierarchy() && ex > p.x - 10 && ex < p.x + 160) enemyAhead = true;
         }
-        if (enemyAhead && frame_ - lastShot_ > 20 && race.onFire) {
+        if (enemyAhead && frame_ - lastShot_ > 12 && race.onFire) {
             race.onFire();
             if (race.offFire) race.offFire();
             lastShot_ = frame_;
@@ -96,6 +103,7 @@ public:
 private:
     engine::World& world_;
     int frame_ = 0, lastJump_ = -100, lastShot_ = -100;
+    float lastX_ = 0;
     bool magnetBought_ = false;
 };
 

@@ -115,6 +115,12 @@ protected:
         }
         GoNode node = std::move(stackNodes.back());
         stackNodes.pop_back();
+        if (!node.gameObject.Alive()) {
+            engine::Log::Error("A pooled " + instanceObject + " was destroyed; a new one takes its place");
+            auto fresh = MakeCopy();
+            if (!fresh) return std::nullopt;
+            return fresh;
+        }
         return node;
     }
     // Shows one record with a free pooled object; nothing when it can't be shown.
@@ -132,8 +138,10 @@ protected:
     void Recycle(Pred shouldRecycle) {
         for (size_t i = 0; i < activeNodes.size();) {
             if (!activeNodes[i].gameObject.Alive()) {
+                // Something destroyed a pooled object: forget it; the pool makes another when needed.
                 engine::Log::Error("Pattern Object Node is null \t" + instanceObject);
-                return;
+                activeNodes.erase(activeNodes.begin() + static_cast<long>(i));
+                continue;
             }
             if (shouldRecycle(activeNodes[i]))
                 RemoveObject(i);

@@ -6,6 +6,7 @@
 #include "core/config/xml.h"
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
+#include "world/level/pattern_checks.h"
 
 using engine::Log;
 using GameNode::LevelNode;
@@ -78,6 +79,10 @@ std::vector<PatternNode> LoadLibrary() {
             Log::Error("Pattern " + name + " has no ground strips and is left out of the library");
             continue;
         }
+        if (!pattern->isRandom && pattern->Length() <= 0) {
+            Log::Error("Pattern " + name + " has no width and is left out of the library");
+            continue;
+        }
         library.push_back(std::move(*pattern));
     }
     return library;
@@ -121,6 +126,10 @@ bool PatternExporter::SavePattern(PatternNode pattern) {
         Log::Error("Random pattern " + pattern.name + " list is empty.");
     if (pattern.name.empty()) {
         Log::Error("A pattern without a name is not written");
+        return false;
+    }
+    if (!IsSafePatternName(pattern.name)) {
+        Log::Error("The pattern name \"" + pattern.name + "\" is not a file name; it is not written");
         return false;
     }
     Normalize(pattern);

@@ -1,0 +1,111 @@
+// One whole headless race frame (physics, generators, the race controller, combat; no drawing) of
+// a seeded endless run, timed against Box2D stepping a raw copy of the same bodies. Goal: the frame
+// costs at most 1.5 times the raw physics, and stays flat over a long run.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "core/game/game.h"
+#include "core/progress/progress.h"
+#include "engine/physics/demo/race_world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/world.h"
+#include "race/car/player_car_piece.h"
+#include "race/combat_piece/combat_trip_piece.h"
+#include "race/loader/entrance.h"
+#include "race/loader/trip_scene.h"
+#include "race/logic/race_logic.h"
+#include "world/world_templates.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct RaceFrameBench {
+    engine::World world;
+    explicit RaceFrameBench(uint64_t seed) {
+        world.random().Seed(seed);
+        RegisterWorldTemplates(world);
+        RegisterCombatTripPiece(world);
+        player_car::RegisterTemplates(world);
+        trip_scene::RegisterTripScene(world);
+        Progress::game().tripIsEnded = true;
+        Progress::tutorial().isRaceShown = true;
+        Progress::statistics().days = 3;
+        Entrance::levelType = Game::Scene::TripEndless;
+        Game::CurrentScene = Game::Scene::TripEndless;
+        world.LoadScene(trip_scene::kSceneName);
+        // The loader's 110 frames and a few seconds of driving.
+        for (int i = 0; i < 400; ++i) world.Step(1.0 / 60);
+    }
+    engine::PhysicsWorld* physics() { return world.GetSystem<engine::PhysicsWorld>(); }
+};
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The frame and the raw physics of the same bodies, in lockstep; medians side by side.
+void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
+    RaceFrameBench bench(7);
+    engine::PhysicsWorld* physics = bench.physics();
+    if (!physics) {
+        state.SkipWithError("no physics");
+        return;
+    }
+    std::vector<double> frames, raws;
+    int sinceCopy = 0;
+    std::unique_ptr<engine::RawBox2DCopy> raw = std::make_unique<engine::RawBox2DCopy>(*physics);
+    for (auto _ : state) {
+        // The track streams on: copy the bodies again now and then so both worlds hold the same.
+        if (++sinceCopy == 240) {
+            raw = std::make_unique<engine::RawBox2DCopy>(*physics);
+            sinceCopy = 0;
+        }
+        auto t0 = Clock::now();
+        bench.world.Step(1.0 / 60);
+        auto t1 = Clock::now();
+        raw->Step(engine::physics::kFixedStep);
+        auto t2 = Clock::now();
+        frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        raws.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+    }
+    const double f = Median(frames), r = Median(raws);
+    state.counters["frame_us"] = f;
+    state.counters["raw_us"] = r;
+    state.counters["ratio"] = r > 0 ? f / r : 0;
+    state.counters["bodies"] = physics->bodyCount();
+}
+BENCHMARK(BM_RaceFrameVersusRawPhysics)->Unit(benchmark::kMicrosecond);
+
+// Frame cost and live objects early and late in a long endless run (30 minutes of game time when
+// run with --benchmark_min_time large enough; the smoke run takes a short slice).
+void BM_RaceFrameStaysFlat(benchmark::State& state) {
+    RaceFrameBench bench(11);
+    std::vector<double> early, late;
+    size_t objectsEarly = 0;
+    long frame = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        bench.world.Step(1.0 / 60);
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        if (frame < 600) early.push_back(us);
+        if (frame == 600) objectsEarly = bench.world.liveComponentCount();
+        late.push_back(us);
+        if (late.size() > 600) late.erase(late.begin());
+        ++frame;
+    }
+    state.counters["early_us"] = Median(early);
+    state.counters["late_us"] = Median(late);
+    state.counters["components_early"] = static_cast<double>(objectsEarly);
+    state.counters["components_late"] = static_cast<double>(bench.world.liveComponentCount());
+    state.counters["game_minutes"] = static_cast<double>(frame) / 3600.0;
+}
+BENCHMARK(BM_RaceFrameStaysFlat)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
