@@ -313,7 +313,7 @@ void RaceLogic::Accounting() {
     // Distances are measured on world x, so skipped and repeated patterns come out in every run.
     const float bx = runner->transform().position().x;
     const float run = RunAt(bx);
-    const int shown = Trunc(run + realStartPos.x - _distanceErrorOffset);
+    const int shown = std::max(0, Trunc(run + realStartPos.x - _distanceErrorOffset));
     if (!_distanceErrorFixed) {
         _distanceErrorLength = static_cast<float>(shown) - _distanceErrorStart;
         if (_distanceErrorLength >= 0) _distanceErrorFixed = true;

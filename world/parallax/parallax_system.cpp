@@ -29,9 +29,9 @@ struct LayerArt {
 };
 constexpr LayerArt kLayers[] = {
     {"sky", 0.0f, 0.0f, -33, true, "Background", 0},
-    {"far", 0.04f, 0.02f, -16, false, "Background", 1},
-    {"middle", 0.12f, 0.05f, -18, false, "Far", 0},
-    {"near", 0.28f, 0.12f, -20, false, "Middle", -10},
+    {"far", 0.04f, 0.02f, -22, false, "Background", 1},
+    {"middle", 0.12f, 0.05f, -27, false, "Far", 0},
+    {"near", 0.28f, 0.12f, -32, false, "Middle", -10},
 };
 constexpr float kArtScale = 5.4f;  // 7.2 units of art tall -> ~39 units, a little over the view
 constexpr float kSkyScale = 9.2f;  // ~66 units: the whole view at the widest zoom
