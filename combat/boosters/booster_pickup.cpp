@@ -99,9 +99,15 @@ void RegisterBoosterPickups(engine::World& w) {
         const char* name;
         CollectibleItemType type;
         const char* sprite;
-    } rows[] = {{"Dcr_Bonus_Repair", CollectibleItemType::RefreshHealth, "pickups/refresh_health"},
-                {"Dcr_Bonus_Turbo", CollectibleItemType::Turbo, "pickups/turbo"},
-                {"Dcr_Bonus_Revive", CollectibleItemType::Revive, "pickups/revive"}};
+        bool parachute;
+    } rows[] = {{"Dcr_Bonus_Repair", CollectibleItemType::RefreshHealth, "pickups/refresh_health", true},
+                {"Dcr_Bonus_Turbo", CollectibleItemType::Turbo, "pickups/turbo", true},
+                {"Dcr_Bonus_Revive", CollectibleItemType::Revive, "pickups/revive", true},
+                {"Dcr_Bonus_Berzerk", CollectibleItemType::Berserker, "pickups/berserker", true},
+                {"Dcr_Bonus_TripleRocket", CollectibleItemType::TripleRocket, "pickups/triple_rocket", true},
+                {"Dcr_Bonus_EnergyField", CollectibleItemType::EnergyField, "pickups/energy_field", true},
+                // A boss drops the Fluffy where it dies: it lies on the ground, no parachute.
+                {"Dcr_Bonus_Fluffy", CollectibleItemType::Flaffy, "pickups/flaffy", false}};
     for (const Row& r : rows) {
         if (w.HasTemplate(r.name)) continue;
         w.RegisterTemplate(r.name, [r] {
@@ -112,13 +118,17 @@ void RegisterBoosterPickups(engine::World& w) {
             item.objectType = r.type;
             item.amount = 1;
             o->AddComponent<engine::CircleCollider2D>(0.9f).SetTrigger(true);
-            o->AddComponent<BoosterParachute>();
+            if (r.parachute) o->AddComponent<BoosterParachute>();
             auto& icon = o->CreateChild("Icon").AddComponent<engine::SpriteRenderer>(r.sprite);
             icon.SetSortingLayerName("Objects");
             icon.sortingOrder = 12;
             if (const engine::Sprite* s = icon.sprite(); s && s->worldSize().x > 0) {
                 float k = 1.6f / s->worldSize().x;
                 icon.transform().SetLocalScale({k, k, 1});
+            }
+            if (!r.parachute) {
+                o->SetActive(false);
+                return o;
             }
             auto& chute =
                 o->CreateChild("Parachute").AddComponent<engine::SpriteRenderer>("combat/parachute");

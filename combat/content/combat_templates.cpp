@@ -340,13 +340,27 @@ void RegisterEffects(engine::World& w) {
 
 // ---- projectiles and actors ----
 
+}  // namespace
+
+std::optional<float> RocketDamageOf(const std::string& name) {
+    const json& p = Tuning().value("projectiles", json::object()).value(name, json::object());
+    auto it = p.find("damage");
+    if (it == p.end()) return std::nullopt;
+    return engine::JsonAs<float>(*it);
+}
+
+namespace {
+
 void Projectile(engine::World& w, const std::string& name, const json& p,
                 std::function<void(GameObject&)> add, bool smokeTrail) {
     if (w.HasTemplate(name)) return;
     std::string art = Str(p, "art", "bullet");
-    w.RegisterTemplate(name, [name, art, add, smokeTrail] {
+    const std::optional<float> damage = RocketDamageOf(name);
+    w.RegisterTemplate(name, [name, art, add, smokeTrail, damage] {
         auto o = GameObject::Make(name);
         add(*o);
+        if (auto* projectile = o->GetComponent<ProjectileBase>(); projectile && damage)
+            projectile->damage = *damage;
         auto& sr = o->AddComponent<engine::SpriteRenderer>("combat/" + art);
         sr.SetSortingLayerName("Effects");
         sr.sortingOrder = 20;

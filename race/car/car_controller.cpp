@@ -715,7 +715,7 @@ void CarController::SetTripleRockets() {
     rocketsNumber = 3;
 }
 
-void CarController::SetMagnet() { car_link::EnableMagnet(); }
+void CarController::SetMagnet() { car_link::EnableMagnet(&gameObject()); }
 void CarController::StopTurbo() { haveToStopTurbo = true; }
 
 void CarController::StopRestoreBonus() {

@@ -23,7 +23,8 @@ struct Hooks {
     std::function<std::optional<float>(engine::GameObject*)> enemyHealth;
     std::function<void(EnemyController*)> killBoss;
     std::function<void(engine::GameObject*, float)> startBerserkerEffect;
-    std::function<void()> enableMagnet;
+    // The coin magnet of the race, pulling coins to that car.
+    std::function<void(engine::GameObject*)> enableMagnet;
     std::function<void(engine::GameObject*, bool)> setShadow;
 };
 
@@ -46,8 +47,8 @@ inline void KillBoss(EnemyController* boss) {
 inline void StartBerserkerEffect(engine::GameObject* e, float t) {
     if (hooks().startBerserkerEffect) hooks().startBerserkerEffect(e, t);
 }
-inline void EnableMagnet() {
-    if (hooks().enableMagnet) hooks().enableMagnet();
+inline void EnableMagnet(engine::GameObject* car) {
+    if (hooks().enableMagnet) hooks().enableMagnet(car);
 }
 inline void SetShadow(engine::GameObject* car, bool on) {
     if (hooks().setShadow) hooks().setShadow(car, on);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "combat/boosters/booster_effects.h"
 #include "core/config/xml_fields.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider_2d.h"
@@ -19,6 +20,7 @@
 #include "race/player/player_gun.h"
 #include "race/vehicle/car2d_animator_skiner.h"
 #include "race/vehicle/vehicle_frame.h"
+#include "world/shadows/shadow.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -166,6 +168,23 @@ void BuildBob(GameObject& car, const CarLook& look) {
     figure.arm = &arm;
     figure.head = &head;
     bob.AddComponent<PlayerSuperSkillController>();
+    // His own shadow shows only while he is out of the car (the race switches it).
+    bob.AddComponent<Shadow>().SetEnabled(false);
+}
+
+// The coin magnet bought before a race: it pulls coins to the car and shows above the hull.
+void BuildMagnet(GameObject& root, const CarLook& look) {
+    auto& magnet = root.AddComponent<BoosterMagnet>();
+    GameObject& icon =
+        Sprite(root, "Magnet", "hud/icon_magnet", look.reloader + Vec3{0, 2.6f, 0}, "Cars", 40);
+    if (auto* r = icon.GetComponent<engine::SpriteRenderer>();
+        r && r->sprite() && r->sprite()->worldSize().x > 0) {
+        const float k = 2.0f / r->sprite()->worldSize().x;
+        icon.transform().SetLocalScale({k, k, 1});
+    }
+    icon.SetActive(false);
+    magnet._magnetGameObject = &icon;
+    magnet._magnetTransform = &root;
 }
 
 // One upgrade kind: a set of objects per level; level 0 shows none.
@@ -267,6 +286,8 @@ std::unique_ptr<GameObject> BuildCar(int index) {
     car.carUpgrader = &up;
     car.ShootPoint = &muzzle;
     BuildBob(*root, look);
+    BuildMagnet(*root, look);
+    root->AddComponent<Shadow>();
     if (look.raptor) root->AddComponent<Raptor>();
     return root;
 }

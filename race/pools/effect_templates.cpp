@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "combat/boosters/booster_effects.h"
 #include "combat/projectiles/bullet.h"
 #include "combat/projectiles/rocket_script.h"
 #include "engine/object/game_object.h"
@@ -153,8 +154,14 @@ void Register(engine::World& world) {
         return BoosterEffect("Dcr_Effect_Repair", "race_fx/repair_ring", "repair_sparks");
     });
     world.RegisterTemplate("Dcr_Effect_Berzerk", [] {
-        return BoosterEffect("Dcr_Effect_Berzerk", "race_fx/berserk_aura", "berserk_fire");
+        auto o = BoosterEffect("Dcr_Effect_Berzerk", "race_fx/berserk_aura", "berserk_fire");
+        // The aura fades in and out over the berserk's time and sweeps level objects out of the way.
+        o->AddComponent<BerserkerEffect>();
+        o->AddComponent<engine::CircleCollider2D>(2.6f).SetTrigger(true);
+        return o;
     });
+    // The torn parachute's scraps, blown off a booster when it lands.
+    world.RegisterTemplate("BallAnimWrapper", [] { return Particle("BallAnimWrapper", "parachute_scraps"); });
     world.RegisterTemplate("FluffyToPick", [] {
         auto o = GameObject::Make("FluffyToPick");
         o->SetLayer(engine::LayerMask::NameToLayer("Collectible"));
