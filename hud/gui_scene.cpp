@@ -290,7 +290,7 @@ void BuildBottomBar(GameObject& canvas, GUIView& view, IGUIContainer& container)
     for (const char* suit : suits) {
         GameObject& entry = UiBuild::MakeRect(skill, suit, StretchRect()).gameObject();
         Image& ring = Pic(entry, "Fill", "hud/control_fill", {0, 0}, {150, 150});
-        ring.color = Color::FromHex("#f9d25c");
+        ring.color = GuiSkillBarController::RingColor(suit);
         ring.type = Image::Type::Filled;
         ring.fillMethod = FillMethod::Radial360;
         ring.fillAmount = 0;

@@ -1,6 +1,8 @@
 #include "hud/skill_bar.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <map>
 
 #include "core/progress/progress.h"
@@ -11,21 +13,51 @@
 #include "engine/ui/image.h"
 #include "pugixml.hpp"
 
-float GuiSkillBarController::RechargeSeconds(const std::string& suit) {
-    static std::map<std::string, float> times = [] {
-        std::map<std::string, float> out;
+namespace {
+
+struct SuitSkillSettings {
+    float seconds = 30;
+    engine::Color ring = engine::Color::FromHex("#f9d25c");
+};
+
+const std::map<std::string, SuitSkillSettings>& SuitSettings() {
+    static const std::map<std::string, SuitSkillSettings> suits = [] {
+        std::map<std::string, SuitSkillSettings> out;
         auto text = engine::Resources::LoadText("hud/SuitSkillsSettings.xml");
         pugi::xml_document doc;
         if (!text || !doc.load_string(text->c_str())) {
             engine::Log::Error("SuitSkillsSettings can't be read; suit skills recharge in 30 s");
             return out;
         }
-        for (auto s : doc.child("SuitSkillsSettings").child("Suits").children("Suit"))
-            out[s.child_value("name")] = s.child("time").text().as_float(30);
+        for (auto s : doc.child("SuitSkillsSettings").child("Suits").children("Suit")) {
+            SuitSkillSettings settings;
+            settings.seconds = s.child("time").text().as_float(30);
+            const char* ring = s.child_value("ring");
+            // A colour that doesn't read as #rrggbb keeps the gold.
+            if (std::strlen(ring) == 7 && ring[0] == '#' && std::all_of(ring + 1, ring + 7, [](char c) {
+                    return std::isxdigit(static_cast<unsigned char>(c));
+                }))
+                settings.ring = engine::Color::FromHex(ring);
+            else if (*ring)
+                engine::Log::Warning(std::string("SuitSkillsSettings: the ring colour \"") + ring + "\" of " +
+                                     s.child_value("name") + " is not #rrggbb");
+            out[s.child_value("name")] = settings;
+        }
         return out;
     }();
-    auto it = times.find(suit);
-    return it == times.end() ? 0 : it->second;
+    return suits;
+}
+
+}  // namespace
+
+float GuiSkillBarController::RechargeSeconds(const std::string& suit) {
+    auto it = SuitSettings().find(suit);
+    return it == SuitSettings().end() ? 0 : it->second.seconds;
+}
+
+engine::Color GuiSkillBarController::RingColor(const std::string& suit) {
+    auto it = SuitSettings().find(suit);
+    return it == SuitSettings().end() ? SuitSkillSettings{}.ring : it->second.ring;
 }
 
 engine::Event<>& GuiSkillBarController::OnFireAct() {

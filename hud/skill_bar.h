@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/object/component.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ public:
 
     // Recharge seconds of a suit from content/hud/SuitSkillsSettings.xml; 0 when it has none.
     static float RechargeSeconds(const std::string& suit);
+    // The colour of the suit's ring on the skill button (from the same file); the HUD's gold when
+    // the suit has none or it can't be read.
+    static engine::Color RingColor(const std::string& suit);
     // Raised by the car after each rocket shot (through the HUD link).
     static engine::Event<>& OnFireAct();
 

@@ -148,6 +148,24 @@ TEST_F(SkillBar, TheSkillButtonFiresOnlyAFullBar) {
     EXPECT_FALSE(bar->TryUseSkill());
 }
 
+// Every suit's ring on the skill button is drawn in its own colour, and only the worn suit's shows.
+TEST_F(SkillBar, EachSuitsRingHasItsOwnColour) {
+    const engine::Color gold = engine::Color::FromHex("#f9d25c");
+    std::vector<engine::Color> seen;
+    ASSERT_EQ(bar->types.size(), 7u);
+    for (const auto& type : bar->types) {
+        ASSERT_NE(type.barFill.Get(), nullptr) << type.name;
+        engine::Color ring = type.barFill->color;
+        EXPECT_EQ(ring, GuiSkillBarController::RingColor(type.name)) << type.name;
+        EXPECT_NE(ring, gold) << type.name << " has no colour of its own";
+        for (const engine::Color& other : seen) EXPECT_NE(ring, other) << type.name << " repeats a colour";
+        seen.push_back(ring);
+        EXPECT_EQ(Shown(type.container), type.name == "BoyScout") << type.name;
+    }
+    // A suit the settings don't know keeps the gold.
+    EXPECT_EQ(GuiSkillBarController::RingColor("Vektar"), gold);
+}
+
 TEST_F(HudFixture, ASuitWithoutASkillHidesTheBar) {
     Progress::statistics().days = 1;
     Progress::Player().activeBobSuit = "Vektar";
