@@ -2,6 +2,7 @@
 
 #include "app/demos/gallery_demo.h"
 #include "app/demos/ui_demo.h"
+#include "app/dev/dev_tools_wiring.h"
 #include "combat/arena/combat_arena.h"
 #include "combat/combat_link.h"
 #include "core/game/startup_scenes.h"
@@ -54,4 +55,5 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     RegisterCombatArenaScenes(world);
     CombatLink::bumpMission = [](int index) { AchievementsNew_Config::BumpMissionCounter(index); };
     RegisterHudScenes(world);
+    RegisterDevTools(world);
 }

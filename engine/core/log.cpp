@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -13,6 +14,26 @@ Log::Sink& CurrentSink() {
 LogLevel& MinimumLevel() {
     static LogLevel level = LogLevel::Info;
     return level;
+}
+
+struct Watchers {
+    std::vector<std::pair<int, Log::Sink>> list;
+    int next = 1;
+    bool busy = false;  // a watcher's own line goes nowhere near the watchers again
+};
+
+Watchers& AllWatchers() {
+    static Watchers w;
+    return w;
+}
+
+void Notify(LogLevel level, std::string_view text) {
+    Watchers& w = AllWatchers();
+    if (w.busy || w.list.empty() || level < MinimumLevel()) return;
+    w.busy = true;
+    auto snapshot = w.list;  // a watcher may remove itself
+    for (auto& [token, watcher] : snapshot) watcher(level, text);
+    w.busy = false;
 }
 
 const char* LevelName(LogLevel level) {
@@ -28,6 +49,7 @@ const char* LevelName(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
+    Notify(level, text);
     if (CurrentSink()) {
         CurrentSink()(level, text);
         return;
@@ -42,6 +64,21 @@ Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());
     CurrentSink() = std::move(sink);
     return previous;
+}
+
+int Log::AddWatcher(Sink watcher) {
+    Watchers& w = AllWatchers();
+    w.list.emplace_back(w.next, std::move(watcher));
+    return w.next++;
+}
+
+void Log::RemoveWatcher(int token) {
+    auto& list = AllWatchers().list;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->first == token) {
+            list.erase(it);
+            return;
+        }
 }
 
 LogCapture::LogCapture() {

@@ -22,6 +22,12 @@ public:
     static void SetMinimumLevel(LogLevel level);
     // Replaces the stderr output; pass an empty sink to restore it. Returns the previous sink.
     static Sink SetSink(Sink sink);
+
+    // Watchers see every line written at or above the minimum level, whatever the sink does with
+    // it (the development console gathers them). A line a watcher writes itself is not passed back
+    // to the watchers. AddWatcher returns a token for RemoveWatcher.
+    static int AddWatcher(Sink watcher);
+    static void RemoveWatcher(int token);
 };
 
 // Captures every log line while alive; restores the previous sink when it goes.

@@ -107,6 +107,7 @@ void Input::BeginFrame(World&) {
     queued_ = std::move(later);
 
     touches_.clear();
+    allTouches_.clear();
     std::vector<std::pair<uint64_t, Touch>> active;
     for (auto& [id, p] : pointers_) {
         if (!p.held && !p.upThisFrame) continue;
@@ -127,6 +128,7 @@ void Input::BeginFrame(World&) {
     // The finger that went down first comes first; without multi-touch it is the only one.
     std::stable_sort(active.begin(), active.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [serial, t] : active) allTouches_.push_back(t);
     for (auto& [serial, t] : active) {
         touches_.push_back(t);
         if (!multiTouchEnabled) break;

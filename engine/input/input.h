@@ -39,6 +39,9 @@ public:
     const Touch& GetTouch(int index) const { return touches_.at(index); }
     const std::vector<Touch>& touches() const { return touches_; }
     bool multiTouchEnabled = false;
+    // Every finger of the frame, whatever multiTouchEnabled says (gestures of the development
+    // tools count fingers without switching multi-touch on for the game).
+    const std::vector<Touch>& allTouches() const { return allTouches_; }
 
     // Mouse-style access to touch 0 (bottom-left origin).
     bool GetMouseButtonDown() const { return Mouse().downThisFrame; }
@@ -82,6 +85,7 @@ private:
 
     std::vector<PlatformEvent> queued_;
     std::vector<Touch> touches_;
+    std::vector<Touch> allTouches_;
     std::set<std::string> down_, held_, up_;
     std::string typed_;
     std::map<int, Pointer> pointers_;
