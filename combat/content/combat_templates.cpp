@@ -257,6 +257,10 @@ std::unique_ptr<GameObject> MakeMainBoss() {
     shield.SetColor({1, 1, 1, 0.8f});
     shield.gameObject().AddComponent<engine::CircleCollider2D>(size.x * 0.5f);
     boss.Shield = &shield.gameObject();
+    // It rides on its own (kept ahead of Bob, held at its height), so its shapes only sense: a solid
+    // boss sinks into the hills it is moved into and shoves the car back down the road. Touches and
+    // hits still reach it (contacts come as trigger entries, casts see triggers).
+    for (auto* c : o->GetComponentsInChildren<engine::Collider2D>()) c->SetTrigger(true);
     const json& sh = m.value("shock", json::object());
     GameObject& sg = o->CreateChild("ShockGun");
     auto& shock = sg.AddComponent<ShockBulletsGun>();

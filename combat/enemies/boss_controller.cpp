@@ -5,6 +5,7 @@
 #include "combat/enemies/enemy_health_bar.h"
 #include "core/audio/audio.h"
 #include "core/progress/progress.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/time/frame_clock.h"
 #include "world/level/level_generator.h"
@@ -18,6 +19,8 @@ void BossController::OnEnable() {
     Health = maxHealth;
     // Only the last phase can be hurt: only then does the boss show its bar, over its core skin.
     isHealthBar = Step >= 3;
+    // Before that its hull would only soak up the shots meant for the phase enemy under it.
+    if (auto* hull = gameObject().GetComponent<engine::BoxCollider2D>()) hull->SetEnabled(Step >= 3);
     if (EnemyHealthBar* bar = HealthBar()) {
         bar->SetValue(1);
         if (Step < static_cast<int>(Skins.size()))

@@ -112,6 +112,9 @@ void EnemyController::Movement() {
         body->SetVelocity({Speed, body->velocity().y});
         return;
     }
+    // A boss moves only by keeping its gap to the target: blasts and rams must not set it drifting
+    // (a flying boss keeps a push for ever and rides away out of the player's reach).
+    body->SetVelocity({0, body->velocity().y});
     GameObject* target = Target.Get();
     if (!target) return;
     float tx = target->transform().position().x;

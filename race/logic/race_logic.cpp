@@ -49,6 +49,8 @@ engine::Vec2 XY(engine::Vec3 v) { return {v.x, v.y}; }
 
 // Below this, under the ground at Bob's x, the car or Bob has fallen out of the world.
 constexpr float kFallDepth = 40;
+// A wheel's centre this far under the ground line is caught beneath it (resting, it sits a radius above).
+constexpr float kPartDepth = 0.5f;
 // The car's origin sits this far above its wheels' lowest point, and a little more.
 constexpr float kDropHeight = 6;
 
@@ -345,7 +347,7 @@ void RaceLogic::KeepInsideTheWorld() {
     const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast({p.x, p.y + 400}, {0, -1}, 2000, ground);
     if (hit) {
-        if (p.y > hit.point.y - kFallDepth) {
+        if (p.y > hit.point.y - kFallDepth && !PartBelowTheGround(*runner)) {
             lastSafePosition_ = {p.x, std::max(p.y, hit.point.y), 0};
             return;
         }
@@ -353,6 +355,17 @@ void RaceLogic::KeepInsideTheWorld() {
     } else if (p.y < lastSafePosition_.y - 200) {
         BringBack(lastSafePosition_ + engine::Vec3(0, 6, 0));
     }
+}
+
+bool RaceLogic::PartBelowTheGround(engine::GameObject& runner) const {
+    // A wheel shoved through the ground line hangs under it and holds the car there for good.
+    const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
+    for (auto* body : runner.root().GetComponentsInChildren<engine::Rigidbody2D>()) {
+        const engine::Vec3 b = body->transform().position();
+        const engine::RaycastHit2D top = engine::Physics2D::Raycast({b.x, b.y + 400}, {0, -1}, 2000, ground);
+        if (top && b.y < top.point.y - kPartDepth) return true;
+    }
+    return false;
 }
 
 void RaceLogic::BringBack(engine::Vec3 at) {

@@ -193,6 +193,7 @@ private:
     static bool DoubleReviveActive();
     void KeepInsideTheWorld();
     void BringBack(engine::Vec3 at);
+    bool PartBelowTheGround(engine::GameObject& runner) const;
     void UnsubscribeLocationChange();
     void Trace(const std::string& line);
     engine::Routine StartShout();

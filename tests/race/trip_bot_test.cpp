@@ -9,8 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include "combat/enemies/enemy_controller.h"
 #include "core/game/game.h"
 #include "core/progress/progress.h"
+#include "engine/app/trace.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/layer_table.h"
 #include "engine/physics/physics_2d.h"
@@ -108,7 +110,7 @@ private:
 };
 
 // Game seconds a run may take (the whole trip takes about ten minutes of driving).
-constexpr int kTripSeconds = 720;
+constexpr int kTripSeconds = 1200;
 
 TripSummary PlayTrip(uint64_t seed, int maxSeconds) {
     engine::World world;
@@ -136,6 +138,7 @@ TripSummary PlayTrip(uint64_t seed, int maxSeconds) {
         Entrance::usePrefabs = o.find('p') == std::string::npos;
         Entrance::useShadows = o.find('s') == std::string::npos;
     }
+    if (std::getenv("TRIP_BOT_LOG")) engine::Trace::Enable(true);
     world.LoadScene(trip_scene::kSceneName);
     Bot bot(world);
     TripSummary s;
@@ -146,7 +149,7 @@ TripSummary PlayTrip(uint64_t seed, int maxSeconds) {
         if (!race || !race->enabled()) continue;
         if (LevelGenerator* gen = race->generator.Get()) gen->randomSeed = seed;
         if (!std::getenv("TRIP_BOT_IDLE")) bot.Step(*race, s);
-        if (std::getenv("TRIP_BOT_LOG") && frame == 1800)
+        if (std::getenv("TRIP_BOT_LOG") && frame == maxSeconds * 60 - 1)
             if (LevelGenerator* g = race->generator.Get())
                 for (const auto& p : g->levelPatterns)
                     std::printf("pattern %s %.0f..%.0f %s\n", p.name.c_str(), p.minX, p.maxX,
@@ -162,6 +165,12 @@ TripSummary PlayTrip(uint64_t seed, int maxSeconds) {
                         race->carObject->transform().position().x, race->carObject->transform().position().y,
                         race->carObject->transform().rotation(), race->playerIsInCar ? 1 : 0,
                         race->carDead ? 1 : 0);
+        if (std::getenv("TRIP_BOT_LOG") && frame % 300 == 0)
+            for (EnemyController* e : world.FindObjectsOfType<EnemyController>())
+                if (e->gameObject().activeInHierarchy() && (e->IsBoss() || e->maxHealth >= 600))
+                    std::printf("        enemy %s x %.1f y %.1f health %.0f/%.0f\n",
+                                e->gameObject().name().c_str(), e->transform().position().x,
+                                e->transform().position().y, e->Health, e->maxHealth);
         if (race->raceEnd != RaceLogic::RaceEnd::None && after < 0) after = 120;
         if (after >= 0 && --after == 0) break;
     }
