@@ -42,7 +42,7 @@ private:
 
 GameObject& DialogPanel(GameObject& canvas, const std::string& name, const std::string& titleKey, Vec2 size) {
     Image& panel = mk::Panel(canvas, name, {0, -20}, size);
-    mk::Title(panel.gameObject(), titleKey, size.y, size.x - 40);
+    mk::Title(panel.gameObject(), titleKey, size.y, size.x);
     panel.gameObject().SetActive(false);
     return panel.gameObject();
 }

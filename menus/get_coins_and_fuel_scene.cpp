@@ -162,6 +162,9 @@ void BuildGetCoinsAndFuelScene(Scene& scene) {
             c.value->fontSize = 36;
             c.price->SetLocalizationKey("TAKE");
             c.price->ApplyLocalization();
+            // This pack's button never shows the coin, so its word sits in the middle.
+            c.price->rectTransform().SetAnchoredPosition({0, 2});
+            c.price->rectTransform().SetSizeDelta({200, 64});
         }
         if (i == 1) {
             c.benefit->SetLocalizationKey("FREE");

@@ -9,6 +9,7 @@
 #include "core/shop/price_config.h"
 #include "engine/anim/animation_player.h"
 #include "engine/object/game_object.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -83,8 +84,29 @@ void GetCoinsAndFuelView::SetMainPanel(bool enable) {
     if (enable && Infinite()) SetInfinityFuelIcon();
 }
 
-void GetCoinsAndFuelView::SetCurrencyContent(bool enable) { Show(_currencyContent, enable); }
-void GetCoinsAndFuelView::SetFuelContent(bool enable) { Show(_fuelContent, enable); }
+namespace {
+// The tab of the page shown is orange and the other one grey, so the player sees where they are.
+void ShowTabActive(const Handle<Button>& tab, bool active) {
+    Button* b = tab.Get();
+    if (!b) return;
+    auto* image = dynamic_cast<Image*>(b->targetGraphic());
+    if (!image) return;
+    const std::string sprite = active ? "ui/button_orange" : "ui/button_grey";
+    image->SetSprite(sprite);
+    if (const engine::Sprite* pressed = engine::SpriteLibrary::Find(sprite + "_pressed"))
+        b->spriteState.pressed = pressed;
+}
+}  // namespace
+
+void GetCoinsAndFuelView::SetCurrencyContent(bool enable) {
+    Show(_currencyContent, enable);
+    ShowTabActive(_currencyBtn, enable);
+}
+
+void GetCoinsAndFuelView::SetFuelContent(bool enable) {
+    Show(_fuelContent, enable);
+    ShowTabActive(_fuelBtn, enable);
+}
 
 void GetCoinsAndFuelView::SetCurrencyText(int currency) {
     for (auto& h : _currencyText)

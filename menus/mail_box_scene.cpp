@@ -44,7 +44,7 @@ void BuildMailBoxScene(Scene& scene) {
     // End of fuel.
     const Vec2 endSize{1100, 720};
     GameObject& end = mk::Panel(pane, "WindowEndFuel", {0, -20}, endSize).gameObject();
-    mk::Title(end, "OUT OF FUEL", endSize.y, endSize.x - 40);
+    mk::Title(end, "OUT OF FUEL", endSize.y, endSize.x);
     mk::Picture(end, "Barrel", "menus/empty_barrel", {-300, 60}, {300, 300});
     mk::Label(end, "Text", "YOUR FUEL BARREL IS EMPTY. GET SOME FUEL TO KEEP RACING!", {170, 70}, {560, 260},
               42, false, kInk);
@@ -58,7 +58,7 @@ void BuildMailBoxScene(Scene& scene) {
     // Friends (filled only by a social login, which the game does not have).
     const Vec2 mailSize{1240, 860};
     GameObject& mail = mk::Panel(pane, "WindowMail", {0, -20}, mailSize).gameObject();
-    Text& receive = mk::Title(mail, "MESSAGES", mailSize.y, mailSize.x - 40);
+    Text& receive = mk::Title(mail, "MESSAGES", mailSize.y, mailSize.x);
     view._labelmail = &receive.gameObject();
     view._labelAskl = &mk::Label(mail, "TitleAsk", "ASK FRIENDS FOR FUEL", {0, mailSize.y / 2 - 10},
                                  {mailSize.x - 240, 90}, 56, true, Color::White())

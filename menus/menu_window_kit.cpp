@@ -157,10 +157,14 @@ Image& Panel(GameObject& parent, const std::string& name, Vec2 position, Vec2 si
                               {.sprite = "ui/panel", .raycastTarget = true});
 }
 
-Text& Title(GameObject& panel, const std::string& key, float panelHeight, float width) {
-    UiBuild::MakeImage(panel, "Header", {.position = {0, panelHeight / 2 - 10}, .size = {width, 110}},
+Text& Title(GameObject& panel, const std::string& key, float panelHeight, float panelWidth) {
+    // The header covers the panel's top edge exactly: the panel's picture leaves a 2-unit margin
+    // round its face, and the header's rounded corners follow the panel's.
+    constexpr float kMargin = 2, kHeight = 124;
+    const float y = panelHeight / 2 - kMargin - kHeight / 2;
+    UiBuild::MakeImage(panel, "Header", {.position = {0, y}, .size = {panelWidth - 2 * kMargin, kHeight}},
                        {.sprite = "ui/panel_header"});
-    return Label(panel, "Title", key, {0, panelHeight / 2 - 10}, {width - 200, 90}, 56, true, Color::White());
+    return Label(panel, "Title", key, {0, y}, {panelWidth - 280, 90}, 56, true, Color::White());
 }
 
 namespace {

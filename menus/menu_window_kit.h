@@ -46,7 +46,8 @@ void PlayThen(engine::AnimationPlayer& player, const std::string& clip, std::fun
 engine::GameObject& Shade(engine::GameObject& canvas);
 engine::Image& Panel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                      engine::Vec2 size);
-engine::Text& Title(engine::GameObject& panel, const std::string& key, float panelHeight, float width);
+// The orange header along the panel's top edge, with the title on it.
+engine::Text& Title(engine::GameObject& panel, const std::string& key, float panelHeight, float panelWidth);
 engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& key,
                     engine::Vec2 position, engine::Vec2 size, int fontSize, bool bold = false,
                     engine::Color color = engine::Color{0.17f, 0.2f, 0.25f, 1},

@@ -69,15 +69,21 @@ SettingsLanguageContainer& LanguageButton(GameObject& parent, int index, Vec2 po
     for (const auto& n : names) c.languages.push_back({n.name, n.text, n.flag});
     Button& b = mk::KitButton(slot, "Choose", {0, 0}, {300, 120}, "ui/button_grey", "");
     Image& selected = UiBuild::MakeImage(slot, "Selected", StretchRect(), {.sprite = "ui/button_green"});
-    mk::Picture(selected.gameObject(), "Check", "ui/icon_check", {120, 40}, {54, 54});
     for (GameObject* look : {&b.gameObject(), &selected.gameObject()}) {
-        c._flags.emplace_back(&mk::Picture(*look, "Flag", "menus/flag_en-US", {-95, 0}, {96, 64}));
-        Text& t = mk::Label(*look, "Name", "", {45, 0}, {180, 80}, 34, true, Color::White());
+        c._flags.emplace_back(&mk::Picture(*look, "Flag", "menus/flag_en-US", {-90, 2}, {84, 56}));
+        // One size for every name (only a name that can't fit shrinks), clear of the flag.
+        Text& t = mk::Label(*look, "Name", "", {52, 2}, {184, 88}, 28, true, Color::White());
+        t.bestFitMaxSize = 28;
         if (look == &b.gameObject())
             c._textLanguageDisabled = &t;
         else
             c._textLanguageEnabled = &t;
     }
+    // The chosen language's tick sits on a badge at the corner, off the name.
+    Image& badge =
+        UiBuild::MakeImage(selected.gameObject(), "CheckBadge", {.position = {142, 50}, .size = {60, 60}},
+                           {.sprite = "menus/check_badge", .sliced = false});
+    mk::Picture(badge.gameObject(), "Check", "ui/icon_check", {0, 0}, {38, 38});
     c._buttonChooseLanguage = &b;
     c._objectLanguage = &selected.gameObject();
     selected.gameObject().SetActive(false);
@@ -106,17 +112,18 @@ void BuildSettingsWindowScene(Scene& scene) {
     // Main panel.
     const Vec2 size{1400, 900};
     GameObject& main = mk::Panel(pane, "PanelSettings", {0, -30}, size).gameObject();
-    mk::Title(main, "SETTINGS", size.y, size.x - 40);
+    mk::Title(main, "SETTINGS", size.y, size.x);
     view._buttonMusic = &Switch(main, "Music", {-470, 170}, "ui/icon_music", "menus/music_off", "MUSIC",
                                 view._musicIcoOn, view._musicIcoOff);
     view._buttonSound = &Switch(main, "Sound", {-200, 170}, "ui/icon_sound", "menus/sound_off", "SOUND",
                                 view._soundIcoOn, view._soundIcoOff);
-    Button& lang = mk::KitButton(main, "ChooseLanguage", {330, 200}, {520, 140}, "ui/button_orange", "");
+    Button& lang = mk::KitButton(main, "ChooseLanguage", {330, 170}, {520, 140}, "ui/button_orange", "");
     view._languageOnButtonFlag =
         &mk::Picture(lang.gameObject(), "Flag", "menus/flag_en-US", {-170, 4}, {120, 80}).gameObject();
     view._languageOnButtonText =
         &mk::Label(lang.gameObject(), "Name", "", {60, 4}, {320, 90}, 44, true, Color::White());
-    mk::Label(main, "LanguageLabel", "LANGUAGE", {330, 90}, {400, 60}, 36, true, kInk);
+    // Same row as the music and sound labels.
+    mk::Label(main, "LanguageLabel", "LANGUAGE", {330, 30}, {400, 60}, 36, true, kInk);
     view._buttonChooseLanguages = &lang;
 
     view._buttonCredits =
@@ -157,7 +164,7 @@ void BuildSettingsWindowScene(Scene& scene) {
 
     // Languages.
     GameObject& langs = mk::Panel(pane, "PanelLanguages", {0, -30}, size).gameObject();
-    mk::Title(langs, "LANGUAGE", size.y, size.x - 40);
+    mk::Title(langs, "LANGUAGE", size.y, size.x);
     for (int i = 0; i < static_cast<int>(SettingsWindowModel::languagesOrder.size()); ++i) {
         int row = i / 4, col = i % 4;
         float x = -495 + col * 330.f;
@@ -171,7 +178,7 @@ void BuildSettingsWindowScene(Scene& scene) {
 
     // Credits.
     GameObject& credits = mk::Panel(pane, "PanelCredits", {0, -30}, size).gameObject();
-    mk::Title(credits, "CREDITS", size.y, size.x - 40);
+    mk::Title(credits, "CREDITS", size.y, size.x);
     ScrollRect& scroll = UiBuild::MakeScrollList(
         credits, "Scroll", {.position = {0, -30}, .size = {1200, 700}}, {.scrollbar = false});
     Text& text = UiBuild::MakeText(scroll.content()->gameObject(), "Text", {.size = {1160, 2000}},

@@ -223,7 +223,9 @@ void SettingsWindowView::Localisaons() {
 void SettingsWindowView::OnEnable() {
     consentLoading_ = false;  // a wait cut short by a disable must not block later taps
     SubscribeWhileEnabled(SettingsWindowModel::changeLanguage, [this] { Localisaons(); });
-    if (Text* t = _txtVersion.Get()) t->SetText("<b>v." + Progress::settings().version + "</b>");
+    // A window opened before the start-up wrote the version shows no stray "v.".
+    const std::string& version = Progress::settings().version;
+    if (Text* t = _txtVersion.Get()) t->SetText(version.empty() ? "" : "<b>v." + version + "</b>");
     SetActive(btnGDPR, false);
     if (Progress::settings().yourAge >= kConsentAge) StartRoutine(ShowConsentButton());
     if (auto* m = _model.Get()) {

@@ -72,7 +72,12 @@ engine::Text& Counter(GameObject& parent, const std::string& name, const std::st
                             {.sprite = icon, .sliced = false});
     image.preserveAspect = true;
     if (iconObject) *iconObject = &image.gameObject();
-    return Number(box.gameObject(), "Value", {40, 0}, {170, 80}, 48);
+    // Big balances (seven digits and more) shrink to fit the box.
+    engine::Text& value = Number(box.gameObject(), "Value", {40, 0}, {170, 80}, 48);
+    value.bestFit = true;
+    value.bestFitMinSize = 20;
+    value.bestFitMaxSize = 48;
+    return value;
 }
 
 struct Booster {
@@ -285,6 +290,19 @@ void BuildFortuneScene(engine::Scene& scene) {
               .font = engine::FontStyle::Bold,
               .bestFit = true});
 
+    // Pressing SPIN without candy says why, under the button.
+    auto& hint = MakeImage(wheelGroup, "NoCandyHint", {.position = {0, -175}, .size = {660, 90}},
+                           {.sprite = "ui/panel_dark", .color = {1, 1, 1, 0.92f}});
+    MakeText(hint.gameObject(), "Text", {.size = {620, 70}},
+             {.text = "NO CANDY! TAP + TO GET ONE",
+              .key = "NO CANDY! TAP + TO GET ONE",
+              .size = 36,
+              .color = kWhite,
+              .font = engine::FontStyle::Bold,
+              .bestFit = true});
+    hint.gameObject().SetActive(false);
+    view.noCandyHint = &hint.gameObject();
+
     // Top bar: the coins, the candy with its "+" (free candy), the title and the close button.
     GameObject* coinIcon = nullptr;
     GameObject* candyIcon = nullptr;
@@ -293,6 +311,8 @@ void BuildFortuneScene(engine::Scene& scene) {
     auto& plus = MakeButton(screen, "GetCandy", {.position = {-300, 460}, .size = {76, 76}},
                             {.sprite = "minigames/plus_button", .pressedSprite = "minigames/plus_button"});
     view.btnCandy = &plus;
+    view.animCandyPlus = &AddEffect(plus.gameObject(), "Pulse",
+                                    {.kind = Effect::Kind::Pulse, .length = 0.6f, .amount = 0.25f});
     auto& ribbon = MakeImage(screen, "Title", {.position = {180, 460}, .size = {720, 100}},
                              {.sprite = "minigames/title_ribbon", .sliced = false});
     MakeText(ribbon.gameObject(), "Text", {.position = {0, 6}, .size = {560, 80}},

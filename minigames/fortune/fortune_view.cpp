@@ -111,13 +111,29 @@ void FortuneView::ShowCandy(int candy) {
 void FortuneView::FakeSpin() {
     Fortune* f = fortune.Get();
     if (!f) return;
-    if (!f->isSpinning() && !f->isDraging() && Progress::game().candy <= 0) return;
+    if (!f->isSpinning() && !f->isDraging() && Progress::game().candy <= 0) {
+        ShowNoCandyHint();
+        return;
+    }
     // A request refused while a prize shows leaves the screen as it was, so it can still close.
     if (f->isSpinning() || f->isDraging() || !f->canSpin) return;
     isSpinning = true;
     f->canSpin = false;
     ArmSpinButton(false);
     StartRoutine(FakeSpinning());
+}
+
+void FortuneView::ShowNoCandyHint() {
+    engine::GameObject* hint = noCandyHint.Get();
+    if (!hint || hint->activeSelf()) return;
+    hint->SetActive(true);
+    if (FortuneEffect* plus = animCandyPlus.Get()) plus->Play();
+    StartRoutine(HideNoCandyHintLater());
+}
+
+engine::Routine FortuneView::HideNoCandyHintLater() {
+    co_await engine::WaitRealSeconds(kNoCandyHintSeconds);
+    if (engine::GameObject* hint = noCandyHint.Get()) hint->SetActive(false);
 }
 
 engine::Routine FortuneView::FakeSpinning() {

@@ -27,6 +27,9 @@ public:
         animWinShowSector, animWinMagnet, animWinTurbo, animWinTripleRockets, animWinRevive, animWinCoins,
         animLasVegas;
     engine::Handle<Fortune> fortune;
+    // Shown for a moment when SPIN is pressed without candy; the "+" pulses with it.
+    engine::Handle<engine::GameObject> noCandyHint;
+    engine::Handle<FortuneEffect> animCandyPlus;
     std::function<void()> callbackClose = [] {};
     engine::Handle<CoinsAnimation> coinsEmitter;
     engine::Handle<FreeCandyView> freeCandyView;
@@ -35,6 +38,7 @@ public:
 
     static constexpr float kEatCandyCueAt = 1.0f;
     static constexpr double kClickCooldown = 1.0;
+    static constexpr float kNoCandyHintSeconds = 2.0f;
 
     // Keeps the close action and opens the screen.
     void Show(std::function<void()> close);
@@ -55,6 +59,8 @@ public:
 
 private:
     engine::Routine FakeSpinning();
+    void ShowNoCandyHint();
+    engine::Routine HideNoCandyHintLater();
     engine::Routine SetupCoinsFly(int amount);
     engine::Routine WaitEndAnimation();
     void ArmSpinButton(bool armed);

@@ -126,12 +126,17 @@ GDPR_Controller& BuildConsent(GameObject& canvas, const PreSplashSettings& s) {
     gdpr.URL = s.url;
     gdpr.NeedCheckRegion = s.needCheckRegion;
 
-    Image& window =
-        MakeImage(root.gameObject(), "GdprWindow", "presplash/panel", {0, -20}, {1160, 820}, true);
+    // The window comes with a shade over whatever is behind it (the menu, when reopened from the
+    // settings), shown and hidden together.
+    GameObject& layer = MakeStretch(root.gameObject(), "GdprLayer").gameObject();
+    Image& shade = MakeStretch(layer, "Shade").gameObject().AddComponent<Image>();
+    shade.SetColor({0.06f, 0.09f, 0.14f, 0.55f});
+    shade.raycastTarget = true;
+    Image& window = MakeImage(layer, "GdprWindow", "presplash/panel", {0, -20}, {1160, 820}, true);
     window.raycastTarget = true;
     GameObject& w = window.gameObject();
-    w.SetActive(false);
-    gdpr._GdprWindow = &w;
+    layer.SetActive(false);
+    gdpr._GdprWindow = &layer;
     MakeImage(w, "Shield", "presplash/shield", {0, 400}, {190, 190});
     MakeText(w, "Title", s.consentTitle, {0, 250}, {1000, 80}, 60, true, kInk);
     MakeText(w, "Body", s.consentBody, {0, 90}, {980, 230}, 40, false, kInk);

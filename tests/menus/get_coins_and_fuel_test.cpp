@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/shop/price_config.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/get_coins_and_fuel_model.h"
@@ -62,9 +64,18 @@ TEST_F(CoinsAndFuelTest, OpensOnTheFuelPageAndTheBackKeyClosesAndDestroysIt) {
     EXPECT_TRUE(GetCoinsAndFuelView::IsPanelOpened);
     EXPECT_TRUE(Shown(v._fuelContent.Get()));
     EXPECT_FALSE(Shown(v._currencyContent.Get()));
+    // The tab of the page shown looks chosen; the other one doesn't.
+    auto tabSprite = [](const engine::Handle<engine::Button>& tab) {
+        auto* image = dynamic_cast<engine::Image*>(tab->targetGraphic());
+        return image && image->sprite() ? image->sprite()->name : std::string();
+    };
+    EXPECT_NE(tabSprite(v._fuelBtn), tabSprite(v._currencyBtn));
+    const std::string chosen = tabSprite(v._fuelBtn);
     Press(v._currencyBtn);
     EXPECT_TRUE(Shown(v._currencyContent.Get()));
     EXPECT_FALSE(Shown(v._fuelContent.Get()));
+    EXPECT_EQ(tabSprite(v._currencyBtn), chosen);
+    EXPECT_NE(tabSprite(v._fuelBtn), chosen);
 
     QuitGame::OnQuitAction.Raise();
     EXPECT_FALSE(GetCoinsAndFuelView::IsPanelOpened);

@@ -225,6 +225,11 @@ TEST_F(FortuneTest, WithoutCandyNothingSpinsAndNothingIsPaid) {
     int coins = Progress::game().currency;
     view->FakeSpin();
     EXPECT_FALSE(view->isSpinning);
+    // The player is told why nothing happens, and the hint goes by itself.
+    ASSERT_TRUE(view->noCandyHint);
+    EXPECT_TRUE(view->noCandyHint->activeSelf());
+    Seconds(FortuneView::kNoCandyHintSeconds + 0.5);
+    EXPECT_FALSE(view->noCandyHint->activeSelf());
     Seconds(8);
     EXPECT_FALSE(fortune->isSpinning());
     EXPECT_EQ(Progress::game().candy, 0);
