@@ -20,7 +20,7 @@ in_order() {
 # First start: the age, then the consent, then the logo scene and the tap screen, and a tap on to the comic.
 "$program" --headless --seconds 19 --trace --data-dir "$dir/profile" --input "$script" > "$dir/first.txt" 2> "$dir/first.err"
 in_order first "scene PreSplash" "click PreSplashCanvas/AgeGate/AgePanel/Ok" \
-    "click PreSplashCanvas/Consent/GdprWindow/Yes" "scene Splash" "scene FakePreloader" "scene Comics"
+    "click PreSplashCanvas/Consent/GdprLayer/GdprWindow/Yes" "scene Splash" "scene FakePreloader" "scene Comics"
 grep -q 'analytics: session started' "$dir/first.err" || fail "no analytics line in the log" first
 grep -q 'posle Progress.game.GDPRads ====> 1' "$dir/first.err" || fail "the consent answer was not logged" first
 
