@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "services/ads/advert_wrapper.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/cloud/cloud_game_save.h"
 #include "services/gameservice/game_center_wrapper.h"
 #include "services/notifications/android_toast_notification.h"
 #include "services/notifications/local_notifications.h"
@@ -44,6 +45,8 @@ void InstallServices() {
     c.gameCenterIsLoggedIn = [] { return GameCenterWrapper::isLoggedIn(); };
     c.loadGameSaves = [] { GameCenterWrapper::LoadGameSaves(); };
     c.showCloudProgress = [] { GameCenterWrapper::ShowCloudProgress(); };
+    c.cloudRestoreOpened = [] { return CloudGameSave::IsOpened(); };
+    GameCenterWrapper::SetCloudProgressDialog(CloudGameSave::ShowWithText);
 
     engine::World& world = engine::World::Current();
     if (!world.FindService<EventsForwarded>()) {

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev libpugixml-dev libsqlite3-dev nlohmann-json3-dev
-  libcurl4-openssl-dev libimgui-dev
+  libcurl4-openssl-dev libssl-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth python3 clang-format ccache
   clang libclang-rt-14-dev

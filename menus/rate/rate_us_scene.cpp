@@ -11,6 +11,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_builder.h"
 #include "menus/menu_window_kit.h"
+#include "menus/rate/cloud_restore_layout.h"
 #include "menus/rate_us_window.h"
 
 using namespace engine;
@@ -66,6 +67,7 @@ void BuildRateUs(Scene& scene) {
     w._buttonFeedback = &mk::KitButton(p, "Feedback", {-230, -270}, {380, 120}, "ui/button_blue", "FEEDBACK",
                                        "ui/icon_mail", 40);
     w._buttonClose = &mk::CloseButton(p, {1100, 760});
+    BuildCloudRestoreDialog(canvas, root, w);
     if (standalone)
         scene.CreateObject("StandaloneRate").AddComponent<StandaloneRate>();
     else

@@ -10,6 +10,7 @@
 #include "engine/data/preference_store.h"
 #include "engine/data/resources.h"
 #include "engine/scene/world.h"
+#include "services/cloud/cloud_save.h"
 #include "services/gameservice/desktop_game_service.h"
 
 namespace {
@@ -75,9 +76,6 @@ struct GameServiceState {
     engine::Event<> gpConnected;
     engine::Event<> achievementsLoaded;
     std::function<void(const std::string&, int, int)> cloudDialog;
-    std::string loadedLevelNum = "Not loaded";
-    int loadedLevelCoins = -1;
-    int loadedLevelDistance = -1;
 };
 
 GameServiceState& S() { return engine::World::Current().Service<GameServiceState>(); }
@@ -163,12 +161,12 @@ void GameCenterWrapper::AchievementsShow() { S().backend->ShowAchievementsUI(); 
 
 void GameCenterWrapper::LoadGameSaves() {
     if (!isLoggedIn()) return;
-    engine::Log::Info("GameCenterWrapper: cloud saves are not offered by this game service");
+    CloudSave::Current().LoadGameSaves();
 }
 
 void GameCenterWrapper::SaveGameSave() {
     if (!isLoggedIn()) return;
-    engine::Log::Info("GameCenterWrapper: no cloud saved game was opened in this run");
+    CloudSave::Current().SaveGameSave();
 }
 
 void GameCenterWrapper::ShowCloudProgress() {
@@ -177,7 +175,7 @@ void GameCenterWrapper::ShowCloudProgress() {
         engine::Log::Warning("GameCenterWrapper: the cloud restore dialog is not available");
         return;
     }
-    s.cloudDialog(s.loadedLevelNum, s.loadedLevelCoins, s.loadedLevelDistance);
+    s.cloudDialog(loadedLevelNum(), loadedLevelCoins(), loadedLevelDistance());
 }
 
 void GameCenterWrapper::SetCloudProgressDialog(std::function<void(const std::string&, int, int)> open) {
@@ -185,9 +183,9 @@ void GameCenterWrapper::SetCloudProgressDialog(std::function<void(const std::str
 }
 
 engine::Event<>& GameCenterWrapper::OnAvailableSaveFound() { return S().availableSaveFound; }
-const std::string& GameCenterWrapper::loadedLevelNum() { return S().loadedLevelNum; }
-int GameCenterWrapper::loadedLevelCoins() { return S().loadedLevelCoins; }
-int GameCenterWrapper::loadedLevelDistance() { return S().loadedLevelDistance; }
+const std::string& GameCenterWrapper::loadedLevelNum() { return CloudSave::Current().loadedLevelNum(); }
+int GameCenterWrapper::loadedLevelCoins() { return CloudSave::Current().loadedLevelCoins(); }
+int GameCenterWrapper::loadedLevelDistance() { return CloudSave::Current().loadedLevelDistance(); }
 
 IGameServiceBackend& GameCenterWrapper::Backend() { return *S().backend; }
 
