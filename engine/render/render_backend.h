@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
     virtual TextureId PlaceholderTexture() = 0;
     // Size in pixels (images: from the file; render targets: as made).
     virtual Vec2 TextureSize(TextureId texture) const = 0;
+    // Every pixel has full alpha (an opaque image, or a target made opaque): drawn untinted at full
+    // alpha it hides what is under it.
+    virtual bool IsOpaque(TextureId /*texture*/) const { return false; }
+    // Changes whenever an id is given to another texture (a freed id comes back), so two frames
+    // that name the same id and serial name the same picture.
+    virtual uint64_t TextureSerial(TextureId /*texture*/) const { return 0; }
     // The texture of a sprite (its image, or the placeholder).
     TextureId SpriteTexture(const Sprite& sprite);
 
@@ -62,8 +69,9 @@ public:
     virtual void SetClipRect(const Rect* rect) = 0;
 
     // ---- render targets ----
-    // An offscreen picture to draw into; 0 when the backend can't make one.
-    virtual TextureId CreateRenderTarget(int width, int height) = 0;
+    // An offscreen picture to draw into; 0 when the backend can't make one. An opaque target is
+    // copied without blending (whoever draws into it covers every pixel).
+    virtual TextureId CreateRenderTarget(int width, int height, bool opaque = false) = 0;
     // Draws into the target from now on (0: back to the screen). Positions in a target are its own
     // pixels, bottom-left origin.
     virtual void SetRenderTarget(TextureId target) = 0;
@@ -76,6 +84,14 @@ public:
     // True where triangles are slow to fill (a software renderer): meshes that don't change are then
     // drawn once into a texture and copied.
     virtual bool PrefersCachedGeometry() const { return false; }
+    // What follows is drawn over what came before as a layer of its own (a canvas): a frame keeper
+    // may keep the layers under it in a copy while they don't change.
+    virtual void LayerBreak() {}
+    // Whether the screen can be kept in a render target and copied back pixel for pixel (the
+    // output isn't scaled and targets can be made).
+    virtual bool CanKeepFrames() const { return false; }
+    // The screen's pixels as drawn so far (0xAARRGGBB, rows from the top); false where there are none.
+    virtual bool ReadScreen(std::vector<uint32_t>& /*pixels*/) { return false; }
 
     // ---- text ----
     // Size of a text (lines split at '\n'), the same windowed and headless.
@@ -109,8 +125,12 @@ public:
     }
     void FillConvexPolygon(const std::vector<Vec2>& points, Color color);
 
-protected:
     // One rendered line of text, white, for the backend to tint. 0 when nothing can be drawn.
+    TextureId LineTexture(const std::string& line, const TextStyle& style) {
+        return TextTexture(line, style);
+    }
+
+protected:
     virtual TextureId TextTexture(const std::string& line, const TextStyle& style) = 0;
 };
 

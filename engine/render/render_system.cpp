@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
+#include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/platform/null/null_render_backend.h"
 #include "engine/render/camera.h"
@@ -18,9 +21,33 @@ RenderSystem::RenderSystem(RenderBackend* backend) : backend_(backend) {
         backend_ = ownBackend_.get();
     }
     Camera::SetScreenSize(backend_->ScreenWidth(), backend_->ScreenHeight());
+    KeepMode mode = backend_->CanKeepFrames() ? KeepMode::On : KeepMode::Off;
+    if (const char* env = std::getenv("DROVIK_FRAME_KEEP")) {
+        std::string v = env;
+        if (v == "off" || v == "0")
+            mode = KeepMode::Off;
+        else if (v == "check")
+            mode = KeepMode::Check;
+    }
+    SetKeepMode(mode);
 }
 
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() {
+    if (checked_ > 0)
+        Log::Info("Frame check: " + std::to_string(checked_) + " frames compared, " +
+                  std::to_string(differing_) + " differed");
+    keeper_.Release(*backend_);
+}
+
+void RenderSystem::SetKeepMode(KeepMode mode) {
+    keepMode_ = mode;
+    if (mode == KeepMode::Off) {
+        keeper_.Release(*backend_);
+        recorder_.reset();
+    } else if (!recorder_) {
+        recorder_ = std::make_unique<DrawRecorder>(*backend_);
+    }
+}
 
 int RenderSystem::AddOverlay(Overlay overlay, int order) {
     int token = nextToken_++;
@@ -60,6 +87,35 @@ void RenderSystem::DrawScreenLine(Vec2 a, Vec2 b, Color color) {
 void RenderSystem::Draw(World& world) {
     lastDrawn_ = 0;
     backend_->BeginFrame();
+    if (!recorder_) {
+        DrawFrame(world, *backend_);
+        return;
+    }
+    recorder_->StartFrame();
+    DrawFrame(world, *recorder_);
+    keeper_.Play(*recorder_, true);
+    if (keepMode_ == KeepMode::Check) CheckFrame();
+    recorder_->FinishFrame();
+}
+
+// The kept picture against every layer drawn from the first call (the screen starts black).
+void RenderSystem::CheckFrame() {
+    if (!backend_->ReadScreen(kept_)) return;
+    backend_->SetRenderTarget(0);
+    backend_->SetClipRect(nullptr);
+    backend_->Clear(Color::Black());
+    FrameKeeper::PlayAll(*recorder_);
+    if (!backend_->ReadScreen(drawn_)) return;
+    ++checked_;
+    if (kept_ == drawn_) return;
+    size_t pixels = 0;
+    for (size_t i = 0; i < kept_.size() && i < drawn_.size(); ++i) pixels += kept_[i] != drawn_[i];
+    if (differing_++ == 0)
+        Log::Warning("Frame check: the kept picture of frame " + std::to_string(checked_) + " differs in " +
+                     std::to_string(pixels) + " pixels from the one drawn in full");
+}
+
+void RenderSystem::DrawFrame(World& world, RenderBackend& backend) {
     std::vector<Camera*> cameras;
     for (Camera* c : Camera::allCameras())
         if (&c->world() == &world) cameras.push_back(c);
@@ -72,30 +128,37 @@ void RenderSystem::Draw(World& world) {
         if (&r->world() == &world) scratch_.push_back(r);
     SortRenderers(scratch_);
 
-    for (Camera* c : cameras) DrawCamera(world, *c);
+    for (Camera* c : cameras) {
+        backend.LayerBreak();
+        DrawCamera(world, *c, backend);
+    }
 
+    backend.LayerBreak();
     for (const DebugShape& s : shapes_) {
         if (s.world) continue;
-        backend_->DrawLines(s.points.data(), static_cast<int>(s.points.size()), s.color, s.closed);
+        backend.DrawLines(s.points.data(), static_cast<int>(s.points.size()), s.color, s.closed);
     }
     auto overlays = overlays_;  // an overlay may add or remove others
-    for (auto& o : overlays) o.draw(*backend_);
+    for (auto& o : overlays) {
+        backend.LayerBreak();
+        o.draw(backend);
+    }
     shapes_.clear();
 }
 
-void RenderSystem::DrawCamera(World& world, Camera& camera) {
+void RenderSystem::DrawCamera(World& world, Camera& camera, RenderBackend& backend) {
     PostFilter* filter = camera.gameObject().GetComponent<PostFilter>();
     bool filtered = filter && filter->isActiveAndEnabled() && filter->NeedsTarget();
     Rect px = camera.pixelRect();
-    if (filtered && !filter->BeginCapture(*backend_)) filtered = false;
+    if (filtered && !filter->BeginCapture(backend)) filtered = false;
 
     // Only a camera that covers part of the screen needs clipping.
     Rect clip = px;
-    bool whole = px.x <= 0 && px.y <= 0 && px.xMax() >= backend_->ScreenWidth() &&
-                 px.yMax() >= backend_->ScreenHeight();
-    if (!whole) backend_->SetClipRect(&clip);
-    if (camera.clearColor) backend_->FillRect(px, camera.backgroundColor);
-    RenderContext ctx{*backend_, camera, world, 1.0f / std::max(camera.pixelSize(), 1e-6f)};
+    bool whole =
+        px.x <= 0 && px.y <= 0 && px.xMax() >= backend.ScreenWidth() && px.yMax() >= backend.ScreenHeight();
+    if (!whole) backend.SetClipRect(&clip);
+    if (camera.clearColor) backend.FillRect(px, camera.backgroundColor);
+    RenderContext ctx{backend, camera, world, 1.0f / std::max(camera.pixelSize(), 1e-6f)};
     Rect view = camera.ViewBounds();
     for (Renderer* r : scratch_) {
         if (!(camera.cullingMask & (1u << (r->gameObject().layer() & 31)))) continue;
@@ -107,13 +170,13 @@ void RenderSystem::DrawCamera(World& world, Camera& camera) {
         if (!s.world) continue;
         std::vector<Vec2> pts;
         for (Vec2 p : s.points) pts.push_back(ctx.ToScreen(p));
-        backend_->DrawLines(pts.data(), static_cast<int>(pts.size()), s.color, s.closed);
+        backend.DrawLines(pts.data(), static_cast<int>(pts.size()), s.color, s.closed);
     }
-    if (!whole) backend_->SetClipRect(nullptr);
+    if (!whole) backend.SetClipRect(nullptr);
     if (filtered)
-        filter->EndCapture(*backend_, px);
+        filter->EndCapture(backend, px);
     else if (filter && filter->isActiveAndEnabled())
-        filter->DrawOverlay(*backend_, px);
+        filter->DrawOverlay(backend, px);
 }
 
 }  // namespace engine

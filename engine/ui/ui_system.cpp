@@ -289,6 +289,7 @@ void UiSystem::BeforeSceneChange(World&) {
 
 void UiSystem::DrawCanvases(RenderBackend& backend) {
     for (Canvas* c : SortedCanvases()) {
+        backend.LayerBreak();  // each canvas is a layer of its own: a kept one isn't drawn again
         std::vector<DrawItem> items;
         Collect(c->gameObject(), c, StartState(c->gameObject()), items);
         UiDrawContext ctx{backend, 1, c->rootCanvas()->scaleFactor()};

@@ -69,7 +69,7 @@ void NullRenderBackend::DrawLines(const Vec2* p, int n, Color color, bool) {
     records.push_back({DrawRecord::Kind::Lines, 0, {p[0].x, p[0].y, 0, 0}, color, {}});
 }
 
-TextureId NullRenderBackend::CreateRenderTarget(int width, int height) {
+TextureId NullRenderBackend::CreateRenderTarget(int width, int height, bool) {
     textures_.push_back({"<target>", {static_cast<float>(width), static_cast<float>(height)}});
     return static_cast<TextureId>(textures_.size() - 1);
 }

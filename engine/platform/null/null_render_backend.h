@@ -33,7 +33,7 @@ public:
                       int indexCount, bool blend) override;
     void DrawLines(const Vec2* points, int count, Color color, bool closed) override;
     void SetClipRect(const Rect*) override {}
-    TextureId CreateRenderTarget(int width, int height) override;
+    TextureId CreateRenderTarget(int width, int height, bool opaque) override;
     void SetRenderTarget(TextureId target) override { target_ = target; }
     TextureId CurrentRenderTarget() const override { return target_; }
     void Clear(Color) override {}

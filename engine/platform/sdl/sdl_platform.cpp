@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/log.h"
 #include "engine/platform/null/null_audio_backend.h"
 #include "engine/platform/sdl/sdl_audio_backend.h"
@@ -78,6 +81,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options) {
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (renderer_) stats_.Report(renderer_, width_, height_);
     drawing_.reset();  // its textures go before the renderer
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -138,12 +142,15 @@ double SdlPlatform::Now() {
 }
 
 void SdlPlatform::SleepUntil(double seconds) {
+    // Asleep until just before the time, then a short spin for the last fraction of a millisecond.
     double wait = seconds - Now();
-    if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
+    if (wait > 0.0004)
+        std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>((wait - 0.0003) * 1e6)));
     while (Now() < seconds) {}
 }
 
 void SdlPlatform::BeginFrame() {
+    stats_.FrameBegan(Now());
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderClear(renderer_);
@@ -158,6 +165,7 @@ void SdlPlatform::Present() {
     if (imgui_) imgui_->Render();
     SDL_RenderPresent(renderer_);
     if (imgui_) imgui_->FrameDone();
+    stats_.FrameEnded(Now());
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) {

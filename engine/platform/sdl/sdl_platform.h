@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/sdl/sdl_frame_stats.h"
 
 namespace engine {
 
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<SdlRenderBackend> drawing_;
     std::unique_ptr<AudioBackend> audio_;  // SDL2_mixer, or the null backend without a device
     std::unique_ptr<SdlImGui> imgui_;      // the debug overlay
+    SdlFrameStats stats_;                  // the screen benchmark's timing, when asked for
 };
 
 }  // namespace engine

@@ -69,6 +69,7 @@ TextureId SdlRenderBackend::Add(SDL_Texture* texture, Vec2 logicalSize) {
     Tex t{texture,
           logicalSize,
           {logicalSize.x > 0 ? w / logicalSize.x : 1, logicalSize.y > 0 ? h / logicalSize.y : 1}};
+    t.serial = ++serial_;
     if (!freeIds_.empty()) {
         TextureId id = freeIds_.back();
         freeIds_.pop_back();
@@ -177,7 +178,7 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
     SDL_Texture* tex = t.texture;
     bool tinted =
         ToByte(color.r) != 255 || ToByte(color.g) != 255 || ToByte(color.b) != 255 || ToByte(color.a) != 255;
-    // Only steady full-alpha tints and flips get copies: fades and colour ramps change every frame.
+    // Only full-alpha tints and flips get copies: fades change their alpha every frame.
     if (software_ && rotationDegrees == 0 && (tinted || flip) && ToByte(color.a) == 255) {
         if (SDL_Texture* v = Variant(texture, color, flip)) {
             tex = v;
@@ -224,10 +225,8 @@ SDL_Texture* SdlRenderBackend::Variant(TextureId texture, Color color, int flip)
         it->second.lastUse = ++variantUse_;
         return it->second.texture;
     }
-    // A copy is made for a look asked for again and again, not for one seen once.
-    if (requests_.size() > 4096) requests_.clear();
-    if (++requests_[key] < 3) return nullptr;
-    requests_.erase(key);
+    // Made at the first request, so a look is the same from its first frame on whether or not its
+    // layer is kept (a copy blends through SDL's faster blitter, a level or two apart from a tint).
     Tex& t = textures_[texture];
     int w = 0, h = 0;
     SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
@@ -303,7 +302,7 @@ void SdlRenderBackend::ApplyClip() {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-TextureId SdlRenderBackend::CreateRenderTarget(int width, int height) {
+TextureId SdlRenderBackend::CreateRenderTarget(int width, int height, bool opaque) {
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!t) {
@@ -311,7 +310,25 @@ TextureId SdlRenderBackend::CreateRenderTarget(int width, int height) {
             Log::Warning(std::string("Render target can't be made: ") + SDL_GetError());
         return 0;
     }
-    return Add(t, {static_cast<float>(width), static_cast<float>(height)});
+    TextureId id = Add(t, {static_cast<float>(width), static_cast<float>(height)});
+    textures_[id].opaque = opaque;
+    return id;
+}
+
+bool SdlRenderBackend::CanKeepFrames() const {
+    if (!SDL_RenderTargetSupported(renderer_)) return false;
+    // A scaled window would scale the kept copy once more than the calls drawn straight on it.
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    return w == width_ && h == height_;
+}
+
+bool SdlRenderBackend::ReadScreen(std::vector<uint32_t>& pixels) {
+    if (target_ != 0) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
 }
 
 void SdlRenderBackend::SetRenderTarget(TextureId target) {
@@ -374,9 +391,11 @@ TextureId SdlRenderBackend::TextTexture(const std::string& line, const TextStyle
     SDL_FreeSurface(s);
     if (!t) return 0;
     if (texts_.size() >= kTextCacheLimit) {
-        // Drop the older half of the cache: texts not drawn for a while.
+        // Drop the older half of the cache: texts not drawn for a while (never one drawn in this
+        // frame: a recorded frame is played after it is drawn).
         std::vector<std::pair<uint64_t, decltype(texts_)::iterator>> byAge;
-        for (auto i = texts_.begin(); i != texts_.end(); ++i) byAge.push_back({i->second.lastUse, i});
+        for (auto i = texts_.begin(); i != texts_.end(); ++i)
+            if (i->second.lastUse <= frameTextUse_) byAge.push_back({i->second.lastUse, i});
         std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (size_t i = 0; i < byAge.size() / 2; ++i) {
             TextureId id = byAge[i].second->second.texture;

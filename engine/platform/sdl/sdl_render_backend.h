@@ -27,6 +27,12 @@ public:
     TextureId Texture(const std::string& file) override;
     TextureId PlaceholderTexture() override;
     Vec2 TextureSize(TextureId texture) const override;
+    bool IsOpaque(TextureId texture) const override {
+        return texture < textures_.size() && textures_[texture].texture && textures_[texture].opaque;
+    }
+    uint64_t TextureSerial(TextureId texture) const override {
+        return texture < textures_.size() ? textures_[texture].serial : 0;
+    }
 
     void DrawTexture(TextureId texture, const Rect& src, const Rect& dst, Color color, float rotationDegrees,
                      Vec2 pivot, bool flipX, bool flipY) override;
@@ -34,13 +40,16 @@ public:
                       int indexCount, bool blend) override;
     void DrawLines(const Vec2* points, int count, Color color, bool closed) override;
     void SetClipRect(const Rect* rect) override;
-    TextureId CreateRenderTarget(int width, int height) override;
+    TextureId CreateRenderTarget(int width, int height, bool opaque) override;
     void SetRenderTarget(TextureId target) override;
     TextureId CurrentRenderTarget() const override { return target_; }
     void ReleaseTexture(TextureId texture) override;
     void Clear(Color color) override;
     void Flush() override { SDL_RenderFlush(renderer_); }
     bool PrefersCachedGeometry() const override { return software_; }
+    void BeginFrame() override { frameTextUse_ = textUse_; }
+    bool CanKeepFrames() const override;
+    bool ReadScreen(std::vector<uint32_t>& pixels) override;
 
 protected:
     TextureId TextTexture(const std::string& line, const TextStyle& style) override;
@@ -53,6 +62,7 @@ private:
         bool opaque = false;         // every pixel has full alpha: drawn without blending
         uint32_t mod = 0xFFFFFFFFu;  // colour and alpha modulation last set, to skip repeats
         int blend = -1;
+        uint64_t serial = 0;  // a new one for each texture given this id
     };
     void SetMod(Tex& t, Color color, bool blend);
     // A software renderer blits plain copies fast but tinted or flipped ones slowly, so it keeps
@@ -81,13 +91,14 @@ private:
     };
     std::map<std::tuple<int, int, std::string>, CachedText> texts_;
     uint64_t textUse_ = 0;
+    uint64_t frameTextUse_ = 0;  // textUse_ when the frame began: texts drawn since stay cached
+    uint64_t serial_ = 0;
     struct VariantEntry {
         SDL_Texture* texture;
         uint64_t lastUse;
     };
     std::map<std::tuple<TextureId, uint32_t, int>, VariantEntry> variants_;
     uint64_t variantUse_ = 0;
-    std::map<std::tuple<TextureId, uint32_t, int>, int> requests_;
     bool software_ = false;
     int maxImageSide_ = kMaxImageSide;
     std::vector<SDL_Vertex> scratch_;

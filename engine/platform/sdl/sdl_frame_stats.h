@@ -1,0 +1,33 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Frame costs for the screen benchmark (bench/screens.sh). With DROVIK_FRAME_STATS=FILE the
+// platform times every frame from BeginFrame to the end of Present, from DROVIK_FRAME_STATS_FROM
+// seconds on, and when it closes appends one line to FILE: frames, mean and 95th-percentile cost,
+// the cores the process kept busy over that time (sleep included), and the floor measured on the
+// same renderer: a frame that only copies one opaque full-screen picture and presents it.
+class SdlFrameStats {
+public:
+    // Off unless the environment asks for it.
+    SdlFrameStats();
+    bool enabled() const { return !file_.empty(); }
+    void FrameBegan(double now);
+    void FrameEnded(double now);
+    // Measures the floor and writes the line (before the renderer goes).
+    void Report(SDL_Renderer* renderer, int width, int height);
+
+private:
+    std::string file_;
+    double from_ = 0;
+    double began_ = -1;
+    double firstFrame_ = -1, lastFrame_ = -1;
+    double cpuAtFirst_ = 0, cpuAtLast_ = 0;
+    std::vector<double> costs_;
+};
+
+}  // namespace engine

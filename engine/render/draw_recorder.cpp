@@ -1,0 +1,300 @@
+#include "engine/render/draw_recorder.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// Reads back what Put wrote, in the same order.
+class Reader {
+public:
+    Reader(const std::vector<uint8_t>& bytes) : data_(bytes.data()), size_(bytes.size()) {}
+    bool done() const { return pos_ >= size_; }
+    size_t pos() const { return pos_; }
+    template <typename T>
+    T Get() {
+        T v;
+        std::memcpy(&v, data_ + pos_, sizeof(T));
+        pos_ += sizeof(T);
+        return v;
+    }
+    const uint8_t* Skip(size_t bytes) {
+        const uint8_t* p = data_ + pos_;
+        pos_ += bytes;
+        return p;
+    }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
+};
+
+constexpr size_t kTextureRef = sizeof(TextureId) + 2 * sizeof(uint64_t);
+
+// Two triangles that make one axis-aligned rectangle over the whole screen: four corners, the
+// triangles sharing a diagonal.
+bool QuadCovers(const Vertex* v, int n, const int* idx, int ni, float w, float h) {
+    if (n != 4 || ni != 6 || !idx) return false;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    if (x0 > 0 || y0 > 0 || x1 < w || y1 < h) return false;
+    int corner[4];  // 0 (x0,y0), 1 (x1,y0), 2 (x1,y1), 3 (x0,y1)
+    bool seen[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = v[i].position;
+        bool left = p.x == x0, right = p.x == x1, bottom = p.y == y0, top = p.y == y1;
+        if (left == right || bottom == top) return false;
+        corner[i] = bottom ? (left ? 0 : 1) : (right ? 2 : 3);
+        if (seen[corner[i]]) return false;
+        seen[corner[i]] = true;
+    }
+    int shared = 0, sharedSum = 0;
+    for (int a = 0; a < 3; ++a) {
+        if (idx[a] < 0 || idx[a] > 3) return false;
+        for (int b = 3; b < 6; ++b) {
+            if (idx[b] < 0 || idx[b] > 3) return false;
+            if (idx[a] == idx[b]) {
+                ++shared;
+                sharedSum += corner[idx[a]];
+            }
+        }
+    }
+    // The shared corners are opposite (0 and 2, or 1 and 3: sums 2 and 4), and each triangle has
+    // three different corners.
+    for (int t = 0; t < 6; t += 3)
+        if (idx[t] == idx[t + 1] || idx[t] == idx[t + 2] || idx[t + 1] == idx[t + 2]) return false;
+    return shared == 2 && (sharedSum == 2 || sharedSum == 4);
+}
+
+}  // namespace
+
+DrawRecorder::DrawRecorder(RenderBackend& real) : real_(real) {}
+
+void DrawRecorder::StartFrame() {
+    layers_.clear();
+    layerOpen_ = false;
+    target_ = 0;
+    screenClipped_ = false;
+    inFrame_ = true;
+}
+
+void DrawRecorder::FinishFrame() {
+    inFrame_ = false;
+    std::vector<TextureId> released;
+    released.swap(released_);
+    for (TextureId t : released) real_.ReleaseTexture(t);
+}
+
+void DrawRecorder::LayerBreak() { layerOpen_ = false; }
+
+DrawRecorder::Layer& DrawRecorder::Current() {
+    if (layerOpen_) return layers_.back();
+    layerOpen_ = true;
+    layers_.emplace_back();
+    // A layer is played from the screen with no clip: it starts with the state the last one left.
+    if (screenClipped_) {
+        Put(Op::Clip);
+        Put(uint8_t{1});
+        Put(screenClip_);
+    }
+    if (target_ != 0) {
+        Put(Op::Target);
+        Put(target_);
+    }
+    return layers_.back();
+}
+
+template <typename T>
+void DrawRecorder::Put(const T& value) {
+    PutArray(&value, sizeof(T));
+}
+
+void DrawRecorder::PutArray(const void* data, size_t bytes) {
+    std::vector<uint8_t>& out = layers_.back().bytes;
+    size_t at = out.size();
+    out.resize(at + bytes);
+    if (bytes) std::memcpy(out.data() + at, data, bytes);
+}
+
+void DrawRecorder::PutTexture(TextureId texture) {
+    Put(texture);
+    Put(texture ? real_.TextureSerial(texture) : uint64_t{0});
+    auto it = drawnInto_.find(texture);
+    Put(it == drawnInto_.end() ? uint64_t{0} : it->second);
+}
+
+void DrawRecorder::DrawTexture(TextureId texture, const Rect& src, const Rect& dst, Color color,
+                               float rotationDegrees, Vec2 pivot, bool flipX, bool flipY) {
+    Layer& layer = Current();
+    if (target_ == 0 && !screenClipped_ && rotationDegrees == 0 && color.a >= 1 && dst.x <= 0 && dst.y <= 0 &&
+        dst.xMax() >= static_cast<float>(ScreenWidth()) && dst.yMax() >= static_cast<float>(ScreenHeight())) {
+        bool opaque = texture == 0;
+        if (!opaque && real_.IsOpaque(texture)) {
+            // Only a source inside the picture covers the whole rectangle.
+            Vec2 size = real_.TextureSize(texture);
+            opaque = src.x >= 0 && src.y >= 0 && src.xMax() <= size.x + 0.01f && src.yMax() <= size.y + 0.01f;
+        }
+        if (opaque) layer.coverAt = static_cast<int64_t>(layer.bytes.size());
+    }
+    if (target_ != 0) ++drawnInto_[target_];
+    Put(Op::Texture);
+    PutTexture(texture);
+    Put(src);
+    Put(dst);
+    Put(color);
+    Put(rotationDegrees);
+    Put(pivot);
+    Put(static_cast<uint8_t>((flipX ? 1 : 0) | (flipY ? 2 : 0)));
+}
+
+void DrawRecorder::DrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, bool blend) {
+    if (vertexCount <= 0) return;
+    Layer& layer = Current();
+    if (target_ == 0 && !screenClipped_ &&
+        QuadCovers(vertices, vertexCount, indices, indexCount, static_cast<float>(ScreenWidth()),
+                   static_cast<float>(ScreenHeight()))) {
+        bool opaque = texture == 0 || real_.IsOpaque(texture);
+        for (int i = 0; i < vertexCount && opaque; ++i) {
+            const Vertex& v = vertices[i];
+            opaque = v.color.a >= 1 && v.uv.x >= 0 && v.uv.x <= 1 && v.uv.y >= 0 && v.uv.y <= 1;
+        }
+        if (opaque) layer.coverAt = static_cast<int64_t>(layer.bytes.size());
+    }
+    if (target_ != 0) ++drawnInto_[target_];
+    Put(Op::Geometry);
+    PutTexture(texture);
+    Put(static_cast<int32_t>(vertexCount));
+    PutArray(vertices, sizeof(Vertex) * static_cast<size_t>(vertexCount));
+    int32_t ni = indices ? indexCount : 0;
+    Put(ni);
+    PutArray(indices, sizeof(int) * static_cast<size_t>(ni > 0 ? ni : 0));
+    Put(static_cast<uint8_t>(blend ? 1 : 0));
+}
+
+void DrawRecorder::DrawLines(const Vec2* points, int count, Color color, bool closed) {
+    if (count < 2) return;
+    Current();
+    if (target_ != 0) ++drawnInto_[target_];
+    Put(Op::Lines);
+    Put(static_cast<int32_t>(count));
+    PutArray(points, sizeof(Vec2) * static_cast<size_t>(count));
+    Put(color);
+    Put(static_cast<uint8_t>(closed ? 1 : 0));
+}
+
+void DrawRecorder::SetClipRect(const Rect* rect) {
+    Current();
+    if (target_ == 0) {
+        screenClipped_ = rect != nullptr;
+        if (rect) screenClip_ = *rect;
+    }
+    Put(Op::Clip);
+    Put(static_cast<uint8_t>(rect ? 1 : 0));
+    Put(rect ? *rect : Rect{});
+}
+
+void DrawRecorder::SetRenderTarget(TextureId target) {
+    Current();
+    target_ = target;
+    Put(Op::Target);
+    Put(target);
+}
+
+void DrawRecorder::Clear(Color color) {
+    Layer& layer = Current();
+    if (target_ == 0)
+        layer.coverAt = static_cast<int64_t>(layer.bytes.size());  // clearing ignores the clip
+    else
+        ++drawnInto_[target_];
+    Put(Op::Clear);
+    Put(color);
+}
+
+void DrawRecorder::ReleaseTexture(TextureId texture) {
+    drawnInto_.erase(texture);
+    if (inFrame_)
+        released_.push_back(texture);
+    else
+        real_.ReleaseTexture(texture);
+}
+
+void DrawRecorder::Play(const Layer& layer, TextureId screen, size_t screenFrom) {
+    real_.SetRenderTarget(screen);
+    real_.SetClipRect(nullptr);
+    bool onScreen = true;
+    Reader in(layer.bytes);
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    while (!in.done()) {
+        bool show = !onScreen || in.pos() >= screenFrom;
+        Op op = in.Get<Op>();
+        switch (op) {
+            case Op::Texture: {
+                auto texture = in.Get<TextureId>();
+                in.Skip(kTextureRef - sizeof(TextureId));
+                auto src = in.Get<Rect>();
+                auto dst = in.Get<Rect>();
+                auto color = in.Get<Color>();
+                auto rotation = in.Get<float>();
+                auto pivot = in.Get<Vec2>();
+                auto flip = in.Get<uint8_t>();
+                if (show) real_.DrawTexture(texture, src, dst, color, rotation, pivot, flip & 1, flip & 2);
+                break;
+            }
+            case Op::Geometry: {
+                auto texture = in.Get<TextureId>();
+                in.Skip(kTextureRef - sizeof(TextureId));
+                auto n = in.Get<int32_t>();
+                vertices.resize(static_cast<size_t>(n));
+                std::memcpy(vertices.data(), in.Skip(sizeof(Vertex) * vertices.size()),
+                            sizeof(Vertex) * vertices.size());
+                auto ni = in.Get<int32_t>();
+                indices.resize(static_cast<size_t>(ni));
+                std::memcpy(indices.data(), in.Skip(sizeof(int) * indices.size()),
+                            sizeof(int) * indices.size());
+                bool blend = in.Get<uint8_t>() != 0;
+                if (show)
+                    real_.DrawGeometry(texture, vertices.data(), n, ni ? indices.data() : nullptr, ni, blend);
+                break;
+            }
+            case Op::Lines: {
+                auto n = in.Get<int32_t>();
+                std::vector<Vec2> points(static_cast<size_t>(n));
+                std::memcpy(points.data(), in.Skip(sizeof(Vec2) * points.size()),
+                            sizeof(Vec2) * points.size());
+                auto color = in.Get<Color>();
+                bool closed = in.Get<uint8_t>() != 0;
+                if (show) real_.DrawLines(points.data(), n, color, closed);
+                break;
+            }
+            case Op::Clip: {
+                bool set = in.Get<uint8_t>() != 0;
+                auto rect = in.Get<Rect>();
+                real_.SetClipRect(set ? &rect : nullptr);
+                break;
+            }
+            case Op::Target: {
+                auto target = in.Get<TextureId>();
+                onScreen = target == 0;
+                real_.SetRenderTarget(onScreen ? screen : target);
+                break;
+            }
+            case Op::Clear: {
+                auto color = in.Get<Color>();
+                if (show) real_.Clear(color);
+                break;
+            }
+        }
+    }
+    real_.SetRenderTarget(screen);
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/render/render_backend.h"
+
+namespace engine {
+
+// Stands in for a backend while a frame is drawn: every drawing call is kept, layer by layer, as
+// bytes, and played on the real backend afterwards. Questions (texture ids and sizes, text) go
+// straight to the real backend. Two frames' layers draw the same pixels when their bytes are the
+// same: a texture is named by its id, its serial (an id that comes back is another texture) and,
+// for render targets, how often it has been drawn into.
+class DrawRecorder : public RenderBackend {
+public:
+    struct Layer {
+        std::vector<uint8_t> bytes;
+        // Where the last call that covers the whole screen with opaque pixels starts (-1: none).
+        // What the layer drew on the screen before it, and every layer under it, can't be seen.
+        int64_t coverAt = -1;
+        bool operator==(const Layer& o) const { return coverAt == o.coverAt && bytes == o.bytes; }
+    };
+
+    explicit DrawRecorder(RenderBackend& real);
+
+    RenderBackend& real() { return real_; }
+    // Forgets the last frame's calls and starts the first layer.
+    void StartFrame();
+    // Layers of the frame, bottom first (empty layers are left out).
+    std::vector<Layer>& layers() { return layers_; }
+    int64_t layerCount() const { return static_cast<int64_t>(layers_.size()); }
+    // Plays one layer on the real backend with its screen on `screen` (0: the screen itself).
+    // Calls that draw on the screen before `screenFrom` are skipped; what goes into other render
+    // targets is always drawn, so they are right whenever they are shown.
+    void Play(const Layer& layer, TextureId screen, size_t screenFrom = 0);
+    // Gives back the textures released while the frame was drawn (after it has been played).
+    void FinishFrame();
+
+    // ---- RenderBackend ----
+    bool IsHeadless() const override { return real_.IsHeadless(); }
+    int ScreenWidth() const override { return real_.ScreenWidth(); }
+    int ScreenHeight() const override { return real_.ScreenHeight(); }
+    TextureId Texture(const std::string& file) override { return real_.Texture(file); }
+    TextureId PlaceholderTexture() override { return real_.PlaceholderTexture(); }
+    Vec2 TextureSize(TextureId texture) const override { return real_.TextureSize(texture); }
+    bool IsOpaque(TextureId texture) const override { return real_.IsOpaque(texture); }
+    uint64_t TextureSerial(TextureId texture) const override { return real_.TextureSerial(texture); }
+    void DrawTexture(TextureId texture, const Rect& src, const Rect& dst, Color color, float rotationDegrees,
+                     Vec2 pivot, bool flipX, bool flipY) override;
+    void DrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount, bool blend) override;
+    void DrawLines(const Vec2* points, int count, Color color, bool closed) override;
+    void SetClipRect(const Rect* rect) override;
+    TextureId CreateRenderTarget(int width, int height, bool opaque) override {
+        return real_.CreateRenderTarget(width, height, opaque);
+    }
+    void SetRenderTarget(TextureId target) override;
+    TextureId CurrentRenderTarget() const override { return target_; }
+    // Released after the frame is played: calls kept earlier in the frame may still draw it.
+    void ReleaseTexture(TextureId texture) override;
+    void Clear(Color color) override;
+    bool PrefersCachedGeometry() const override { return real_.PrefersCachedGeometry(); }
+    void LayerBreak() override;
+    bool CanKeepFrames() const override { return real_.CanKeepFrames(); }
+
+protected:
+    TextureId TextTexture(const std::string& line, const TextStyle& style) override {
+        return real_.LineTexture(line, style);
+    }
+
+private:
+    enum class Op : uint8_t { Texture, Geometry, Lines, Clip, Target, Clear };
+    template <typename T>
+    void Put(const T& value);
+    void PutArray(const void* data, size_t bytes);
+    void PutTexture(TextureId texture);
+    Layer& Current();
+
+    RenderBackend& real_;
+    std::vector<Layer> layers_;
+    bool layerOpen_ = false;  // the last layer takes the next call (else a new one is started)
+    TextureId target_ = 0;
+    bool screenClipped_ = false;
+    Rect screenClip_;
+    std::map<TextureId, uint64_t> drawnInto_;  // per render target, calls that drew into it
+    std::vector<TextureId> released_;
+    bool inFrame_ = false;
+};
+
+}  // namespace engine
