@@ -8,6 +8,21 @@
 #include "engine/ui/text.h"
 
 namespace engine {
+namespace {
+std::vector<ContentSizeFitter*>& LiveFitters() {
+    static std::vector<ContentSizeFitter*> list;
+    return list;
+}
+}  // namespace
+
+const std::vector<ContentSizeFitter*>& ContentSizeFitter::Live() { return LiveFitters(); }
+
+void ContentSizeFitter::OnEnable() { LiveFitters().push_back(this); }
+
+void ContentSizeFitter::OnDisable() {
+    auto& l = LiveFitters();
+    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+}
 
 Vec2 LayoutUtility::PreferredSize(RectTransform& rect) {
     GameObject& o = rect.gameObject();

@@ -92,6 +92,12 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void Apply();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // The fitters that are enabled on active objects, so the layout pass finds them without
+    // walking every UI object (there are few).
+    static const std::vector<ContentSizeFitter*>& Live();
 };
 
 }  // namespace engine

@@ -26,7 +26,9 @@ const UiParts& RectTransform::parts() const {
     // A new component is appended (a new last one, with a new handle); a removed one shortens
     // the list: either way the parts are found again.
     Component* last = list.empty() ? nullptr : list.back().get();
-    if (list.size() == partsCount_ && partsLast_.Get() == last) return parts_;
+    const uint32_t slot = last ? last->SlotIndex() : 0, generation = last ? last->SlotGeneration() : 0;
+    if (list.size() == partsCount_ && slot == partsLastSlot_ && generation == partsLastGeneration_)
+        return parts_;
     parts_ = UiParts{};
     for (const auto& c : list) {
         Component* comp = c.get();
@@ -46,13 +48,20 @@ const UiParts& RectTransform::parts() const {
             parts_.groups.push_back(cg);
     }
     partsCount_ = list.size();
-    partsLast_ = last;
+    partsLastSlot_ = slot;
+    partsLastGeneration_ = generation;
     return parts_;
 }
 
 Vec2 RectTransform::size() const {
     RectTransform* p = parentRect();
     Vec2 ps = p ? p->size() : Vec2{};
+    return {(anchorMax_.x - anchorMin_.x) * ps.x + sizeDelta_.x,
+            (anchorMax_.y - anchorMin_.y) * ps.y + sizeDelta_.y};
+}
+
+Vec2 RectTransform::SizeIn(const Rect* parentRect) const {
+    Vec2 ps = parentRect ? Vec2{parentRect->width, parentRect->height} : Vec2{};
     return {(anchorMax_.x - anchorMin_.x) * ps.x + sizeDelta_.x,
             (anchorMax_.y - anchorMin_.y) * ps.y + sizeDelta_.y};
 }
@@ -66,6 +75,12 @@ Vec2 RectTransform::ReferencePoint() const {
     RectTransform* p = parentRect();
     if (!p) return {};
     Rect pr = p->rect();
+    return ReferencePointIn(&pr);
+}
+
+Vec2 RectTransform::ReferencePointIn(const Rect* parentRect) const {
+    if (!parentRect) return {};
+    const Rect& pr = *parentRect;
     Vec2 amin{pr.x + anchorMin_.x * pr.width, pr.y + anchorMin_.y * pr.height};
     Vec2 amax{pr.x + anchorMax_.x * pr.width, pr.y + anchorMax_.y * pr.height};
     return {amin.x + (amax.x - amin.x) * pivot_.x, amin.y + (amax.y - amin.y) * pivot_.y};
@@ -76,6 +91,15 @@ void RectTransform::AdoptOutsideMove() const {
     Vec2 cur{lp.x, lp.y};
     if (hasWritten_ && !(cur == written_)) {
         anchoredPosition_ = cur - ReferencePoint();
+        written_ = cur;
+    }
+}
+
+void RectTransform::AdoptOutsideMove(Vec2 referencePoint) const {
+    Vec3 lp = gameObject().transform().localPosition();
+    Vec2 cur{lp.x, lp.y};
+    if (hasWritten_ && !(cur == written_)) {
+        anchoredPosition_ = cur - referencePoint;
         written_ = cur;
     }
 }
@@ -93,6 +117,19 @@ void RectTransform::SyncPosition() {
     if (!hasWritten_ || lp.x != p.x || lp.y != p.y) t.SetLocalPosition({p.x, p.y, lp.z});
     written_ = p;
     hasWritten_ = true;
+}
+
+Rect RectTransform::SyncPositionIn(const Rect* parentRect) {
+    const Vec2 reference = ReferencePointIn(parentRect);
+    AdoptOutsideMove(reference);
+    Vec2 p = reference + anchoredPosition_;
+    Transform& t = gameObject().transform();
+    Vec3 lp = t.localPosition();
+    if (!hasWritten_ || lp.x != p.x || lp.y != p.y) t.SetLocalPosition({p.x, p.y, lp.z});
+    written_ = p;
+    hasWritten_ = true;
+    Vec2 s = SizeIn(parentRect);
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 void RectTransform::EnsureLayout() {

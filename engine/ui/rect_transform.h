@@ -80,6 +80,10 @@ public:
     const UiParts& parts() const;
     // Writes the pivot position into the transform (after taking over an outside change).
     void SyncPosition();
+    // The same inside the UI system's layout pass, which walks from the root down and hands each
+    // rect its parent's laid-out rect (nullptr: the parent has none), so nothing is looked up twice.
+    // Returns this rect's own laid-out rect for its children.
+    Rect SyncPositionIn(const Rect* parentRect);
     // Syncs every rect from the root down to this one, so world queries see the current layout.
     void EnsureLayout();
 
@@ -88,7 +92,10 @@ public:
 
 private:
     Vec2 ReferencePoint() const;  // anchors' reference point in the parent's space
+    Vec2 ReferencePointIn(const Rect* parentRect) const;
+    Vec2 SizeIn(const Rect* parentRect) const;
     void AdoptOutsideMove() const;
+    void AdoptOutsideMove(Vec2 referencePoint) const;
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -102,7 +109,8 @@ private:
     mutable Handle<RectTransform> cachedParent_;
     mutable UiParts parts_;
     mutable size_t partsCount_ = static_cast<size_t>(-1);
-    mutable Handle<Component> partsLast_;
+    // The last component when the parts were found, by its slot and generation (no lookup needed).
+    mutable uint32_t partsLastSlot_ = 0, partsLastGeneration_ = 0;
 };
 
 }  // namespace engine

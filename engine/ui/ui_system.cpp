@@ -29,23 +29,55 @@ RectTransform* RectOf(const GameObject& o) {
 }
 
 // Sizes bottom-up (fitters read their children), then places top-down (groups move their
-// children, each rect writes its pivot into its transform).
-void FitSizes(GameObject& o) {
-    for (const auto& c : o.children())
-        if (c->activeSelf()) FitSizes(*c);
-    auto* rt = RectOf(o);
-    if (!rt) return;
-    if (auto* f = rt->parts().fitter; f && f->enabled()) f->Apply();
+// children, each rect writes its pivot into its transform). A fitter's size depends only on what
+// lies below it, so applying the canvas's fitters deepest first is the same as a bottom-up walk.
+void FitSizes(Canvas& root, const World* world) {
+    struct Entry {
+        ContentSizeFitter* fitter;
+        int depth;
+    };
+    std::vector<Entry> fitters;
+    for (ContentSizeFitter* f : ContentSizeFitter::Live()) {
+        GameObject& o = f->gameObject();
+        if (world && o.world() != world) continue;
+        if (!f->enabled() || !o.activeInHierarchy()) continue;
+        // Only an object's first fitter counts, and only on a UI object.
+        auto* rt = RectOf(o);
+        if (!rt || rt->parts().fitter != f) continue;
+        Canvas* canvas = o.GetComponentInParent<Canvas>();
+        if (!canvas || canvas->rootCanvas() != &root) continue;
+        int depth = 0;
+        for (const GameObject* p = o.parent(); p; p = p->parent()) ++depth;
+        fitters.push_back({f, depth});
+    }
+    if (fitters.empty()) return;
+    std::stable_sort(fitters.begin(), fitters.end(),
+                     [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+    for (const Entry& e : fitters) e.fitter->Apply();
 }
 
-void Arrange(GameObject& o) {
+// Each rect is handed its parent's laid-out rect (the parent was placed just before), so a
+// rect's sync costs the same at any depth.
+void Arrange(GameObject& o, const Rect* parentRect) {
     auto* rt = RectOf(o);
+    Rect own;
     if (rt) {
-        rt->SyncPosition();
+        own = rt->SyncPositionIn(parentRect);
+        // A group places its children only: its own rect stays as it was just laid out.
         if (auto* g = rt->parts().layoutGroup; g && g->enabled()) g->Arrange();
     }
     for (const auto& c : o.children())
-        if (c->activeSelf()) Arrange(*c);
+        if (c->activeSelf()) Arrange(*c, rt ? &own : nullptr);
+}
+
+void ArrangeCanvas(GameObject& canvasObject) {
+    RectTransform* parent = canvasObject.parent() ? RectOf(*canvasObject.parent()) : nullptr;
+    if (!parent) {
+        Arrange(canvasObject, nullptr);
+        return;
+    }
+    Rect pr = parent->rect();
+    Arrange(canvasObject, &pr);
 }
 
 // Graphics of one canvas in drawing order; nested canvases that sort on their own are skipped.
@@ -192,8 +224,8 @@ void UiSystem::Layout() {
     for (Canvas* c : SortedCanvases()) {
         if (!c->isRootCanvas()) continue;
         c->FitToScreen(screen_);
-        FitSizes(c->gameObject());
-        Arrange(c->gameObject());
+        FitSizes(*c, world_);
+        ArrangeCanvas(c->gameObject());
     }
 }
 
