@@ -65,7 +65,9 @@ void RemoteConfigTool::MarkCached() {
 bool RemoteConfigTool::GetServerConfigs() {
     serverConfigs = {};
     if (!transport_.Reachable()) {
-        engine::Log::Error("Network is not reachable: no configuration store is set");
+        engine::Log::Warning(
+            "Network is not reachable: no configuration store is set (DROVIK_CONFIG_ADDRESS or "
+            "config_settings.xml)");
         return false;
     }
     TransferResult r = transport_.Download(kStoreListFile);
@@ -91,7 +93,9 @@ bool RemoteConfigTool::UpdateFile(const std::string& fileName) {
         return false;
     }
     if (!transport_.Reachable()) {
-        engine::Log::Error("Network is not reachable: no configuration store is set");
+        engine::Log::Warning(
+            "Network is not reachable: no configuration store is set (DROVIK_CONFIG_ADDRESS or "
+            "config_settings.xml)");
         return false;
     }
     TransferResult r = transport_.Download(fileName);
