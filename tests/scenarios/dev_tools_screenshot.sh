@@ -9,9 +9,9 @@ trap 'stop_display; rm -rf "$dir"' EXIT
 ensure_display "$dir"
 
 printf '1.0 key F12\n1.5 tap 852 27\n' >"$dir/cheats.txt"
-SDL_AUDIODRIVER=dummy "$program" --dev --scene Map --input "$dir/cheats.txt" --screenshot "$dir/cheats.png" --at 2.5 \
+SDL_AUDIODRIVER=dummy "$program" --dev --scene Map --input "$dir/cheats.txt" --screenshot "$dir/cheats.png" --at 4 \
   --data-dir "$dir/profile" >"$dir/out1.txt" 2>&1 || { echo "the program failed:"; cat "$dir/out1.txt"; exit 1; }
-SDL_AUDIODRIVER=dummy "$program" --dev --scene SelectTestLevelScene --screenshot "$dir/menu.png" --at 1 \
+SDL_AUDIODRIVER=dummy "$program" --dev --scene SelectTestLevelScene --screenshot "$dir/menu.png" --at 1.5 \
   --data-dir "$dir/profile" >"$dir/out2.txt" 2>&1 || { echo "the program failed:"; cat "$dir/out2.txt"; exit 1; }
 
 PYTHONPATH="$here/lib" python3 - "$dir/cheats.png" "$dir/menu.png" <<'PY'
