@@ -262,6 +262,7 @@ public:
         for (size_t i = 0; i < enemies.size(); ++i)
             if (GameObject* o = enemies[i].Get()) o->SetActive(static_cast<int>(i) < count);
         if (FrameStopwatch* s = stopwatch.Get()) s->peakMs = 0;
+        engine::Log::Info("EnemyTestScene: " + std::to_string(count) + " enemies");
     }
     void Clear() { SetCount(0); }
     void Fire() {

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "services/dev/debug/debug_panel.h"
 #include "services/dev/debug/modal_window.h"
+#include "services/dev/debug/pop_up_window.h"
 #include "services/dev/dev_hooks.h"
 #include "services/dev/dev_tools.h"
 #include "services/dev/test_scenes/test_menu_scenes.h"
@@ -183,4 +184,19 @@ TEST_F(CheatMenuTest, TheCustomRaceGetsTheSwitchesAsSet) {
     EXPECT_FALSE(got.useEnemies);
     EXPECT_TRUE(got.useGround);
     EXPECT_TRUE(got.useRocketsPool);
+}
+
+TEST_F(CheatMenuTest, PopUpsShowOneAtATimeForTheirSecondsOfGameTime) {
+    auto& popUps = dev::PopUpWindow::Instance(*world);
+    popUps.Show("first", 1.0f);
+    popUps.Show("second", 0.5f);
+    Frame();
+    EXPECT_EQ(popUps.ActiveText(), "first");
+    Seconds(0.9);
+    EXPECT_EQ(popUps.ActiveText(), "first");
+    Seconds(0.2);
+    EXPECT_EQ(popUps.ActiveText(), "second") << "the waiting one comes up when the first has gone";
+    Seconds(0.6);
+    EXPECT_EQ(popUps.ActiveText(), "");
+    EXPECT_EQ(popUps.queue().active(), -1);
 }

@@ -24,6 +24,20 @@ print("dev tools walk ok: %d scenes" % len(scenes))
 PY
 ! grep -E "\[error\]" "$dir/walk.txt" || { echo "errors in the walk's log"; exit 1; }
 
+# Enemies in bulk stop at 159.
+"$program" --headless --dev --scene EnemyTestScene --seconds 5 --seed 5 --input "$here/dev_tools_enemies.txt" \
+  --data-dir "$dir/enemies" >"$dir/enemies.txt" 2>&1 || { echo "the enemy scene failed:"; cat "$dir/enemies.txt"; exit 1; }
+last=$(grep -o "EnemyTestScene: [0-9]* enemies" "$dir/enemies.txt" | tail -1)
+[ "$last" = "EnemyTestScene: 159 enemies" ] || { echo "the enemy scene ended with '$last'"; exit 1; }
+
+# A race built without the HUD: it starts, and no HUD scene comes.
+"$program" --headless --dev --scene SelectTestLevelScene --seconds 7 --trace --seed 5 \
+  --input "$here/dev_tools_custom_race.txt" --data-dir "$dir/custom" >"$dir/custom.txt" 2>&1 \
+  || { echo "the custom race failed:"; cat "$dir/custom.txt"; exit 1; }
+grep -q "click CustomTripOptions/Panel/Row_useGUI/useGUI" "$dir/custom.txt" || { echo "useGUI not switched"; exit 1; }
+grep -q "race race started" "$dir/custom.txt" || { echo "the custom race didn't start:"; cat "$dir/custom.txt"; exit 1; }
+! grep -q "scene GUI" "$dir/custom.txt" || { echo "the HUD came with useGUI off"; exit 1; }
+
 # F12 and the cheat menu from the map, in development mode and without it.
 "$program" --headless --dev --scene Map --seconds 4 --trace --input "$here/dev_tools_cheats.txt" \
   --data-dir "$dir/dev" >"$dir/dev.txt" 2>&1 || { echo "the development run failed:"; cat "$dir/dev.txt"; exit 1; }
