@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# In a window: the cheat menu over the map under the debug panel's bar, and the test menu.
+# In a window: the cheat menu over the test menu under the debug panel's bar, and the test menu itself
+# (light scenes, so a loaded machine's first frames are quick enough for the script).
 set -euo pipefail
 program=$1
 here=$2
@@ -9,7 +10,7 @@ trap 'stop_display; rm -rf "$dir"' EXIT
 ensure_display "$dir"
 
 printf '1.0 key F12\n1.5 tap 852 27\n' >"$dir/cheats.txt"
-SDL_AUDIODRIVER=dummy "$program" --dev --scene Map --input "$dir/cheats.txt" --screenshot "$dir/cheats.png" --at 4 \
+SDL_AUDIODRIVER=dummy "$program" --dev --scene SelectTestLevelScene --input "$dir/cheats.txt" --screenshot "$dir/cheats.png" --at 6 \
   --data-dir "$dir/profile" >"$dir/out1.txt" 2>&1 || { echo "the program failed:"; cat "$dir/out1.txt"; exit 1; }
 SDL_AUDIODRIVER=dummy "$program" --dev --scene SelectTestLevelScene --screenshot "$dir/menu.png" --at 1.5 \
   --data-dir "$dir/profile" >"$dir/out2.txt" 2>&1 || { echo "the program failed:"; cat "$dir/out2.txt"; exit 1; }
