@@ -52,7 +52,9 @@ std::unique_ptr<GameObject> BuildOverlay() {
     v.ContainerObj = &container;
     MakeShade(container, "Shade", Color{0.04f, 0.06f, 0.10f, 0.94f});
 
-    Image& video = MakeImage(container, "Video", "ui/white", {0, 20}, {1440, 810});
+    GameObject& part = MakeStretch(container, "VideoPart").gameObject();
+    v.VideoPart = &part;
+    Image& video = MakeImage(part, "Video", "ui/white", {0, 20}, {1440, 810});
     video.color = kScreen;
     video.gameObject().SetActive(false);
     v.RawForVideo = &video;
@@ -70,18 +72,17 @@ std::unique_ptr<GameObject> BuildOverlay() {
     v.SoundIco_ON = sound.gameObject().Find("Icon");
     v.SoundIco_OFF =
         &MakeImage(sound.gameObject(), "IconOff", "menus/sound_off", {0, 0}, {70, 70}).gameObject();
-    Image& timerBack = MakeImage(container, "Timer", "ui/slider_track", {700, 440}, {300, 44}, true);
+    Image& timerBack = MakeImage(part, "Timer", "ui/slider_track", {700, 440}, {300, 44}, true);
     Image& timerFill = MakeImage(timerBack.gameObject(), "Fill", "ui/slider_fill", {0, 0}, {292, 36}, true);
     timerFill.type = Image::Type::Filled;
     v.TimerFill = &timerFill;
-    v.ColorPikerList.emplace_back(&timerFill);
-    v.TimerText = &MakeText(container, "TimerText", "", {880, 440}, {90, 70}, 44, true, kCream,
+    v.TimerText = &MakeText(part, "TimerText", "", {880, 440}, {90, 70}, 44, true, kCream,
                             TextAnchor::MiddleCenter, false);
-    Button& skip = MakeButton(container, "Skip", "ui/button_grey", "SKIP", {760, 330}, {260, 96}, 40);
+    Button& skip = MakeButton(part, "Skip", "ui/button_grey", "SKIP", {760, 330}, {260, 96}, 40);
     v.GoToBanerBut = &skip;
 
     // The download button under the video, with a glow once the video has run five seconds.
-    GameObject& download = MakeRect(container, "VideoDownload", {620, -440}, {480, 130}).gameObject();
+    GameObject& download = MakeRect(part, "VideoDownload", {620, -440}, {480, 130}).gameObject();
     Image& glow = MakeImage(download, "Glow", "hub/location_glow", {0, 0}, {560, 220});
     v.VideoDownloadAnim = &glow.gameObject();
     v.ColorPikerList.emplace_back(&glow);

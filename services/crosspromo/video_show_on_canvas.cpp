@@ -101,6 +101,7 @@ Routine Video_ShowOnCanvas::Delay() {
     SetActive(SoundIco_ON, true);
     SetActive(SoundIco_OFF, false);
     SetActive(VideoDownloadAnim, false);
+    SetActive(VideoPart, false);
     SetActive(PreloaderObj, true);
     co_await WaitSeconds(0.1);
 
@@ -141,6 +142,7 @@ Routine Video_ShowOnCanvas::Delay() {
     co_await WaitSeconds(0.1);
 
     AnalyticsManager::Log_Event("cross_promotion", Mode(), "start", -1);
+    SetActive(VideoPart, true);
     SetActiveOf(RawForVideo, true);
     Video->Play();
     auto iconDone = std::make_shared<bool>(false);
@@ -175,6 +177,7 @@ Routine Video_ShowOnCanvas::Delay() {
     Log::Info("img update");
     if (Text* t = BunerNameText.Get()) t->SetText(picked.NameText);
     if (Text* t = BunerQuillopText.Get()) t->SetText(picked.QuillopText);
+    SetActive(VideoPart, false);
     SetActive(BanerObj, true);
     SetActiveOf(CloseBut, true);
 }

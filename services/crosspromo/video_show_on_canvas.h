@@ -42,6 +42,9 @@ public:
     engine::Handle<engine::Text> TimerText, BunerNameText, BunerQuillopText;
     // The download button's glow, on from five seconds into the video.
     engine::Handle<engine::GameObject> VideoDownloadAnim;
+    // What belongs to the playing video (its picture, the countdown, skip and download): shown
+    // while the video plays, hidden under the preloader and the banner.
+    engine::Handle<engine::GameObject> VideoPart;
     engine::Color ColorElements = engine::Color::White();
     std::vector<engine::Handle<engine::Image>> ColorPikerList;
 
