@@ -3,6 +3,7 @@
 #include "app/demos/gallery_demo.h"
 #include "app/demos/ui_demo.h"
 #include "app/dev/dev_tools_wiring.h"
+#include "app/race_hooks.h"
 #include "combat/arena/combat_arena.h"
 #include "combat/combat_link.h"
 #include "core/game/startup_scenes.h"
@@ -54,6 +55,7 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     RegisterCombatTripPiece(world);
     RegisterCombatArenaScenes(world);
     CombatLink::bumpMission = [](int index) { AchievementsNew_Config::BumpMissionCounter(index); };
+    InstallRaceHooks();
     RegisterHudScenes(world);
     RegisterDevTools(world);
 }

@@ -3,10 +3,12 @@
 #include "core/config/config.h"
 #include "engine/anim/sprite_animation.h"
 #include "engine/object/game_object.h"
+#include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/layer_table.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "world/generators/other_prefabs_generator.h"
 #include "world/generators/record_display.h"
 #include "world/ground/ground_strip_node.h"
 #include "world/location/change_location_effects.h"
@@ -27,6 +29,22 @@ void AddSwitchedOffColliders(engine::GameObject& o, bool trigger) {
     for (auto* c : colliders) {
         c->SetTrigger(trigger);
         c->SetEnabled(false);
+    }
+}
+
+// The radius a whole candy is picked up within.
+constexpr float kCandyRadius = 1.2f;
+
+void AddCandyColours(engine::GameObject& o) {
+    auto& switcher = o.AddComponent<CandySwitcher>();
+    for (const char* color : {"red", "green", "blue", "yellow"}) {
+        auto& variant = o.CreateChild(color);
+        auto& sprite = variant.AddComponent<engine::SpriteRenderer>();
+        sprite.SetSprite(std::string("pickups/candy_") + color);
+        sprite.SetSortingLayerName("Objects");
+        sprite.sortingOrder = 11;
+        variant.SetActive(false);
+        switcher.types.push_back({color, &variant});
     }
 }
 
@@ -82,16 +100,18 @@ void RegisterWorldTemplates(engine::World& world) {
         o->AddComponent<CollectibleItem>();
         AddSwitchedOffColliders(*o, true);
         // A candy shows one of its colours instead of the record's sprite.
-        auto& switcher = o->AddComponent<CandySwitcher>();
-        for (const char* color : {"red", "green", "blue", "yellow"}) {
-            auto& variant = o->CreateChild(color);
-            auto& sprite = variant.AddComponent<engine::SpriteRenderer>();
-            sprite.SetSprite(std::string("pickups/candy_") + color);
-            sprite.SetSortingLayerName("Objects");
-            sprite.sortingOrder = 11;
-            variant.SetActive(false);
-            switcher.types.push_back({color, &variant});
-        }
+        AddCandyColours(*o);
+        return o;
+    });
+    // The candy placed whole by the other-prefabs generator: a pickup of one candy in its colours.
+    world.RegisterTemplate(OtherPrefabsGenerator::kBonusCandy, [s] {
+        auto o = engine::GameObject::Make(OtherPrefabsGenerator::kBonusCandy);
+        SetLayer(*o, s.collectibleLayer);
+        auto& item = o->AddComponent<CollectibleItem>();
+        item.objectType = CollectibleItem::Type::Candy;
+        item.amount = 1;
+        o->AddComponent<engine::CircleCollider2D>(kCandyRadius).SetTrigger(true);
+        AddCandyColours(*o);
         return o;
     });
     world.RegisterTemplate("Object_Dynamic", [s] {

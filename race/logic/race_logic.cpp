@@ -51,6 +51,8 @@ engine::Vec2 XY(engine::Vec3 v) { return {v.x, v.y}; }
 constexpr float kFallDepth = 40;
 // A wheel's centre this far under the ground line is caught beneath it (resting, it sits a radius above).
 constexpr float kPartDepth = 0.5f;
+// How far ahead a runner that fell where no ground is left looks for ground to be put on.
+constexpr float kGroundSearch = 400;
 // The car's origin sits this far above its wheels' lowest point, and a little more.
 constexpr float kDropHeight = 6;
 
@@ -353,8 +355,20 @@ void RaceLogic::KeepInsideTheWorld() {
         }
         BringBack({p.x, hit.point.y + 6, 0});
     } else if (p.y < lastSafePosition_.y - 200) {
-        BringBack(lastSafePosition_ + engine::Vec3(0, 6, 0));
+        BringBack(GroundAhead(p.x));
     }
+}
+
+engine::Vec3 RaceLogic::GroundAhead(float x) const {
+    // The nearest ground from x on (the track behind may already be taken down), else the last
+    // place the runner stood.
+    const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
+    for (float dx = 0; dx <= kGroundSearch; dx += 4) {
+        const engine::RaycastHit2D hit =
+            engine::Physics2D::Raycast({x + dx, lastSafePosition_.y + 400}, {0, -1}, 2000, ground);
+        if (hit) return {x + dx + 4, hit.point.y + 6, 0};
+    }
+    return lastSafePosition_ + engine::Vec3(0, 6, 0);
 }
 
 bool RaceLogic::PartBelowTheGround(engine::GameObject& runner) const {

@@ -194,6 +194,7 @@ private:
     void KeepInsideTheWorld();
     void BringBack(engine::Vec3 at);
     bool PartBelowTheGround(engine::GameObject& runner) const;
+    engine::Vec3 GroundAhead(float x) const;
     void UnsubscribeLocationChange();
     void Trace(const std::string& line);
     engine::Routine StartShout();

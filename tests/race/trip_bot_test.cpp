@@ -1,5 +1,5 @@
 // A bot plays the real race scene "Trip" headless from a fixed seed: it jumps before gaps and
-// walls, fires at enemies ahead, buys the coin magnet before the start and takes the revive when
+// walls, fires at enemies and crates ahead, buys the coin magnet before the start and takes the revive when
 // it is offered, all through the calls the HUD's buttons make. The run's summary is checked and a
 // second run with the same seed gives the same summary.
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "race/logic/race_logic.h"
 #include "world/generators/pooled_enemy.h"
 #include "world/level/level_generator.h"
+#include "world/objects/object_actor.h"
 #include "world/world_templates.h"
 
 namespace {
@@ -94,9 +95,24 @@ public:
             const float ex = e->transform().position().x;
             if (e->gameObject().activeInHierarchy() && ex > p.x - 10 && ex < p.x + 160) enemyAhead = true;
         }
-        if (enemyAhead && frame_ - lastShot_ > 12 && race.onFire) {
+        // And at crates and barrels in the way: shot through, not jumped.
+        for (ObjectActor* o : world_.FindObjectsOfType<ObjectActor>()) {
+            const float ox = o->transform().position().x;
+            if (o->gameObject().activeInHierarchy() && o->Health > 0 && ox > p.x && ox < p.x + 70)
+                enemyAhead = true;
+        }
+        if (!race.playerIsInCar) {
+            // On foot Bob fires while the button is held.
+            if (enemyAhead != holding_) {
+                if (enemyAhead && race.onFire) race.onFire();
+                if (!enemyAhead && race.offFire) race.offFire();
+                holding_ = enemyAhead;
+                if (enemyAhead) ++s.shots;
+            }
+        } else if (enemyAhead && frame_ - lastShot_ > 12 && race.onFire) {
             race.onFire();
             if (race.offFire) race.offFire();
+            holding_ = false;
             lastShot_ = frame_;
             ++s.shots;
         }
@@ -107,6 +123,7 @@ private:
     int frame_ = 0, lastJump_ = -100, lastShot_ = -100;
     float lastX_ = 0;
     bool magnetBought_ = false;
+    bool holding_ = false;
 };
 
 // Game seconds a run may take (the whole trip takes about ten minutes of driving).
@@ -149,11 +166,6 @@ TripSummary PlayTrip(uint64_t seed, int maxSeconds) {
         if (!race || !race->enabled()) continue;
         if (LevelGenerator* gen = race->generator.Get()) gen->randomSeed = seed;
         if (!std::getenv("TRIP_BOT_IDLE")) bot.Step(*race, s);
-        if (std::getenv("TRIP_BOT_LOG") && frame == maxSeconds * 60 - 1)
-            if (LevelGenerator* g = race->generator.Get())
-                for (const auto& p : g->levelPatterns)
-                    std::printf("pattern %s %.0f..%.0f %s\n", p.name.c_str(), p.minX, p.maxX,
-                                p.isSkipped ? "skipped" : "");
         if (std::getenv("TRIP_BOT_LOG") && frame % (std::getenv("TRIP_BOT_FINE") ? 20 : 300) == 0)
             if (engine::GameObject* r = race->Runner())
                 std::printf("%5.1f s x %.1f y %.1f dist %d coins %d on %d\n", frame / 60.0,
@@ -174,6 +186,11 @@ TripSummary PlayTrip(uint64_t seed, int maxSeconds) {
         if (race->raceEnd != RaceLogic::RaceEnd::None && after < 0) after = 120;
         if (after >= 0 && --after == 0) break;
     }
+    if (RaceLogic* race = RaceLogic::instance(); race && std::getenv("TRIP_BOT_LOG"))
+        if (LevelGenerator* g = race->generator.Get())
+            for (const auto& p : g->levelPatterns)
+                std::printf("pattern %s %.0f..%.0f %s\n", p.name.c_str(), p.minX, p.maxX,
+                            p.isSkipped ? "skipped" : "");
     if (RaceLogic* race = RaceLogic::instance()) {
         s.end = EndName(race->raceEnd);
         s.distance = race->dist;

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/data/preference_store.h"
 #include "engine/object/game_object.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/physics/edge_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -16,6 +17,7 @@
 #include "world/generators/trigger_generator.h"
 #include "world/level/level_generator.h"
 #include "world/level/pattern_builder.h"
+#include "world/pickups/collectible_item.h"
 #include "world/world_templates.h"
 
 using namespace GameNode;
@@ -219,6 +221,39 @@ TEST_F(GeneratorsTest, BonusCandyStaysHiddenAtExactlyThreeCandies) {
         EXPECT_EQ(gen.activeNodes[0].gameObject->activeSelf(), candies != 3) << candies;
         gen.RemoveObject(0);
     }
+    OtherPrefabsGenerator::candiesCollected = nullptr;
+}
+
+// The level's own list of placed templates: the candy is built by the world, the names nobody
+// builds are reported once, together, and a record naming one of them is passed over.
+TEST_F(GeneratorsTest, PlacedTemplatesBuildTheCandyAndReportTheMissingOnesOnce) {
+    engine::LogCapture log;
+    auto& gen = Make<OtherPrefabsGenerator>("_prefabs");
+    gen.InitCustom(&gen.gameObject(), camera, 20, {"Dcr_Bonus_Candy", "gun_missing", "Dcr_nobody"});
+    ASSERT_EQ(gen.allInstances, std::vector<std::string>{"Dcr_Bonus_Candy"});
+    EXPECT_EQ(log.Count("No template"), 1) << "one line for all missing names";
+    EXPECT_TRUE(log.Contains("gun_missing, Dcr_nobody"));
+    OtherPrefabsGenerator::candiesCollected = [] { return 0; };
+    OtherPrefabNode candy, gun;
+    candy.name = "Dcr_Bonus_Candy";
+    candy.position = {4, 2};
+    gun.name = "gun_missing";
+    gun.position = {6, 2};
+    gen.Restart({candy, gun});
+    gen.Step();
+    ASSERT_EQ(gen.activeNodes.size(), 1u);
+    engine::GameObject& shown = *gen.activeNodes[0].gameObject;
+    const auto* item = shown.GetComponent<CollectibleItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->objectType, CollectibleItemType::Candy);
+    EXPECT_EQ(item->amount, 1);
+    const auto* trigger = shown.GetComponent<engine::Collider2D>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->isTrigger());
+    int colours = 0;
+    for (const char* c : {"red", "green", "blue", "yellow"})
+        if (engine::GameObject* v = shown.Find(c); v && v->activeSelf()) ++colours;
+    EXPECT_EQ(colours, 1) << "one colour shown";
     OtherPrefabsGenerator::candiesCollected = nullptr;
 }
 

@@ -11,13 +11,16 @@ void OtherPrefabsGenerator::InitCustom(engine::GameObject* parent, engine::Camer
                                        const std::vector<std::string>& prefabNames) {
     GeneratorBase::Init(parent, "", camera, dist, 0);
     engine::World* w = gameObject().world();
+    std::string missing;
     for (const std::string& name : prefabNames) {
         prefabsDictionary[name];
         if (w && w->HasTemplate(name))
             allInstances.push_back(name);
         else
-            engine::Log::Error("No template " + name + " for placed objects");
+            missing += (missing.empty() ? "" : ", ") + name;
     }
+    // One line for them all; a record naming one of them is passed over.
+    if (!missing.empty()) engine::Log::Warning("No templates for placed objects: " + missing);
     for (const std::string& name : allInstances)
         for (int i = 0; i < kCopiesPerName; ++i)
             if (engine::GameObject* copy = CopyTemplate(gameObject(), name))
