@@ -89,13 +89,7 @@ void HelicopterScript::DropCar() {
         rb->SetKinematic(false);
         rb->SetVelocity({flySpeed, 0});
     }
-    // The boarding trigger stands on the ground under the drop, where Bob runs into it (at the
-    // car's hanging height he would run beneath it and never board).
-    Vec3 board = carObject.transform().position();
-    const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
-    if (auto hit = engine::Physics2D::Raycast(Vec2{board.x, board.y + 5}, Vec2{0, -1}, 100, ground))
-        board.y = hit.point.y;
-    Pool::Animate(Pool::Name(Pool::Objects::inCarTrigger), board);
+    Pool::Animate(Pool::Name(Pool::Objects::inCarTrigger), carObject.transform().position());
     c->Revive();
     c->EnableSuspension(true);
 }
