@@ -168,7 +168,7 @@ void BuildSettingsWindowScene(Scene& scene) {
     for (int i = 0; i < static_cast<int>(SettingsWindowModel::languagesOrder.size()); ++i) {
         int row = i / 4, col = i % 4;
         float x = -495 + col * 330.f;
-        float y = 250 - row * 150.f;
+        float y = 228 - row * 150.f;  // the first row clear of the header
         view._languageContainers.emplace_back(&LanguageButton(langs, i, {x, y}, names));
     }
     view._buttonCloseLanguages =
@@ -180,7 +180,7 @@ void BuildSettingsWindowScene(Scene& scene) {
     GameObject& credits = mk::Panel(pane, "PanelCredits", {0, -30}, size).gameObject();
     mk::Title(credits, "CREDITS", size.y, size.x);
     ScrollRect& scroll = UiBuild::MakeScrollList(
-        credits, "Scroll", {.position = {0, -30}, .size = {1200, 700}}, {.scrollbar = false});
+        credits, "Scroll", {.position = {0, -50}, .size = {1200, 620}}, {.scrollbar = false});
     Text& text = UiBuild::MakeText(scroll.content()->gameObject(), "Text", {.size = {1160, 2000}},
                                    {.size = 40, .color = kInk, .alignment = TextAnchor::UpperCenter});
     text.raycastTarget = false;
