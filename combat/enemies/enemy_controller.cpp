@@ -9,12 +9,15 @@
 #include "combat/enemies/boss_shield.h"
 #include "combat/enemies/enemy_gun.h"
 #include "combat/enemies/enemy_health_bar.h"
+#include "combat/enemies/hover_height.h"
 #include "core/achievements/achievement_item_actions.h"
 #include "core/audio/audio.h"
 #include "core/progress/progress.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/contact.h"
+#include "engine/physics/layer_table.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -62,6 +65,7 @@ void EnemyController::OnEnable() {
     deathRunning_ = false;
     isCatch = false;
     lastPos = 0;
+    returning_ = false;
     if (hasShield) {
         if (GameObject* shield = CombatLink::Effects().Animate(
                 "forceShield", transform().position() + engine::Vec3{10, 0, 0})) {
@@ -107,7 +111,7 @@ engine::Rigidbody2D* EnemyController::Body() {
 
 void EnemyController::Movement() {
     engine::Rigidbody2D* body = Body();
-    if (!body || _isWaitingForPlayerToRevive) return;
+    if (!body || _isWaitingForPlayerToRevive || returning_) return;
     if (Type != enemyType::bossEnemy) {
         body->SetVelocity({Speed, body->velocity().y});
         return;
@@ -123,12 +127,44 @@ void EnemyController::Movement() {
         if (x - tx > catchDistance) return;
         isCatch = true;
         lastPos = tx;
+        const auto ground = GroundBelow(transform().position().xy());
+        heightOverGround_ = ground ? std::max(0.0f, transform().position().y - *ground) : 0;
+        paceGap_ = x - tx;
     }
     Speed = tx - lastPos;
     engine::Vec3 p = transform().position();
-    p.x += Speed;
+    // Its gap to the target stays what it was when it caught up (a blast's push doesn't add to it).
+    p.x = tx + paceGap_;
     transform().SetPosition(p);
     lastPos = tx;
+    KeepOverTheGround(*body);
+}
+
+std::optional<float> EnemyController::GroundBelow(engine::Vec2 at) {
+    const uint32_t mask = engine::LayerMask::GetMask({"Ground"});
+    const auto hit = engine::Physics2D::Raycast(at + engine::Vec2{0, 300}, {0, -1}, 700, mask);
+    if (!hit) return std::nullopt;
+    return hit.point.y;
+}
+
+void EnemyController::KeepOverTheGround(engine::Rigidbody2D& body) {
+    // Only the pace moves it along.
+    body.SetVelocity({0, body.velocity().y});
+    // A flyer keeps its own height.
+    if (gameObject().GetComponent<HoverHeight>()) return;
+    engine::Vec3 p = transform().position();
+    const auto ground = GroundBelow(p.xy());
+    if (!ground) {
+        // Keeping pace over a gap it doesn't fall in.
+        body.SetVelocity({0, 0});
+        return;
+    }
+    if (p.y >= *ground) return;
+    // Moved into a slope or sunk in a gap: back on top of the ground.
+    p.y = *ground + std::max(heightOverGround_, 0.5f);
+    transform().SetPosition(p);
+    body.SetPosition(p.xy());
+    body.SetVelocity({0, 0});
 }
 
 void EnemyController::AddDamage(const DamageInfo& info) {
@@ -280,6 +316,7 @@ engine::Routine EnemyController::Hiding() {
     GameObject* target = Target.Get();
     float y = transform().position().y;
     float d0 = target ? transform().position().x - target->transform().position().x : 0;
+    paceGap_ = d0;  // it comes back to this gap
     auto tx = [this] {
         GameObject* t = Target.Get();
         return t ? t->transform().position().x : transform().position().x;
@@ -292,12 +329,14 @@ engine::Routine EnemyController::Hiding() {
     }
     while (_isWaitingForPlayerToRevive) co_await engine::WaitFrame();
     time = 0;
+    returning_ = true;
     while (time < 2) {
         transform().SetPosition(
             engine::Vec3{tx() + 150 + (d0 - 150) * engine::math::Clamp01(time / 2), y, 0});
         time += engine::Time::DeltaTime();
         co_await engine::WaitFrame();
     }
+    returning_ = false;
     SetGunsCanShoot(true);
 }
 

@@ -2,6 +2,7 @@
 // Every enemy of a race, from a standing gunner to a location's boss: moves it, takes "AddDamage",
 // wounds the car or Bob on contact, dies with rewards, counts kills, shows a health bar, and for a
 // boss runs the real-time death sequence and backs off while the player is revived.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,12 @@ private:
     engine::Routine DeathSequence();
     engine::Routine Hiding();
     void Contact(const std::string& tag, int layer);
+    // The ground's height under a point, none over a gap.
+    static std::optional<float> GroundBelow(engine::Vec2 at);
+    // A boss keeping pace stays on the ground: never inside a slope or down a gap.
+    void KeepOverTheGround(engine::Rigidbody2D& body);
+    float heightOverGround_ = 0, paceGap_ = 0;
+    bool returning_ = false;  // flying back to its gap after a revive
     float baseMaxHealth_ = -1, baseDamage_ = 0;
     bool deathRunning_ = false;
     engine::Handle<EnemyHealthBar> healthBar_;

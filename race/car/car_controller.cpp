@@ -12,6 +12,7 @@
 #include "core/game/game.h"
 #include "core/progress/progress.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/layer_table.h"
@@ -280,6 +281,13 @@ void CarController::FixedUpdate() {
 
 void CarController::Update() {
     if (Enabled() && RechargeBarWanted()) RechargerBar();
+    // Development: X wrecks the car with a wound of its whole health (the revive's way in).
+    if (world().devMode() && Enabled())
+        if (auto* input = world().GetSystem<engine::Input>(); input && input->GetKeyDown("X")) {
+            RestoredValue = 0;
+            ChangeHealth(-HealthModule()->_Barrel().Value() - 1);
+            HealthChanged();
+        }
 }
 
 void CarController::Jump(bool) {

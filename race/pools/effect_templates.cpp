@@ -143,7 +143,8 @@ void Register(engine::World& world) {
     world.RegisterTemplate("InCarTrigger", [] {
         auto o = GameObject::Make("InCarTrigger");
         o->SetTag("CarIn");
-        o->AddComponent<engine::BoxCollider2D>(engine::Vec2{6, 14}, engine::Vec2{0, 4}).SetTrigger(true);
+        // As tall as Bob's double jump: he boards even when he passes it in the air.
+        o->AddComponent<engine::BoxCollider2D>(engine::Vec2{6, 48}, engine::Vec2{0, 20}).SetTrigger(true);
         Sprite(*o, "Arrow", "race_fx/board_arrow", {0, 12, 0}, "Particles", 0).AddComponent<EffectPulse>();
         return o;
     });

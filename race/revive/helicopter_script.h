@@ -20,7 +20,8 @@ public:
     float _distanceToCheck = 50;
     float flySeconds = 2.2f;    // from the pick-up to the drop
     float leaveSeconds = 1.2f;  // from the drop until it has flown off
-    float flySpeed = 28;
+    // Faster than Bob runs (25), so the car lands well ahead of him.
+    float flySpeed = 40;
 
     // The height the helicopter flies at: 15 above the ground found up or down from x + 50.
     static float FlightHeight(engine::Vec2 from, float distanceToCheck);

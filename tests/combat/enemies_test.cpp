@@ -2,6 +2,7 @@
 
 #include "combat/boosters/boosters_manager.h"
 #include "combat/enemies/enemy_controller.h"
+#include "combat/enemies/hover_height.h"
 #include "core/progress/progress.h"
 #include "engine/physics/contact.h"
 #include "engine/render/sprite_renderer.h"
@@ -167,6 +168,65 @@ TEST_F(Enemies, ARevivingPlayerSendsTheBossAwayAndBack) {
     runner.DeathFromHelicopter();
     EXPECT_FALSE(runner.gameObject().activeSelf()) << "other enemies die with their rewards";
     EXPECT_EQ(race->EnemyCoins(), 3);
+}
+
+// A boss keeping pace with Bob moves only by his steps: a push doesn't widen its gap, a ram into a
+// slope leaves it on top of the ground, and over a gap it doesn't fall.
+TEST_F(Enemies, ABossKeepingPaceStaysOnTheGroundAndAtItsGap) {
+    Body("Ground", {40, -1}, "Ground", "Ground", {200, 2}, engine::BodyType::Static);
+    GameObject& bob = Body("Bob", {0, 2}, "Player", "Player");
+    EnemyController& boss = Enemy("Boss", Kind::bossEnemy, 500);
+    boss.Target = &bob;
+    boss.transform().SetPosition(engine::Vec3{30, 3, 0});
+    boss.Body()->SetPosition({30, 3});
+    boss.Body()->SetGravityScale(1);
+    Seconds(1);
+    const float gap = boss.transform().position().x - bob.transform().position().x;
+    ASSERT_NEAR(gap, 30, 0.5f);
+    auto moveBob = [&](float dx) {
+        for (int i = 0; i < 60; ++i) {
+            bob.transform().SetPosition(bob.transform().position() + engine::Vec3{dx / 60, 0, 0});
+            Frames(1);
+        }
+    };
+    boss.Body()->AddForce({400, 0}, engine::ForceMode2D::Impulse);  // a rocket's blast
+    moveBob(20);
+    EXPECT_NEAR(boss.transform().position().x - bob.transform().position().x, gap, 1) << "pushed";
+    boss.transform().SetPosition(engine::Vec3{boss.transform().position().x, -0.8f, 0});
+    boss.Body()->SetPosition({boss.transform().position().x, -0.8f});
+    moveBob(5);
+    EXPECT_GE(boss.transform().position().y, 0) << "back on top of the ground";
+    const float y = boss.transform().position().y;
+    moveBob(150);  // the boss is now far past the ground's end
+    EXPECT_GT(boss.transform().position().x, 160);
+    EXPECT_NEAR(boss.transform().position().y, y, 1.5f) << "over the gap it didn't fall";
+}
+
+}  // namespace
+}  // namespace combat_test
+
+namespace combat_test {
+namespace {
+
+// A flyer keeps its height over the ground, holds it over a gap and climbs back when it sank below
+// the ground (a boss that followed the car into a gap).
+TEST_F(CombatTest, AFlyerHoversOverTheGroundHoldsOverAGapAndClimbsBackFromBelow) {
+    Body("Ground", {0, -1}, "Ground", "Ground", {100, 2}, engine::BodyType::Static);
+    struct Case {
+        const char* name;
+        engine::Vec2 start;
+        float settleNear;  // y after three seconds
+    };
+    const Case cases[] = {{"over the ground", {0, 12}, 6},
+                          {"sunk below the ground", {-10, -180}, 6},
+                          {"over a gap", {200, 15}, 15}};
+    for (const Case& c : cases) {
+        GameObject& flyer = Body(c.name, c.start, "Enemy", "Enemy", {1, 1}, engine::BodyType::Dynamic);
+        flyer.AddComponent<HoverHeight>().height = 6;
+        Seconds(3);
+        EXPECT_NEAR(flyer.transform().position().y, c.settleNear, 0.8f) << c.name;
+        world.DestroyImmediate(&flyer);
+    }
 }
 
 }  // namespace
