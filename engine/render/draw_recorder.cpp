@@ -111,6 +111,12 @@ DrawRecorder::Layer& DrawRecorder::Current() {
     return layers_.back();
 }
 
+DrawRecorder::Layer& DrawRecorder::StartCall() {
+    Layer& layer = Current();
+    if (target_ == 0) layer.cuts.push_back(static_cast<uint32_t>(layer.bytes.size()));
+    return layer;
+}
+
 template <typename T>
 void DrawRecorder::Put(const T& value) {
     PutArray(&value, sizeof(T));
@@ -132,7 +138,7 @@ void DrawRecorder::PutTexture(TextureId texture) {
 
 void DrawRecorder::DrawTexture(TextureId texture, const Rect& src, const Rect& dst, Color color,
                                float rotationDegrees, Vec2 pivot, bool flipX, bool flipY) {
-    Layer& layer = Current();
+    Layer& layer = StartCall();
     if (target_ == 0 && !screenClipped_ && rotationDegrees == 0 && color.a >= 1 && dst.x <= 0 && dst.y <= 0 &&
         dst.xMax() >= static_cast<float>(ScreenWidth()) && dst.yMax() >= static_cast<float>(ScreenHeight())) {
         bool opaque = texture == 0;
@@ -157,7 +163,7 @@ void DrawRecorder::DrawTexture(TextureId texture, const Rect& src, const Rect& d
 void DrawRecorder::DrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, bool blend) {
     if (vertexCount <= 0) return;
-    Layer& layer = Current();
+    Layer& layer = StartCall();
     if (target_ == 0 && !screenClipped_ &&
         QuadCovers(vertices, vertexCount, indices, indexCount, static_cast<float>(ScreenWidth()),
                    static_cast<float>(ScreenHeight()))) {
@@ -181,7 +187,7 @@ void DrawRecorder::DrawGeometry(TextureId texture, const Vertex* vertices, int v
 
 void DrawRecorder::DrawLines(const Vec2* points, int count, Color color, bool closed) {
     if (count < 2) return;
-    Current();
+    StartCall();
     if (target_ != 0) ++drawnInto_[target_];
     Put(Op::Lines);
     Put(static_cast<int32_t>(count));
@@ -191,7 +197,7 @@ void DrawRecorder::DrawLines(const Vec2* points, int count, Color color, bool cl
 }
 
 void DrawRecorder::SetClipRect(const Rect* rect) {
-    Current();
+    StartCall();
     if (target_ == 0) {
         screenClipped_ = rect != nullptr;
         if (rect) screenClip_ = *rect;
@@ -202,14 +208,14 @@ void DrawRecorder::SetClipRect(const Rect* rect) {
 }
 
 void DrawRecorder::SetRenderTarget(TextureId target) {
-    Current();
+    StartCall();
     target_ = target;
     Put(Op::Target);
     Put(target);
 }
 
 void DrawRecorder::Clear(Color color) {
-    Layer& layer = Current();
+    Layer& layer = StartCall();
     if (target_ == 0)
         layer.coverAt = static_cast<int64_t>(layer.bytes.size());  // clearing ignores the clip
     else
@@ -226,15 +232,15 @@ void DrawRecorder::ReleaseTexture(TextureId texture) {
         real_.ReleaseTexture(texture);
 }
 
-void DrawRecorder::Play(const Layer& layer, TextureId screen, size_t screenFrom) {
+void DrawRecorder::Play(const Layer& layer, TextureId screen, size_t begin, size_t end, size_t screenFrom) {
     real_.SetRenderTarget(screen);
     real_.SetClipRect(nullptr);
     bool onScreen = true;
     Reader in(layer.bytes);
     std::vector<Vertex> vertices;
     std::vector<int> indices;
-    while (!in.done()) {
-        bool show = !onScreen || in.pos() >= screenFrom;
+    while (!in.done() && in.pos() < end) {
+        bool draw = in.pos() >= begin && (!onScreen || in.pos() >= screenFrom);
         Op op = in.Get<Op>();
         switch (op) {
             case Op::Texture: {
@@ -246,7 +252,7 @@ void DrawRecorder::Play(const Layer& layer, TextureId screen, size_t screenFrom)
                 auto rotation = in.Get<float>();
                 auto pivot = in.Get<Vec2>();
                 auto flip = in.Get<uint8_t>();
-                if (show) real_.DrawTexture(texture, src, dst, color, rotation, pivot, flip & 1, flip & 2);
+                if (draw) real_.DrawTexture(texture, src, dst, color, rotation, pivot, flip & 1, flip & 2);
                 break;
             }
             case Op::Geometry: {
@@ -261,7 +267,7 @@ void DrawRecorder::Play(const Layer& layer, TextureId screen, size_t screenFrom)
                 std::memcpy(indices.data(), in.Skip(sizeof(int) * indices.size()),
                             sizeof(int) * indices.size());
                 bool blend = in.Get<uint8_t>() != 0;
-                if (show)
+                if (draw)
                     real_.DrawGeometry(texture, vertices.data(), n, ni ? indices.data() : nullptr, ni, blend);
                 break;
             }
@@ -272,7 +278,7 @@ void DrawRecorder::Play(const Layer& layer, TextureId screen, size_t screenFrom)
                             sizeof(Vec2) * points.size());
                 auto color = in.Get<Color>();
                 bool closed = in.Get<uint8_t>() != 0;
-                if (show) real_.DrawLines(points.data(), n, color, closed);
+                if (draw) real_.DrawLines(points.data(), n, color, closed);
                 break;
             }
             case Op::Clip: {
@@ -289,7 +295,7 @@ void DrawRecorder::Play(const Layer& layer, TextureId screen, size_t screenFrom)
             }
             case Op::Clear: {
                 auto color = in.Get<Color>();
-                if (show) real_.Clear(color);
+                if (draw) real_.Clear(color);
                 break;
             }
         }

@@ -19,6 +19,9 @@ public:
         // Where the last call that covers the whole screen with opaque pixels starts (-1: none).
         // What the layer drew on the screen before it, and every layer under it, can't be seen.
         int64_t coverAt = -1;
+        // Where the calls made on the screen start (not those inside another render target): the
+        // places a frame can be cut in two, the part before kept and the part after drawn.
+        std::vector<uint32_t> cuts;
         bool operator==(const Layer& o) const { return coverAt == o.coverAt && bytes == o.bytes; }
     };
 
@@ -30,10 +33,12 @@ public:
     // Layers of the frame, bottom first (empty layers are left out).
     std::vector<Layer>& layers() { return layers_; }
     int64_t layerCount() const { return static_cast<int64_t>(layers_.size()); }
-    // Plays one layer on the real backend with its screen on `screen` (0: the screen itself).
-    // Calls that draw on the screen before `screenFrom` are skipped; what goes into other render
-    // targets is always drawn, so they are right whenever they are shown.
-    void Play(const Layer& layer, TextureId screen, size_t screenFrom = 0);
+    // Plays the calls of a layer from byte `begin` to byte `end` on the real backend, with its
+    // screen on `screen` (0: the screen itself). Calls before `begin` only set their state (render
+    // target and clip); calls that draw on the screen before `screenFrom` are skipped, while what
+    // goes into other render targets is drawn, so those are right whenever they are shown.
+    void Play(const Layer& layer, TextureId screen, size_t begin, size_t end, size_t screenFrom);
+    void Play(const Layer& layer, TextureId screen) { Play(layer, screen, 0, layer.bytes.size(), 0); }
     // Gives back the textures released while the frame was drawn (after it has been played).
     void FinishFrame();
 
@@ -75,7 +80,9 @@ private:
     void Put(const T& value);
     void PutArray(const void* data, size_t bytes);
     void PutTexture(TextureId texture);
+    // The layer that takes the next call, noting where the call starts.
     Layer& Current();
+    Layer& StartCall();
 
     RenderBackend& real_;
     std::vector<Layer> layers_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -108,11 +109,17 @@ void RenderSystem::CheckFrame() {
     if (!backend_->ReadScreen(drawn_)) return;
     ++checked_;
     if (kept_ == drawn_) return;
-    size_t pixels = 0;
-    for (size_t i = 0; i < kept_.size() && i < drawn_.size(); ++i) pixels += kept_[i] != drawn_[i];
-    if (differing_++ == 0)
+    size_t pixels = 0, first = 0;
+    for (size_t i = 0; i < kept_.size() && i < drawn_.size(); ++i)
+        if (kept_[i] != drawn_[i] && pixels++ == 0) first = i;
+    if (differing_++ == 0) {
+        int w = std::max(backend_->ScreenWidth(), 1);
+        char where[96];
+        std::snprintf(where, sizeof where, " (the first at %d,%d from the top left: %08x, not %08x)",
+                      static_cast<int>(first % w), static_cast<int>(first / w), kept_[first], drawn_[first]);
         Log::Warning("Frame check: the kept picture of frame " + std::to_string(checked_) + " differs in " +
-                     std::to_string(pixels) + " pixels from the one drawn in full");
+                     std::to_string(pixels) + " pixels from the one drawn in full" + where);
+    }
 }
 
 void RenderSystem::DrawFrame(World& world, RenderBackend& backend) {

@@ -106,11 +106,12 @@ TEST_F(FrameKeeperTest, AStillFrameIsOneCopyAndHidesWhatTheBackgroundCovers) {
     auto second = Frame();
     auto still = Frame();
     FrameKeeper::Stats s = rs->lastFrameStats();
-    // Camera, screen shapes (none: left out), three canvases; the opaque background hides the camera.
+    // Camera, three canvases (the screen's debug lines: none, left out); the opaque background
+    // hides the camera, and nothing is drawn but the kept copy.
     EXPECT_EQ(s.layers, 4);
     EXPECT_EQ(s.firstSeen, 1);
-    EXPECT_EQ(s.kept, 3);
-    EXPECT_EQ(s.drawn, 0);
+    EXPECT_EQ(s.keptCalls, 5u);  // fill, panel, picture, text, badge
+    EXPECT_EQ(s.drawnCalls, 0u);
     EXPECT_EQ(first, second);
     EXPECT_EQ(second, still);
 
@@ -119,32 +120,32 @@ TEST_F(FrameKeeperTest, AStillFrameIsOneCopyAndHidesWhatTheBackgroundCovers) {
     EXPECT_EQ(Frame(), still);
 }
 
-TEST_F(FrameKeeperTest, EachChangeRedrawsInTheSameFrameAndMatchesAFullDrawing) {
+TEST_F(FrameKeeperTest, AChangeRedrawsFromItsCallInTheSameFrameAndMatchesAFullDrawing) {
     struct Change {
         const char* what;
-        std::function<void()> apply;
-        int lowestRedrawn;  // the layer the change is in
+        std::function<void(int step)> apply;
+        int layer;  // the layer the change is in
     };
     std::vector<Change> changes = {
-        {"text", [&] { label->SetText("Réglages"); }, 2},
-        {"sprite", [&] { picture->SetSprite("gallery/cloud"); }, 2},
+        {"text", [&](int i) { label->SetText("Réglages " + std::to_string(i)); }, 2},
+        {"sprite", [&](int i) { picture->SetSprite(i % 2 ? "gallery/sun" : "gallery/cloud"); }, 2},
         {"colour",
-         [&] {
-             panel->color = {1, 0.6f, 0.6f, 1};
+         [&](int i) {
+             panel->color = {1, 0.5f + 0.1f * i, 0.6f, 1};
          },
          2},
-        {"alpha", [&] { windowGroup->alpha = 0.5f; }, 2},
-        {"image alpha", [&] { picture->color.a = 0.4f; }, 2},
-        {"transform",
-         [&] {
-             picture->rectTransform().SetAnchoredPosition({-250, 60});
+        {"group alpha", [&](int i) { windowGroup->alpha = 0.9f - 0.1f * i; }, 2},
+        {"image alpha", [&](int i) { picture->color.a = 0.8f - 0.2f * i; }, 2},
+        {"position",
+         [&](int i) {
+             picture->rectTransform().SetAnchoredPosition({-250.0f + 20 * i, 60});
          },
          2},
-        {"turn", [&] { picture->gameObject().transform().SetLocalRotation(30); }, 2},
-        {"hidden", [&] { badge->SetActive(false); }, 3},
+        {"turn", [&](int i) { picture->gameObject().transform().SetLocalRotation(10.0f + 15 * i); }, 2},
+        {"shown", [&](int i) { badge->SetActive(i % 2 == 1); }, 3},
         {"background",
-         [&] {
-             background->color = {0.2f, 0.2f, 0.2f, 1};
+         [&](int i) {
+             background->color = {0.2f, 0.1f * i, 0.2f, 1};
          },
          1},
     };
@@ -152,17 +153,24 @@ TEST_F(FrameKeeperTest, EachChangeRedrawsInTheSameFrameAndMatchesAFullDrawing) {
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         Frame();
-        auto before = Frame();
-        change.apply();
-        auto after = Frame();
-        EXPECT_NE(after, before) << "the change doesn't show";
+        auto last = Frame();
+        for (int step = 0; step < 3; ++step) {
+            change.apply(step);
+            auto now = Frame();
+            EXPECT_NE(now, last) << "step " << step << " doesn't show";
+            last = now;
+        }
+        // Changing every frame, the change's own layer is the lowest one drawn; under it, the calls
+        // are kept (the background is the cover: nothing under it to keep).
         FrameKeeper::Stats s = rs->lastFrameStats();
-        EXPECT_EQ(s.kept + s.drawn, s.layers - s.firstSeen);
-        // Everything from the changed layer up is drawn again; the changed layer itself is never kept.
-        EXPECT_LT(s.firstSeen + s.kept, change.lowestRedrawn + 1);
-        EXPECT_EQ(Frame(), after) << "the next still frame differs";
+        EXPECT_EQ(s.firstDrawn, change.layer);
+        if (change.layer > s.firstSeen) EXPECT_GT(s.keptCalls, 0u);
+        // Still again: the first frame brings the copy up to date, the next one only copies it.
+        EXPECT_EQ(Frame(), last) << "the next still frame differs";
+        EXPECT_EQ(Frame(), last);
+        EXPECT_EQ(rs->lastFrameStats().drawnCalls, 0u);
     }
-    EXPECT_GT(rs->checkedFrames(), 0);
+    EXPECT_GT(rs->checkedFrames(), 40);
     EXPECT_EQ(rs->differingFrames(), 0);
 }
 
@@ -175,7 +183,7 @@ TEST_F(FrameKeeperTest, WorldUnderATranslucentMenuIsDrawnAndMovesIt) {
     car->transform().SetPosition(Vec2{-5.0f, -2.3f});
     auto after = Frame();
     EXPECT_NE(after, before);
-    EXPECT_EQ(rs->lastFrameStats().kept, 0);
+    EXPECT_EQ(rs->lastFrameStats().firstDrawn, 0);
     EXPECT_EQ(rs->differingFrames(), 0);
 
     // Pictures and texts drawn in full the old way give the same pixels as the recorded calls.

@@ -35,6 +35,62 @@ bool SurfaceIsOpaque(SDL_Surface* s) {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255)); }
 
+// One quad of geometry (its four corners and two triangles) that is an upright rectangle of one
+// colour with the texture laid straight on it: drawn as a copy of part of the texture.
+struct Upright {
+    Rect dst;
+    Rect uv;  // u, v of the rectangle's top-left corner (image y down) and the extent to the far corner
+    Color color;
+};
+
+bool UprightQuad(const Vertex* v, const int* idx, int base, Upright& out) {
+    for (int i = 0; i < 6; ++i)
+        if (idx[i] < base || idx[i] > base + 3) return false;
+    const Vertex* q = v + base;
+    float x0 = q[0].position.x, x1 = x0, y0 = q[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, q[i].position.x);
+        x1 = std::max(x1, q[i].position.x);
+        y0 = std::min(y0, q[i].position.y);
+        y1 = std::max(y1, q[i].position.y);
+    }
+    if (!(x1 > x0) || !(y1 > y0)) return false;
+    // One colour; u by column and v by row (image y down), inside the texture.
+    float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
+    int seen = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& c = q[i];
+        if (!(c.color == q[0].color)) return false;
+        if (c.uv.x < 0 || c.uv.x > 1 || c.uv.y < 0 || c.uv.y > 1) return false;
+        bool left = c.position.x == x0, right = c.position.x == x1, bottom = c.position.y == y0,
+             top = c.position.y == y1;
+        if (left == right || bottom == top) return false;
+        int bit = (left ? 1 : 2) * (bottom ? 1 : 4);
+        if (seen & bit) return false;
+        seen |= bit;
+        (left ? uLeft : uRight) = c.uv.x;
+        (top ? vTop : vBottom) = c.uv.y;
+    }
+    // Each corner's u and v again against the columns and rows they belong to.
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& c = q[i];
+        if (c.uv.x != (c.position.x == x0 ? uLeft : uRight) ||
+            c.uv.y != (c.position.y == y1 ? vTop : vBottom))
+            return false;
+    }
+    // The two triangles share a diagonal: every corner used, the shared pair opposite.
+    int shared = 0;
+    for (int a = 0; a < 3; ++a)
+        for (int b = 3; b < 6; ++b) shared += idx[a] == idx[b];
+    for (int t = 0; t < 6; t += 3)
+        if (idx[t] == idx[t + 1] || idx[t] == idx[t + 2] || idx[t + 1] == idx[t + 2]) return false;
+    if (shared != 2) return false;
+    out.dst = {x0, y0, x1 - x0, y1 - y0};
+    out.uv = {uLeft, vTop, uRight - uLeft, vBottom - vTop};
+    out.color = q[0].color;
+    return true;
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, int width, int height)
@@ -257,6 +313,24 @@ SDL_Texture* SdlRenderBackend::Variant(TextureId texture, Color color, int flip)
 void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, const int* indices, int ni,
                                     bool blend) {
     if (n <= 0) return;
+    // Upright quads (UI pictures, nine-sliced panels) are copies: a software renderer copies a
+    // rectangle far faster than it fills triangles, and fills it to the last pixel.
+    if (blend && indices && n % 4 == 0 && ni == n / 4 * 6 && n <= 4 * 64) {
+        Upright quads[64];
+        bool all = true;
+        for (int q = 0; q < n / 4 && all; ++q) all = UprightQuad(v, indices + 6 * q, 4 * q, quads[q]);
+        if (all) {
+            Vec2 size = texture ? TextureSize(texture) : Vec2{1, 1};
+            for (int q = 0; q < n / 4; ++q) {
+                const Upright& u = quads[q];
+                bool flipX = u.uv.width < 0, flipY = u.uv.height < 0;
+                Rect src{std::min(u.uv.x, u.uv.xMax()) * size.x, std::min(u.uv.y, u.uv.yMax()) * size.y,
+                         std::fabs(u.uv.width) * size.x, std::fabs(u.uv.height) * size.y};
+                DrawTexture(texture, src, u.dst, u.color, 0, {}, flipX, flipY);
+            }
+            return;
+        }
+    }
     scratch_.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         SDL_Vertex& s = scratch_[i];

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Screen benchmark: what each built screen costs a frame in a window of a machine without a
+# graphics card (a virtual X server at 1280x720), with SDL's software renderer and with the default
+# renderer, beside the floor measured in the same run: a frame that only copies one opaque
+# full-screen picture and presents it. Not a test (timings need a quiet machine); run it by hand:
+#   bench/screens.sh [build/drovik2] [screen ...]
+# DROVIK_BENCH_KEEP="on off" also measures every screen drawn in full each frame.
+# Goals: the software renderer holds 60 frames a second (mean under 16.7 ms) at no more than 3x the
+# floor; a still menu with the default renderer keeps at most one core busy.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$root/build/drovik2}
+shift || true
+only=" $* "
+source "$root/tests/scenarios/lib/display.sh"
+dir=$(mktemp -d)
+trap 'stop_display; rm -rf "$dir"' EXIT
+if [ -z "${DISPLAY:-}" ]; then ensure_display "$dir"; fi
+export DROVIK_CONTENT=${DROVIK_CONTENT:-$root/content}
+keeps=${DROVIK_BENCH_KEEP:-on}
+
+printf '%-10s %-9s %-4s %9s %8s %9s %8s %6s  %s\n' screen renderer keep mean_ms p95_ms floor_ms x_floor cores goal
+while IFS='|' read -r name args input seconds; do
+  case "$name" in ''|'#'*) continue ;; esac
+  [ "$only" = "  " ] || [[ "$only" == *" $name "* ]] || continue
+  tr ';' '\n' <<<"$input" > "$dir/$name.input"
+  from=$(awk -v s="$seconds" 'BEGIN { print s - 2.5 }')
+  for renderer in software default; do
+    for keep in $keeps; do
+      rm -f "$dir/stats"
+      driver=(); [ "$renderer" = software ] && driver=(SDL_RENDER_DRIVER=software)
+      # shellcheck disable=SC2086
+      env "${driver[@]}" SDL_AUDIODRIVER=dummy DROVIK_FRAME_KEEP=$keep DROVIK_FRAME_STATS="$dir/stats" \
+        DROVIK_FRAME_STATS_FROM="$from" "$program" $args --input "$dir/$name.input" --seconds "$seconds" \
+        --data-dir "$dir/profile-$name" >"$dir/out" 2>&1 || { echo "$name: the program failed"; tail -5 "$dir/out"; continue; }
+      [ -s "$dir/stats" ] || { echo "$name: no timings"; continue; }
+      read -r mean p95 floor cores < <(sed -E 's/.*mean_ms=([0-9.]+) p95_ms=([0-9.]+) cores=([0-9.]+) floor_ms=([-0-9.]+).*/\1 \2 \4 \3/' "$dir/stats")
+      awk -v n="$name" -v r="$renderer" -v k="$keep" -v m="$mean" -v p="$p95" -v f="$floor" -v c="$cores" 'BEGIN {
+        x = f > 0 ? m / f : 0
+        goal = (r == "software") ? ((m <= 16.7 && x <= 3) ? "ok" : "over") : (c <= 1 ? "ok" : "over")
+        printf "%-10s %-9s %-4s %9.2f %8.2f %9.2f %8.2f %6.2f  %s\n", n, r, k, m, p, f, x, c, goal }'
+    done
+  done
+done < "$root/tests/scenarios/lib/screens.txt"
