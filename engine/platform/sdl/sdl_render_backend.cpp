@@ -322,7 +322,12 @@ void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, c
         if (all) {
             Vec2 size = texture ? TextureSize(texture) : Vec2{1, 1};
             for (int q = 0; q < n / 4; ++q) {
-                const Upright& u = quads[q];
+                Upright& u = quads[q];
+                // Edges on whole pixels: neighbours (a panel's slices) share them, so no seam opens.
+                float x0 = std::round(u.dst.x), y0 = std::round(u.dst.y);
+                float x1 = std::round(u.dst.xMax()), y1 = std::round(u.dst.yMax());
+                if (x1 <= x0 || y1 <= y0) continue;
+                u.dst = {x0, y0, x1 - x0, y1 - y0};
                 bool flipX = u.uv.width < 0, flipY = u.uv.height < 0;
                 Rect src{std::min(u.uv.x, u.uv.xMax()) * size.x, std::min(u.uv.y, u.uv.yMax()) * size.y,
                          std::fabs(u.uv.width) * size.x, std::fabs(u.uv.height) * size.y};
