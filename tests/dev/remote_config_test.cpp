@@ -50,7 +50,13 @@ public:
         r.body = it->second;
         return r;
     }
-    std::optional<DateTime> LastModified(const std::string&) override { return std::nullopt; }
+    std::map<std::string, DateTime> times;
+    std::optional<DateTime> LastModified(const std::string& name) override {
+        asked.push_back("time of " + name);
+        auto it = times.find(name);
+        if (it == times.end()) return std::nullopt;
+        return it->second;
+    }
 };
 
 std::string Packed(const std::string& name) {
@@ -357,4 +363,20 @@ TEST_F(RemoteConfigScreenTest, ARowWithANewerCopyDownloadsItAndGreysOut) {
     screen->SetUseCache(true);
     EXPECT_TRUE(ConfigSettings::Instance().useCache);
     screen->SetUseCache(false);
+}
+
+TEST_F(RemoteConfigTest, TheStoresTimeOfAFileIsComparedWithTheCopyHereOrThePackedOne) {
+    dev::RemoteConfigTool tool(store, folder);
+    tool.GetLocalConfigs();
+    const DateTime packed = tool.localConfigs.Find("shopData.xml")->lastModified;
+    store.times["shopData.xml"] = packed.AddSeconds(60);
+    store.times["PlayerSettings.xml"] = packed.AddSeconds(-60);
+    EXPECT_TRUE(tool.HasNewVersion("shopData.xml")) << "newer than the packed record";
+    EXPECT_FALSE(tool.HasNewVersion("PlayerSettings.xml"));
+    EXPECT_FALSE(tool.HasNewVersion("CarSettings_0.xml")) << "no time on the store";
+    std::ofstream(folder / "shopData.xml") << Packed("shopData.xml");  // a copy written now
+    EXPECT_FALSE(tool.HasNewVersion("shopData.xml")) << "the copy here is newer";
+    store.asked.clear();
+    EXPECT_FALSE(tool.HasNewVersion("../shopData.xml"));
+    EXPECT_TRUE(store.asked.empty()) << "an unsafe name is not even asked for";
 }

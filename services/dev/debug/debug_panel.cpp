@@ -142,9 +142,10 @@ void DebugPanel::Draw() {
         ImGui::PopStyleVar();
     }
     if (consoleShown_) {
-        float top = 0.075f * screen.y + 6;
-        ImGui::SetNextWindowPos(ImVec2(screen.x * 0.05f, top), ImGuiCond_Always);
-        ImGui::SetNextWindowSize(ImVec2(screen.x * 0.9f, screen.y * 0.45f), ImGuiCond_Always);
+        // Below the bar and right of the frame-rate overlay's place, so neither hides the other.
+        float top = 0.075f * screen.y + 6, left = screen.x / 5 + 24;
+        ImGui::SetNextWindowPos(ImVec2(left, top), ImGuiCond_Always);
+        ImGui::SetNextWindowSize(ImVec2(screen.x - left - 16, screen.y * 0.45f), ImGuiCond_Always);
         ImGui::SetNextWindowBgAlpha(0.85f);
         if (ImGui::Begin("Console", nullptr,
                          ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
