@@ -49,8 +49,8 @@ Card MakeCard(GameObject& panel, const std::string& name, float x, const std::st
     Image& card =
         UiBuild::MakeImage(panel, name, {.position = {x, 0}, .size = kCardSize}, {.sprite = "ui/list_item"});
     GameObject& o = card.gameObject();
-    mk::Picture(o, "Icon", icon, {-kCardSize.x / 2 + 70, 100}, {84, 84});
-    mk::Label(o, "Title", titleKey, {30, 100}, {440, 64}, 38, true, kInk);
+    mk::Picture(o, "Icon", icon, {-kCardSize.x / 2 + 64, 100}, {76, 76});
+    mk::Label(o, "Title", titleKey, {45, 100}, {400, 64}, 38, true, kInk);
     struct Row {
         const char* key;
         Text** value;
