@@ -34,10 +34,16 @@ namespace {
 struct TripSummary {
     std::string end = "none";
     int distance = 0, coins = 0, candy = 0, revives = 0, location = 1, jumps = 0, shots = 0;
+    int bossPhase = 0;        // the saved main boss phase at the end
+    bool tripEnded = false;   // the saved game knows the trip is over
+    bool finalComic = false;  // the game went on to the final comic
+    int seconds = 0;          // game seconds the run took
     std::string Text() const {
         std::ostringstream s;
         s << "end " << end << ", location " << location << ", distance " << distance << ", coins " << coins
-          << ", candy " << candy << ", revives " << revives << ", jumps " << jumps << ", shots " << shots;
+          << ", candy " << candy << ", revives " << revives << ", jumps " << jumps << ", shots " << shots
+          << ", phase " << bossPhase << (tripEnded ? ", trip ended" : "")
+          << (finalComic ? ", final comic" : "") << ", " << seconds << " s";
         return s.str();
     }
     bool operator==(const TripSummary&) const = default;
@@ -126,7 +132,7 @@ private:
     bool holding_ = false;
 };
 
-// Game seconds a run may take (the whole trip takes about ten minutes of driving).
+// Game seconds a run may take (the whole trip takes the bot about 14 minutes).
 constexpr int kTripSeconds = 1200;
 
 TripSummary PlayTrip(uint64_t seed, int maxSeconds) {
@@ -183,9 +189,16 @@ TripSummary PlayTrip(uint64_t seed, int maxSeconds) {
                     std::printf("        enemy %s x %.1f y %.1f health %.0f/%.0f\n",
                                 e->gameObject().name().c_str(), e->transform().position().x,
                                 e->transform().position().y, e->Health, e->maxHealth);
-        if (race->raceEnd != RaceLogic::RaceEnd::None && after < 0) after = 120;
+        // After an end, the race's closing steps (the final comic comes 3 s after the main boss).
+        if (race->raceEnd != RaceLogic::RaceEnd::None && after < 0) {
+            after = 240;
+            s.seconds = frame / 60;
+        }
         if (after >= 0 && --after == 0) break;
     }
+    s.bossPhase = Progress::game().bossLevel;
+    s.tripEnded = Progress::game().tripIsEnded;
+    s.finalComic = Game::currentState() == Game::gameState::FinalComics;
     if (RaceLogic* race = RaceLogic::instance(); race && std::getenv("TRIP_BOT_LOG"))
         if (LevelGenerator* g = race->generator.Get())
             for (const auto& p : g->levelPatterns)
@@ -204,16 +217,20 @@ TripSummary PlayTrip(uint64_t seed, int maxSeconds) {
 
 }  // namespace
 
-TEST(TripBot, ASeededRunPlaysTheRealTripAndRepeatsItsSummary) {
+TEST(TripBot, ASeededRunPlaysTheWholeTripToTheMainBossAndRepeatsItsSummary) {
     const TripSummary first = PlayTrip(1, kTripSeconds);
     std::printf("trip: %s\n", first.Text().c_str());
+    // Through all four locations to the main boss's last phase, whose death ends the trip.
+    EXPECT_EQ(first.end, "main boss killed") << first.Text();
+    EXPECT_EQ(first.location, 4) << first.Text();
+    EXPECT_EQ(first.bossPhase, 3) << first.Text();
+    EXPECT_TRUE(first.tripEnded) << first.Text();
+    EXPECT_TRUE(first.finalComic) << first.Text();
+    EXPECT_GT(first.distance, 10000) << first.Text();
     EXPECT_GT(first.coins, 0) << first.Text();
-    EXPECT_GT(first.jumps + first.shots, 0) << first.Text();
-    EXPECT_GE(first.candy, 0) << first.Text();
-    if (first.end == "none") {
-        // Out of time before an end: the race was still on the track.
-        EXPECT_GE(first.location, 1) << first.Text();
-    }
+    EXPECT_GT(first.candy, 0) << first.Text();
+    EXPECT_GT(first.jumps, 0) << first.Text();
+    EXPECT_GT(first.shots, 0) << first.Text();
     const TripSummary second = PlayTrip(1, kTripSeconds);
     EXPECT_EQ(first, second) << first.Text() << "\n" << second.Text();
 }
