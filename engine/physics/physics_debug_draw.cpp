@@ -85,7 +85,8 @@ void PhysicsWorld::BuildDebugGeometry(PhysicsDebugGeometry& out) const {
 }
 
 void PhysicsWorld::PreDraw(World& world) {
-    if (Input* input = world.GetSystem<Input>(); input && input->GetKeyDown(kPhysicsDebugKey))
+    if (Input* input = world.GetSystem<Input>();
+        world.devMode() && input && input->GetKeyDown(kPhysicsDebugKey))
         ToggleDebugDraw();
     if (!debugDrawEnabled) return;
     BuildDebugGeometry(debugGeometry_);

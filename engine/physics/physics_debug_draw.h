@@ -24,7 +24,8 @@ public:
     virtual void DrawLines(const PhysicsDebugGeometry& geometry) = 0;
 };
 
-constexpr const char* kPhysicsDebugKey = "F3";  // switches the overlay on and off
+// Switches the overlay on and off, in development mode only (F3 is a skill key in a race).
+constexpr const char* kPhysicsDebugKey = "F9";
 
 // Colours of the overlay.
 namespace physics_debug {

@@ -75,7 +75,8 @@ public:
     int bodyCount() const;
     int contactCount() const;
 
-    // ---- debug overlay: shapes and joints over the scene, switched by F3 (kPhysicsDebugKey) ----
+    // ---- debug overlay: shapes and joints over the scene, switched by F9 (kPhysicsDebugKey) in development
+    // mode ----
     bool debugDrawEnabled = false;
     void ToggleDebugDraw() { debugDrawEnabled = !debugDrawEnabled; }
     void BuildDebugGeometry(PhysicsDebugGeometry& out) const;

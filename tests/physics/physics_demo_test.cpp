@@ -43,7 +43,15 @@ TEST(PhysicsDemo, RunsHeadlessWithTheRigDrivingAndTheOverlayOn) {
     EXPECT_GT(sink.calls, 500);
     EXPECT_GT(sink.lines, 600u) << "ground, rig, debris, pickups and joints";
 
-    // F3 switches the overlay off and on again.
+    // Outside development mode the key does nothing.
+    input.Queue({PlatformEvent::Type::KeyDown, 0, 0, 0, kPhysicsDebugKey});
+    world.Step(1.0 / 60.0);
+    EXPECT_TRUE(physics->debugDrawEnabled);
+    input.Queue({PlatformEvent::Type::KeyUp, 0, 0, 0, kPhysicsDebugKey});
+    world.Step(1.0 / 60.0);
+
+    // In development mode it switches the overlay off and on again.
+    world.SetDevMode(true);
     input.Queue({PlatformEvent::Type::KeyDown, 0, 0, 0, kPhysicsDebugKey});
     world.Step(1.0 / 60.0);
     EXPECT_FALSE(physics->debugDrawEnabled);
