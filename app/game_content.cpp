@@ -7,6 +7,7 @@
 #include "combat/arena/combat_arena.h"
 #include "combat/combat_link.h"
 #include "core/game/startup_scenes.h"
+#include "core/progress/saved_game_notice.h"
 #include "core/shop/starting_catalogue_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/physics/demo/physics_demo.h"
@@ -58,4 +59,6 @@ void RegisterGameContent(engine::World& world, engine::Platform& platform) {
     InstallRaceHooks();
     RegisterHudScenes(world);
     RegisterDevTools(world);
+    // A saved game that couldn't be used as it was is told to the player once the first scene is up.
+    world.sceneLoaded.Add([](const std::string&, engine::LoadSceneMode) { TellSavedGameOpening(); });
 }

@@ -22,22 +22,29 @@ using namespace engine;
 
 namespace menu_kit {
 
+nlohmann::json ReadWindowData(std::string_view text) {
+    nlohmann::json d = engine::ParseJsonOrDiscarded(text);
+    if (d.is_discarded() || !d.is_object()) {
+        Log::Warning("menus/windows: unreadable; the menu windows use their defaults");
+        return nlohmann::json::object();
+    }
+    return d;
+}
+
 const nlohmann::json& Data() {
     static const nlohmann::json doc = [] {
         auto text = Resources::TryLoadText("menus/windows");
-        nlohmann::json d = text ? engine::ParseJsonOrDiscarded(*text) : nlohmann::json::object();
-        if (d.is_discarded() || !d.is_object()) {
-            Log::Warning("menus/windows: missing or unreadable; the menu windows use their defaults");
-            d = nlohmann::json::object();
+        if (!text) {
+            Log::Warning("menus/windows: missing; the menu windows use their defaults");
+            return nlohmann::json::object();
         }
-        return d;
+        return ReadWindowData(*text);
     }();
     return doc;
 }
 
 namespace {
-const nlohmann::json* Entry(const char* section, const char* key) {
-    const auto& d = Data();
+const nlohmann::json* Entry(const nlohmann::json& d, const char* section, const char* key) {
     auto s = d.find(section);
     if (s == d.end() || !s->is_object()) return nullptr;
     auto k = s->find(key);
@@ -45,14 +52,30 @@ const nlohmann::json* Entry(const char* section, const char* key) {
 }
 }  // namespace
 
+float NumberIn(const nlohmann::json& data, const char* section, const char* key, float fallback) {
+    const auto* e = Entry(data, section, key);
+    if (!e) return fallback;
+    auto v = engine::JsonAs<float>(*e);
+    if (!v) {
+        Log::Warning(std::string("menus/windows: ") + section + "." + key +
+                     " isn't a number the windows can use");
+        return fallback;
+    }
+    return *v;
+}
+
+std::string WordIn(const nlohmann::json& data, const char* section, const char* key,
+                   const std::string& fallback) {
+    const auto* e = Entry(data, section, key);
+    return e && e->is_string() ? e->get<std::string>() : fallback;
+}
+
 float Number(const char* section, const char* key, float fallback) {
-    const auto* e = Entry(section, key);
-    return e ? engine::JsonAs<float>(*e).value_or(fallback) : fallback;
+    return NumberIn(Data(), section, key, fallback);
 }
 
 std::string Word(const char* section, const char* key, const std::string& fallback) {
-    const auto* e = Entry(section, key);
-    return e && e->is_string() ? e->get<std::string>() : fallback;
+    return WordIn(Data(), section, key, fallback);
 }
 
 bool IsStandalone(const Scene& scene) { return scene.world().activeSceneName() == scene.name(); }

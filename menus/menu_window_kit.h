@@ -4,6 +4,7 @@
 // is started on its own, and small layout helpers over the UI kit.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -24,9 +25,15 @@ namespace menu_kit {
 
 // content/menus/windows.json, read once; a missing or unreadable file logs once and gives {}.
 const nlohmann::json& Data();
+// The layout data in a text of that file's form: its object, or {} when it isn't one (one log line).
+nlohmann::json ReadWindowData(std::string_view text);
 // A number or text of a section of the file, or the fallback.
 float Number(const char* section, const char* key, float fallback);
 std::string Word(const char* section, const char* key, const std::string& fallback);
+// The same over given layout data.
+float NumberIn(const nlohmann::json& data, const char* section, const char* key, float fallback);
+std::string WordIn(const nlohmann::json& data, const char* section, const char* key,
+                   const std::string& fallback);
 
 // True when the scene was loaded as the only scene (`--scene <name>`), not over another screen.
 bool IsStandalone(const engine::Scene& scene);

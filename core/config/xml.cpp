@@ -71,6 +71,9 @@ std::string TextOf(pugi::xml_node node) {
 void SetText(pugi::xml_node node, std::string_view text) {
     if (text.empty()) return;  // an empty string is an empty element
     std::string clean = CleanText(text);
+    if (clean.size() != text.size() || clean != text)
+        engine::Log::Warning("XML record: the text of <" + std::string(node.name()) +
+                             "> holds characters XML can't; they are written as U+FFFD");
     node.append_child(pugi::node_pcdata).set_value(clean.c_str());
 }
 
@@ -87,7 +90,19 @@ pugi::xml_node BeginDocument(pugi::xml_document& doc, const std::string& rootNam
 std::string DocumentText(const pugi::xml_document& doc) {
     StringWriter writer;
     doc.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
-    return std::move(writer.text);
+    // A carriage return in element text is written raw, and any reader but ours would turn it into a
+    // line feed: it is written as a character reference instead. (Attributes have it escaped already
+    // and the layout uses line feeds only, so every raw one is element text.)
+    if (writer.text.find('\r') == std::string::npos) return std::move(writer.text);
+    std::string text;
+    text.reserve(writer.text.size() + 16);
+    for (char c : writer.text) {
+        if (c == '\r')
+            text += "&#13;";
+        else
+            text += c;
+    }
+    return text;
 }
 
 pugi::xml_node OpenDocument(pugi::xml_document& doc, std::string_view text, const std::string& rootName,

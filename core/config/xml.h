@@ -45,10 +45,11 @@ public:
 
     // Reads `details` over `target`, which holds the defaults on entry. False, with `error` set and
     // `target` unchanged, when the text is not well-formed XML, its root is not the type's, or the
-    // root is nil. Values that can't be read keep their defaults and are logged naming `source`.
+    // root is nil. Values that can't be read keep their defaults and are logged naming `source`;
+    // `unreadValues` (when given) receives how many there were.
     template <class T>
     static bool DeserializeInto(std::string_view details, T& target, std::string* error = nullptr,
-                                std::string_view source = {}) {
+                                std::string_view source = {}, size_t* unreadValues = nullptr) {
         pugi::xml_document doc;
         pugi::xml_node root = xml::OpenDocument(doc, details, xml::RootName<T>(), error);
         if (!root) return false;
@@ -56,6 +57,7 @@ public:
         ctx.source = details;
         xml::Value<T>::Read(root, target, ctx, xml::kNoFlags);
         xml::ReportProblems(ctx, source);
+        if (unreadValues) *unreadValues = ctx.problems.size();
         return true;
     }
 

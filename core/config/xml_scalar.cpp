@@ -118,7 +118,9 @@ std::string CleanText(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == 0) {
+        // XML 1.0 holds no control character but tab, line feed and carriage return, not even as a
+        // character reference.
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
             out += kReplacement;
             ++i;
             continue;

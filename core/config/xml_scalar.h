@@ -19,8 +19,8 @@ std::optional<int64_t> ParseInt(std::string_view text, int64_t min, int64_t max)
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
-// Text that XML can hold: invalid UTF-8 sequences and NUL become U+FFFD; other control
-// characters stay (the writer escapes them as character references).
+// Text that XML 1.0 can hold: invalid UTF-8 sequences and control characters other than tab,
+// line feed and carriage return become U+FFFD (the writer turns a carriage return into "&#13;").
 std::string CleanText(std::string_view text);
 
 }  // namespace xml

@@ -8,6 +8,7 @@
 #include "core/game/screen_build.h"
 #include "core/game/splash_randomiser_mv.h"
 #include "core/game/start_up_loader.h"
+#include "core/game/startup_screens_file.h"
 #include "engine/anim/animation_player.h"
 #include "engine/core/log.h"
 #include "engine/data/json_read.h"
@@ -32,41 +33,21 @@ namespace {
 const nlohmann::json& Settings() {
     static const nlohmann::json doc = [] {
         auto text = Resources::LoadText("startup/startup_screens");
-        nlohmann::json d = text ? engine::ParseJsonOrDiscarded(*text) : nlohmann::json::object();
-        if (d.is_discarded() || !d.is_object()) {
-            Log::Warning("startup/startup_screens: unreadable; the start-up screens use their defaults");
-            d = nlohmann::json::object();
-        }
-        return d;
+        return text ? startup_screens::Read(*text) : nlohmann::json::object();
     }();
     return doc;
 }
 
-const nlohmann::json& Section(const char* name) {
-    static const nlohmann::json empty = nlohmann::json::object();
-    const auto& s = Settings();
-    return s.contains(name) && s[name].is_object() ? s[name] : empty;
-}
+const nlohmann::json& Section(const char* name) { return startup_screens::Section(Settings(), name); }
+
+using startup_screens::Hex;
+using startup_screens::Names;
 
 Vec2 V2(const nlohmann::json& section, const char* key, Vec2 fallback) {
-    if (!section.contains(key)) return fallback;
-    const auto& v = section[key];
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return fallback;
-    return {engine::JsonAs<float>(v[0]).value_or(0.0f), engine::JsonAs<float>(v[1]).value_or(0.0f)};
-}
-
-Color Hex(const nlohmann::json& section, const char* key, const char* fallback) {
-    std::string hex = fallback;
-    if (section.contains(key) && section[key].is_string()) hex = section[key].get<std::string>();
-    return Color::FromHex(hex.c_str());
-}
-
-std::vector<std::string> Names(const nlohmann::json& section, const char* key) {
-    std::vector<std::string> out;
-    if (section.contains(key) && section[key].is_array())
-        for (const auto& n : section[key])
-            if (n.is_string()) out.push_back(n.get<std::string>());
-    return out;
+    const std::string name = key;
+    const bool isSize = name.size() >= 4 && name.compare(name.size() - 4, 4, "Size") == 0;
+    return isSize ? startup_screens::Size(section, key, fallback)
+                  : startup_screens::Position(section, key, fallback);
 }
 
 // A loading picture with its frame and the "loading" caption under it.
@@ -121,7 +102,7 @@ void BuildFakePreloader(Scene& scene) {
 
     GameObject& viewObject = sb::Stretch(canvas, "PreloaderView").gameObject();
     auto& view = viewObject.AddComponent<PreloaderModelView>();
-    view._delayAfterFullLoad = engine::JsonGet(s, "delayAfterFullLoad", 0.5f);
+    view._delayAfterFullLoad = startup_screens::Seconds(s, "delayAfterFullLoad", 0.5f);
 
     // The leave area: the whole screen under everything else that takes the pointer, so a tap
     // anywhere outside the gift box leaves.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/progress/progress_saver.h"
 #include "core/progress/progress_store.h"
@@ -68,7 +69,12 @@ protected:
     // Called once by T's constructor that takes the World.
     void Load() {
         LoadAllFields();
+        // A record that range rules change keeps its stored text aside before a save replaces it.
+        TextVisitor before;
+        static_cast<T*>(this)->StoredFields(before);
         static_cast<T*>(this)->BringLoadedIntoRange();
+        KeepChangedVisitor after{before.texts};
+        static_cast<T*>(this)->StoredFields(after);
         static_cast<T*>(this)->SetupStartingProgressData();
         EnsureSaver();
     }
@@ -83,6 +89,24 @@ private:
         template <class F>
         void operator()(std::string_view name, F& field) {
             progress_store::LoadField(progress_store::KeyOf<F>(name), field);
+        }
+    };
+    struct TextVisitor {
+        std::vector<std::string> texts;
+        template <class F>
+        void operator()(std::string_view, F& field) {
+            texts.push_back(XML::Serialize(field));
+        }
+    };
+    struct KeepChangedVisitor {
+        const std::vector<std::string>& texts;
+        size_t next = 0;
+        template <class F>
+        void operator()(std::string_view name, F& field) {
+            const std::string key = progress_store::KeyOf<F>(name);
+            if (texts[next++] != XML::Serialize(field) && progress_store::HasEntry(key))
+                progress_store::KeepOriginal(key, progress_store::ReadEntry(key),
+                                             "");  // the range rules say why
         }
     };
     struct SaveVisitor {

@@ -34,6 +34,10 @@ void WriteEntry(const std::string& key, const std::string& text);
 // A stored text that can't be read: kept under "<key>.unreadable" (unless something is kept there
 // already) and reported in one log line; the record then starts from its defaults.
 void KeepUnreadable(const std::string& key, const std::string& text, const std::string& error);
+// A stored text that was read but not as it was (values that couldn't be read, or were brought into
+// range): kept the same way before the next save replaces it. `why` is logged (empty: the reader has
+// said what was wrong already, and the copy is only noted in the debug log).
+void KeepOriginal(const std::string& key, const std::string& text, const std::string& why);
 // Commits every written entry in one durable transaction.
 bool Commit();
 
@@ -57,11 +61,12 @@ void LoadField(const std::string& key, F& field) {
     }
     const std::string text = ReadEntry(key);
     std::string error;
+    size_t unread = 0;
     if constexpr (IsVector<F>::value) {
         // The stored array over the default one: a stored nil keeps the default element there,
         // and the result is never shorter than the default.
         F saved = field;
-        if (!XML::DeserializeInto(text, saved, &error, key)) {
+        if (!XML::DeserializeInto(text, saved, &error, key, &unread)) {
             KeepUnreadable(key, text, error);
             CreateDefaultField(field, -1);
             return;
@@ -71,13 +76,14 @@ void LoadField(const std::string& key, F& field) {
         field = std::move(merged);
     } else {
         F value{};
-        if (!XML::DeserializeInto(text, value, &error, key)) {
+        if (!XML::DeserializeInto(text, value, &error, key, &unread)) {
             KeepUnreadable(key, text, error);
             CreateDefaultField(field, -1);
             return;
         }
         field = std::move(value);
     }
+    if (unread > 0) KeepOriginal(key, text, std::to_string(unread) + " of its values can't be read");
 }
 
 }  // namespace progress_store

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/achievements/achievement_fields.h"
+#include "core/config/record_ranges.h"
 #include "core/config/xml.h"
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
@@ -24,6 +25,12 @@ bool PriceConfig::FromText(std::string_view text, PriceConfig& out, std::string_
                              "); they are empty");
         return false;
     }
+    // Prices, amounts, goals and rewards are never negative.
+    auto changed = record_ranges::NotNegativeFields(*loaded);
+    if (!changed.empty())
+        engine::Log::Warning("The economy values " + std::string(source) +
+                             " hold negative or unusable numbers (" + record_ranges::Describe(changed) +
+                             "); they count as 0");
     out = std::move(*loaded);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/config/record_ranges.h"
 #include "core/config/xml.h"
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
@@ -16,6 +17,11 @@ bool ShopManager::FromText(std::string_view text, ShopManager& out, std::string_
                              "); the catalogue is empty");
         return false;
     }
+    // Prices and key counts are never negative.
+    auto changed = record_ranges::NotNegativeFields(*loaded);
+    if (!changed.empty())
+        engine::Log::Warning("The catalogue " + std::string(source) + " holds negative prices or counts (" +
+                             record_ranges::Describe(changed) + "); they count as 0");
     out = std::move(*loaded);
     return true;
 }

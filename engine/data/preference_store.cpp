@@ -2,26 +2,25 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 #include "engine/core/log.h"
+#include "engine/data/preference_rows.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 namespace {
 
-enum Kind { kString = 0, kInt = 1, kFloat = 2 };
+using preference_rows::kFloat;
+using preference_rows::kInt;
+using preference_rows::kString;
 
 bool Exec(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        Log::Error(std::string("Preference store: ") + (error ? error : "unknown error") + " in: " + sql);
-        sqlite3_free(error);
-        return false;
-    }
-    return true;
+    std::string error;
+    if (preference_rows::Exec(db, sql, &error)) return true;
+    Log::Error("Preference store: " + error + " in: " + sql);
+    return false;
 }
-
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
 
 }  // namespace
 
@@ -32,54 +31,13 @@ PreferenceStore::PreferenceStore() : path_(":memory:") {
         db_ = nullptr;
         return;
     }
-    Exec(db_, kCreateTable);
-}
-
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        Log::Error("Preference store: can't open " + path + ": " +
-                   (db ? sqlite3_errmsg(db) : "out of memory"));
-        if (db) sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, 2000);
-    auto store = std::unique_ptr<PreferenceStore>(new PreferenceStore(db, path));
-    if (path != ":memory:") {
-        Exec(db, "PRAGMA journal_mode=WAL;");
-        Exec(db, "PRAGMA synchronous=FULL;");
-    }
-    if (!Exec(db, kCreateTable) || !store->LoadAll()) return nullptr;
-    return store;
+    Exec(db_, preference_rows::kCreateTable);
 }
 
 PreferenceStore::PreferenceStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
 PreferenceStore::~PreferenceStore() {
     if (db_) sqlite3_close(db_);
-}
-
-bool PreferenceStore::LoadAll() {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs;", -1, &stmt, nullptr) != SQLITE_OK) {
-        Log::Error(std::string("Preference store: can't read ") + path_ + ": " + sqlite3_errmsg(db_));
-        return false;
-    }
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        std::string key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        switch (sqlite3_column_int(stmt, 1)) {
-            case kInt: values_[key] = sqlite3_column_int(stmt, 2); break;
-            case kFloat: values_[key] = static_cast<float>(sqlite3_column_double(stmt, 2)); break;
-            default: {
-                const unsigned char* text = sqlite3_column_text(stmt, 2);
-                int bytes = sqlite3_column_bytes(stmt, 2);
-                values_[key] = text ? std::string(reinterpret_cast<const char*>(text), bytes) : std::string();
-            }
-        }
-    }
-    sqlite3_finalize(stmt);
-    return true;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
@@ -103,6 +61,16 @@ float PreferenceStore::GetFloat(const std::string& key, float defaultValue) cons
     if (it == values_.end()) return defaultValue;
     if (auto* f = std::get_if<float>(&it->second)) return *f;
     return defaultValue;
+}
+
+std::string PreferenceStore::GetText(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return {};
+    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    if (auto* i = std::get_if<int>(&it->second)) return std::to_string(*i);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(std::get<float>(it->second)));
+    return buffer;
 }
 
 void PreferenceStore::Set(const std::string& key, Value value) {
@@ -138,19 +106,24 @@ bool PreferenceStore::Save() {
     bool ok = true;
     if (deleteAll_) ok = Exec(db_, "DELETE FROM prefs;");
 
-    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* insert = nullptr;
     sqlite3_stmt* remove = nullptr;
     ok = ok &&
-         sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?);", -1,
-                            &upsert, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(db_, "INSERT INTO prefs (key, kind, value) VALUES (?, ?, ?);", -1, &insert,
+                            nullptr) == SQLITE_OK &&
          sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?;", -1, &remove, nullptr) == SQLITE_OK;
     for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
         const std::string& key = *it;
         auto found = values_.find(key);
-        sqlite3_stmt* stmt = found == values_.end() ? remove : upsert;
+        // Removed first, then written: a table someone made without a unique key keeps one row a key.
+        sqlite3_reset(remove);
+        sqlite3_bind_text(remove, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        ok = sqlite3_step(remove) == SQLITE_DONE;
+        if (!ok || found == values_.end()) continue;
+        sqlite3_stmt* stmt = insert;
         sqlite3_reset(stmt);
         sqlite3_bind_text(stmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (found != values_.end()) {
+        {
             const Value& v = found->second;
             if (auto* s = std::get_if<std::string>(&v)) {
                 sqlite3_bind_int(stmt, 2, kString);
@@ -166,7 +139,7 @@ bool PreferenceStore::Save() {
         ok = sqlite3_step(stmt) == SQLITE_DONE;
     }
     if (!ok) Log::Error(std::string("Preference store: save failed: ") + sqlite3_errmsg(db_));
-    sqlite3_finalize(upsert);
+    sqlite3_finalize(insert);
     sqlite3_finalize(remove);
     if (!ok) {
         Exec(db_, "ROLLBACK;");

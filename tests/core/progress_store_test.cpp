@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/config/xml.h"
 #include "core/progress/progress_saver.h"
@@ -196,6 +197,48 @@ TEST_F(ProgressTest, AnUnreadableRecordStartsFromDefaultsAndItsTextIsKept) {
     Progress::DropInstance();
     Progress::instance();
     EXPECT_EQ(engine::Prefs().GetString(std::string(kGameKey) + ".unreadable"), broken);
+}
+
+TEST_F(ProgressTest, ARecordReadButNotAsStoredKeepsItsTextBeforeTheNextSave) {
+    const std::string statsKey = "Progress+Statistics+p_statistics";
+    Progress::Statistics stats;
+    stats.days = 4;
+    const std::string statsText = XML::Serialize(stats);
+    struct Case {
+        const char* what;
+        std::function<void()> store;
+        std::string key;
+        std::string kept;  // the text expected under "<key>.unreadable"
+        const char* line;
+    };
+    Progress::Game negative;
+    negative.currency = -50;
+    const std::string negativeText = XML::Serialize(negative);
+    const std::string badValue = "<Game><currency>lots</currency><candy>2</candy></Game>";
+    const Case cases[] = {
+        {"a value out of range", [&] { engine::Prefs().SetString(kGameKey, negativeText); }, kGameKey,
+         negativeText, "brought into range"},
+        {"a value that can't be read", [&] { engine::Prefs().SetString(kGameKey, badValue); }, kGameKey,
+         badValue, "1 of its values can't be read"},
+        {"a record stored as a number", [&] { engine::Prefs().SetInt(kGameKey, 17); }, kGameKey, "17",
+         "can't be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Progress::DropInstance();
+        engine::InstallPrefs(engine::PreferenceStore::Open(":memory:"));
+        c.store();
+        engine::Prefs().SetString(statsKey, statsText);
+        engine::LogCapture log;
+        Progress::instance();
+        EXPECT_EQ(log.Count(c.line), 1);
+        EXPECT_EQ(engine::Prefs().GetString(c.key + ".unreadable"), c.kept);
+        EXPECT_GE(Progress::game().currency, 0);
+        EXPECT_FALSE(engine::Prefs().HasKey(statsKey + ".unreadable")) << "a sound record keeps no copy";
+        ASSERT_TRUE(Progress::Save());
+        EXPECT_EQ(engine::Prefs().GetString(c.key + ".unreadable"), c.kept) << "the save leaves the copy";
+        EXPECT_NE(engine::Prefs().GetText(c.key), c.kept) << "the record itself is written anew";
+    }
 }
 
 TEST_F(ProgressTest, EverySaveIsDurableWithoutAQuit) {

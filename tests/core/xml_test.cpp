@@ -190,7 +190,8 @@ TEST(XmlTest, EveryValueKindMatchesItsGoldenTextAndReadsBackTheSame) {
     EXPECT_EQ(read.stringEmpty, "");
     EXPECT_EQ(read.stringSpaces, "  ");
     EXPECT_EQ(read.stringMarkup, original.stringMarkup);
-    EXPECT_EQ(read.stringControl, original.stringControl);
+    // Control characters XML 1.0 can't hold read back as U+FFFD; tab, line feed and return stay.
+    EXPECT_EQ(read.stringControl, "tab\tnew\nline\rret\xEF\xBF\xBD\xEF\xBF\xBD end");
     EXPECT_EQ(read.stringUnicode, original.stringUnicode);
     EXPECT_FALSE(read.stringNull.has_value());
     EXPECT_EQ(read.stringSet, original.stringSet);
@@ -240,6 +241,47 @@ TEST(XmlTest, TextThatXmlCannotHoldIsCleanedSoASaveNeverFails) {
     auto read = XML::Deserialize<Inner>(text);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->b, "nul\xEF\xBF\xBDhere\xEF\xBF\xBD\xEF\xBF\xBD bad \xEF\xBF\xBD");
+}
+
+// Well-formed XML 1.0: no raw control character but tab and line feed, and no character reference
+// but the ones XML allows for them and for the carriage return.
+::testing::AssertionResult IsXml10(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 && c != '\t' && c != '\n')
+            return ::testing::AssertionFailure() << "raw control character " << int(c) << " at " << i;
+        if (text.compare(i, 2, "&#") == 0) {
+            size_t end = text.find(';', i);
+            std::string ref = text.substr(i, end - i + 1);
+            if (ref != "&#13;" && ref != "&#9;" && ref != "&#10;")
+                return ::testing::AssertionFailure() << "character reference " << ref;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(XmlTest, EveryControlCharacterIsWrittenAsWellFormedXmlThatReadsBackTheSame) {
+    for (int c = 0; c < 0x20; ++c) {
+        SCOPED_TRACE(c);
+        const std::string raw = "a" + std::string(1, static_cast<char>(c)) + "b";
+        const bool kept = c == '\t' || c == '\n' || c == '\r';
+        // Inside the text and as the whole text, where surrounding whitespace could be lost.
+        for (const std::string& value : {raw, std::string(1, static_cast<char>(c)), raw + "\r\n"}) {
+            engine::LogCapture log;
+            std::string text = XML::Serialize(Inner{7, value});
+            EXPECT_TRUE(IsXml10(text));
+            EXPECT_EQ(log.Count("characters XML can't"), kept ? 0 : 1);
+            auto read = XML::Deserialize<Inner>(text);
+            ASSERT_TRUE(read.has_value());
+            std::string expected = value;
+            if (!kept) expected.replace(expected.find(static_cast<char>(c)), 1, "\xEF\xBF\xBD");
+            EXPECT_EQ(read->b, expected);
+            EXPECT_EQ(read->a, 7);
+            // Read and written again: the same text.
+            EXPECT_EQ(XML::Serialize(*read), text);
+        }
+    }
+    EXPECT_NE(XML::Serialize(Inner{1, "x\ry"}).find("x&#13;y"), std::string::npos);
 }
 
 TEST(XmlTest, ReadingKeepsDefaultsForWhatTheTextLacksOrCannotSay) {

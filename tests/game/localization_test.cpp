@@ -124,7 +124,8 @@ TEST_F(LocalizationTest, EveryLanguageOfTheSettingsHasEveryKeyTranslated) {
             // A translation keeps the placeholder the code fills in.
             EXPECT_EQ(key.find('*') != std::string::npos, it->second.find('*') != std::string::npos) << key;
             // Words some languages share with English.
-            static const std::set<std::string> kShared = {"MAP", "RACE", "GARAGE", "TEST DRIVE", "TURBO"};
+            static const std::set<std::string> kShared = {"MAP",        "RACE",  "GARAGE",
+                                                          "TEST DRIVE", "TURBO", "OK"};
             if (std::string(code).rfind("en", 0) != 0 && !kShared.count(key)) {
                 EXPECT_NE(it->second, text) << key << " is not translated";
             }
