@@ -1,12 +1,17 @@
 #include "core/game/start_up_loader.h"
 
+#include <algorithm>
+
 #include "core/audio/audio.h"
 #include "core/energy/game_energy.h"
 #include "core/game/game.h"
 #include "core/game/service_calls.h"
 #include "core/progress/progress.h"
+#include "engine/anim/clip.h"
 #include "engine/app/display_settings.h"
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "engine/time/routine.h"
 
 void StartUpLoader::Start() {
     Progress::settings().version = version;  // the first use of the saved state loads it
@@ -32,6 +37,25 @@ void NewLogoAnimTrigger::Awake() {
     OnMessage("Load", [this](const std::any&) { Load(); });
 }
 
+void NewLogoAnimTrigger::Start() {
+    const engine::Clip& clip = engine::ClipLibrary::Get(clipName);
+    const bool sendsLoad = std::any_of(
+        clip.events.begin(), clip.events.end(),
+        [&](const engine::ClipEvent& e) { return e.function == "Load" && e.time <= clip.length + 1e-3f; });
+    if (sendsLoad) return;
+    engine::Log::Warning("Splash: the logo clip '" + clipName +
+                         "' doesn't say when to go on; the game goes on after " +
+                         std::to_string(static_cast<int>(fallbackSeconds)) + " s");
+    StartRoutine(LoadAfter(fallbackSeconds));
+}
+
+engine::Routine NewLogoAnimTrigger::LoadAfter(double seconds) {
+    co_await engine::WaitSeconds(seconds);
+    Load();
+}
+
 void NewLogoAnimTrigger::Load() {
+    if (loaded_) return;  // once, whether the clip or the fallback comes first
+    loaded_ = true;
     if (StartUpLoader* loader = startUpLoader.Get()) loader->ShowMenu();
 }

@@ -18,10 +18,19 @@ public:
 };
 
 // Sits on the logo's animation player: the clip's last event ("Load") calls ShowMenu.
+// A clip that is missing, broken or sends no "Load" can't hold the start up: the scene then goes on
+// after `fallbackSeconds`, with one log line.
 class NewLogoAnimTrigger : public engine::Component {
 public:
     engine::Handle<StartUpLoader> startUpLoader;
+    std::string clipName;
+    float fallbackSeconds = 3.0f;
 
     void Awake() override;
+    void Start() override;
     void Load();
+
+private:
+    engine::Routine LoadAfter(double seconds);
+    bool loaded_ = false;
 };

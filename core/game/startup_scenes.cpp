@@ -84,6 +84,7 @@ void BuildSplash(Scene& scene) {
     anim.useRealTime = true;
     auto& trigger = logo.gameObject().AddComponent<NewLogoAnimTrigger>();
     trigger.startUpLoader = &loader;
+    trigger.clipName = anim.defaultClip;
 
     Text& version =
         sb::Label(canvas, "Version", "", {0, 0}, {400, 50}, 30, false, sb::kCream, TextAnchor::LowerRight);

@@ -99,13 +99,16 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
         screenshotEndsRun = false;
     }
 
+    // A script is timed by the game's clock: with one, a window steps the game by whole frames as a
+    // headless run does (however long a frame takes to draw), so one script drives both alike.
+    const bool wholeFrames = options_.headless || script.has_value();
     std::vector<PlatformEvent> events;
     bool appPaused = false;
     double lastFrameStart = platform_->Now();
     double delta = kFrameSeconds;
     while (true) {
         double frameStart = platform_->Now();
-        if (!options_.headless) {
+        if (!wholeFrames) {
             delta = frameStart - lastFrameStart;
             if (world.clock().frameCount == 0) delta = kFrameSeconds;
         }

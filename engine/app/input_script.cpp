@@ -39,7 +39,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             return std::nullopt;
         };
         if (!(in >> t) || t < 0 || !std::isfinite(t)) return fail("expected a time in seconds first");
-        if (!(in >> verb)) return fail("expected tap, key or drag after the time");
+        if (!(in >> verb)) return fail("expected tap, key, drag or scroll after the time");
         if (verb == "tap") {
             float x, y;
             if (!(in >> x >> y)) return fail("tap needs <x> <y>");
@@ -85,6 +85,15 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             e.key = rest;
             script.events_.push_back({t, e});
             continue;
+        } else if (verb == "scroll") {
+            // The mouse wheel over a point: "<s> scroll <x> <y> <notches>", up positive.
+            float x, y, notches;
+            if (!(in >> x >> y >> notches) || !std::isfinite(notches) || std::fabs(notches) > 1000)
+                return fail("scroll needs <x> <y> <notches> (at most 1000 either way)");
+            PlatformEvent e = Pointer(PlatformEvent::Type::Scroll, x, y);
+            e.scroll = notches;
+            script.events_.push_back({t, Pointer(PlatformEvent::Type::PointerMove, x, y)});
+            script.events_.push_back({t, e});
         } else if (verb == "down" || verb == "move" || verb == "up") {
             // One finger by id, for multi-touch: "<s> down <id> <x> <y>".
             int id;

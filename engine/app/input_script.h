@@ -12,7 +12,8 @@ class Input;
 // Scripted input: one event a line, "<seconds> tap <x> <y>", "<seconds> key <name>" or
 // "<seconds> drag <x1> <y1> <x2> <y2> <duration>", in pixels of the 1280×720 screen from the
 // top left; single fingers for multi-touch with "<seconds> down|move|up <finger id> <x> <y>";
-// typed text with "<seconds> type <text to the end of the line>".
+// typed text with "<seconds> type <text to the end of the line>"; the mouse wheel over a point with
+// "<seconds> scroll <x> <y> <notches>" (up positive).
 // Blank lines and lines starting with '#' are skipped.
 class InputScript {
 public:

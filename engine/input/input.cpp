@@ -28,6 +28,7 @@ void Input::BeginFrame(World&) {
     down_.clear();
     up_.clear();
     typed_.clear();
+    scroll_ = 0;
     for (auto it = pointers_.begin(); it != pointers_.end();) {
         Pointer& p = it->second;
         p.downThisFrame = p.upThisFrame = p.canceled = false;
@@ -100,6 +101,10 @@ void Input::BeginFrame(World&) {
                 break;
             }
             case PlatformEvent::Type::TextInput: typed_ += e.key; break;
+            case PlatformEvent::Type::Scroll:
+                scroll_ += e.scroll;
+                scrollAt_ = ToScreen(e);
+                break;
             case PlatformEvent::Type::FocusLost: ReleaseHeld(); break;
             default: break;
         }

@@ -59,6 +59,9 @@ public:
     // -1, 0 or 1 from the arrow keys and A/D ("Horizontal") or W/S ("Vertical").
     float GetAxis(const std::string& axis) const;
     const std::string& typedText() const { return typed_; }
+    // The mouse wheel's turn this frame (up positive) and where the mouse was (bottom-left origin).
+    float scrollDelta() const { return scroll_; }
+    Vec2 scrollPosition() const { return scrollAt_; }
 
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
@@ -88,6 +91,8 @@ private:
     std::vector<Touch> allTouches_;
     std::set<std::string> down_, held_, up_;
     std::string typed_;
+    float scroll_ = 0;
+    Vec2 scrollAt_;
     std::map<int, Pointer> pointers_;
     uint64_t pressSerial_ = 0;
     void ReleaseHeld();

@@ -20,12 +20,14 @@ struct PlatformEvent {
         PointerMove,
         KeyDown,
         KeyUp,
-        TextInput
+        TextInput,
+        Scroll  // the mouse wheel: (x, y) where the mouse is, scroll the wheel's turn (up positive)
     };
     Type type = Type::Quit;
     float x = 0, y = 0;
     int pointerId = 0;
-    std::string key;  // key name ("Escape", "Space", "A", "Left", "F3") or typed text
+    std::string key;   // key name ("Escape", "Space", "A", "Left", "F3") or typed text
+    float scroll = 0;  // Scroll: notches of the wheel
 };
 
 struct WindowOptions {

@@ -13,6 +13,7 @@ struct PointerEventData {
     Vec2 position;
     Vec2 delta;                          // since the last frame, screen pixels
     Vec2 pressPosition;                  // where it went down
+    float scrollDelta = 0;               // the mouse wheel's turn (up positive), for OnScroll
     GameObject* pointerEnter = nullptr;  // the topmost target under the pointer now
     GameObject* pointerPress = nullptr;  // the object that took the press
     GameObject* pointerDrag = nullptr;   // the object that takes drags
@@ -70,6 +71,12 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+// The mouse wheel turned over the object.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& e) = 0;
 };
 
 }  // namespace engine

@@ -156,6 +156,20 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+    RectTransform* c = content();
+    if (!c || !isActiveAndEnabled() || dragging_ || !std::isfinite(e.scrollDelta)) return;
+    const float step = -e.scrollDelta * scrollSensitivity;
+    Vec2 pos = c->anchoredPosition();
+    if (vertical)
+        pos.y += step;
+    else if (horizontal)
+        pos.x -= step;
+    if (movementType != MovementType::Unrestricted) pos += CalculateOffset(pos - c->anchoredPosition());
+    velocity_ = {};
+    SetContentPosition(pos);
+}
+
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity_ = {};

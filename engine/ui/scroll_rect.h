@@ -17,7 +17,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -26,6 +27,7 @@ public:
     MovementType movementType = MovementType::Elastic;
     float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
+    float scrollSensitivity = 50;     // canvas units one notch of the mouse wheel moves the content
     float decelerationRate = 0.135f;  // velocity kept after one second
     UiEvent<Vec2> onValueChanged;     // normalized position
 
@@ -59,6 +61,8 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    // A notch up shows what lies above (or to the left, for a list that only scrolls sideways).
+    void OnScroll(PointerEventData& e) override;
 
 private:
     struct Bounds {

@@ -284,9 +284,23 @@ void UiSystem::BeginFrame(World& world) {
         if (!inputEnabled) return;
         for (const Touch& t : input->touches()) ProcessTouch(t);
         Hover(*input);
+        Scroll(*input);
     } else {
         Layout();
     }
+}
+
+// The mouse wheel goes to the scroll handler under the mouse (a list, the age wheel).
+void UiSystem::Scroll(const Input& input) {
+    if (input.scrollDelta() == 0) return;
+    auto hits = HitsAsLaidOut(input.scrollPosition());
+    if (hits.empty()) return;
+    GameObject* handler = ExecuteEvents::GetEventHandler<IScrollHandler>(&hits.front()->gameObject());
+    if (!handler) return;
+    PointerEventData d;
+    d.position = input.scrollPosition();
+    d.scrollDelta = input.scrollDelta();
+    ExecuteEvents::Execute<IScrollHandler>(handler, [&](IScrollHandler& h) { h.OnScroll(d); });
 }
 
 // The mouse between presses: enter and exit follow it, so a button under it shows highlighted.

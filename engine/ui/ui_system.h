@@ -83,6 +83,7 @@ private:
     std::vector<Canvas*> SortedCanvases() const;
     std::vector<Graphic*> HitsAsLaidOut(Vec2 screenPoint) const;
     void Hover(const Input& input);
+    void Scroll(const Input& input);
 
     World* world_ = nullptr;
     Vec2 screen_;

@@ -1,5 +1,6 @@
 #include "services/consent/presplash_scene.h"
 
+#include <cmath>
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
@@ -43,8 +44,19 @@ PreSplashSettings PreSplashSettings::Load() {
     s.ageTitle = a.attribute("title").as_string(s.ageTitle.c_str());
     s.ageHint = a.attribute("hint").as_string(s.ageHint.c_str());
     s.ok = a.attribute("ok").as_string(s.ok.c_str());
-    s.snapSpeed = a.attribute("snapSpeed").as_float(s.snapSpeed);
-    s.visiblePanels = std::max(1, a.attribute("visiblePanels").as_int(s.visiblePanels));
+    // Numbers the wheel can't turn or show by keep their defaults, so the age wheel is never empty.
+    const float snap = a.attribute("snapSpeed").as_float(s.snapSpeed);
+    if (std::isfinite(snap) && snap > 0 && snap <= 1000)
+        s.snapSpeed = snap;
+    else
+        Log::Warning(std::string(kResource) + ": snapSpeed " + a.attribute("snapSpeed").value() +
+                     " isn't a speed from 0 to 1000; the default is used");
+    const int panels = a.attribute("visiblePanels").as_int(s.visiblePanels);
+    if (panels >= 1 && panels <= 15)
+        s.visiblePanels = panels;
+    else
+        Log::Warning(std::string(kResource) + ": visiblePanels " + a.attribute("visiblePanels").value() +
+                     " isn't a count from 1 to 15; the default is used");
     return s;
 }
 

@@ -226,6 +226,36 @@ TEST_F(EventsTest, ScrollViewGlidesOnAndSpringsBack) {
     EXPECT_NEAR(content.anchoredPosition().y, 1600, 0.01f);
 }
 
+TEST_F(EventsTest, TheMouseWheelScrollsTheListUnderIt) {
+    RectTransform& view = Rect(*canvasObject, "View", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 400});
+    view.gameObject().AddComponent<Image>();
+    auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+    RectTransform& content = Rect(view.gameObject(), "Content", {0, 1}, {1, 1}, {0, 0}, {0, 2000}, {0.5f, 1});
+    scroll.SetContent(&content);
+    scroll.horizontal = false;
+    scroll.movementType = ScrollRect::MovementType::Clamped;
+    // A button in the list passes the wheel on to the list it sits in.
+    RectTransform& itemRect = Rect(content.gameObject(), "Item", {0.5f, 1}, {0.5f, 1}, {0, -100}, {400, 150});
+    itemRect.gameObject().AddComponent<Image>();
+    itemRect.gameObject().AddComponent<Button>();
+    struct Case {
+        const char* script;
+        float y;  // the content's position after it
+    };
+    const Case cases[] = {
+        {"0 scroll 640 360 -3\n", 3 * scroll.scrollSensitivity},  // down: what lies below comes up
+        {"0 scroll 640 360 1\n", 2 * scroll.scrollSensitivity},   // up: back towards the top
+        {"0 scroll 640 360 10\n", 0},                             // held at the top
+        {"0 scroll 20 20 -3\n", 0},                               // outside the list: nothing moves
+        {"0 scroll 640 360 -1000\n", 1600},                       // held at the bottom
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        RunScript(c.script, 0.05);
+        EXPECT_NEAR(content.anchoredPosition().y, c.y, 0.01f);
+    }
+}
+
 TEST_F(EventsTest, SliderFollowsThePointerAndToggleFlips) {
     RectTransform& track = Rect(*canvasObject, "Slider", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 40});
     track.gameObject().AddComponent<Image>();

@@ -120,9 +120,26 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                 pe.x = static_cast<float>(e.motion.x);
                 pe.y = static_cast<float>(e.motion.y);
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.y == 0) continue;
+                pe.type = PlatformEvent::Type::Scroll;
+                pe.scroll =
+                    static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+                float lx = 0, ly = 0;
+                SDL_RenderWindowToLogical(renderer_, e.wheel.mouseX, e.wheel.mouseY, &lx, &ly);
+                pe.x = lx;
+                pe.y = ly;
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (e.key.repeat) continue;
+                // F11 switches between the window and the full screen (the picture stays 16:9,
+                // letterboxed); the game never sees the key.
+                if (e.key.keysym.sym == SDLK_F11) {
+                    if (e.type == SDL_KEYDOWN) ToggleFullscreen();
+                    continue;
+                }
                 pe.type = e.type == SDL_KEYDOWN ? PlatformEvent::Type::KeyDown : PlatformEvent::Type::KeyUp;
                 pe.key = KeyName(e.key.keysym.sym);
                 break;
@@ -134,6 +151,12 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
         }
         out.push_back(std::move(pe));
     }
+}
+
+void SdlPlatform::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("Can't switch the full screen: ") + SDL_GetError());
 }
 
 double SdlPlatform::Now() {

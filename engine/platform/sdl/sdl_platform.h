@@ -37,6 +37,8 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 
 private:
+    // Between the window and the full screen.
+    void ToggleFullscreen();
     SdlPlatform() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
