@@ -173,10 +173,12 @@ void World::RunPendingStarts() {
         c->started_ = true;
         c->Start();
     }
+    // One switched off before its Start leaves too: switching it on (RegisterLive) queues it again.
+    // Kept, every pooled object that waits switched off would be looked at in every frame.
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [](const Handle<Component>& h) {
                                            Component* c = h.Get();
-                                           return !c || c->started_;
+                                           return !c || c->started_ || !c->live_;
                                        }),
                         pendingStart_.end());
 }

@@ -11,6 +11,8 @@
 #include "race/player/player_controller.h"
 
 namespace {
+// Frames between two looks for the main boss while none is out.
+constexpr int kBossSearchFrames = 30;
 
 const char* KindName(EnemyController::enemyType t) {
     switch (t) {
@@ -111,14 +113,24 @@ void CombatTripLog::WatchCar() {
 }
 
 void CombatTripLog::WatchMainBoss() {
-    for (BossController* boss : world().FindObjectsOfType<BossController>()) {
-        if (!boss->gameObject().activeInHierarchy()) continue;
-        if (boss->Step != bossStep_) {
-            bossStep_ = boss->Step;
-            Line("main boss phase " + std::to_string(bossStep_));
-        }
-        if (boss->isLeaving && !bossLeaving_) Line("main boss leaves");
-        bossLeaving_ = boss->isLeaving;
-        return;
+    BossController* boss = mainBoss_.Get();
+    if (boss && !boss->gameObject().activeInHierarchy()) boss = nullptr;
+    if (!boss) {
+        mainBoss_.Reset();
+        if (--bossSearchIn_ > 0) return;
+        bossSearchIn_ = kBossSearchFrames;
+        for (BossController* b : world().FindObjectsOfType<BossController>())
+            if (b->gameObject().activeInHierarchy()) {
+                boss = b;
+                break;
+            }
+        if (!boss) return;
+        mainBoss_ = boss;
     }
+    if (boss->Step != bossStep_) {
+        bossStep_ = boss->Step;
+        Line("main boss phase " + std::to_string(bossStep_));
+    }
+    if (boss->isLeaving && !bossLeaving_) Line("main boss leaves");
+    bossLeaving_ = boss->isLeaving;
 }

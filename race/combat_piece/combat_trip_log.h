@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/object/component.h"
 
+class BossController;
 class CarController;
 
 class CombatTripLog : public engine::Component {
@@ -34,6 +35,9 @@ private:
     int jumpNum_ = 0;
     int bossStep_ = -1;
     bool bossLeaving_ = false;
+    // The main boss while it is out; looked for twice a second, not by a walk of the scene a frame.
+    engine::Handle<BossController> mainBoss_;
+    int bossSearchIn_ = 0;
     engine::Handle<CarController> shotCar_;
     engine::EventToken shotToken_ = 0;
 };

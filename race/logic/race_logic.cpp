@@ -53,6 +53,10 @@ constexpr float kFallDepth = 40;
 constexpr float kPartDepth = 0.5f;
 // How far ahead a runner that fell where no ground is left looks for ground to be put on.
 constexpr float kGroundSearch = 400;
+// A runner that moves less than this for that long is stuck; it is put that far ahead.
+constexpr float kStallMove = 2;
+constexpr float kStallSeconds = 6;
+constexpr float kStallSkip = 12;
 // The car's origin sits this far above its wheels' lowest point, and a little more.
 constexpr float kDropHeight = 6;
 
@@ -346,6 +350,15 @@ void RaceLogic::KeepInsideTheWorld() {
     engine::GameObject* runner = Runner();
     if (!runner || ++fallCheck_ % 15 != 0) return;
     const engine::Vec3 p = runner->transform().position();
+    // Wedged (in a gap, between two crates): no way on for a while, so it is put on the ground ahead.
+    if (std::fabs(p.x - stallX_) > kStallMove) {
+        stallX_ = p.x;
+        stallTime_ = 0;
+    } else if ((stallTime_ += 15 * engine::Time::DeltaTime()) > kStallSeconds) {
+        stallTime_ = 0;
+        BringBack(GroundAhead(p.x + kStallSkip));
+        return;
+    }
     const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast({p.x, p.y + 400}, {0, -1}, 2000, ground);
     if (hit) {

@@ -184,6 +184,7 @@ private:
 
     bool changingLocation_ = false;
     int fallCheck_ = 0;
+    float stallX_ = 0, stallTime_ = 0;
     float traceTimer_ = 0;
     engine::Vec3 lastSafePosition_;
 
