@@ -2,6 +2,7 @@
 
 #include "core/audio/audio.h"
 #include "core/progress/progress.h"
+#include "engine/app/trace.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -68,6 +69,7 @@ void NewGarageView::OpenNeededPanel(bool cars) {
         if (image) image->color = {rgb.r, rgb.g, rgb.b, alpha};
     };
     const engine::Color carsColour = _imageButtonCars ? _imageButtonCars->color : engine::Color::White();
+    engine::Trace::Line("garage", cars ? "tab cars" : "tab upgrades");
     if (cars) {
         if (auto* u = _upgradesView.Get()) {
             u->Close();

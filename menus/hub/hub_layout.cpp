@@ -39,17 +39,20 @@ AnimationPlayer& Player(GameObject& object, std::initializer_list<const char*> c
 }
 
 Text& Counter(GameObject& parent, const std::string& name, const std::string& icon, Vec2 position,
-              float width) {
+              float width, float reserveRight) {
     Image& pill = UiBuild::MakeImage(parent, name, {.position = position, .size = {width, 96}},
                                      {.sprite = "hub/counter_pill"});
     menu_kit::Picture(pill.gameObject(), "Icon", icon, {-width / 2 + 52, 0}, {84, 84});
-    Text& t = UiBuild::MakeText(pill.gameObject(), "Value", {.position = {40, 0}, .size = {width - 120, 80}},
-                                {.text = "0",
-                                 .size = 50,
-                                 .color = Color::White(),
-                                 .alignment = TextAnchor::MiddleLeft,
-                                 .font = FontStyle::Bold,
-                                 .bestFit = true});
+    // The value stops short of a button laid over the pill's right end, so big numbers shrink.
+    Text& t =
+        UiBuild::MakeText(pill.gameObject(), "Value",
+                          {.position = {40 - reserveRight / 2, 0}, .size = {width - 120 - reserveRight, 80}},
+                          {.text = "0",
+                           .size = 50,
+                           .color = Color::White(),
+                           .alignment = TextAnchor::MiddleLeft,
+                           .font = FontStyle::Bold,
+                           .bestFit = true});
     return t;
 }
 

@@ -20,9 +20,10 @@ constexpr float kPageHeight = 1080;
 // real time with those of the list that exist.
 engine::AnimationPlayer& Player(engine::GameObject& object, std::initializer_list<const char*> clips,
                                 bool realTime = true);
-// A dark rounded counter pill with an icon and a number text (returned).
+// A dark rounded counter pill with an icon and a number text (returned); the text keeps clear of
+// reserveRight units at the pill's right end (where a "+" button sits).
 engine::Text& Counter(engine::GameObject& parent, const std::string& name, const std::string& icon,
-                      engine::Vec2 position, float width);
+                      engine::Vec2 position, float width, float reserveRight = 0);
 // A red dot with a "!" at a button's corner, hidden until a check shows it.
 engine::GameObject& Badge(engine::GameObject& button, engine::Vec2 at);
 

@@ -121,12 +121,12 @@ void BuildTopBar(GameObject& canvas, InterfaceControllersView& hub) {
     RectTransform& mid = UiBuild::MakeRect(
         top, "Counters", {.anchorMin = {0.5f, 0.5f}, .anchorMax = {0.5f, 0.5f}, .size = {1200, 120}});
     GameObject& m = mid.gameObject();
-    hub._textCoins = &hl::Counter(m, "Coins", "ui/icon_coin", {-380, 0}, 330);
+    hub._textCoins = &hl::Counter(m, "Coins", "ui/icon_coin", {-380, 0}, 330, 60);
     hub._buttonAddCoins =
         &mk::KitButton(m, "AddCoins", {-250, 0}, {76, 76}, "ui/button_green", "", "ui/icon_plus");
     hub._textSilverKeys = &hl::Counter(m, "SilverKeys", "hub/key_silver", {-20, 0}, 230);
     hub._textGoldenKeys = &hl::Counter(m, "GoldenKeys", "hub/key_golden", {240, 0}, 230);
-    Text& fuel = hl::Counter(m, "Fuel", "ui/icon_fuel", {520, 0}, 270);
+    Text& fuel = hl::Counter(m, "Fuel", "ui/icon_fuel", {520, 0}, 270, 60);
     hub._textFuel = &fuel;
     hub._infinityFuel =
         &mk::Picture(*fuel.gameObject().parent(), "Infinity", "menus/infinity", {0, 0}, {110, 60})

@@ -27,11 +27,16 @@ PY
 
 # Office and garage purchases, then the test drive of an unowned car from its description.
 grep -v '^#' "$script" > "$dir/shops.txt"
-"$program" --headless --scene Map --data-dir "$dir/profile" --trace --input "$dir/shops.txt" --seconds 20 \
+"$program" --headless --scene Map --data-dir "$dir/profile" --trace --input "$dir/shops.txt" --seconds 42 \
     > "$dir/run.txt" 2> "$dir/run.err" || fail "the shop run failed"
 scenes=$(grep -E '^[0-9.]+ scene ' "$dir/run.txt" | awk '{print $3}' | paste -sd' ' -)
 case "$scenes" in "Map Preloader Trip"*) ;; *) fail "scene chain '$scenes' is not the menu and the test drive" ;; esac
 grep -q "race started" "$dir/run.txt" || fail "the test drive did not start a race"
+# The test drive's race runs its patterns out and comes back to the garage's cars.
+case "$scenes" in "Map Preloader Trip GUI Preloader Map") ;; *) fail "scene chain '$scenes' does not come back to the menu" ;; esac
+back=$(sed -n '/scene Trip/,$p' "$dir/run.txt" | sed -n '/scene Map/,$p')
+echo "$back" | grep -q "page Garage" || fail "the test drive came back elsewhere than the garage"
+echo "$back" | grep -q "garage tab cars" || fail "the garage did not come back on its cars"
 
 # The playroom opens the fortune wheel on the next start.
 grep -v '^#' "$playroom" > "$dir/playroom.txt"
