@@ -254,8 +254,9 @@ void BuildTutorial(GameObject& canvas, InterfaceControllersView& hub) {
 void BuildCover(GameObject& canvas, InterfaceControllersView& hub) {
     Image& cover = UiBuild::MakeImage(canvas, "Preloader", StretchRect(),
                                       {.sprite = "menus/backdrop", .sliced = false, .raycastTarget = true});
-    mk::Label(cover.gameObject(), "Text", "LOADING *", {0, 0}, {900, 120}, 64, true, Color::White())
-        .SetText(mk::Tr("LOADING *").replace(mk::Tr("LOADING *").find('*'), 1, ""));
+    // The cover has no progress to show: the plain word (a key with a placeholder would show its "*"
+    // again whenever the texts are localised anew).
+    mk::Label(cover.gameObject(), "Text", "LOADING...", {0, 0}, {900, 120}, 64, true, Color::White());
     hub.preloader = &cover.gameObject();
 }
 

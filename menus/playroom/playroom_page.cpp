@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "menus/playroom/playroom_item_controller.h"
@@ -36,6 +37,9 @@ void BuildCard(GameObject& row, int slot, PlayroomView& view) {
         c.types.push_back(std::move(type));
     }
     c._buttonPlay = &sl::Button(card, "Play", {0, -230}, {320, 110}, "ui/button_green", "", "ui/icon_play");
+    // The play mark sits left of the caption, not under it.
+    if (GameObject* icon = c._buttonPlay->gameObject().Find("Icon"))
+        if (auto* rt = icon->GetComponent<RectTransform>()) rt->SetAnchoredPosition({-112, 4});
     c._playCaption = &sl::Label(c._buttonPlay->gameObject(), "Caption", "PLAY", "", {30, 2}, {220, 80}, 48,
                                 true, sl::kWhite)
                           .gameObject();
