@@ -58,7 +58,7 @@ void BuildScreen(Scene& scene) {
     UiBuild::MakeText(panel.gameObject(), "ServerHead", {.position = {500, 335}, .size = {420, 60}},
                       {.text = "Newer on the store", .size = 36, .color = kInk, .font = FontStyle::Bold});
     ScrollRect& scroll =
-        UiBuild::MakeScrollList(panel.gameObject(), "Rows", {.position = {0, 20}, .size = {1500, 560}},
+        UiBuild::MakeScrollList(panel.gameObject(), "Rows", {.position = {0, 40}, .size = {1500, 500}},
                                 {.spacing = 8, .background = "ui/list_item"});
     screen.list = &scroll.content()->gameObject();
     Text& empty =
@@ -68,25 +68,25 @@ void BuildScreen(Scene& scene) {
                            .color = Color::FromHex("#59657a")});
     screen.emptyNote = &empty.gameObject();
     Text& status =
-        UiBuild::MakeText(panel.gameObject(), "Status", {.position = {0, -300}, .size = {1500, 56}},
+        UiBuild::MakeText(panel.gameObject(), "Status", {.position = {0, -245}, .size = {1500, 56}},
                           {.text = "", .size = 32, .color = Color::FromHex("#59657a")});
     screen.status = &status;
 
     Toggle& toggle = UiBuild::MakeToggle(
-        panel.gameObject(), "UseCache", {.position = {-420, -385}, .size = {640, 80}},
+        panel.gameObject(), "UseCache", {.position = {-420, -320}, .size = {640, 80}},
         {.isOn = false, .label = "Read downloaded copies", .labelSize = 36, .labelColor = kInk});
     toggle.onValueChanged.AddListener(&screen, [&screen](bool on) { screen.SetUseCache(on); });
     screen.toggle = &toggle;
     Button& back = UiBuild::MakeButton(
-        panel.gameObject(), "Back", {.position = {-560, -280 - 190}, .size = {360, 100}},
+        panel.gameObject(), "Back", {.position = {-560, -420}, .size = {360, 100}},
         {.sprite = "ui/button_orange", .label = "Back", .labelSize = 40, .icon = "ui/icon_back"});
     back.onClick.AddListener(&screen, [&screen] { screen.Back(); });
     Button& clear =
-        UiBuild::MakeButton(panel.gameObject(), "Clear", {.position = {0, -470}, .size = {400, 100}},
+        UiBuild::MakeButton(panel.gameObject(), "Clear", {.position = {0, -420}, .size = {400, 100}},
                             {.sprite = "ui/button_red", .label = "Clear copies", .labelSize = 40});
     clear.onClick.AddListener(&screen, [&screen] { screen.Clear(); });
     Button& all =
-        UiBuild::MakeButton(panel.gameObject(), "LoadAll", {.position = {560, -470}, .size = {400, 100}},
+        UiBuild::MakeButton(panel.gameObject(), "LoadAll", {.position = {560, -420}, .size = {400, 100}},
                             {.sprite = "ui/button_green", .label = "Download all", .labelSize = 40});
     all.onClick.AddListener(&screen, [&screen] { screen.LoadAll(); });
 
