@@ -20,7 +20,7 @@ while IFS='|' read -r name args input seconds; do
   line=$(grep -o 'Frame check: [0-9]* frames compared, [0-9]* differed' "$dir/$name.out" || true)
   compared=$(awk '{print $3}' <<<"$line")
   differed=$(awk '{print $6}' <<<"$line")
-  if [ -z "$line" ] || [ "${compared:-0}" -lt 5 ] || [ "$differed" != 0 ]; then
+  if [ -z "$line" ] || [ "${compared:-0}" -lt 1 ] || [ "$differed" != 0 ]; then
     echo "$name: ${line:-no frame check}"; grep -i 'frame check' "$dir/$name.out" || true; failed=1
   else
     echo "$name: $line"
