@@ -8,6 +8,10 @@
 #include "combat/skills/skills_manager.h"
 #include "core/progress/progress.h"
 #include "engine/object/game_object.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/layer_table.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "race/gui_link.h"
@@ -305,4 +309,27 @@ TEST(RaceLogicNames, TheLocationIsTheNumberThatEndsTheLevelName) {
     EXPECT_EQ(RaceLogic::LocationOf(""), 1);
     EXPECT_EQ(RaceLogic::LocationOf("Level"), 1);
     EXPECT_EQ(RaceLogic::LocationOf("Level9"), 1);
+}
+
+// A runner stuck with no way on (nose down in a gap, between crates) is put on the ground ahead of
+// it; one that only stands still for a moment is left alone.
+TEST_F(RaceLogicTest, ARunnerWedgedInAGapIsPutOnTheGroundAhead) {
+    world.AddSystem<engine::PhysicsWorld>().SetGravity({0, 0});
+    auto ground = [&](float from, float to) {
+        auto& g = world.CreateObject("Ground");
+        g.SetLayer(engine::LayerMask::NameToLayer("Ground"));
+        g.transform().SetPosition(engine::Vec3{(from + to) / 2, -5, 0});
+        g.AddComponent<engine::Rigidbody2D>(engine::RigidbodyDef{.type = engine::BodyType::Static});
+        g.AddComponent<engine::BoxCollider2D>(engine::Vec2{to - from, 10}, engine::Vec2{0, 0});
+    };
+    ground(-50, 100);
+    ground(130, 400);
+    bob->transform().SetPosition(engine::Vec3{112, -3, 0});  // in the gap, just under the edge
+    for (int i = 0; i < 60 * 3; ++i) world.Step(1.0 / 60);
+    EXPECT_NEAR(bob->transform().position().x, 112, 0.01f) << "three seconds still is not stuck yet";
+    for (int i = 0; i < 60 * 5; ++i) world.Step(1.0 / 60);
+    const engine::Vec3 p = bob->transform().position();
+    EXPECT_GE(p.x, 130) << "past the gap, on the next ground";
+    EXPECT_LT(p.x, 150);
+    EXPECT_NEAR(p.y, 6, 0.5f) << "just above that ground";
 }
