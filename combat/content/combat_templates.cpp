@@ -1,5 +1,6 @@
 #include "combat/content/combat_templates.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "combat/boosters/booster_pickup.h"
@@ -148,6 +149,12 @@ engine::Rigidbody2D& EnemyBody(GameObject& o, bool gravity, float mass) {
                                                                     .freezeRotation = true});
 }
 
+// The whole template drawn and collided at its "scale" (content sizes are at scale 1).
+void ApplyScale(GameObject& o, const json& j) {
+    const float k = F(j, "scale", 1);
+    if (k > 0 && k != 1) o.transform().SetLocalScale({k, k, 1});
+}
+
 std::vector<std::string> Scraps(const json& j) {
     std::vector<std::string> out;
     for (const auto& s : j.value("scraps", json::array()))
@@ -177,6 +184,7 @@ std::unique_ptr<GameObject> MakeEnemy(const std::string& name, const json& k, co
     if (!gravity) o->AddComponent<HoverHeight>().height = F(k, "hover", 6);
     Art(*o, Str(k, "art", "runner") + "_" + std::to_string(loc.palette), size.x * 1.05f);
     if (k.contains("gun")) AddGun(*o, k["gun"], loc.palette, loc.damage);
+    ApplyScale(*o, k);
     o->SetActive(false);  // enemies come alive when the generator places them
     return o;
 }
@@ -206,6 +214,7 @@ std::unique_ptr<GameObject> MakeBoss(const json& b) {
     int palette = static_cast<int>(F(b, "palette", 1));
     Art(*o, Str(b, "art", "boss_1"), size.x * 1.05f);
     for (const auto& g : b.value("guns", json::array())) AddGun(*o, g, palette, 1);
+    ApplyScale(*o, b);
     o->SetActive(false);
     return o;
 }
@@ -266,8 +275,10 @@ std::unique_ptr<GameObject> MakeMainBoss() {
     auto& shock = sg.AddComponent<ShockBulletsGun>();
     shock.delay = F(sh, "delay", 2.2f);
     Vec2 a = V2(sh, "first", {-5, -1.5f}), b = V2(sh, "second", {-5, -3});
-    shock.firstOffset = {a.x, a.y, 0};
-    shock.secondOffset = {b.x, b.y, 0};
+    const float k = std::max(0.01f, F(m, "scale", 1));
+    shock.firstOffset = {a.x * k, a.y * k, 0};
+    shock.secondOffset = {b.x * k, b.y * k, 0};
+    ApplyScale(*o, m);
     o->SetActive(false);
     return o;
 }
