@@ -225,7 +225,7 @@ void SettingsWindowView::OnEnable() {
     SubscribeWhileEnabled(SettingsWindowModel::changeLanguage, [this] { Localisaons(); });
     // A window opened before the start-up wrote the version shows no stray "v.".
     const std::string& version = Progress::settings().version;
-    if (Text* t = _txtVersion.Get()) t->SetText(version.empty() ? "" : "<b>v." + version + "</b>");
+    if (Text* t = _txtVersion.Get()) t->SetText(version.empty() ? "" : "<b>v" + version + "</b>");
     SetActive(btnGDPR, false);
     if (Progress::settings().yourAge >= kConsentAge) StartRoutine(ShowConsentButton());
     if (auto* m = _model.Get()) {

@@ -57,6 +57,7 @@ SplashRandomiserMV& LoadingPicture(GameObject& canvas, const nlohmann::json& s, 
     GameObject& holder = sb::Rect(canvas, "LoadingPicture", pos, size).gameObject();
     sb::Picture(holder, "Frame", "preloader/picture_frame", {0, 0}, {size.x + 36, size.y + 36});
     Image& picture = sb::Picture(holder, "Picture", "", {0, 0}, size);
+    sb::Picture(holder, "Corners", "preloader/picture_corners", {0, 0}, size);
     Text& caption =
         sb::Label(holder, "Loading", "", {0, -size.y / 2 - 70}, {size.x, 80}, 54, true, sb::kCream);
     caption.SetText("LOADING ...");
@@ -116,7 +117,7 @@ void BuildFakePreloader(Scene& scene) {
     LoadingPicture(viewObject, s, {0, 10}, {800, 450}).loadingText->gameObject().SetActive(false);
 
     GameObject& aliens = sb::Picture(viewObject, "Aliens", "preloader/aliens",
-                                     V2(s, "aliensPosition", {-620, -330}), V2(s, "aliensSize", {560, 240}))
+                                     V2(s, "aliensPosition", {-680, -330}), V2(s, "aliensSize", {560, 240}))
                              .gameObject();
     aliens.SetActive(false);
     view._aliensBlock = &aliens;

@@ -6,11 +6,14 @@
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/demo/race_world.h"
+#include "engine/physics/physics_debug_draw.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 
 namespace engine {
 namespace {
@@ -90,6 +93,31 @@ void BuildPhysicsDemo(Scene& scene) {
     auto& director = scene.CreateObject("Director").AddComponent<DemoDirector>();
     director.rigRoot = rig.root;
     director.follow = &follow;
+
+    // What the picture shows, in the colours of the shapes.
+    GameObject& canvas = UiBuild::MakeCanvas(scene, "Caption", 10);
+    const Color ink{0.93f, 0.95f, 0.98f, 1};
+    UiBuild::MakeText(canvas, "Title", {.position = {0, 470}, .size = {1800, 70}},
+                      {.text = "PHYSICS DEMO", .size = 48, .color = ink, .font = FontStyle::Bold});
+    UiBuild::MakeText(
+        canvas, "Legend", {.position = {0, 405}, .size = {1800, 56}},
+        {.text = "A test car on springs drives over generated ground through 100 loose pieces and "
+                 "50 pickups, each drawn as its physics shapes",
+         .size = 30,
+         .color = ink,
+         .bestFit = true});
+    struct Key {
+        const char* label;
+        Color color;
+    } keys[] = {{"moving", physics_debug::kDynamic}, {"asleep", physics_debug::kSleeping},
+                {"ground", physics_debug::kStatic},  {"pickups", physics_debug::kSensor},
+                {"joints", physics_debug::kJoint},   {"contacts", physics_debug::kContact}};
+    float x = -750;
+    for (const Key& k : keys) {
+        UiBuild::MakeText(canvas, std::string("Key ") + k.label, {.position = {x, 350}, .size = {280, 44}},
+                          {.text = k.label, .size = 28, .color = k.color, .font = FontStyle::Bold});
+        x += 300;
+    }
 }
 
 }  // namespace
