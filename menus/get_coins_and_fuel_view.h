@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/game/menu_link.h"
 #include "engine/core/handle.h"
 #include "engine/object/component.h"
 #include "menus/get_coins_and_fuel_interfaces.h"
@@ -19,7 +20,7 @@ class Text;
 class GetCoinsAndFuelView : public engine::Component, public IGetCoinsAndFuelView {
 public:
     // The main panel is shown; the back key closes it before anything else.
-    static inline bool IsPanelOpened = false;
+    static inline bool& IsPanelOpened = MenuLink::coinsAndFuelOpen;
     // True while the window is open, and for the rest of the frame in which the back key closed
     // it: the windows under it leave that press alone, whatever order they heard it in.
     static bool TakesBackKey();

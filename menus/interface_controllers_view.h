@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game/menu_link.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/object/component.h"
@@ -44,7 +45,7 @@ public:
 
     // ---- the menu event bus ----
     // The amount of fuel changed; the menu refreshes its fuel display.
-    static inline engine::Event<> OnFuelChangedAct;
+    static inline engine::Event<>& OnFuelChangedAct = MenuLink::fuelChanged;
     // The coins changed; the menu refreshes its coin display.
     static inline engine::Event<> OnCurrencyChangedAct;
     // A purchase found too few coins; the hub opens the coins-and-fuel window on its coin page.
@@ -72,7 +73,7 @@ public:
     static inline engine::Event<bool, int> OnSelectDeselectCarPreviewAct;
     static inline Location currentLocation = Location::Map;
     // A mini-game is open over the menu (the back key belongs to it).
-    static inline bool MinigameIsOpened = false;
+    static inline bool& MinigameIsOpened = MenuLink::miniGameOpen;
 
     // Clip names.
     static constexpr const char* animButtonCollapse = "pane_colapse_01";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game/game.h"
+#include "core/game/menu_link.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/object/component.h"
@@ -50,7 +51,7 @@ protected:
     GetCoinsAndFuelOpener _getCoinsAndFuelModel;
 };
 
-class mailBoxView : public mailBoxModel {
+class mailBoxView : public mailBoxModel, public IMailBox {
 public:
     enum class window { ask = 0, mail = 1, end = 2, defaul = 3 };
 
@@ -73,7 +74,7 @@ public:
     void OnBtnMailFuel() { current = window::mail; }
 
     // Opens the end-of-fuel window and enters the mail-box state.
-    void ShowEndFuel();
+    void ShowEndFuel() override;
     // Closes it; the state before comes back when the hide animation has ended.
     void CloseEndFuel();
     void OnButtonGetFuelClick();

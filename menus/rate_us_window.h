@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game/menu_link.h"
 #include "engine/core/handle.h"
 #include "engine/object/component.h"
 
@@ -44,7 +45,7 @@ public:
     static constexpr const char* kFeedbackSubject = "Drovik 2 - Feedback";
 
     // From the moment the window is shown until it is closed.
-    static inline bool IsOpened = false;
+    static inline bool& IsOpened = MenuLink::rateUsOpen;
     static inline std::function<void()> onYesAction, onNoAction;
 
     engine::Handle<engine::GameObject> _root, _rootRate, _objectButtonRateInactive, fluffyRate, fluffyRestore,

@@ -7,13 +7,18 @@
 #include "engine/scene/world.h"
 #include "menus/interface_controllers_view.h"
 #include "menus/settings_language_container.h"
-#include "menus/settings_window_view.h"
 
-SettingsWindowView* SettingsWindowModel::view() const { return _view.Get(); }
+ISettingsWindowView* SettingsWindowModel::view() const {
+    if (_viewIsComponent && !_viewComponent) return nullptr;
+    return _view;
+}
 
-void SettingsWindowModel::Init(SettingsWindowView* v,
+void SettingsWindowModel::Init(ISettingsWindowView* v,
                                const std::vector<SettingsLanguageContainer*>& containers) {
     _view = v;
+    auto* component = dynamic_cast<engine::Component*>(v);
+    _viewComponent = component;
+    _viewIsComponent = component != nullptr;
     _languageContainers.clear();
     for (auto* c : containers) _languageContainers.emplace_back(c);
     SetupLanguages();
@@ -111,7 +116,7 @@ void SettingsWindowModel::OnButtonChooseLanguagesClick() {
     if (auto* v = view()) {
         v->ShowSettings(false);
         v->ShowLanguages(true);
-        v->curruntWindow = SettingsWindowView::window::language;
+        v->SetCurrentPage(SettingsPage::language);
     }
 }
 
@@ -119,7 +124,7 @@ void SettingsWindowModel::OnButtonCloseLanguagesClick() {
     OnSomeButtonClick();
     if (auto* v = view()) {
         v->ShowSettings(true);
-        v->curruntWindow = SettingsWindowView::window::settings;
+        v->SetCurrentPage(SettingsPage::settings);
         v->ShowLanguages(false);
     }
 }

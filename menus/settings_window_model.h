@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "core/game/menu_link.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/object/component.h"
+#include "menus/settings_window_interfaces.h"
 
-class SettingsWindowView;
 class SettingsLanguageContainer;
 
-class SettingsWindowModel : public engine::Component {
+class SettingsWindowModel : public engine::Component, public ISettingsWindowModel {
 public:
     static constexpr std::array<const char*, 13> languagesOrder = {
         "uk-UA", "de-DE", "es",    "en-US", "it-IT", "pl-PL", "fr-FR",
@@ -19,34 +20,37 @@ public:
     static constexpr double kResetToComicSeconds = 0.2;
 
     // The player picked a language; localised labels refresh themselves.
-    static inline engine::Event<> changeLanguage;
+    static inline engine::Event<>& changeLanguage = MenuLink::languageChanged;
     // The language code last picked.
     static inline std::string currentLanguage;
     // The step of a progress reset that sets the first-race tutorial up anew (its owner listens).
     static inline engine::Event<> TutorialResetAct;
 
-    void Init(SettingsWindowView* view, const std::vector<SettingsLanguageContainer*>& containers);
+    void Init(ISettingsWindowView* view, const std::vector<SettingsLanguageContainer*>& containers) override;
     void SetupLanguages();
     void SearchForMyLanguage();
 
     void OnLanguageClick(const std::string& language);
     void OnSomeButtonClick();
-    void OnButtonMusicClick();
-    void OnButtonSoundClick();
-    void OnButtonCreditsClick();
-    void OnButtonCloseCreditsClick();
-    void OnButtonResetProgressClick();
-    void OnButtonConfirmResetProgressClick();
-    void OnButtonDeclineResetProgressClick();
-    void OnButtonChooseLanguagesClick();
-    void OnButtonCloseLanguagesClick();
-    void OnButtonCloseClick();
-    void OnButtonFacebookConnectClick() {}
-    void OnButtonFacebookDisconnectClick() {}
+    void OnButtonMusicClick() override;
+    void OnButtonSoundClick() override;
+    void OnButtonCreditsClick() override;
+    void OnButtonCloseCreditsClick() override;
+    void OnButtonResetProgressClick() override;
+    void OnButtonConfirmResetProgressClick() override;
+    void OnButtonDeclineResetProgressClick() override;
+    void OnButtonChooseLanguagesClick() override;
+    void OnButtonCloseLanguagesClick() override;
+    void OnButtonCloseClick() override;
+    void OnButtonFacebookConnectClick() override {}
+    void OnButtonFacebookDisconnectClick() override {}
 
 private:
     engine::Routine AfterReset();
-    SettingsWindowView* view() const;
-    engine::Handle<SettingsWindowView> _view;
+    // The view while it lives (a view on a destroyed window is gone, not dangling).
+    ISettingsWindowView* view() const;
+    ISettingsWindowView* _view = nullptr;
+    engine::Handle<engine::Component> _viewComponent;
+    bool _viewIsComponent = false;
     std::vector<engine::Handle<SettingsLanguageContainer>> _languageContainers;
 };

@@ -18,7 +18,6 @@
 #include "menus/interface_controllers_view.h"
 #include "menus/menu_window_kit.h"
 #include "menus/settings_language_container.h"
-#include "menus/settings_window_model.h"
 #include "services/consent/gdpr_controller.h"
 
 using namespace engine;
@@ -112,7 +111,7 @@ Routine SettingsWindowView::BindCreditsCloseNextFrame() {
     co_await WaitFrame();
     if (Button* b = _buttonCloseCredits.Get())
         b->onClick.AddListener(this, [this] {
-            if (auto* m = _model.Get()) m->OnButtonCloseCreditsClick();
+            if (auto* m = model()) m->OnButtonCloseCreditsClick();
         });
 }
 
@@ -222,13 +221,13 @@ void SettingsWindowView::Localisaons() {
 
 void SettingsWindowView::OnEnable() {
     consentLoading_ = false;  // a wait cut short by a disable must not block later taps
-    SubscribeWhileEnabled(SettingsWindowModel::changeLanguage, [this] { Localisaons(); });
+    SubscribeWhileEnabled(MenuLink::languageChanged, [this] { Localisaons(); });
     // A window opened before the start-up wrote the version shows no stray "v.".
     const std::string& version = Progress::settings().version;
     if (Text* t = _txtVersion.Get()) t->SetText(version.empty() ? "" : "<b>v" + version + "</b>");
     SetActive(btnGDPR, false);
     if (Progress::settings().yourAge >= kConsentAge) StartRoutine(ShowConsentButton());
-    if (auto* m = _model.Get()) {
+    if (auto* m = model()) {
         std::vector<SettingsLanguageContainer*> containers;
         for (auto& h : _languageContainers)
             if (auto* c = h.Get()) containers.push_back(c);
@@ -244,22 +243,22 @@ void SettingsWindowView::OnEnable() {
             b->onClick.AddListener(this, std::move(f));
         }
     };
-    auto model = [this](void (SettingsWindowModel::*f)()) {
+    auto forward = [this](void (ISettingsWindowModel::*f)()) {
         return [this, f] {
-            if (auto* m = _model.Get()) (m->*f)();
+            if (auto* m = model()) (m->*f)();
         };
     };
-    bind(_buttonCredits, model(&SettingsWindowModel::OnButtonCreditsClick));
-    bind(_buttonResetProgress, model(&SettingsWindowModel::OnButtonResetProgressClick));
-    bind(_buttonChooseLanguages, model(&SettingsWindowModel::OnButtonChooseLanguagesClick));
-    bind(_buttonFacebookConnect, model(&SettingsWindowModel::OnButtonFacebookConnectClick));
-    bind(_buttonFacebookDisconnect, model(&SettingsWindowModel::OnButtonFacebookDisconnectClick));
-    bind(_buttonClose, model(&SettingsWindowModel::OnButtonCloseClick));
-    bind(_buttonCloseLanguages, model(&SettingsWindowModel::OnButtonCloseLanguagesClick));
-    bind(_buttonConfirmResetProgress, model(&SettingsWindowModel::OnButtonConfirmResetProgressClick));
-    bind(_buttonDeclineResetProgress, model(&SettingsWindowModel::OnButtonDeclineResetProgressClick));
-    bind(_buttonMusic, model(&SettingsWindowModel::OnButtonMusicClick));
-    bind(_buttonSound, model(&SettingsWindowModel::OnButtonSoundClick));
+    bind(_buttonCredits, forward(&ISettingsWindowModel::OnButtonCreditsClick));
+    bind(_buttonResetProgress, forward(&ISettingsWindowModel::OnButtonResetProgressClick));
+    bind(_buttonChooseLanguages, forward(&ISettingsWindowModel::OnButtonChooseLanguagesClick));
+    bind(_buttonFacebookConnect, forward(&ISettingsWindowModel::OnButtonFacebookConnectClick));
+    bind(_buttonFacebookDisconnect, forward(&ISettingsWindowModel::OnButtonFacebookDisconnectClick));
+    bind(_buttonClose, forward(&ISettingsWindowModel::OnButtonCloseClick));
+    bind(_buttonCloseLanguages, forward(&ISettingsWindowModel::OnButtonCloseLanguagesClick));
+    bind(_buttonConfirmResetProgress, forward(&ISettingsWindowModel::OnButtonConfirmResetProgressClick));
+    bind(_buttonDeclineResetProgress, forward(&ISettingsWindowModel::OnButtonDeclineResetProgressClick));
+    bind(_buttonMusic, forward(&ISettingsWindowModel::OnButtonMusicClick));
+    bind(_buttonSound, forward(&ISettingsWindowModel::OnButtonSoundClick));
     bind(CheatButton, [this] { OnCheatClick(); });
     bind(btnGDPR, [this] { OnConsentClick(); });
     bind(_buttonPrivacy, [this] { privacy(); });
@@ -285,5 +284,5 @@ void SettingsWindowView::Update() {
     if (ScrollRect* s = _creditsScrollBar.Get())
         s->SetVerticalNormalizedPosition(_creditsScrollValue < 0 ? 0 : _creditsScrollValue);
     if (_creditsScrollValue <= 0)
-        if (auto* m = _model.Get()) m->OnButtonCloseCreditsClick();
+        if (auto* m = model()) m->OnButtonCloseCreditsClick();
 }

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/game/game.h"
+#include "core/game/menu_link.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/object/component.h"
 #include "menus/menu_window_kit.h"
+#include "menus/settings_window_interfaces.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -20,12 +22,11 @@ class ScrollRect;
 class Text;
 }  // namespace engine
 
-class SettingsWindowModel;
 class SettingsLanguageContainer;
 
-class SettingsWindowView : public engine::Component {
+class SettingsWindowView : public engine::Component, public ISettingsWindowView {
 public:
-    enum class window { settings = 0, credits = 1, language = 2 };
+    using window = SettingsPage;
     struct Language {
         std::string name;  // code
         std::string text;  // display name
@@ -35,11 +36,12 @@ public:
     static constexpr int kConsentAge = 16;
 
     // The first-login bonus (fuel and the opened gift box) was given in this run.
-    static inline bool flag = false;
+    static inline bool& flag = MenuLink::firstLoginBonusGiven;
     // The hidden spot's tenth tap: the development tools open their debug panel.
     static inline engine::Event<> OpenDebugPanelAct;
 
-    engine::Handle<SettingsWindowModel> _model;
+    // The model (a component that implements ISettingsWindowModel).
+    engine::Handle<engine::Component> _model;
     engine::Handle<engine::GameObject> settings, _panelSettings, _panelLanguages, _panelResetProgress,
         _panelCredits;
     engine::Handle<engine::Button> _buttonCredits, _buttonResetProgress, _buttonChooseLanguages,
@@ -66,20 +68,21 @@ public:
 
     // The hub's entry.
     void OpenRoot(std::function<void()> closeCallback);
-    void Close();
+    void Close() override;
     // The studio's pages in the system browser (https: links only).
     void privacy();
     void Terms();
     static bool OpenLink(const std::string& url);
 
     bool IsLanguagesPanelOpened() const;
-    void SetMusicButton(bool on);
-    void SetSoundButton(bool on);
-    void ShowSettings(bool show);
-    void ShowLanguages(bool show);
-    void ShowCredits(bool show);
-    void ShowResetProgress(bool show);
-    void SetupLanguageFlagOnButton(const std::string& code);
+    void SetMusicButton(bool on) override;
+    void SetSoundButton(bool on) override;
+    void ShowSettings(bool show) override;
+    void ShowLanguages(bool show) override;
+    void ShowCredits(bool show) override;
+    void ShowResetProgress(bool show) override;
+    void SetCurrentPage(SettingsPage page) override { curruntWindow = page; }
+    void SetupLanguageFlagOnButton(const std::string& code) override;
     void Login(bool success);
     void SetFacebookButton(bool connect);
     void OnCheatClick();
@@ -96,5 +99,6 @@ private:
     engine::Routine ShowConsentButton();
     engine::Routine FindConsentWindow();
     void UnbindAll();
+    ISettingsWindowModel* model() const { return engine::HandleCast<ISettingsWindowModel>(_model); }
     bool consentLoading_ = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/game/menu_link.h"
 #include "core/game/service_calls.h"
 #include "core/progress/progress.h"
 #include "core/shop/price_config.h"
@@ -11,7 +12,6 @@
 #include "engine/render/render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
-#include "menus/interface_controllers_view.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ void GameEnergy::Update() {
         // the restarted clock, so it can't fire before the barrel is really full.
         lastAddedDate(now);
         AddFuelHere(static_cast<int>(n), false);
-        InterfaceControllersView::OnFuelChangedAct.Raise();
+        MenuLink::fuelChanged.Raise();
         AddNotificationOfFullBarrel(true);
         timeSpan = 0;
     }

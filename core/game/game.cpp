@@ -2,6 +2,7 @@
 
 #include "core/achievements/in_game_achievements_manager.h"
 #include "core/audio/audio.h"
+#include "core/game/menu_link.h"
 #include "core/game/race_link.h"
 #include "core/game/service_calls.h"
 #include "core/progress/progress.h"
@@ -11,7 +12,6 @@
 #include "engine/core/log.h"
 #include "engine/data/preference_store.h"
 #include "engine/scene/world.h"
-#include "menus/mail_box_view.h"
 
 namespace {
 
@@ -168,19 +168,19 @@ engine::Routine Game::WaitForSaves() {
 }
 
 void Game::OnbtnMailClick() {
-    if (mailBoxView* view = _mailBoxView.Get())
+    if (IMailBox* view = MAilBox())
         view->ShowEndFuel();
     else
         StartRoutine(LoadmailBoxView());
 }
 
-mailBoxView* Game::MAilBox() const { return _mailBoxView.Get(); }
+IMailBox* Game::MAilBox() const { return engine::HandleCast<IMailBox>(_mailBoxView); }
 
 engine::Routine Game::LoadmailBoxView() {
     world().LoadScene("mailbox", engine::LoadSceneMode::Additive);
     co_await engine::WaitFrame();
-    mailBoxView* view = world().FindObjectOfType<mailBoxView>(true);
-    _mailBoxView = view;
+    IMailBox* view = world().FindObjectOfType<IMailBox>(true);
+    _mailBoxView = dynamic_cast<engine::Component*>(view);
     if (view) view->ShowEndFuel();
 }
 

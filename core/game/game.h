@@ -7,7 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 
-class mailBoxView;
+class IMailBox;
 
 class Game : public GameBase {
 public:
@@ -69,7 +69,7 @@ public:
 
     // The mail box's out-of-fuel window.
     void OnbtnMailClick();
-    mailBoxView* MAilBox() const;
+    IMailBox* MAilBox() const;
     engine::Routine LoadmailBoxView();
 
     // First-login reward for a social sign-in.
@@ -102,5 +102,5 @@ public:
 
 private:
     engine::Subscription serviceEvents_[2];
-    engine::Handle<mailBoxView> _mailBoxView;
+    engine::Handle<engine::Component> _mailBoxView;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/energy/game_energy.h"
+#include "core/game/menu_link.h"
 #include "core/progress/progress.h"
 #include "engine/anim/animation_player.h"
 #include "engine/app/trace.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menus/settings_window_view.h"
 
 void PreloaderModelView::OnEnable() {
     _timeCounter = 0;
@@ -108,11 +108,11 @@ engine::Routine PreloaderModelView::OpenFacebookBoxCycle() {
             co_await engine::WaitFrame();
     }
     auto& game = Progress::game();
-    if (!game.isOpenBox && !SettingsWindowView::flag) {
+    if (!game.isOpenBox && !MenuLink::firstLoginBonusGiven) {
         game.isOpenBox = true;
         GameEnergy::AddFuel(3);
         GameEnergy::Reset();
-        SettingsWindowView::flag = true;
+        MenuLink::firstLoginBonusGiven = true;
     }
     co_await engine::WaitSeconds(0.1);
     _canLeavePreloader = true;

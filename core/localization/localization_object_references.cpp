@@ -1,9 +1,9 @@
 #include "core/localization/localization_object_references.h"
 
+#include "core/game/menu_link.h"
 #include "core/localization/localization_manager_drovik.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
-#include "menus/settings_window_model.h"
 
 void LocalizationObjectReferences::RefreshLanguageLables() {
     LanguageTable table = LocalizationManagerDrovik::instance().currentlyLanguageDatabase();
@@ -24,7 +24,7 @@ void LocalizationObjectReferences::RefreshLanguageLables() {
 
 void locRefrash::OnEnable() {
     refreshLanguege();
-    SubscribeWhileEnabled(SettingsWindowModel::changeLanguage, [this] { refreshLanguege(); });
+    SubscribeWhileEnabled(MenuLink::languageChanged, [this] { refreshLanguege(); });
 }
 
 void locRefrash::refreshLanguege() {

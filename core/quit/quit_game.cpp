@@ -1,14 +1,12 @@
 #include "core/quit/quit_game.h"
 
 #include "core/game/game.h"
+#include "core/game/menu_link.h"
 #include "core/game/service_calls.h"
 #include "core/localization/localization_manager_drovik.h"
 #include "engine/app/trace.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
-#include "menus/get_coins_and_fuel_view.h"
-#include "menus/interface_controllers_view.h"
-#include "menus/rate_us_window.h"
 
 void QuitGame::Update() {
     engine::Input* input = world().GetSystem<engine::Input>();
@@ -20,11 +18,10 @@ void QuitGame::OnBackKey() {
     switch (Game::p_currentState) {
         case Game::gameState::Garage: Game::LoadLevel(Game::Scene::Menu); break;
         case Game::gameState::Finish:
-            if (!RateUsWindow::IsOpened && !restoreOpen) Game::LoadLevel(Game::Scene::Map);
+            if (!MenuLink::rateUsOpen && !restoreOpen) Game::LoadLevel(Game::Scene::Map);
             break;
         case Game::gameState::Map:
-            if (!InterfaceControllersView::MinigameIsOpened && !RateUsWindow::IsOpened && !restoreOpen)
-                Escape();
+            if (!MenuLink::miniGameOpen && !MenuLink::rateUsOpen && !restoreOpen) Escape();
             break;
         case Game::gameState::Menu: Escape(); break;
         default: break;
@@ -33,7 +30,7 @@ void QuitGame::OnBackKey() {
 }
 
 void QuitGame::Escape() {
-    if (GetCoinsAndFuelView::IsPanelOpened || InterfaceControllersView::MinigameIsOpened) return;
+    if (MenuLink::coinsAndFuelOpen || MenuLink::miniGameOpen) return;
     if (isEscape) {
         engine::Trace::Line("quit", "back key");
         world().RequestQuit();
