@@ -8,8 +8,9 @@ namespace engine {
 
 using EventToken = uint64_t;
 
-// A multicast event: handlers added and removed by token, raised over a snapshot of the list as it was
-// when the raise began (a handler that removes itself or another still sees this raise through).
+// A multicast event: handlers added and removed by token, run in the order they were added. During a
+// raise, a handler removed by an earlier one (or by itself) does not run again, and one added does not
+// run until the next raise (as a widget's UiEvent).
 template <class... Args>
 class Event {
 public:
@@ -17,12 +18,13 @@ public:
 
     EventToken Add(Handler handler) {
         EventToken token = ++lastToken_;
-        entries_.push_back(std::make_shared<Entry>(Entry{token, std::move(handler)}));
+        entries_.push_back(std::make_shared<Entry>(Entry{token, std::move(handler), false}));
         return token;
     }
     bool Remove(EventToken token) {
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
             if ((*it)->token == token) {
+                (*it)->removed = true;
                 entries_.erase(it);
                 return true;
             }
@@ -32,10 +34,14 @@ public:
     void Raise(Args... args) const {
         if (entries_.empty()) return;
         auto snapshot = entries_;
-        for (const auto& e : snapshot) e->handler(args...);
+        for (const auto& e : snapshot)
+            if (!e->removed) e->handler(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        for (auto& e : entries_) e->removed = true;
+        entries_.clear();
+    }
     size_t Count() const { return entries_.size(); }
     bool Empty() const { return entries_.empty(); }
 
@@ -43,6 +49,7 @@ private:
     struct Entry {
         EventToken token;
         Handler handler;
+        bool removed = false;
     };
     std::vector<std::shared_ptr<Entry>> entries_;
     EventToken lastToken_ = 0;

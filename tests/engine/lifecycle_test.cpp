@@ -190,24 +190,6 @@ TEST_F(LifecycleTest, MessagesReachTheObjectAndEveryParent) {
     EXPECT_FALSE(top.GetChild(0)->SendMessage("AddDamage", 1.0f)) << "a middle object has no handler itself";
 }
 
-TEST(Events, HandlersRemovedDuringARaiseStillSeeThatRaiseOnly) {
-    Event<int> e;
-    std::vector<std::string> seen;
-    EventToken second = 0;
-    EventToken first = e.Add([&](int v) {
-        seen.push_back("first" + std::to_string(v));
-        e.Remove(first);
-        e.Remove(second);
-    });
-    second = e.Add([&](int v) { seen.push_back("second" + std::to_string(v)); });
-    e.Add([&](int v) { seen.push_back("third" + std::to_string(v)); });
-    e.Raise(1);
-    e.Raise(2);
-    EXPECT_EQ(seen, (std::vector<std::string>{"first1", "second1", "third1", "third2"}));
-    e.Clear();
-    EXPECT_TRUE(e.Empty());
-}
-
 namespace {
 Event<> g_ping;
 class Listener : public Component {

@@ -1,0 +1,110 @@
+// The engine's two listener lists, Event and a widget's UiEvent, treat changes made during a raise
+// alike: a handler removed before its turn does not run, one added runs from the next raise on.
+#include "engine/core/event.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/ui_event.h"
+
+namespace {
+
+using engine::Event;
+using engine::UiEvent;
+
+// One face over both kinds of list.
+template <class E>
+struct ListOps;
+
+template <>
+struct ListOps<Event<int>> {
+    using Id = engine::EventToken;
+    template <class F>
+    static Id Add(Event<int>& e, F f) {
+        return e.Add(f);
+    }
+    static bool Remove(Event<int>& e, Id id) { return e.Remove(id); }
+    static void Raise(Event<int>& e, int v) { e.Raise(v); }
+    static void Clear(Event<int>& e) { e.Clear(); }
+    static size_t Count(const Event<int>& e) { return e.Count(); }
+};
+
+template <>
+struct ListOps<UiEvent<int>> {
+    using Id = engine::ListenerId;
+    template <class F>
+    static Id Add(UiEvent<int>& e, F f) {
+        return e.AddListener(f);
+    }
+    static bool Remove(UiEvent<int>& e, Id id) { return e.RemoveListener(id); }
+    static void Raise(UiEvent<int>& e, int v) { e.Invoke(v); }
+    static void Clear(UiEvent<int>& e) { e.RemoveAllListeners(); }
+    static size_t Count(const UiEvent<int>& e) { return e.listenerCount(); }
+};
+
+template <class E>
+class ListenerListTest : public ::testing::Test {
+protected:
+    using Ops = ListOps<E>;
+    using Id = typename Ops::Id;
+    E list;
+    std::vector<std::string> seen;
+
+    auto Record(const std::string& name) {
+        return [this, name](int v) { seen.push_back(name + std::to_string(v)); };
+    }
+};
+
+using ListKinds = ::testing::Types<Event<int>, UiEvent<int>>;
+TYPED_TEST_SUITE(ListenerListTest, ListKinds);
+
+TYPED_TEST(ListenerListTest, AHandlerRemovedDuringARaiseDoesNotRunAndOneAddedWaitsForTheNext) {
+    using Ops = typename TestFixture::Ops;
+    auto& list = this->list;
+    auto& seen = this->seen;
+    typename TestFixture::Id self = 0, later = 0;
+    Ops::Add(list, this->Record("first"));
+    self = Ops::Add(list, [&](int v) {
+        seen.push_back("self" + std::to_string(v));
+        EXPECT_TRUE(Ops::Remove(list, self));
+        EXPECT_TRUE(Ops::Remove(list, later));  // not yet run this time: it doesn't run
+        Ops::Add(list, [&seen](int w) { seen.push_back("added" + std::to_string(w)); });
+    });
+    later = Ops::Add(list, this->Record("later"));
+    Ops::Add(list, this->Record("last"));
+
+    Ops::Raise(list, 1);
+    Ops::Raise(list, 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first1", "self1", "last1", "first2", "last2", "added2"}));
+    EXPECT_FALSE(Ops::Remove(list, later)) << "removed once is gone";
+    EXPECT_EQ(Ops::Count(list), 3u);
+}
+
+TYPED_TEST(ListenerListTest, RemovingOneThatAlreadyRanLeavesTheRestOfTheRaise) {
+    using Ops = typename TestFixture::Ops;
+    auto& list = this->list;
+    typename TestFixture::Id first = Ops::Add(list, this->Record("first"));
+    Ops::Add(list, [&](int) { Ops::Remove(list, first); });
+    Ops::Add(list, this->Record("third"));
+
+    Ops::Raise(list, 1);
+    Ops::Raise(list, 2);
+    EXPECT_EQ(this->seen, (std::vector<std::string>{"first1", "third1", "third2"}));
+}
+
+TYPED_TEST(ListenerListTest, ClearingDuringARaiseStopsEveryHandlerStillToRun) {
+    using Ops = typename TestFixture::Ops;
+    auto& list = this->list;
+    Ops::Add(list, this->Record("first"));
+    Ops::Add(list, [&](int) { Ops::Clear(list); });
+    Ops::Add(list, this->Record("third"));
+
+    Ops::Raise(list, 1);
+    Ops::Raise(list, 2);
+    EXPECT_EQ(this->seen, (std::vector<std::string>{"first1"}));
+    EXPECT_EQ(Ops::Count(list), 0u);
+}
+
+}  // namespace
