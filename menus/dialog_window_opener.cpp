@@ -6,31 +6,27 @@
 
 void DialogWindowOpener::Open(engine::Component& host, DialogWindowModel::DialogType type,
                               std::optional<bool> isConnected, std::function<void()> closeCallback) {
-    if (model_) {
+    if (model()) {
         Show(type, isConnected);
         return;
     }
-    if (load_.busy()) return;
-    load_.Start(host, LoadAndShow(host.world(), type, isConnected, std::move(closeCallback)));
+    // The dialog scene stays loaded for the life of the screen: load it only once.
+    bool there = host.world().FindObjectOfType<DialogWindowView>(true) != nullptr;
+    load_.Start(host, DialogWindowModel::kScene, there,
+                [this, type, isConnected, closeCallback = std::move(closeCallback)](engine::World& world) {
+                    DialogWindowView* view = world.FindObjectOfType<DialogWindowView>(true);
+                    if (!view) {
+                        engine::Log::Error("The dialog window's view is not in its scene");
+                        return;
+                    }
+                    model_.reset();
+                    view_ = view;
+                    model_ = std::make_unique<DialogWindowModel>(view, closeCallback);
+                    Show(type, isConnected);
+                });
 }
 
-engine::Routine DialogWindowOpener::LoadAndShow(engine::World& world, DialogWindowModel::DialogType type,
-                                                std::optional<bool> isConnected,
-                                                std::function<void()> closeCallback) {
-    // The dialog scene stays loaded for the life of the screen: load it only once.
-    if (!world.FindObjectOfType<DialogWindowView>(true)) {
-        world.LoadScene(DialogWindowModel::kScene, engine::LoadSceneMode::Additive);
-        co_await engine::WaitFrame();
-    }
-    load_.Done();
-    DialogWindowView* view = world.FindObjectOfType<DialogWindowView>(true);
-    if (!view) {
-        engine::Log::Error("The dialog window's view is not in its scene");
-        co_return;
-    }
-    model_ = std::make_unique<DialogWindowModel>(view, std::move(closeCallback));
-    Show(type, isConnected);
-}
+DialogWindowModel* DialogWindowOpener::model() const { return view_ ? model_.get() : nullptr; }
 
 void DialogWindowOpener::Show(DialogWindowModel::DialogType type, std::optional<bool> isConnected) {
     model_->SetPanel(type, true);

@@ -8,27 +8,26 @@
 void GetCoinsAndFuelOpener::Open(engine::Component& host, bool currencyPage,
                                  std::function<void()> afterClose) {
     afterClose_ = std::move(afterClose);
-    if (model_) {
+    if (model()) {
         Show(currencyPage);
         return;
     }
-    if (load_.busy()) return;  // a second tap while the scene comes in must not load it twice
-    load_.Start(host, LoadAndShow(host.world(), currencyPage));
+    // The window's root goes on close, so its scene is loaded for every opening.
+    load_.Start(host, GetCoinsAndFuelModel::kScene, false, [this, currencyPage](engine::World& world) {
+        GetCoinsAndFuelView* view = world.FindObjectOfType<GetCoinsAndFuelView>(true);
+        if (!view) {
+            engine::Log::Error("The coins-and-fuel window's view is not in its scene");
+            return;
+        }
+        retired_.reset();
+        model_.reset();
+        view_ = view;
+        model_ = std::make_unique<GetCoinsAndFuelModel>(view, [this] { Close(); });
+        Show(currencyPage);
+    });
 }
 
-engine::Routine GetCoinsAndFuelOpener::LoadAndShow(engine::World& world, bool currencyPage) {
-    world.LoadScene(GetCoinsAndFuelModel::kScene, engine::LoadSceneMode::Additive);
-    co_await engine::WaitFrame();
-    load_.Done();
-    GetCoinsAndFuelView* view = world.FindObjectOfType<GetCoinsAndFuelView>(true);
-    if (!view) {
-        engine::Log::Error("The coins-and-fuel window's view is not in its scene");
-        co_return;
-    }
-    retired_.reset();
-    model_ = std::make_unique<GetCoinsAndFuelModel>(view, [this] { Close(); });
-    Show(currencyPage);
-}
+GetCoinsAndFuelModel* GetCoinsAndFuelOpener::model() const { return view_ ? model_.get() : nullptr; }
 
 void GetCoinsAndFuelOpener::Show(bool currencyPage) {
     if (currencyPage)

@@ -11,21 +11,24 @@
 #include "menus/get_coins_and_fuel_model.h"
 #include "menus/menu_window_kit.h"
 
+class GetCoinsAndFuelView;
+
 class GetCoinsAndFuelOpener {
 public:
     // host runs the loading routine; afterClose runs after the owner's close step (may be empty).
     void Open(engine::Component& host, bool currencyPage, std::function<void()> afterClose = {});
     void Close();
-    GetCoinsAndFuelModel* model() const { return model_.get(); }
+    // The controller while its view lives.
+    GetCoinsAndFuelModel* model() const;
     bool isLoading() const { return load_.busy(); }
 
 private:
-    engine::Routine LoadAndShow(engine::World& world, bool currencyPage);
     void Show(bool currencyPage);
 
     std::unique_ptr<GetCoinsAndFuelModel> model_;
     // The closed controller lives on until the next opening: its close step is still running.
     std::unique_ptr<GetCoinsAndFuelModel> retired_;
+    engine::Handle<GetCoinsAndFuelView> view_;
     std::function<void()> afterClose_;
     menu_kit::WindowLoad load_;
 };

@@ -147,12 +147,21 @@ bool WindowLoad::busy() const {
     return host && host->IsRunning(routine_);
 }
 
-void WindowLoad::Start(Component& host, Routine routine) {
+bool WindowLoad::Start(Component& host, const std::string& scene, bool alreadyThere, Ready ready) {
+    if (busy()) return false;  // a second tap while the scene comes in must not load it twice
     host_ = &host;
-    routine_ = host.StartRoutine(std::move(routine));
+    routine_ = host.StartRoutine(Run(host.world(), scene, alreadyThere, std::move(ready)));
+    return true;
 }
 
-void WindowLoad::Done() { host_.Reset(); }
+Routine WindowLoad::Run(World& world, std::string scene, bool alreadyThere, Ready ready) {
+    if (!alreadyThere) {
+        world.LoadScene(scene, LoadSceneMode::Additive);
+        co_await WaitFrame();
+    }
+    host_.Reset();
+    if (ready) ready(world);
+}
 
 void PlayThen(AnimationPlayer& player, const std::string& clip, std::function<void()> then) {
     if (!player.HasClip(clip)) {

@@ -82,15 +82,19 @@ private:
     bool pending_ = false;
 };
 
-// An opener's mark that the window's scene is being loaded, tied to the routine that loads it: a
-// host that goes away during the wait (its routine ends with it) leaves no mark behind.
+// The load every window opener does: unless its window is already there, the window's scene is
+// loaded over the current ones and the load waits a frame; then `ready` runs. The wait runs on the
+// host, and the mark that a load is under way is tied to it: a host that goes away during the wait
+// takes the wait along and leaves no mark behind, so the next request starts afresh.
 class WindowLoad {
 public:
+    using Ready = std::function<void(engine::World&)>;
     bool busy() const;
-    void Start(engine::Component& host, engine::Routine routine);
-    void Done();
+    // Starts a load on host; does nothing and gives false while one is under way.
+    bool Start(engine::Component& host, const std::string& scene, bool alreadyThere, Ready ready);
 
 private:
+    engine::Routine Run(engine::World& world, std::string scene, bool alreadyThere, Ready ready);
     engine::Handle<engine::Component> host_;
     engine::RoutineHandle routine_{};
 };

@@ -9,20 +9,14 @@ void SettingsWindowOpener::Open(engine::Component& host, std::function<void()> c
         v->OpenRoot(std::move(closeCallback));
         return;
     }
-    if (load_.busy()) return;
-    load_.Start(host, LoadAndOpen(host.world(), std::move(closeCallback)));
+    bool there = host.world().FindObjectOfType<SettingsWindowView>(true) != nullptr;
+    load_.Start(host, kScene, there, [this, closeCallback = std::move(closeCallback)](engine::World& world) {
+        view_ = world.FindObjectOfType<SettingsWindowView>(true);
+        if (SettingsWindowView* v = view_.Get())
+            v->OpenRoot(closeCallback);
+        else
+            engine::Log::Error("The settings window's view is not in its scene");
+    });
 }
 
-engine::Routine SettingsWindowOpener::LoadAndOpen(engine::World& world, std::function<void()> closeCallback) {
-    if (!world.FindObjectOfType<SettingsWindowView>(true)) {
-        world.LoadScene(kScene, engine::LoadSceneMode::Additive);
-        co_await engine::WaitFrame();
-    }
-    load_.Done();
-    view_ = world.FindObjectOfType<SettingsWindowView>(true);
-    if (SettingsWindowView* v = view_.Get())
-        v->OpenRoot(std::move(closeCallback));
-    else
-        engine::Log::Error("The settings window's view is not in its scene");
-}
 SettingsWindowView* SettingsWindowOpener::view() const { return view_.Get(); }

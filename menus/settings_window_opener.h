@@ -14,9 +14,9 @@ public:
     static constexpr const char* kScene = "settings";
     void Open(engine::Component& host, std::function<void()> closeCallback = {});
     SettingsWindowView* view() const;
+    bool isLoading() const { return load_.busy(); }
 
 private:
-    engine::Routine LoadAndOpen(engine::World& world, std::function<void()> closeCallback);
     engine::Handle<SettingsWindowView> view_;
     menu_kit::WindowLoad load_;
 };

@@ -128,8 +128,7 @@ void GarageSettingsModel::OnScoreClick() {
         GameCenterWrapper::LeaderboardUIShow();
         return;
     }
-    static DialogWindowOpener opener;
-    opener.Open(*_view, DialogWindowModel::DialogType::Connection, false);
+    _dialog.Open(*_view, DialogWindowModel::DialogType::Connection, false);
 }
 
 void GarageSettingsModel::OnFacebookClick() { Audio::PlayAction(Audio::Action::OnClick); }

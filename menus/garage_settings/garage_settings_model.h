@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/progress/settings_records.h"
+#include "menus/dialog_window_opener.h"
 
 class GarageSettingsView;
 
@@ -44,4 +45,6 @@ private:
     std::function<void(ProgressRecords::Settings&)> _callBack;
     bool _isCreditsOpened = false;
     bool _isSettingsOpened = false;
+    // The offline notice of the leaderboard button.
+    DialogWindowOpener _dialog;
 };
