@@ -152,3 +152,40 @@ TEST_F(WorldServiceTest, ASceneSlotHoldsTheSceneComponentUntilItsSceneGoes) {
     world.Step(1.0 / 60);
     EXPECT_EQ(slot.Get(), &kept) << "a persistent one stays across loads";
 }
+
+TEST_F(WorldServiceTest, ASceneSlotFindsBeforeItMakesAndBelongsToTheCurrentWorld) {
+    World first;
+    EXPECT_EQ(SceneSlot<Keeper>::CurrentOrNull(), nullptr);
+    GameObject& hidden = first.CreateObject("laid out, inactive");
+    Keeper& laidOut = hidden.AddComponent<Keeper>();
+    hidden.SetActive(false);
+    int made = 0;
+    auto make = [&](World& w) -> Keeper& {
+        ++made;
+        return w.CreateObject("made").AddComponent<Keeper>();
+    };
+    EXPECT_EQ(&SceneSlot<Keeper>::Of().GetOrFindOrMake(make), &laidOut) << "an inactive one is found";
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(SceneSlot<Keeper>::CurrentOrNull(), &laidOut);
+
+    first.DestroyImmediate(&hidden);
+    Keeper& fresh = SceneSlot<Keeper>::Of().GetOrFindOrMake(make);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(&SceneSlot<Keeper>::Of().GetOrFindOrMake("unused"), &fresh) << "kept once made";
+
+    // GetOr keeps only what its finder gives.
+    SceneSlot<Keeper>::ForgetIn(first, &fresh);
+    EXPECT_EQ(SceneSlot<Keeper>::Of().GetOr([](World&) -> Keeper* { return nullptr; }), nullptr);
+    EXPECT_EQ(SceneSlot<Keeper>::Of().GetOr([&](World&) { return &fresh; }), &fresh);
+    EXPECT_EQ(SceneSlot<Keeper>::CurrentOrNull(), &fresh);
+
+    {
+        World second;  // current while it lives: a slot of its own
+        EXPECT_EQ(SceneSlot<Keeper>::CurrentOrNull(), nullptr);
+        EXPECT_EQ(second.FindService<SceneSlot<Keeper>>(), nullptr) << "asking made no slot";
+        SceneSlot<Keeper>::ForgetIn(second, &fresh);
+        EXPECT_EQ(second.FindService<SceneSlot<Keeper>>(), nullptr) << "forgetting made none either";
+        EXPECT_EQ(SceneSlot<Keeper>::Of().GetOrFindOrMake("_second").gameObject().name(), "_second");
+    }
+    EXPECT_EQ(SceneSlot<Keeper>::CurrentOrNull(), &fresh) << "the first World's one again";
+}
