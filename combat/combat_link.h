@@ -5,7 +5,7 @@
 //
 // Registering: CombatLink::RegisterRace(*this) from the race controller, RegisterCar from the car,
 // RegisterPlayer from Bob, RegisterHud from the HUD, RegisterEffects from the pools' adapter.
-// Each registration is a weak handle: it reads as absent once the component is gone.
+// Each registration is a weak handle kept by the World: it reads as absent once the component is gone.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +16,7 @@
 #include "engine/core/math.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
+#include "engine/scene/world.h"
 #include "world/pickups/collectible_type.h"
 
 class EnemyController;
@@ -121,54 +122,73 @@ class CombatLink {
 public:
     template <class T>
     static void RegisterRace(T& c) {
-        race_ = Keep(c);
+        Of(c).race = Keep(c);
     }
     template <class T>
     static void RegisterCar(T& c) {
-        car_ = Keep(c);
+        Of(c).car = Keep(c);
     }
     template <class T>
     static void RegisterPlayer(T& c) {
-        player_ = Keep(c);
+        Of(c).player = Keep(c);
     }
     template <class T>
     static void RegisterHud(T& c) {
-        hud_ = Keep(c);
+        Of(c).hud = Keep(c);
     }
     template <class T>
     static void RegisterEffects(T& c) {
-        effects_ = Keep(c);
+        Of(c).effects = Keep(c);
     }
     static void UnregisterAll() {
-        race_.Reset(), car_.Reset(), player_.Reset(), hud_.Reset(), effects_.Reset();
+        if (Registered* r = Current()) *r = Registered{};
     }
 
     // The registered implementation, or the do-nothing default. Never null.
-    static ICombatRace& Race() { return Get<ICombatRace>(race_); }
-    static ICombatCar& Car() { return Get<ICombatCar>(car_); }
-    static ICombatPlayer& Player() { return Get<ICombatPlayer>(player_); }
-    static ICombatHud& Hud() { return Get<ICombatHud>(hud_); }
-    static ICombatEffects& Effects() { return Get<ICombatEffects>(effects_); }
-    static bool HasRace() { return race_.Alive(); }
-    static bool HasCar() { return car_.Alive(); }
-    static bool HasPlayer() { return player_.Alive(); }
+    static ICombatRace& Race() { return Get<ICombatRace>(&Registered::race); }
+    static ICombatCar& Car() { return Get<ICombatCar>(&Registered::car); }
+    static ICombatPlayer& Player() { return Get<ICombatPlayer>(&Registered::player); }
+    static ICombatHud& Hud() { return Get<ICombatHud>(&Registered::hud); }
+    static ICombatEffects& Effects() { return Get<ICombatEffects>(&Registered::effects); }
+    static bool HasRace() { return Has(&Registered::race); }
+    static bool HasCar() { return Has(&Registered::car); }
+    static bool HasPlayer() { return Has(&Registered::player); }
 
     // Counts a step on the rotating mission at that index (the menus' mission table); the program
     // installs it at start-up, tests may install a recorder.
     static inline std::function<void(int index)> bumpMission;
 
+    // The registrations of one World.
+    struct Registered {
+        engine::Handle<engine::Component> race, car, player, hud, effects;
+    };
+
 private:
+    using Entry = engine::Handle<engine::Component> Registered::*;
     template <class T>
     static engine::Handle<engine::Component> Keep(T& c) {
         return engine::Handle<engine::Component>(static_cast<engine::Component*>(&c));
     }
+    template <class T>
+    static Registered& Of(T& c) {
+        return static_cast<engine::Component&>(c).world().template Service<Registered>();
+    }
+    // The current World's registrations, or null (asking makes none).
+    static Registered* Current() {
+        engine::World* world = engine::World::CurrentOrNull();
+        return world ? world->FindService<Registered>() : nullptr;
+    }
+    static bool Has(Entry entry) {
+        Registered* r = Current();
+        return r && (r->*entry).Alive();
+    }
     template <class I>
-    static I& Get(const engine::Handle<engine::Component>& h) {
-        static I fallback;
-        if (auto* i = dynamic_cast<I*>(h.Get())) return *i;
+    static I& Get(Entry entry) {
+        static I fallback;  // the do-nothing default, holds nothing
+        Registered* r = Current();
+        if (auto* i = r ? dynamic_cast<I*>((r->*entry).Get()) : nullptr) return *i;
         return fallback;
     }
-    static inline engine::Handle<engine::Component> race_, car_, player_, hud_, effects_;
 };
 
 namespace combat {

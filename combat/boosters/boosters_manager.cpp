@@ -8,27 +8,20 @@
 #include "engine/input/input.h"
 #include "engine/physics/layer_table.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 
 using Kind = EnemyController::enemyType;
 
 BoostersManager& BoostersManager::instance() {
-    if (auto* b = _instance.Get()) return *b;
-    engine::World& w = engine::World::Current();
-    if (auto* found = w.FindObjectOfType<BoostersManager>(true)) {
-        _instance = found;
-        return *found;
-    }
-    auto& b = w.CreateObject("BoostersManager").AddComponent<BoostersManager>();
-    _instance = &b;
-    return b;
+    return engine::SceneSlot<BoostersManager>::Of().GetOrFindOrMake("BoostersManager");
 }
+
+BoostersManager* BoostersManager::existing() { return engine::SceneSlot<BoostersManager>::CurrentOrNull(); }
 
 void BoostersManager::Init() { instance(); }
 
-void BoostersManager::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
-}
+void BoostersManager::OnDestroy() { engine::SceneSlot<BoostersManager>::ForgetIn(world(), this); }
 
 int BoostersManager::LocationIndex() const {
     // "Level3" -> 3; clamped to the four locations.
@@ -49,7 +42,7 @@ int BoostersManager::MaxStaticEnemies() const { return maxStaticEnemies[Location
 int BoostersManager::MaxMovingEnemies() const { return maxMovingEnemies[LocationIndex() - 1]; }
 
 void BoostersManager::OnEnable() {
-    _instance = this;
+    world().Service<engine::SceneSlot<BoostersManager>>().Set(this);
     _canSpawnRevive = true;
     canSpawn = true;
     playerTookRevive = false;

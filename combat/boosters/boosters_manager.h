@@ -35,7 +35,7 @@ public:
     static inline engine::Event<const std::string&> OnDropped;
 
     static BoostersManager& instance();
-    static BoostersManager* existing() { return _instance.Get(); }
+    static BoostersManager* existing();
     static void Init();
 
     void CheckNumbers(EnemyController::enemyType type);
@@ -55,5 +55,4 @@ private:
     engine::Routine WaitForBoosterToEnd();
     int LocationIndex() const;
     bool _needToCheckForLoser = false;
-    static inline engine::Handle<BoostersManager> _instance;
 };

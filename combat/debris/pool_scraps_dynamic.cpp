@@ -10,26 +10,21 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 
 using engine::GameObject;
 
 PoolScrapsDynamic& PoolScrapsDynamic::instance() {
-    if (auto* p = p_instance.Get()) return *p;
-    engine::World& w = engine::World::Current();
-    if (auto* found = w.FindObjectOfType<PoolScrapsDynamic>(true)) {
-        p_instance = found;
-        return *found;
-    }
-    auto& p = w.CreateObject("PoolScrapsDynamic").AddComponent<PoolScrapsDynamic>();
-    p_instance = &p;
-    return p;
+    return engine::SceneSlot<PoolScrapsDynamic>::Of().GetOrFindOrMake("PoolScrapsDynamic");
 }
 
-void PoolScrapsDynamic::OnDestroy() {
-    if (p_instance.Get() == this) p_instance.Reset();
+PoolScrapsDynamic* PoolScrapsDynamic::existing() {
+    return engine::SceneSlot<PoolScrapsDynamic>::CurrentOrNull();
 }
+
+void PoolScrapsDynamic::OnDestroy() { engine::SceneSlot<PoolScrapsDynamic>::ForgetIn(world(), this); }
 
 void PoolScrapsDynamic::RegisterTemplate(engine::World& world) {
     if (world.HasTemplate(kTemplate)) return;

@@ -39,7 +39,7 @@ public:
     std::map<std::string, GameNode::ScrapDynamic> scrapDict;
 
     static PoolScrapsDynamic& instance();
-    static PoolScrapsDynamic* existing() { return p_instance.Get(); }
+    static PoolScrapsDynamic* existing();
     static void Init(int stackLength);
     // One piece per name around the point; nothing while no pool exists.
     static void SpawnScrapsWithForce(engine::Vec2 point, const std::vector<std::string>& names);
@@ -55,6 +55,5 @@ public:
 
 private:
     ScrapDynamic Wrap(engine::GameObject& o);
-    static inline engine::Handle<PoolScrapsDynamic> p_instance;
     std::map<std::string, bool> warned_;
 };

@@ -2,24 +2,21 @@
 
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 
 using engine::GameObject;
 
 CombatEffects& CombatEffects::instance() {
-    if (auto* e = _instance.Get()) return *e;
-    engine::World& w = engine::World::Current();
-    CombatEffects* e = w.FindObjectOfType<CombatEffects>(true);
-    if (!e) e = &w.CreateObject("CombatEffects").AddComponent<CombatEffects>();
-    _instance = e;
-    CombatLink::RegisterEffects(*e);
-    return *e;
+    auto& slot = engine::SceneSlot<CombatEffects>::Of();
+    if (CombatEffects* e = slot.Get()) return *e;
+    CombatEffects& e = slot.GetOrFindOrMake("CombatEffects");
+    CombatLink::RegisterEffects(e);
+    return e;
 }
 
-void CombatEffects::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
-}
+void CombatEffects::OnDestroy() { engine::SceneSlot<CombatEffects>::ForgetIn(world(), this); }
 
 GameObject* CombatEffects::Get(const std::string& name) {
     auto& list = pool_[name];

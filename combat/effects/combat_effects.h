@@ -28,7 +28,6 @@ public:
 private:
     std::map<std::string, std::vector<engine::Handle<engine::GameObject>>> pool_;
     std::map<std::string, bool> missing_;
-    static inline engine::Handle<CombatEffects> _instance;
 };
 
 // Keeps an effect on a followed object and switches it off after its time (0: never by time).

@@ -1,25 +1,18 @@
 #include "combat/projectiles/rockets_pool.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 
 using engine::GameObject;
 
 RocketsPool& RocketsPool::instance() {
-    if (RocketsPool* p = _instance.Get()) return *p;
-    engine::World& w = engine::World::Current();
-    if (RocketsPool* found = w.FindObjectOfType<RocketsPool>(true)) {
-        _instance = found;
-        return *found;
-    }
-    RocketsPool& p = w.CreateObject("RocketPool").AddComponent<RocketsPool>();
-    _instance = &p;
-    return p;
+    return engine::SceneSlot<RocketsPool>::Of().GetOrFindOrMake("RocketPool");
 }
 
-void RocketsPool::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
-}
+RocketsPool* RocketsPool::existing() { return engine::SceneSlot<RocketsPool>::CurrentOrNull(); }
+
+void RocketsPool::OnDestroy() { engine::SceneSlot<RocketsPool>::ForgetIn(world(), this); }
 
 void RocketsPool::Init() {
     GameObject& self = gameObject();

@@ -26,7 +26,7 @@ public:
 
     // The pool found in the loaded scenes, else a new scene object "RocketPool".
     static RocketsPool& instance();
-    static RocketsPool* existing() { return _instance.Get(); }
+    static RocketsPool* existing();
 
     // Collects the storages prepared under the pool ("Storage_<name>" children, from the first
     // until one lacks the prefix).
@@ -41,7 +41,4 @@ public:
     std::vector<IItemBase*> GetRockets(const std::string& name);
 
     void OnDestroy() override;
-
-private:
-    static inline engine::Handle<RocketsPool> _instance;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 
@@ -30,24 +31,25 @@ bool BobInCar() { return CombatLink::Player().IsInCar(); }
 }  // namespace
 
 SkillsManager& SkillsManager::instance() {
-    if (auto* s = _instance.Get()) return *s;
-    engine::World& w = engine::World::Current();
-    SkillsManager* s = w.FindObjectOfType<SkillsManager>(true);
+    return engine::SceneSlot<SkillsManager>::Of().GetOrFindOrMake(MakeSkillsManager);
+}
+
+SkillsManager* SkillsManager::existing() { return engine::SceneSlot<SkillsManager>::CurrentOrNull(); }
+
+SkillsManager& SkillsManager::MakeSkillsManager(engine::World& w) {
+    SkillsManager* s = nullptr;
     // Made under a new root object: that lands in the scene being built, where a bare copy of the
     // template would land in the scene still showing.
-    if (!s && w.HasTemplate("SkillsManager"))
+    if (w.HasTemplate("SkillsManager"))
         if (GameObject* o = w.Instantiate("SkillsManager", &w.CreateObject("Skills"))) {
             o->SetActive(true);
             s = o->GetComponent<SkillsManager>();
         }
     if (!s) s = &w.CreateObject("SkillsManager").AddComponent<SkillsManager>();
-    _instance = s;
     return *s;
 }
 
-void SkillsManager::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
-}
+void SkillsManager::OnDestroy() { engine::SceneSlot<SkillsManager>::ForgetIn(world(), this); }
 
 std::string SkillsManager::GetSkillTypeBySuitName(const std::string& suitName) {
     for (const auto& s : kSuits)

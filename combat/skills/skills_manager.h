@@ -32,7 +32,7 @@ public:
     static inline engine::Event<const std::string&> OnSkillStarted;
 
     static SkillsManager& instance();
-    static SkillsManager* existing() { return _instance.Get(); }
+    static SkillsManager* existing();
     // Fills the suit-to-skill map and clears the flags; every race start.
     void Init();
     // Runs the skill of the suit (ignored once the race is finished).
@@ -45,6 +45,7 @@ public:
     void OnDestroy() override;
 
 private:
+    static SkillsManager& MakeSkillsManager(engine::World& world);
     engine::Routine Bar(std::string skill, float duration);
     engine::Routine CountDownBar(std::string skill, float total);
     engine::Routine AirStrike();
@@ -56,5 +57,4 @@ private:
     void Drones();
     engine::Vec3 CarPosition() const;
     std::map<std::string, std::function<void()>> _skillsDictionary;
-    static inline engine::Handle<SkillsManager> _instance;
 };
