@@ -9,7 +9,33 @@ namespace {
 struct PendingGUIStart {
     std::optional<GUIStartArgs> args;
 };
+// The HUD's facade registered in a World.
+struct RegisteredHud {
+    engine::Handle<engine::Component> hud;
+};
+
+IGUILogic* Registered() {
+    engine::World* world = engine::World::CurrentOrNull();
+    auto* slot = world ? world->FindService<RegisteredHud>() : nullptr;
+    return slot ? dynamic_cast<IGUILogic*>(slot->hud.Get()) : nullptr;
+}
 }  // namespace
+
+IGUILogic& GUILink::Current() {
+    static IGUILogic none;  // the null HUD, holds nothing
+    IGUILogic* hud = Registered();
+    return hud ? *hud : none;
+}
+
+bool GUILink::IsUp() { return Registered() != nullptr; }
+
+void GUILink::Register(engine::Component& hud) { hud.world().Service<RegisteredHud>().hud = &hud; }
+
+void GUILink::Unregister(const engine::Component* hud) {
+    engine::World* world = engine::World::CurrentOrNull();
+    auto* slot = world ? world->FindService<RegisteredHud>() : nullptr;
+    if (slot && slot->hud.Get() == hud) slot->hud.Reset();
+}
 
 bool GUILink::Start(GUIStartArgs args) {
     auto& world = engine::World::Current();

@@ -128,12 +128,8 @@ public:
 class GUILink {
 public:
     // The registered HUD, or the null HUD (never nullptr).
-    static IGUILogic& Current() {
-        if (auto* hud = dynamic_cast<IGUILogic*>(hud_.Get())) return *hud;
-        static IGUILogic none;
-        return none;
-    }
-    static bool IsUp() { return dynamic_cast<IGUILogic*>(hud_.Get()) != nullptr; }
+    static IGUILogic& Current();
+    static bool IsUp();
 
     // The race controller at race start (GUILogic.Init): stores the arguments and loads the scene
     // "GUI" additively when the program has one. Returns whether the HUD was requested.
@@ -142,14 +138,10 @@ public:
     // The HUD's facade (a component implementing IGUILogic) when "GUI" comes alive.
     template <class T>
     static void Register(T& hud) {
-        hud_ = engine::Handle<engine::Component>(static_cast<engine::Component*>(&hud));
+        Register(static_cast<engine::Component&>(hud));
     }
-    static void Unregister(const engine::Component* hud) {
-        if (hud_.Get() == hud) hud_.Reset();
-    }
+    static void Register(engine::Component& hud);
+    static void Unregister(const engine::Component* hud);
     // The arguments of the last Start, taken once by the HUD (empty optional-like: false when none).
     static bool TakeStartArgs(GUIStartArgs& out);
-
-private:
-    static inline engine::Handle<engine::Component> hud_;
 };

@@ -7,6 +7,7 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 
@@ -87,15 +88,14 @@ void FollowSystem::Shake::Step(engine::Camera* camera, float dt) {
     camera->transform().Translate(offsetVector);
 }
 
-CarFollow* CarFollow::instance() {
-    if (CarFollow* f = p_instance.Get()) return f;
-    if (engine::Camera* cam = engine::Camera::main())
-        if (CarFollow* f = cam->gameObject().GetComponent<CarFollow>()) {
-            p_instance = f;
-            return f;
-        }
-    return nullptr;
+namespace {
+CarFollow* OnMainCamera(engine::World&) {
+    engine::Camera* cam = engine::Camera::main();
+    return cam ? cam->gameObject().GetComponent<CarFollow>() : nullptr;
 }
+}  // namespace
+
+CarFollow* CarFollow::instance() { return engine::SceneSlot<CarFollow>::CurrentOr(OnMainCamera); }
 
 void CarFollow::StartFollow(engine::GameObject* car) {
     engine::Camera* cam = gameObject().GetComponent<engine::Camera>();
@@ -108,7 +108,7 @@ void CarFollow::Stop() {
     zoom.Enabled = false;
 }
 
-void CarFollow::Awake() { p_instance = this; }
+void CarFollow::Awake() { world().Service<engine::SceneSlot<CarFollow>>().Set(this); }
 
 void CarFollow::LateUpdate() {
     const float dt = engine::Time::DeltaTime();
@@ -117,6 +117,4 @@ void CarFollow::LateUpdate() {
     shake.Step(gameObject().GetComponent<engine::Camera>(), dt);
 }
 
-void CarFollow::OnDestroy() {
-    if (p_instance.Get() == this) p_instance.Reset();
-}
+void CarFollow::OnDestroy() { engine::SceneSlot<CarFollow>::ForgetIn(world(), this); }

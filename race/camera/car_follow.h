@@ -64,5 +64,4 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<CarFollow> p_instance;
 };

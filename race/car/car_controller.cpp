@@ -18,6 +18,7 @@
 #include "engine/physics/layer_table.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "race/camera/car_follow.h"
@@ -41,30 +42,14 @@ constexpr float kNoseUp = 0.3f, kNoseDown = -0.25f;
 float Dt() { return engine::Time::DeltaTime(); }
 }  // namespace
 
-namespace {
-// The race's car and Bob, owned by the World so they go with it.
-struct RaceActors {
-    engine::Handle<CarController> car;
-    engine::Handle<PlayerController> bob;
-};
-}  // namespace
+// The race's car and Bob, held by the World's slots so they go with it.
+CarController* CarController::Current() { return engine::SceneSlot<CarController>::CurrentOrNull(); }
 
-CarController* CarController::Current() {
-    auto* w = engine::World::CurrentOrNull();
-    return w ? w->Service<RaceActors>().car.Get() : nullptr;
-}
-
-PlayerController* PlayerController::Current() {
-    auto* w = engine::World::CurrentOrNull();
-    return w ? w->Service<RaceActors>().bob.Get() : nullptr;
-}
+PlayerController* PlayerController::Current() { return engine::SceneSlot<PlayerController>::CurrentOrNull(); }
 
 void RegisterRaceActor(CarController* car, PlayerController* bob) {
-    engine::Component* c = car ? static_cast<engine::Component*>(car) : static_cast<engine::Component*>(bob);
-    if (!c) return;
-    auto& a = c->world().Service<RaceActors>();
-    if (car) a.car = car;
-    if (bob) a.bob = bob;
+    if (car) car->world().Service<engine::SceneSlot<CarController>>().Set(car);
+    if (bob) bob->world().Service<engine::SceneSlot<PlayerController>>().Set(bob);
 }
 
 int CarController::IndexOfCarName(const std::string& name) {

@@ -21,6 +21,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 #include "race/camera/car_follow.h"
 #include "race/car/car_controller.h"
@@ -38,10 +39,6 @@
 #include "world/weather/weather_test_manager.h"
 
 namespace {
-
-struct RaceLogicSlot {
-    engine::Handle<RaceLogic> cached;
-};
 
 int Trunc(float v) { return static_cast<int>(v); }
 
@@ -71,20 +68,12 @@ int RaceLogic::LocationOf(const std::string& activeLevel) {
     return n >= 1 && n <= 4 ? n : 1;
 }
 
-RaceLogic* RaceLogic::instance() {
-    engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return nullptr;
-    auto& slot = world->Service<RaceLogicSlot>();
-    if (RaceLogic* r = slot.cached.Get()) return r;
-    RaceLogic* found = world->FindObjectOfType<RaceLogic>(true);
-    slot.cached = found;
-    return found;
-}
+RaceLogic* RaceLogic::instance() { return engine::SceneSlot<RaceLogic>::CurrentOrFind(); }
 
 // ---------------- start ----------------
 
 void RaceLogic::OnEnable() {
-    engine::World::Current().Service<RaceLogicSlot>().cached = this;
+    world().Service<engine::SceneSlot<RaceLogic>>().Set(this);
     WorldRaceLink::Register(*this);
     auto& link = gameObject().GetOrAddComponent<RaceCombatLink>();
     link.race = this;
@@ -113,8 +102,7 @@ void RaceLogic::OnEnable() {
 }
 
 void RaceLogic::OnDisable() {
-    if (auto* slot = engine::World::Current().FindService<RaceLogicSlot>())
-        if (slot->cached.Get() == this) slot->cached.Reset();
+    engine::SceneSlot<RaceLogic>::ForgetIn(world(), this);
     WorldRaceLink::Unregister();
     UnsubscribeLocationChange();
 }
