@@ -9,19 +9,15 @@
 #include "world/ground/ground_strip_node.h"
 
 namespace {
+// The World's manager, with the strips of the scenes collected as it is made.
 struct Holder {
+    explicit Holder(engine::World&) { manager.CollectStrips(); }
     GroundStripManager manager;
-    bool collected = false;
 };
 }  // namespace
 
 GroundStripManager& GroundStripManager::Instance() {
-    Holder& h = engine::World::Current().Service<Holder>();
-    if (!h.collected) {
-        h.collected = true;
-        h.manager.CollectStrips();
-    }
-    return h.manager;
+    return engine::World::Current().Service<Holder>().manager;
 }
 
 void GroundStripManager::CollectStrips() {

@@ -7,14 +7,11 @@
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 
 namespace {
-
-struct CurrentBackground {
-    engine::Handle<engine::GameObject> object;
-};
 
 // The four art layers of each location: sprite, share of the camera's movement given back, scale of
 // the 25.6 x 7.2 unit art, height of its bottom edge above the root, depth.
@@ -73,13 +70,7 @@ void ParallaxSystem::RegisterTemplates(engine::World& world) {
     }
 }
 
-ParallaxSystem* ParallaxSystem::Current() {
-    engine::World* w = engine::World::CurrentOrNull();
-    if (!w) return nullptr;
-    auto* slot = w->FindService<CurrentBackground>();
-    engine::GameObject* o = slot ? slot->object.Get() : nullptr;
-    return o ? o->GetComponent<ParallaxSystem>() : nullptr;
-}
+ParallaxSystem* ParallaxSystem::Current() { return engine::SceneSlot<ParallaxSystem>::CurrentOrNull(); }
 
 ParallaxSystem* ParallaxSystem::Create(engine::Camera* cam, int location) {
     engine::World& world = engine::World::Current();
@@ -91,15 +82,12 @@ ParallaxSystem* ParallaxSystem::Create(engine::Camera* cam, int location) {
     auto* p = o->GetComponent<ParallaxSystem>();
     p->location = location >= 1 && location <= 5 ? location : 1;
     p->camera = cam;
-    world.Service<CurrentBackground>().object = o;
+    world.Service<engine::SceneSlot<ParallaxSystem>>().Set(p);
     return p;
 }
 
 void ParallaxSystem::RemoveExistingParallax() {
-    engine::World* w = engine::World::CurrentOrNull();
-    if (!w) return;
-    if (auto* slot = w->FindService<CurrentBackground>())
-        if (auto* o = slot->object.Get()) o->SetActive(false);
+    if (ParallaxSystem* p = Current()) p->gameObject().SetActive(false);
 }
 
 void ParallaxSystem::Start() { Build(); }

@@ -9,6 +9,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 #include "world/triggers/game_trigger.h"
 
@@ -25,12 +26,14 @@ void ShadowPool::RegisterTemplate(engine::World& world) {
     });
 }
 
-ShadowPool* ShadowPool::instance() {
-    engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return nullptr;
-    engine::GameObject* o = world->Find(kObjectName);
+namespace {
+ShadowPool* ByName(engine::World& world) {
+    engine::GameObject* o = world.Find(ShadowPool::kObjectName);
     return o ? o->GetComponent<ShadowPool>() : nullptr;
 }
+}  // namespace
+
+ShadowPool* ShadowPool::instance() { return engine::SceneSlot<ShadowPool>::CurrentOr(ByName); }
 
 engine::GameObject* ShadowPool::MakeOne() {
     engine::World& w = world();

@@ -6,6 +6,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/layer_table.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 
@@ -58,15 +59,20 @@ void WeatherSystem::RegisterTemplate(engine::World& world) {
     });
 }
 
-WeatherSystem& WeatherSystem::instance() {
-    engine::World& world = engine::World::Current();
-    if (auto* found = world.FindObjectOfType<WeatherSystem>(true)) return *found;
-    engine::GameObject* made =
-        world.HasTemplate(kTemplate) ? world.Instantiate(kTemplate, kWeatherOrigin) : nullptr;
+namespace {
+WeatherSystem& MakeWeather(engine::World& world) {
+    engine::GameObject* made = world.HasTemplate(WeatherSystem::kTemplate)
+                                   ? world.Instantiate(WeatherSystem::kTemplate, kWeatherOrigin)
+                                   : nullptr;
     if (made)
         if (auto* ws = made->GetComponent<WeatherSystem>()) return *ws;
     // No template: a bare weather object without effects.
     return world.CreateObject("Weather").AddComponent<WeatherSystem>();
+}
+}  // namespace
+
+WeatherSystem& WeatherSystem::instance() {
+    return engine::SceneSlot<WeatherSystem>::Of().GetOrFindOrMake(MakeWeather);
 }
 
 void WeatherSystem::Init(bool enable, engine::Camera* camera) {
