@@ -18,15 +18,13 @@ public:
     // The race controller (a component that implements IGameRace) calls this when it starts.
     template <class T>
     static void Register(T& raceController) {
-        controller_ = engine::Handle<engine::Component>(static_cast<engine::Component*>(&raceController));
+        Register(static_cast<engine::Component&>(raceController));
     }
-    static void Unregister() { controller_.Reset(); }
+    static void Register(engine::Component& raceController);
+    static void Unregister();
     // The registered race, or nullptr once its object is gone.
-    static IGameRace* Current() { return dynamic_cast<IGameRace*>(controller_.Get()); }
+    static IGameRace* Current();
 
     // The kind of run the last race request asked for (Trip or TripEndless).
     static inline Game::Scene levelType = Game::Scene::None;
-
-private:
-    static inline engine::Handle<engine::Component> controller_;
 };
