@@ -1,6 +1,7 @@
 #include "menus/garage/new_garage_cars_model.h"
 
 #include "core/audio/audio.h"
+#include "core/game/entrance.h"
 #include "core/game/game.h"
 #include "core/progress/progress.h"
 #include "core/shop/shop_manager.h"
@@ -14,7 +15,6 @@
 #include "menus/interface_controllers_view.h"
 #include "menus/shop/shop_click_guard.h"
 #include "menus/shop/shop_ui.h"
-#include "race/loader/entrance.h"
 
 namespace {
 const std::vector<ShopManager::Item>& Cars() { return ShopManager::instance().cars; }
@@ -86,7 +86,7 @@ void NewGarageCarsModel::OnBuyCarButtonClick(NewGarageCarContainer& container, c
         if (TestDriveFlag(n)) {
             BoughtPremiumItem(name);
         } else {
-            Entrance::testCarIndex = n;
+            RaceEntrance::testCarIndex = n;
             startTEstDrive();
         }
     }
@@ -120,9 +120,9 @@ void NewGarageCarsModel::BoughtPremiumItem(const std::string& name) {
 }
 
 void NewGarageCarsModel::startTEstDrive() {
-    Entrance::isTestLevel = true;
+    RaceEntrance::isTestLevel = true;
     auto& game = Progress::game();
-    switch (Entrance::testCarIndex) {
+    switch (RaceEntrance::testCarIndex) {
         case 2: game.testDrivebike = true; break;
         case 3: game.testDriveFury = true; break;
         case 4: game.testDriveVelociraptor = true; break;

@@ -112,11 +112,11 @@ void InterfaceControllersModel::ShowMailBox(mailBoxView& view) {
 }
 
 void InterfaceControllersModel::OnButtonRaceTestClick() {
-    Entrance::isTestLevel = true;
+    RaceEntrance::isTestLevel = true;
     auto& g = Progress::game();
-    if (Entrance::testCarIndex == 2) g.testDrivebike = true;
-    if (Entrance::testCarIndex == 3) g.testDriveFury = true;
-    if (Entrance::testCarIndex == 4) g.testDriveVelociraptor = true;
+    if (RaceEntrance::testCarIndex == 2) g.testDrivebike = true;
+    if (RaceEntrance::testCarIndex == 3) g.testDriveFury = true;
+    if (RaceEntrance::testCarIndex == 4) g.testDriveVelociraptor = true;
     Game::LoadLevel(Game::Scene::Trip);
 }
 

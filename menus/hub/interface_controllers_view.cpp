@@ -67,8 +67,8 @@ void InterfaceControllersView::OnEnable() {
         beginToken_ = scroll->OnBeginScroll.Add([this](int page) { pointerScroll_OnBeginScroll(page); });
         endToken_ = scroll->OnEndScroll.Add([this](int page) { pointerScroll_OnEndScroll(page); });
     }
-    Entrance::afterTestDrive = Entrance::isTestLevel;
-    Entrance::isTestLevel = false;
+    RaceEntrance::afterTestDrive = RaceEntrance::isTestLevel;
+    RaceEntrance::isTestLevel = false;
     busSubscriptions_.emplace_back(OnSelectDeselectCarPreviewAct,
                                    [this](bool active, int car) { OnSelectDeselectCarPreview(active, car); });
 }
@@ -152,7 +152,7 @@ void InterfaceControllersView::PreSetup() {
 
 Routine InterfaceControllersView::SceneSetup() {
     co_await WaitFrames(3);
-    if (Entrance::afterTestDrive) {
+    if (RaceEntrance::afterTestDrive) {
         if (InterfaceControllersModel* m = _model.Get()) m->OnButtonGarageClick();
         OpenPageSecondTab(1);
         MarketNotificator::OnNotificationButtonClickAct.Raise(Badge::Cars);
@@ -329,14 +329,14 @@ void InterfaceControllersView::OnSelectDeselectCarPreview(bool isActive, int car
     const bool owned = carIndex >= 0 && carIndex < static_cast<int>(cars.size()) &&
                        Progress::game().carsBought.Get(cars[carIndex].name);
     if (carIndex < 2 || !isActive || owned) {
-        Entrance::isTestLevel = false;
-        Entrance::testCarIndex = -1;
+        RaceEntrance::isTestLevel = false;
+        RaceEntrance::testCarIndex = -1;
         test->gameObject().SetActive(false);
         return;
     }
     if (AnimationPlayer* a = raceTestAnimation.Get()) a->Play("show_testDrive");
-    Entrance::isTestLevel = true;
-    Entrance::testCarIndex = carIndex;
+    RaceEntrance::isTestLevel = true;
+    RaceEntrance::testCarIndex = carIndex;
 }
 
 void InterfaceControllersView::OpenMail() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/game/entrance.h"
 #include "core/game/game.h"
 #include "engine/core/handle.h"
 #include "engine/object/component.h"
@@ -19,9 +20,9 @@ class LevelGenerator;
 
 class Entrance : public engine::Component {
 public:
-    static inline bool isTestLevel = false;
-    static inline bool afterTestDrive = false;
-    static inline int testCarIndex = -1;
+    static inline bool& isTestLevel = RaceEntrance::isTestLevel;
+    static inline bool& afterTestDrive = RaceEntrance::afterTestDrive;
+    static inline int& testCarIndex = RaceEntrance::testCarIndex;
     static inline Game::Scene levelType = Game::Scene::Trip;
     static inline bool useSettings = false;
     static inline bool useGround = true, useDecor = true, useCollectible = true, useObjects = true,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/game/entrance.h"
 #include "core/shop/shop_manager.h"
 #include "engine/ui/button.h"
 #include "menus/garage/garage_car_model.h"
@@ -11,7 +12,6 @@
 #include "menus/garage/new_garage_upgrades_view.h"
 #include "menus/garage/new_garage_view.h"
 #include "menus/hub/interfaces_scroller.h"
-#include "race/loader/entrance.h"
 #include "tests/menus/support/shop_fixture.h"
 
 using Kind = NewGarageUpgradesModel::UpgradeType;
@@ -185,8 +185,8 @@ TEST_F(GarageTest, AnUnownedCarsDescriptionOffersTheTestDriveThatRunsTheRaceAndC
     Press(fury->_buttonInfo);
     EXPECT_TRUE(Shown(fury->descriptionPanel));
     EXPECT_TRUE(Shown(hub->_buttonRaceTest));
-    EXPECT_TRUE(Entrance::isTestLevel);
-    EXPECT_EQ(Entrance::testCarIndex, 3);
+    EXPECT_TRUE(RaceEntrance::isTestLevel);
+    EXPECT_EQ(RaceEntrance::testCarIndex, 3);
     Press(hub->_buttonRaceTest);
     Frames(3);
     EXPECT_EQ(loadedScenes.back(), "Trip");
@@ -198,7 +198,7 @@ TEST_F(GarageTest, AnUnownedCarsDescriptionOffersTheTestDriveThatRunsTheRaceAndC
     Seconds(2.5);
     EXPECT_EQ(InterfaceControllersView::currentLocation, InterfaceControllersView::Location::Garage);
     EXPECT_TRUE(Find<NewGarageView>()->IsCarsPanelOpened());
-    EXPECT_FALSE(Entrance::isTestLevel);
+    EXPECT_FALSE(RaceEntrance::isTestLevel);
 }
 
 TEST_F(GarageTest, AnOwnedCarsDescriptionOffersNoTestDriveAndClosingShowsTheActiveCar) {
