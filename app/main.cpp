@@ -7,7 +7,13 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    engine::ParsedOptions parsed = engine::ParseOptions(args, "drovik2");
+    engine::ProgramInfo program;
+    program.name = "drovik2";
+    program.version = DROVIK_VERSION;
+    program.title = "Drovik 2";
+    program.organisation = "Drovik";
+    program.folder = "Drovik2";
+    engine::ParsedOptions parsed = engine::ParseOptions(args, program);
     if (parsed.exitCode >= 0) {
         std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
         return parsed.exitCode;

@@ -29,16 +29,19 @@ Application* Application::Current() { return g_app; }
 
 int Application::Run(const Setup& setup, const std::string& firstScene) {
     Log::SetMinimumLevel(options_.verbose ? LogLevel::Debug : LogLevel::Info);
+    const char* command = options_.program.name.c_str();  // what messages on standard error start with
     if (!options_.contentDir.empty()) Resources::SetRoot(options_.contentDir);
 
     if (options_.headless) {
         platform_ = CreateNullPlatform();
     } else {
-        platform_ = CreateSdlPlatform(WindowOptions{});
+        WindowOptions window;
+        window.title = options_.program.title;
+        platform_ = CreateSdlPlatform(window);
         if (!platform_) {
-            std::fprintf(
-                stderr,
-                "drovik2: no window could be opened; run with --headless where there is no display\n");
+            std::fprintf(stderr,
+                         "%s: no window could be opened; run with --headless where there is no display\n",
+                         command);
             return 1;
         }
     }
@@ -46,13 +49,15 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
     // The World owns the saved game's store. It lives in the data folder; if it can't be opened the
     // game still runs, on the World's store in memory, and says so.
     World world;
-    dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    dataDir_ = options_.dataDir.empty()
+                   ? DefaultDataDir(options_.program.organisation, options_.program.folder)
+                   : options_.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     // Two games on one saved game would overwrite each other's progress.
     InstanceLock instanceLock;
     if (!instanceLock.Acquire(dataDir_)) {
-        std::fprintf(stderr, "drovik2: another game is already running with the data folder %s\n",
+        std::fprintf(stderr, "%s: another game is already running with the data folder %s\n", command,
                      dataDir_.c_str());
         return 1;
     }
@@ -67,7 +72,7 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
         std::string error;
         script = InputScript::Load(options_.inputFile, error);
         if (!script) {
-            std::fprintf(stderr, "drovik2: %s\n", error.c_str());
+            std::fprintf(stderr, "%s: %s\n", command, error.c_str());
             return 2;
         }
     }
@@ -83,7 +88,7 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
     if (!world.HasScene(startScene)) {
         std::string names;
         for (const std::string& name : world.SceneNames()) names += (names.empty() ? "" : ", ") + name;
-        std::fprintf(stderr, "drovik2: there is no scene '%s'; the scenes are: %s\n", startScene.c_str(),
+        std::fprintf(stderr, "%s: there is no scene '%s'; the scenes are: %s\n", command, startScene.c_str(),
                      names.c_str());
         return 2;
     }

@@ -27,9 +27,17 @@ std::string UsageText(const std::string& program) {
            "  --help, --version\n";
 }
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& program) {
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& programName) {
+    ProgramInfo info;
+    info.name = programName;
+    return ParseOptions(args, info);
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const ProgramInfo& info) {
     ParsedOptions r;
     AppOptions& o = r.options;
+    o.program = info;
+    const std::string& program = info.name;
     auto bad = [&](const std::string& why) {
         r.exitCode = 2;
         r.output = program + ": " + why + " (see --help)\n";
@@ -49,7 +57,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
             return r;
         } else if (a == "--version") {
             r.exitCode = 0;
-            r.output = std::string("drovik2 ") + DROVIK_VERSION + "\n";
+            r.output = program + " " + info.version + "\n";
             return r;
         } else if (a == "--headless") {
             o.headless = true;

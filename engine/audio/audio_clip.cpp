@@ -9,6 +9,11 @@
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
 
+// The build's folder of generated files (set for this file by the build).
+#ifndef ENGINE_GENERATED_DIR
+#define ENGINE_GENERATED_DIR "generated"
+#endif
+
 namespace engine {
 namespace {
 
@@ -97,7 +102,7 @@ std::optional<AudioClip> AudioClips::ReadWav(const std::filesystem::path& file, 
 std::vector<std::filesystem::path> AudioClips::SearchFolders() {
     Registry& r = Reg();
     if (r.customFolders) return r.folders;
-    return {std::filesystem::path(DROVIK_GENERATED_DIR) / "audio", Resources::Root() / "audio"};
+    return {std::filesystem::path(ENGINE_GENERATED_DIR) / "audio", Resources::Root() / "audio"};
 }
 
 void AudioClips::SetSearchFolders(std::vector<std::filesystem::path> folders) {

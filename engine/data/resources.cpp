@@ -8,8 +8,9 @@
 
 #include "engine/core/log.h"
 
-#ifndef DROVIK_CONTENT_DIR
-#define DROVIK_CONTENT_DIR "content"
+// The build's content folder (set for this file by the build), else "content" beside the program.
+#ifndef ENGINE_CONTENT_DIR
+#define ENGINE_CONTENT_DIR "content"
 #endif
 
 namespace engine {
@@ -17,8 +18,8 @@ namespace {
 
 std::filesystem::path& RootPath() {
     static std::filesystem::path root = [] {
-        if (const char* env = std::getenv("DROVIK_CONTENT"); env && *env) return std::filesystem::path(env);
-        return std::filesystem::path(DROVIK_CONTENT_DIR);
+        if (const char* env = std::getenv("ENGINE_CONTENT"); env && *env) return std::filesystem::path(env);
+        return std::filesystem::path(ENGINE_CONTENT_DIR);
     }();
     return root;
 }

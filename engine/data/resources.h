@@ -11,7 +11,7 @@ namespace engine {
 // so the caller's fallback runs.
 class Resources {
 public:
-    // The content root: --content-dir, then $DROVIK_CONTENT, then the folder the build was configured with.
+    // The content root: --content-dir, then $ENGINE_CONTENT, then the folder the build was configured with.
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
 

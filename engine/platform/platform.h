@@ -31,7 +31,7 @@ struct PlatformEvent {
 };
 
 struct WindowOptions {
-    std::string title = "Drovik 2";
+    std::string title = "Program";
     int width = 1280;
     int height = 720;
     bool resizable = true;
@@ -63,7 +63,8 @@ public:
 std::unique_ptr<Platform> CreateNullPlatform();
 // Nullptr (with a log line) when no window can be opened.
 std::unique_ptr<Platform> CreateSdlPlatform(const WindowOptions& options);
-// Where user files live when --data-dir is not given.
-std::string DefaultDataDir();
+// Where user files live when --data-dir is not given: the platform's user folder of that
+// organisation and program.
+std::string DefaultDataDir(const std::string& organisation, const std::string& folder);
 
 }  // namespace engine

@@ -27,7 +27,7 @@ struct Reader {
 
 const std::string& FontFile(FontStyle font) {
     static const std::string dir = [] {
-        const char* env = std::getenv("DROVIK_FONT_DIR");
+        const char* env = std::getenv("ENGINE_FONT_DIR");
         return std::string(env && *env ? env : "/usr/share/fonts/truetype/dejavu");
     }();
     static const std::string regular = dir + "/DejaVuSans.ttf";

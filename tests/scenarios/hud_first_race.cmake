@@ -3,4 +3,4 @@
 add_test(NAME scenario.hud_first_race
   COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/hud_first_race.sh" "$<TARGET_FILE:drovik2>"
           "${CMAKE_CURRENT_LIST_DIR}/hud_first_race.txt")
-set_tests_properties(scenario.hud_first_race PROPERTIES ENVIRONMENT "DROVIK_CONTENT=${CMAKE_SOURCE_DIR}/content")
+set_tests_properties(scenario.hud_first_race PROPERTIES ENVIRONMENT "ENGINE_CONTENT=${CMAKE_SOURCE_DIR}/content")

@@ -3,4 +3,4 @@
 add_test(NAME scenario.presplash
   COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/presplash.sh" "$<TARGET_FILE:drovik2>"
           "${CMAKE_CURRENT_LIST_DIR}/../input/presplash.txt")
-set_tests_properties(scenario.presplash PROPERTIES ENVIRONMENT "DROVIK_CONTENT=${CMAKE_SOURCE_DIR}/content")
+set_tests_properties(scenario.presplash PROPERTIES ENVIRONMENT "ENGINE_CONTENT=${CMAKE_SOURCE_DIR}/content")

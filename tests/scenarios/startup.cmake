@@ -3,4 +3,4 @@
 add_test(NAME scenario.startup
   COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/startup.sh" "$<TARGET_FILE:drovik2>"
           "${CMAKE_CURRENT_LIST_DIR}/../input/first-start.txt")
-set_tests_properties(scenario.startup PROPERTIES ENVIRONMENT "DROVIK_CONTENT=${CMAKE_SOURCE_DIR}/content")
+set_tests_properties(scenario.startup PROPERTIES ENVIRONMENT "ENGINE_CONTENT=${CMAKE_SOURCE_DIR}/content")

@@ -3,7 +3,7 @@
 // (a system that drops /usr/share/doc has none: the debug overlay then stays off).
 #if __has_include("/usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdl.cpp") && \
                   __has_include("/usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp")
-#define DROVIK_IMGUI_BACKENDS 1
+#define ENGINE_IMGUI_BACKENDS 1
 #else
-#define DROVIK_IMGUI_BACKENDS 0
+#define ENGINE_IMGUI_BACKENDS 0
 #endif

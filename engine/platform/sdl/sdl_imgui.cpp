@@ -2,7 +2,7 @@
 
 #include "engine/platform/sdl/imgui_backends_available.h"
 
-#if DROVIK_IMGUI_BACKENDS
+#if ENGINE_IMGUI_BACKENDS
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
@@ -15,7 +15,7 @@
 
 namespace engine {
 
-#if DROVIK_IMGUI_BACKENDS
+#if ENGINE_IMGUI_BACKENDS
 
 std::unique_ptr<SdlImGui> SdlImGui::Create(SDL_Window* window, SDL_Renderer* renderer) {
     IMGUI_CHECKVERSION();

@@ -221,8 +221,8 @@ std::unique_ptr<Platform> CreateSdlPlatform(const WindowOptions& options) {
     return SdlPlatform::Create(options);
 }
 
-std::string DefaultDataDir() {
-    char* path = SDL_GetPrefPath("Drovik", "Drovik2");
+std::string DefaultDataDir(const std::string& organisation, const std::string& folder) {
+    char* path = SDL_GetPrefPath(organisation.c_str(), folder.c_str());
     if (!path) return ".";
     std::string s = path;
     SDL_free(path);
