@@ -39,6 +39,24 @@ TEST(AppOptions, BadOptionsGiveOneLineAndExitCodeTwo) {
     EXPECT_NE(ParseOptions({"--version"}, "drovik2").output.find("drovik2"), std::string::npos);
 }
 
+TEST(AppOptions, TheProgramNamesItselfAndTheEngineNothing) {
+    ProgramInfo info;
+    info.name = "racer";
+    info.version = "3.1.4";
+    info.title = "Racer";
+    info.organisation = "Studio";
+    info.folder = "Racer3";
+    auto p = ParseOptions({"--headless"}, info);
+    ASSERT_EQ(p.exitCode, -1) << p.output;
+    EXPECT_EQ(p.options.program.title, "Racer");
+    EXPECT_EQ(p.options.program.organisation, "Studio");
+    EXPECT_EQ(p.options.program.folder, "Racer3");
+    EXPECT_EQ(ParseOptions({"--version"}, info).output, "racer 3.1.4\n");
+    EXPECT_EQ(ParseOptions({"--bogus"}, info).output.rfind("racer: ", 0), 0u)
+        << "messages start with its name";
+    EXPECT_NE(ParseOptions({"--help"}, info).output.find("Usage: racer"), std::string::npos);
+}
+
 TEST(InputScript, ParsesTapsKeysAndDragsInTimeOrder) {
     std::string error;
     auto script = InputScript::Parse(
