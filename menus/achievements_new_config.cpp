@@ -7,9 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/data/json_read.h"
 #include "engine/data/resources.h"
+#include "engine/scene/world.h"
 
 namespace {
-std::unique_ptr<AchievementsNew_Config> g_instance;
 
 template <class E>
 E Enum(const nlohmann::json& a, const char* key, int lo, int hi) {
@@ -47,15 +47,25 @@ AchievementsNew_Config AchievementsNew_Config::FromText(const std::string& text)
     return out;
 }
 
+namespace {
+// The World's missions table, read when it is first asked for.
+struct MissionsOfWorld {
+    explicit MissionsOfWorld(engine::World&) {
+        auto text = engine::Resources::TryLoadText("Achievements_new");
+        if (text)
+            config = AchievementsNew_Config::FromText(*text);
+        else
+            engine::Log::Warning("Achievements_new: no missions table; no missions this run");
+    }
+    AchievementsNew_Config config;
+};
+}  // namespace
+
 AchievementsNew_Config& AchievementsNew_Config::instance() {
-    if (g_instance) return *g_instance;
-    auto text = engine::Resources::TryLoadText("Achievements_new");
-    g_instance = std::make_unique<AchievementsNew_Config>(text ? FromText(*text) : AchievementsNew_Config{});
-    if (!text) engine::Log::Warning("Achievements_new: no missions table; no missions this run");
-    return *g_instance;
+    return engine::World::Current().Service<MissionsOfWorld>().config;
 }
 
-void AchievementsNew_Config::ResetInstance() { g_instance.reset(); }
+void AchievementsNew_Config::ResetInstance() { engine::World::Current().DropService<MissionsOfWorld>(); }
 
 int AchievementsNew_Config::GetIndexByName(const std::string& name) {
     const auto& list = instance().Achievs;
