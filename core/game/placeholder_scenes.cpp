@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_builder.h"
 
 using namespace engine;
 namespace sb = screen_build;
@@ -39,21 +40,41 @@ public:
 
 void Build(Scene& scene, const char* titleKey, const char* background, Game::gameState state,
            Game::Scene next, bool marksComic) {
-    sb::Camera(scene, Color::FromHex(background));
-    GameObject& canvas = sb::Canvas(scene, "Canvas", 0);
-    sb::StretchPicture(canvas, "Background", "preloader/background").color = Color{1, 1, 1, 0.35f};
-    Image& tap = sb::StretchPicture(canvas, "TapArea", "");
+    UiBuild::MakeCamera(scene, Color::FromHex(background));
+    GameObject& canvas = UiBuild::MakeCanvas(scene, "Canvas");
+    UiBuild::MakeImage(canvas, "Background", StretchRect(),
+                       {.sprite = "preloader/background", .sliced = false})
+        .color = Color{1, 1, 1, 0.35f};
+    Image& tap = UiBuild::MakeImage(canvas, "TapArea", StretchRect(), {.sliced = false});
     tap.color = Color{0, 0, 0, 0};
-    sb::Picture(canvas, "Panel", "preloader/picture_frame", {0, 40}, {1200, 520});
-    sb::Label(canvas, "Title", titleKey, {0, 150}, {1100, 140}, 110, true, sb::kInk);
-    sb::Label(canvas, "About", "THIS SCREEN IS STILL BEING BUILT", {0, 10}, {1000, 90}, 52, false, sb::kInk);
+    UiBuild::MakeImage(canvas, "Panel", {.position = {0, 40}, .size = {1200, 520}},
+                       {.sprite = "preloader/picture_frame", .sliced = false});
+    UiBuild::MakeText(canvas, "Title", {.position = {0, 150}, .size = {1100, 140}},
+                      {.text = sb::Word(titleKey),
+                       .key = titleKey,
+                       .size = 110,
+                       .color = sb::kInk,
+                       .font = FontStyle::Bold,
+                       .bestFit = true});
+    UiBuild::MakeText(canvas, "About", {.position = {0, 10}, .size = {1000, 90}},
+                      {.text = sb::Word("THIS SCREEN IS STILL BEING BUILT"),
+                       .key = "THIS SCREEN IS STILL BEING BUILT",
+                       .size = 52,
+                       .color = sb::kInk,
+                       .bestFit = true});
     if (next != Game::Scene::None)
-        sb::Label(canvas, "Tap", "TAP TO CONTINUE", {0, -380}, {1000, 90}, 56, true, sb::kCream);
+        UiBuild::MakeText(canvas, "Tap", {.position = {0, -380}, .size = {1000, 90}},
+                          {.text = sb::Word("TAP TO CONTINUE"),
+                           .key = "TAP TO CONTINUE",
+                           .size = 56,
+                           .color = sb::kCream,
+                           .font = FontStyle::Bold,
+                           .bestFit = true});
     auto& screen = scene.CreateObject("Placeholder").AddComponent<PlaceholderScreen>();
     screen.state = state;
     screen.next = next;
     screen.marksComicShown = marksComic;
-    screen.tapArea = &sb::ButtonOn(tap);
+    screen.tapArea = &UiBuild::AddButton(tap);
 }
 
 }  // namespace

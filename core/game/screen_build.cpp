@@ -19,14 +19,7 @@ GameObject& Canvas(Scene& scene, const std::string& name, int sortingOrder) {
     return UiBuild::MakeCanvas(scene, name, sortingOrder);
 }
 
-void Camera(Scene& scene, Color background) {
-    GameObject& o = scene.CreateObject("Main Camera");
-    o.SetTag("MainCamera");
-    o.transform().SetPosition(Vec3{0, 0, -10});
-    auto& cam = o.AddComponent<engine::Camera>();
-    cam.orthographicSize = 3.6f;
-    cam.backgroundColor = background;
-}
+void Camera(Scene& scene, Color background) { UiBuild::MakeCamera(scene, background); }
 
 RectTransform& Rect(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
     return UiBuild::MakeRect(parent, name, {.position = position, .size = size});
@@ -63,11 +56,8 @@ Text& Label(GameObject& parent, const std::string& name, const std::string& key,
     return t;
 }
 
-Button& ButtonOn(engine::Image& image) {
-    image.raycastTarget = true;
-    auto& button = image.gameObject().AddComponent<engine::Button>();
-    button.SetTargetGraphic(&image);
-    return button;
-}
+std::string Word(const std::string& key) { return LocalizationManagerDrovik::LookUp(key).value_or(key); }
+
+Button& ButtonOn(engine::Image& image) { return UiBuild::AddButton(image); }
 
 }  // namespace screen_build

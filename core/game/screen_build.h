@@ -32,6 +32,9 @@ engine::Text& Label(engine::GameObject& parent, const std::string& name, const s
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 // A button on an image (the image takes the pointer).
 engine::Button& ButtonOn(engine::Image& image);
+// The words of a text-table key in the current language, or the key itself: a label built with
+// UiBuild::MakeText shows them before the language manager hooks the texts.
+std::string Word(const std::string& key);
 
 inline constexpr engine::Color kInk{0.176f, 0.165f, 0.196f, 1};    // #2d2a32
 inline constexpr engine::Color kCream{0.992f, 0.965f, 0.890f, 1};  // #fdf6e3

@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 
 #ifndef DROVIK_VERSION
 #define DROVIK_VERSION "0.0.0"
@@ -54,12 +55,16 @@ Vec2 V2(const nlohmann::json& section, const char* key, Vec2 fallback) {
 SplashRandomiserMV& LoadingPicture(GameObject& canvas, const nlohmann::json& s, Vec2 defPos, Vec2 defSize) {
     Vec2 pos = V2(s, "picturePosition", defPos);
     Vec2 size = V2(s, "pictureSize", defSize);
-    GameObject& holder = sb::Rect(canvas, "LoadingPicture", pos, size).gameObject();
-    sb::Picture(holder, "Frame", "preloader/picture_frame", {0, 0}, {size.x + 36, size.y + 36});
-    Image& picture = sb::Picture(holder, "Picture", "", {0, 0}, size);
-    sb::Picture(holder, "Corners", "preloader/picture_corners", {0, 0}, size);
+    GameObject& holder =
+        UiBuild::MakeRect(canvas, "LoadingPicture", {.position = pos, .size = size}).gameObject();
+    UiBuild::MakeImage(holder, "Frame", {.size = {size.x + 36, size.y + 36}},
+                       {.sprite = "preloader/picture_frame", .sliced = false});
+    Image& picture = UiBuild::MakeImage(holder, "Picture", {.size = size}, {.sliced = false});
+    UiBuild::MakeImage(holder, "Corners", {.size = size},
+                       {.sprite = "preloader/picture_corners", .sliced = false});
     Text& caption =
-        sb::Label(holder, "Loading", "", {0, -size.y / 2 - 70}, {size.x, 80}, 54, true, sb::kCream);
+        UiBuild::MakeText(holder, "Loading", {.position = {0, -size.y / 2 - 70}, .size = {size.x, 80}},
+                          {.size = 54, .color = sb::kCream, .font = FontStyle::Bold, .bestFit = true});
     caption.SetText("LOADING ...");
     auto& randomiser = holder.AddComponent<SplashRandomiserMV>();
     randomiser.textureNames = Names(s, "loadingPictures");
@@ -70,16 +75,17 @@ SplashRandomiserMV& LoadingPicture(GameObject& canvas, const nlohmann::json& s, 
 
 void BuildSplash(Scene& scene) {
     const auto& s = Section("splash");
-    sb::Camera(scene, Hex(s, "background", "#f08a3c"));
-    GameObject& canvas = sb::Canvas(scene, "Canvas", 0);
-    sb::StretchPicture(canvas, "Background", "splash/background");
+    UiBuild::MakeCamera(scene, Hex(s, "background", "#f08a3c"));
+    GameObject& canvas = UiBuild::MakeCanvas(scene, "Canvas");
+    UiBuild::MakeImage(canvas, "Background", StretchRect(), {.sprite = "splash/background", .sliced = false});
 
     GameObject& loaderObject = scene.CreateObject("StartUp");
     auto& loader = loaderObject.AddComponent<StartUpLoader>();
     loader.version = DROVIK_VERSION;
 
-    Image& logo = sb::Picture(canvas, "Logo", "splash/logo", V2(s, "logoPosition", {0, 60}),
-                              V2(s, "logoSize", {1100, 440}));
+    Image& logo = UiBuild::MakeImage(
+        canvas, "Logo", {.position = V2(s, "logoPosition", {0, 60}), .size = V2(s, "logoSize", {1100, 440})},
+        {.sprite = "splash/logo", .sliced = false});
     auto& anim = logo.gameObject().AddComponent<AnimationPlayer>();
     anim.defaultClip = engine::JsonGet(s, "logoClip", "splash_logo");
     anim.useRealTime = true;
@@ -87,8 +93,9 @@ void BuildSplash(Scene& scene) {
     trigger.startUpLoader = &loader;
     trigger.clipName = anim.defaultClip;
 
-    Text& version =
-        sb::Label(canvas, "Version", "", {0, 0}, {400, 50}, 30, false, sb::kCream, TextAnchor::LowerRight);
+    Text& version = UiBuild::MakeText(
+        canvas, "Version", {.size = {400, 50}},
+        {.size = 30, .color = sb::kCream, .alignment = TextAnchor::LowerRight, .bestFit = true});
     version.SetText(std::string("v") + DROVIK_VERSION);
     auto& vr = version.gameObject().GetOrAddComponent<RectTransform>();
     vr.SetAnchors({1, 0});
@@ -98,26 +105,30 @@ void BuildSplash(Scene& scene) {
 
 void BuildFakePreloader(Scene& scene) {
     const auto& s = Section("fakePreloader");
-    sb::Camera(scene, Hex(s, "background", "#7cc4ea"));
-    GameObject& canvas = sb::Canvas(scene, "Canvas", 0);
-    sb::StretchPicture(canvas, "Background", "preloader/background");
+    UiBuild::MakeCamera(scene, Hex(s, "background", "#7cc4ea"));
+    GameObject& canvas = UiBuild::MakeCanvas(scene, "Canvas");
+    UiBuild::MakeImage(canvas, "Background", StretchRect(),
+                       {.sprite = "preloader/background", .sliced = false});
 
-    GameObject& viewObject = sb::Stretch(canvas, "PreloaderView").gameObject();
+    GameObject& viewObject = UiBuild::MakeRect(canvas, "PreloaderView", StretchRect()).gameObject();
     auto& view = viewObject.AddComponent<PreloaderModelView>();
     view._delayAfterFullLoad = startup_screens::Seconds(s, "delayAfterFullLoad", 0.5f);
 
     // The leave area: the whole screen under everything else that takes the pointer, so a tap
     // anywhere outside the gift box leaves.
-    Image& leaveArea = sb::StretchPicture(viewObject, "LeaveArea", "");
+    Image& leaveArea = UiBuild::MakeImage(viewObject, "LeaveArea", StretchRect(), {.sliced = false});
     leaveArea.color = Color{0, 0, 0, 0};
-    view._buttonLeaveScene = &sb::ButtonOn(leaveArea);
+    view._buttonLeaveScene = &UiBuild::AddButton(leaveArea);
 
-    sb::Picture(viewObject, "Logo", "splash/logo", V2(s, "logoPosition", {0, 330}),
-                V2(s, "logoSize", {700, 280}));
+    UiBuild::MakeImage(viewObject, "Logo",
+                       {.position = V2(s, "logoPosition", {0, 330}), .size = V2(s, "logoSize", {700, 280})},
+                       {.sprite = "splash/logo", .sliced = false});
     LoadingPicture(viewObject, s, {0, 10}, {800, 450}).loadingText->gameObject().SetActive(false);
 
-    GameObject& aliens = sb::Picture(viewObject, "Aliens", "preloader/aliens",
-                                     V2(s, "aliensPosition", {-680, -330}), V2(s, "aliensSize", {560, 240}))
+    GameObject& aliens = UiBuild::MakeImage(viewObject, "Aliens",
+                                            {.position = V2(s, "aliensPosition", {-680, -330}),
+                                             .size = V2(s, "aliensSize", {560, 240})},
+                                            {.sprite = "preloader/aliens", .sliced = false})
                              .gameObject();
     aliens.SetActive(false);
     view._aliensBlock = &aliens;
@@ -126,36 +137,47 @@ void BuildFakePreloader(Scene& scene) {
     // shakes and opens.
     Vec2 boxPos = V2(s, "giftBoxPosition", {640, -250});
     Vec2 boxSize = V2(s, "giftBoxSize", {300, 300});
-    GameObject& boxHolder = sb::Rect(viewObject, "GiftBox", boxPos, boxSize).gameObject();
+    GameObject& boxHolder =
+        UiBuild::MakeRect(viewObject, "GiftBox", {.position = boxPos, .size = boxSize}).gameObject();
     auto& move = boxHolder.AddComponent<AnimationPlayer>();
     move.playAutomatically = false;
     move.AddClip("preloader_box_center");
     move.AddClip("preloader_box_off");
     view._boxMovementAnimation = &move;
-    GameObject& box = sb::Rect(boxHolder, "Box", {0, 0}, boxSize).gameObject();
-    Image& body = sb::Picture(box, "Body", "preloader/gift_box", {0, -boxSize.y * 0.12f},
-                              {boxSize.x, boxSize.y * 0.76f});
-    sb::Picture(box, "Lid", "preloader/gift_lid", {0, boxSize.y * 0.3f},
-                {boxSize.x * 1.08f, boxSize.y * 0.42f});
+    GameObject& box = UiBuild::MakeRect(boxHolder, "Box", {.size = boxSize}).gameObject();
+    Image& body = UiBuild::MakeImage(
+        box, "Body", {.position = {0, -boxSize.y * 0.12f}, .size = {boxSize.x, boxSize.y * 0.76f}},
+        {.sprite = "preloader/gift_box", .sliced = false});
+    UiBuild::MakeImage(box, "Lid",
+                       {.position = {0, boxSize.y * 0.3f}, .size = {boxSize.x * 1.08f, boxSize.y * 0.42f}},
+                       {.sprite = "preloader/gift_lid", .sliced = false});
     auto& boxAnim = box.AddComponent<AnimationPlayer>();
     boxAnim.playAutomatically = false;
     boxAnim.AddClip("preloader_box_open");
     boxAnim.AddClip("preloader_box_remind");
     view._boxAnimation = &boxAnim;
-    view._buttonBox = &sb::ButtonOn(body);
+    view._buttonBox = &UiBuild::AddButton(body);
 
     GameObject& connect =
-        sb::Rect(viewObject, "ConnectButton", {boxPos.x, boxPos.y - boxSize.y * 0.62f}, {300, 90})
+        UiBuild::MakeRect(viewObject, "ConnectButton",
+                          {.position = {boxPos.x, boxPos.y - boxSize.y * 0.62f}, .size = {300, 90}})
             .gameObject();
     connect.SetActive(false);  // no social sign-in in this game
     auto& connectImage = connect.AddComponent<Image>();
     connectImage.SetSprite("ui/button_blue");
-    view._buttonFacebookConnect = &sb::ButtonOn(connectImage);
+    view._buttonFacebookConnect = &UiBuild::AddButton(connectImage);
 
     // "Tap to play" on a dark pill, gently pulsing.
     Vec2 tapPos = V2(s, "tapTextPosition", {0, -420});
-    Image& pill = sb::Picture(viewObject, "TapToPlay", "preloader/pill", tapPos, {700, 120});
-    sb::Label(pill.gameObject(), "Label", "TAP TO PLAY", {0, 2}, {620, 90}, 60, true, sb::kSun);
+    Image& pill = UiBuild::MakeImage(viewObject, "TapToPlay", {.position = tapPos, .size = {700, 120}},
+                                     {.sprite = "preloader/pill", .sliced = false});
+    UiBuild::MakeText(pill.gameObject(), "Label", {.position = {0, 2}, .size = {620, 90}},
+                      {.text = sb::Word("TAP TO PLAY"),
+                       .key = "TAP TO PLAY",
+                       .size = 60,
+                       .color = sb::kSun,
+                       .font = FontStyle::Bold,
+                       .bestFit = true});
     auto& pulse = pill.gameObject().AddComponent<AnimationPlayer>();
     pulse.defaultClip = "preloader_tap_pulse";
     pulse.useRealTime = true;
@@ -163,9 +185,10 @@ void BuildFakePreloader(Scene& scene) {
 
 void BuildPreloader(Scene& scene) {
     const auto& s = Section("preloader");
-    sb::Camera(scene, Hex(s, "background", "#1b2a4a"));
-    GameObject& canvas = sb::Canvas(scene, "Canvas", 0);
-    sb::StretchPicture(canvas, "Background", "preloader/loading_background");
+    UiBuild::MakeCamera(scene, Hex(s, "background", "#1b2a4a"));
+    GameObject& canvas = UiBuild::MakeCanvas(scene, "Canvas");
+    UiBuild::MakeImage(canvas, "Background", StretchRect(),
+                       {.sprite = "preloader/loading_background", .sliced = false});
     LoadingPicture(canvas, s, {0, 40}, {960, 540});
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_builder.h"
 
 #include "engine/object/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -51,6 +52,23 @@ Image& MakeImage(GameObject& parent, const std::string& name, const RectDef& rec
     img.raycastTarget = def.raycastTarget;
     if (def.sliced && img.sprite() && !img.sprite()->border.IsZero()) img.type = Image::Type::Sliced;
     return img;
+}
+
+GameObject& MakeCamera(Scene& scene, Color background) {
+    GameObject& o = scene.CreateObject("Main Camera");
+    o.SetTag("MainCamera");
+    o.transform().SetPosition(Vec3{0, 0, -10});
+    auto& cam = o.AddComponent<Camera>();
+    cam.orthographicSize = 3.6f;
+    cam.backgroundColor = background;
+    return o;
+}
+
+Button& AddButton(Image& image) {
+    image.raycastTarget = true;
+    auto& button = image.gameObject().AddComponent<Button>();
+    button.SetTargetGraphic(&image);
+    return button;
 }
 
 Text& MakeText(GameObject& parent, const std::string& name, const RectDef& rect, const TextDef& def) {

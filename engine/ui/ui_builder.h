@@ -99,12 +99,16 @@ struct ScrollListDef {
 };
 
 namespace UiBuild {
+// The scene's main camera, clearing the screen to a colour (the canvases draw over it).
+GameObject& MakeCamera(Scene& scene, Color background);
 // A root object with a canvas (1920×1080 reference, matched to the screen's height).
 GameObject& MakeCanvas(Scene& scene, const std::string& name, int sortingOrder = 0);
 RectTransform& MakeRect(GameObject& parent, const std::string& name, const RectDef& rect);
 Image& MakeImage(GameObject& parent, const std::string& name, const RectDef& rect, const ImageDef& image);
 Text& MakeText(GameObject& parent, const std::string& name, const RectDef& rect, const TextDef& text);
 Button& MakeButton(GameObject& parent, const std::string& name, const RectDef& rect, const ButtonDef& button);
+// A button on an image already built (the image takes the pointer and shows the presses).
+Button& AddButton(Image& image);
 Slider& MakeSlider(GameObject& parent, const std::string& name, const RectDef& rect, const SliderDef& slider);
 Toggle& MakeToggle(GameObject& parent, const std::string& name, const RectDef& rect, const ToggleDef& toggle);
 InputField& MakeInputField(GameObject& parent, const std::string& name, const RectDef& rect,
