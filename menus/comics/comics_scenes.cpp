@@ -27,22 +27,33 @@ constexpr int kCanvasOrder = 100;  // over the race and its interface when opene
 // One panel: its picture first (the fades watch it), then each bubble and its words.
 ComicsPackItem BuildPanel(GameObject& page, const ComicsPanelDef& def, size_t index) {
     ComicsPackItem item;
-    Image& art = sb::Picture(page, "Panel" + std::to_string(index + 1), def.art, def.position, def.size);
+    Image& art = UiBuild::MakeImage(page, "Panel" + std::to_string(index + 1),
+                                    {.position = def.position, .size = def.size},
+                                    {.sprite = def.art, .sliced = false});
     item.items.emplace_back(&art);
     for (size_t i = 0; i < def.bubbles.size(); ++i) {
         const ComicsBubbleDef& b = def.bubbles[i];
         std::string name = "Bubble" + std::to_string(i + 1);
         GameObject* holder = nullptr;
         if (!b.sprite.empty()) {
-            Image& balloon = sb::Picture(art.gameObject(), name, b.sprite, b.position, b.size);
+            Image& balloon =
+                UiBuild::MakeImage(art.gameObject(), name, {.position = b.position, .size = b.size},
+                                   {.sprite = b.sprite, .sliced = false});
             item.items.emplace_back(&balloon);
             holder = &balloon.gameObject();
         } else {
-            holder = &sb::Rect(art.gameObject(), name, b.position, b.size).gameObject();
+            holder = &UiBuild::MakeRect(art.gameObject(), name, {.position = b.position, .size = b.size})
+                          .gameObject();
         }
         if (b.key.empty()) continue;
         Vec2 size = b.textSize.x > 0 && b.textSize.y > 0 ? b.textSize : b.size * 0.8f;
-        Text& words = sb::Label(*holder, "Words", b.key, b.textPosition, size, b.fontSize, b.bold, b.color);
+        Text& words = UiBuild::MakeText(*holder, "Words", {.position = b.textPosition, .size = size},
+                                        {.text = sb::Word(b.key),
+                                         .key = b.key,
+                                         .size = b.fontSize,
+                                         .color = b.color,
+                                         .font = b.bold ? FontStyle::Bold : FontStyle::Regular,
+                                         .bestFit = true});
         item.items.emplace_back(&words);
     }
     return item;
@@ -59,8 +70,14 @@ ComicsPack BuildPage(GameObject& page, const ComicsLayout& layout, size_t pageIn
 Button& BuildButton(GameObject& parent, const std::string& name, const ComicsButtonDef& def, Text** label) {
     Button& button = UiBuild::MakeButton(parent, name, {.position = def.position, .size = def.size},
                                          {.sprite = def.sprite});
-    Text& text = sb::Label(button.gameObject(), "Label", def.labelKey, {0, 6},
-                           {def.size.x - 60, def.size.y - 36}, def.labelSize, true, Color::White());
+    Text& text = UiBuild::MakeText(button.gameObject(), "Label",
+                                   {.position = {0, 6}, .size = {def.size.x - 60, def.size.y - 36}},
+                                   {.text = sb::Word(def.labelKey),
+                                    .key = def.labelKey,
+                                    .size = def.labelSize,
+                                    .color = Color::White(),
+                                    .font = FontStyle::Bold,
+                                    .bestFit = true});
     if (label) *label = &text;
     return button;
 }
@@ -73,8 +90,9 @@ GameObject& Backdrop(Scene& scene, const ComicsLayout& layout, const std::string
     camera.orthographicSize = 3.6f;
     camera.backgroundColor = layout.background;
     camera.depth = -100;
-    GameObject& canvas = sb::Canvas(scene, canvasName, kCanvasOrder);
-    Image& backdrop = sb::StretchPicture(canvas, "Backdrop", layout.backdrop);
+    GameObject& canvas = UiBuild::MakeCanvas(scene, canvasName, kCanvasOrder);
+    Image& backdrop =
+        UiBuild::MakeImage(canvas, "Backdrop", StretchRect(), {.sprite = layout.backdrop, .sliced = false});
     backdrop.raycastTarget = true;  // nothing under the comic takes taps
     auto& fade = backdrop.gameObject().AddComponent<ComicsBackdrop>();
     fade.target = &backdrop;
@@ -84,7 +102,7 @@ GameObject& Backdrop(Scene& scene, const ComicsLayout& layout, const std::string
 void BuildIntro(Scene& scene) {
     ComicsLayout layout = LoadComicsLayout("comics/intro");
     GameObject& canvas = Backdrop(scene, layout, "Canvas");
-    GameObject& page = sb::Rect(canvas, "Page", {0, 0}, {1920, 1080}).gameObject();
+    GameObject& page = UiBuild::MakeRect(canvas, "Page", {.size = {1920, 1080}}).gameObject();
     auto& comics = scene.CreateObject("Comics").AddComponent<Comics>();
     comics._speed = layout.speed;
     comics.pack = BuildPage(page, layout, 0);
@@ -94,8 +112,8 @@ void BuildIntro(Scene& scene) {
 void BuildFinal(Scene& scene) {
     ComicsLayout layout = LoadComicsLayout("comics/final");
     GameObject& canvas = Backdrop(scene, layout, "FinalCanvas");
-    GameObject& first = sb::Rect(canvas, "FirstBlock", {0, 0}, {1920, 1080}).gameObject();
-    GameObject& second = sb::Rect(canvas, "SecondBlock", {0, 0}, {1920, 1080}).gameObject();
+    GameObject& first = UiBuild::MakeRect(canvas, "FirstBlock", {.size = {1920, 1080}}).gameObject();
+    GameObject& second = UiBuild::MakeRect(canvas, "SecondBlock", {.size = {1920, 1080}}).gameObject();
     auto& comix = scene.CreateObject("FinalComix").AddComponent<FinalComix>();
     comix.speed = layout.speed;
     comix.firstBlock = &first;
