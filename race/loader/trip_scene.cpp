@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 #include "race/camera/car_follow.h"
 #include "race/car/car_controller.h"
 #include "race/loader/entrance.h"
@@ -76,7 +77,7 @@ void ForEachPiece(engine::World& world, const std::function<void(const TripPiece
 
 void BuildTrip(engine::Scene& scene) {
     engine::World& world = scene.world();
-    sb::Camera(scene, engine::Color::FromHex("#8fd0f0"));
+    engine::UiBuild::MakeCamera(scene, engine::Color::FromHex("#8fd0f0"));
     engine::GameObject* camObject = scene.Find("Main Camera");
     auto* camera = camObject->GetComponent<engine::Camera>();
     camera->orthographicSize = kViewHalfHeight;
@@ -103,9 +104,16 @@ void BuildTrip(engine::Scene& scene) {
     WireWorldToTheRace();
 
     // The loading overlay: a full-screen panel with the counting text.
-    engine::GameObject& canvas = sb::Canvas(scene, "Preloader", 100);
-    sb::StretchPicture(canvas, "Background", "preloader/background");
-    sb::Label(canvas, "Text", "LOADING *", {0, -300}, {1000, 100}, 64, true, sb::kCream);
+    engine::GameObject& canvas = engine::UiBuild::MakeCanvas(scene, "Preloader", 100);
+    engine::UiBuild::MakeImage(canvas, "Background", engine::StretchRect(),
+                               {.sprite = "preloader/background", .sliced = false});
+    engine::UiBuild::MakeText(canvas, "Text", {.position = {0, -300}, .size = {1000, 100}},
+                              {.text = sb::Word("LOADING *"),
+                               .key = "LOADING *",
+                               .size = 64,
+                               .color = sb::kCream,
+                               .font = engine::FontStyle::Bold,
+                               .bestFit = true});
 
     auto& entrance = root.AddComponent<Entrance>();
     entrance.preloader = &canvas;
