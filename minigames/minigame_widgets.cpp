@@ -1,6 +1,5 @@
 #include "minigames/minigame_widgets.h"
 
-#include "core/game/screen_build.h"
 #include "core/localization/localization_manager_drovik.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/scene.h"
@@ -90,7 +89,7 @@ engine::Button& IconButton(GameObject& parent, const std::string& name, const st
 void MiniGameSceneOpener::Start() {
     alone_ = world().activeSceneName() == sceneName;
     if (!alone_) return;
-    if (engine::Scene* scene = gameObject().scene()) screen_build::Camera(*scene, background);
+    if (engine::Scene* scene = gameObject().scene()) engine::UiBuild::MakeCamera(*scene, background);
     LocalizationManagerDrovik::instance();  // the saved language, as the start-up would have chosen
     engine::Text::RelocalizeAll();
 }

@@ -42,7 +42,7 @@ public:
     void Start() override {
         if (world().activeSceneName() != kFortuneScene) return;
         if (engine::Scene* scene = gameObject().scene())
-            screen_build::Camera(*scene, {0.16f, 0.08f, 0.34f, 1});
+            engine::UiBuild::MakeCamera(*scene, {0.16f, 0.08f, 0.34f, 1});
         if (FortuneView* view = world().FindObjectOfType<FortuneView>(true)) view->Show({});
     }
 };
