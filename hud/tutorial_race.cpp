@@ -64,7 +64,7 @@ void TutorialRace::OnJumpMarker() {
     Active(jumpAnim, true);
     Active(jumpSingle, true);
     listenJump_ = true;
-    HudRace::Current().SetCurrentPattern(kPattern1, true);
+    HudRace::Current().SetCurrentPattern(kJumpPattern, true);
 }
 
 void TutorialRace::OnJump() {
@@ -84,7 +84,7 @@ void TutorialRace::OnJump() {
         timerRunning_ = false;
         Active(jumpAnim, false);
         Active(jumpDouble, false);
-        HudRace::Current().SetCurrentPattern(kPattern2, true);
+        HudRace::Current().SetCurrentPattern(kShootPattern, true);
     }
 }
 

@@ -17,8 +17,8 @@ class RectTransform;
 class TutorialRace : public engine::Component {
 public:
     enum class Phase { None = 0, JumpSingle = 1, JumpDouble = 2, Shoot = 3 };
-    static constexpr const char* kPattern1 = "Pattern_Pat_first_task_Part_01";
-    static constexpr const char* kPattern2 = "Pattern_Pat_first_task_Part_02";
+    static constexpr const char* kJumpPattern = "Pattern_first_task_jump";
+    static constexpr const char* kShootPattern = "Pattern_first_task_shoot";
 
     engine::Handle<engine::GameObject> jumpAnim, jumpSingle, jumpDouble, shootAnimLoaded, shootAnimRecharge;
     engine::Handle<IGUIControllsMessenger> controls;

@@ -34,7 +34,7 @@ TEST_F(FirstRace, TheTutorialPhasesOnANewProfile) {
 TEST_F(FirstRace, SingleJumpThenDoubleJumpThenTwoShotsWithAReload) {
     GUILink::Current().OnJumpTrigger();
     EXPECT_EQ(tutorial->tutorialPhase, Phase::JumpSingle);
-    EXPECT_EQ(race->pattern, TutorialRace::kPattern1);
+    EXPECT_EQ(race->pattern, TutorialRace::kJumpPattern);
     EXPECT_TRUE(race->looped);
     Jump();
     Jump();  // a press during the 0.8 s wait does not count
@@ -42,11 +42,11 @@ TEST_F(FirstRace, SingleJumpThenDoubleJumpThenTwoShotsWithAReload) {
     EXPECT_EQ(tutorial->tutorialPhase, Phase::JumpDouble);
     Jump();
     Seconds(1.2);  // too slow for a double jump: try again
-    EXPECT_EQ(race->pattern, TutorialRace::kPattern1);
+    EXPECT_EQ(race->pattern, TutorialRace::kJumpPattern);
     Jump();
     Seconds(0.3);
     Jump();
-    EXPECT_EQ(race->pattern, TutorialRace::kPattern2);
+    EXPECT_EQ(race->pattern, TutorialRace::kShootPattern);
 
     GUILink::Current().OnShootTrigger();
     EXPECT_EQ(tutorial->tutorialPhase, Phase::Shoot);

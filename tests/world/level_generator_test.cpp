@@ -162,7 +162,7 @@ TEST_F(LevelGeneratorTest, LoopedPatternsBringEnemiesOnlyForFirstTask) {
         const char* name;
         size_t enemyBatches;  // after the first placement and two repeats
     };
-    for (const Case c : {Case{"Pattern_Pat_first_task_Part_01", 3}, Case{"Pattern_tutorial_jump", 1}}) {
+    for (const Case c : {Case{"Pattern_first_task_jump", 3}, Case{"Pattern_tutorial_jump", 1}}) {
         LevelGeneratorTest::TearDown();
         LevelGeneratorTest::SetUp();
         gen->allPatterns = {Flat("Pattern_A", 10), Flat(c.name, 20)};

@@ -193,7 +193,7 @@ PatternNode House(const Location& l) {
 
 // The first race teaches a jump, then shooting; the level repeats these until the lesson is done.
 PatternNode TutorialJump() {
-    PatternBuilder b("Pattern_Pat_first_task_Part_01", kUnit);
+    PatternBuilder b("Pattern_first_task_jump", kUnit);
     b.Flat(30).Kicker(12, 1.5f).Gap(5, 1.5f).Flat(30).Flat(20);
     b.Trigger("JumpTutorial", 18);
     b.CoinArc(33, 6, 2.2f, 4, 3).CoinLine(70, 5, 2.5f);
@@ -202,7 +202,7 @@ PatternNode TutorialJump() {
 }
 
 PatternNode TutorialShoot() {
-    PatternBuilder b("Pattern_Pat_first_task_Part_02", kUnit);
+    PatternBuilder b("Pattern_first_task_shoot", kUnit);
     b.Flat(30).Flat(30).Flat(30);
     b.Trigger("ShootTutorial", 10);
     b.Crate(45, 2).Crate(46.4f, 2);
