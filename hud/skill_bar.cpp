@@ -1,8 +1,6 @@
 #include "hud/skill_bar.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstring>
 #include <map>
 
 #include "core/progress/progress.h"
@@ -34,10 +32,8 @@ const std::map<std::string, SuitSkillSettings>& SuitSettings() {
             settings.seconds = s.child("time").text().as_float(30);
             const char* ring = s.child_value("ring");
             // A colour that doesn't read as #rrggbb keeps the gold.
-            if (std::strlen(ring) == 7 && ring[0] == '#' && std::all_of(ring + 1, ring + 7, [](char c) {
-                    return std::isxdigit(static_cast<unsigned char>(c));
-                }))
-                settings.ring = engine::Color::FromHex(ring);
+            if (auto colour = engine::Color::TryFromHex(ring))
+                settings.ring = *colour;
             else if (*ring)
                 engine::Log::Warning(std::string("SuitSkillsSettings: the ring colour \"") + ring + "\" of " +
                                      s.child_value("name") + " is not #rrggbb");

@@ -1,6 +1,5 @@
 #include "core/game/startup_screens_file.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -13,15 +12,6 @@ constexpr const char* kName = "startup/startup_screens";
 
 void Unusable(const char* key, const char* what) {
     engine::Log::Warning(std::string(kName) + ": " + key + " " + what + "; the default is used");
-}
-
-bool IsHex(const std::string& text) {
-    size_t start = !text.empty() && text[0] == '#' ? 1 : 0;
-    size_t digits = text.size() - start;
-    if (digits != 6 && digits != 8) return false;
-    for (size_t i = start; i < text.size(); ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
-    return true;
 }
 
 }  // namespace
@@ -73,11 +63,13 @@ engine::Vec2 Size(const nlohmann::json& section, const char* key, engine::Vec2 f
 engine::Color Hex(const nlohmann::json& section, const char* key, const char* fallback) {
     auto it = section.find(key);
     if (it == section.end()) return engine::Color::FromHex(fallback);
-    if (!it->is_string() || !IsHex(it->get<std::string>())) {
+    std::optional<engine::Color> colour;
+    if (it->is_string()) colour = engine::Color::TryFromHex(it->get<std::string>().c_str());
+    if (!colour) {
         Unusable(key, "isn't a colour \"#rrggbb\"");
         return engine::Color::FromHex(fallback);
     }
-    return engine::Color::FromHex(it->get<std::string>().c_str());
+    return *colour;
 }
 
 std::vector<std::string> Names(const nlohmann::json& section, const char* key) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -72,7 +73,9 @@ struct Color {
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     // "#rrggbb" or "#rrggbbaa"; white when malformed.
-    static Color FromHex(const char* hex);
+    static Color FromHex(const char* hex);  // white when the text isn't a colour
+    // "#rrggbb" or "#rrggbbaa" (the '#' optional); nothing when the text isn't one.
+    static std::optional<Color> TryFromHex(const char* hex);
     static Color Lerp(Color a, Color b, float t) {
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
     }

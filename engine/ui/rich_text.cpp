@@ -1,17 +1,10 @@
 #include "engine/ui/rich_text.h"
 
-#include <cctype>
-
 namespace engine {
 namespace {
 
 std::optional<Color> ParseColor(const std::string& v) {
-    if (!v.empty() && v[0] == '#') {
-        if (v.size() != 7 && v.size() != 9) return std::nullopt;
-        for (size_t i = 1; i < v.size(); ++i)
-            if (!std::isxdigit(static_cast<unsigned char>(v[i]))) return std::nullopt;
-        return Color::FromHex(v.c_str());
-    }
+    if (!v.empty() && v[0] == '#') return Color::TryFromHex(v.c_str());
     struct Named {
         const char* name;
         Color c;
