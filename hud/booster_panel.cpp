@@ -166,9 +166,9 @@ void IGUIBoosterPanel::ShowRevive(int /*revivePrice*/, bool show) {
     // request always closes it.
     if (show && Progress::game().boostRevive < 1 && HudRace::Current().allCoins() <= 0) return;
     if (!show && !_reviveIsActive) return;
-    _reviveIsActive = show;
-    engine::Trace::Line("hud", show ? "revive offer open" : "revive offer closed");
     if (show) {
+        if (!_reviveIsActive) engine::Trace::Line("hud", "revive offer open");
+        _reviveIsActive = true;
         Active(_revivePanel, true);
         Active(_tutorialRevive, !Progress::tutorial().isRevive && Progress::statistics().days < 2);
         if (auto* b = _buyReviveBtn.Get()) b->SetInteractable(!isReviveBuyed);
@@ -188,6 +188,8 @@ void IGUIBoosterPanel::RefreshRevive() {
 }
 
 void IGUIBoosterPanel::CloseRevive() {
+    // Every way out of the offer (a close request, the revive taken, the video's answer) says so once.
+    if (_reviveIsActive) engine::Trace::Line("hud", "revive offer closed");
     _reviveIsActive = false;
     Active(_tutorialRevive, false);
     if (auto* a = _reviveAnimation.Get(); a && _revivePanel.Get() && _revivePanel->activeSelf()) {

@@ -182,7 +182,9 @@ engine::Routine GUIResultView::Payment(int enemy, int distance, int collected) {
         co_await engine::WaitUntil([this] { return totalDone_ && lineDone_; });
         total += lines[i];
     }
-    engine::Trace::Line("hud", "result tally: " + std::to_string(totalCoins));
+    engine::Trace::Line("hud", "result tally: distance " + std::to_string(distance) + ", collected " +
+                                   std::to_string(collected) + ", enemies " + std::to_string(enemy) +
+                                   ", total " + std::to_string(totalCoins));
     StopRoutine(soundRoutine_);
     if (auto* t = tick_.Get()) t->Stop();
     countingEnded_ = true;

@@ -31,6 +31,7 @@
 #include "race/logic/race_hud.h"
 #include "race/player/player_controller.h"
 #include "race/pools/pool.h"
+#include "race/vehicle/car2d_health_module_base.h"
 #include "world/level/level_generator.h"
 #include "world/location/change_location_effects.h"
 #include "world/parallax/parallax_system.h"
@@ -273,6 +274,7 @@ void RaceLogic::Update() {
         if (auto* input = world().GetSystem<engine::Input>()) {
             if (input->GetKeyDown("J")) Progress::game().activeLevel = "Level1";
             if (input->GetKeyDown("K")) OnLevelFinished();
+            if (input->GetKeyDown("D")) WoundBobFatally();
         }
     if (!Runner()) return;
     Accounting();
@@ -296,6 +298,15 @@ void RaceLogic::LateUpdate() {
     const engine::Vec3 p = runner->transform().position();
     const engine::Vec3 c = cam->transform().position();
     cam->transform().SetPosition({p.x + cam->viewSize().x * 0.25f, p.y + cam->orthographicSize * 0.35f, c.z});
+}
+
+// Development: Bob on foot loses his whole health (immortality included) through his health module,
+// as an enemy's wound would take it, so his death, the race's end and the result window follow.
+void RaceLogic::WoundBobFatally() {
+    PlayerController* bob = player.Get();
+    if (!bob || bob->IsInCar || bob->isDie) return;
+    if (Car2DHealthModuleBase* health = bob->HealthModule())
+        health->ChangeHealth(-health->_Barrel().Value() - 1);
 }
 
 float RaceLogic::RunAt(float x) const {

@@ -152,6 +152,8 @@ public:
     int RunDistance() const;
     // The counted run from the start to a world x (skipped and repeated patterns taken out).
     float RunAt(float x) const;
+    // Development key D: Bob on foot dies of a wound.
+    void WoundBobFatally();
 
     // IWorldRace
     void CollectPickup(CollectibleItemType type, int amount) override { RaceLogic::Collect(type, amount); }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays a new profile's first race in the real race scene and the booster menu of its second day,
-# checking the trace for each step and the saved coins for the one purchase.
+# Plays a new profile's first race in the real race scene, then its second day: the booster menu,
+# the car's wreck, the refused revive, Bob's death, the result window and the way back to the map,
+# checking the trace for each step and the saved coins for the purchase and the one banking.
 set -euo pipefail
 program=$1
 first=$2
@@ -42,22 +43,34 @@ expect first "scene Comics" "click Canvas/Page/PlayButton" "scene Trip" "race ra
     "state PausedRace" "click GUI/PausePanel/Panel/Home" "state Map" "scene Map"
 grep -q "hud booster menu open" "$dir/first.txt" && fail "the first race opened the booster menu" first
 
-# The second day, with coins for one magnet (the map's exit forfeits the first race's coins).
+# The second day, with coins for one magnet (the map's exit forfeits the first race's coins) and no
+# stored revive, so the offer's button asks for a video this platform doesn't have.
 python3 - "$dir/profile/prefs.db" <<'PY'
 import re, sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 (xml,) = db.execute("select value from prefs where key = 'Progress+Game+p_game'").fetchone()
 xml, n = re.subn(r"<currency>[^<]*</currency>", "<currency>1000</currency>", xml)
-assert n == 1
+xml, m = re.subn(r"<boostRevive>[^<]*</boostRevive>", "<boostRevive>0</boostRevive>", xml)
+assert n == 1 and m == 1
 db.execute("update prefs set value = ? where key = 'Progress+Game+p_game'", (xml,))
 db.commit()
 PY
 grep -v '^#' "$second" > "$dir/second-input.txt"
-"$program" --headless --scene Map --data-dir "$dir/profile" --trace --input "$dir/second-input.txt" --seconds 16 \
-    > "$dir/second.txt" 2> "$dir/second.err" || fail "the second run failed" second
+"$program" --headless --dev --scene Map --data-dir "$dir/profile" --trace --input "$dir/second-input.txt" \
+    --seconds 24 > "$dir/second.txt" 2> "$dir/second.err" || fail "the second run failed" second
 expect second "click MenuCanvas/BottomBar/Race/Button" "scene Trip" "state PreRace" "hud booster menu open" \
     "click GUI/Boosters/Menu/Panel/Booster0" "hud booster taken: magnet" "click GUI/GoButton" "state Race" \
-    "hud booster menu closed" "state PausedRace" "state Map"
+    "hud booster menu closed" "race car destroyed" "hud revive offer open" "race revive offered" \
+    "combat Bob out of the car" "click GUI/Boosters/ReviveOffer/Take" "hud revive video: none shown" \
+    "hud revive offer closed" "race race ended: Bob died" "hud result window open" "state Finish" \
+    "hud result tally: " "click GUI/ResultWindow/Panel/Home" "state Map" "scene Map"
 grep -q "hud tutorial" "$dir/second.txt" && fail "the lessons came again on the second day" second
-[ "$(coins)" = 600 ] || fail "the magnet's 400 coins were not taken once: $(coins) left" second
+grep -Eq "hud revive taken|race revived" "$dir/second.txt" && fail "a revive was taken without a video" second
+[ "$(grep -c "race race ended" "$dir/second.txt")" = 1 ] || fail "the race did not end exactly once" second
+# The tally's lines add up to its total, and the saved coins are the 600 the magnet left plus that
+# total, banked once (the result window's map button adds nothing).
+tally=$(grep -m1 "hud result tally: " "$dir/second.txt")
+read -r distance collected enemies total < <(sed -E 's/.*distance ([0-9]+), collected ([0-9]+), enemies ([0-9]+), total ([0-9]+).*/\1 \2 \3 \4/' <<<"$tally")
+[ "$((distance + collected + enemies))" = "$total" ] && [ "$total" -gt 0 ] || fail "a wrong tally: $tally" second
+[ "$(coins)" = "$((600 + total))" ] || fail "the race's $total coins were not banked once over 600: $(coins)" second
 echo "first race in the race scene ok"
