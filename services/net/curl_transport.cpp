@@ -18,11 +18,6 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     return body->Append(data, size * count) ? size * count : 0;
 }
 
-int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    // Non-zero aborts the transfer.
-    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
-}
-
 bool StartsWithHttps(const std::string& url) {
     if (url.size() < 8) return false;
     std::string scheme = url.substr(0, 8);
@@ -30,6 +25,8 @@ bool StartsWithHttps(const std::string& url) {
                    [](unsigned char c) { return std::tolower(c); });
     return scheme == "https://";
 }
+
+CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
 }  // namespace
 
@@ -42,29 +39,78 @@ bool CappedBody::Append(const char* data, size_t size) {
     return true;
 }
 
-CurlTransport::CurlTransport() { GlobalInitOnce(); }
+// One request in the library's hands, with everything the library points into while it runs.
+struct CurlTransport::Transfer {
+    explicit Transfer(size_t cap) : body(cap), cap(cap) {}
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    CappedBody body;
+    size_t cap;
+    char errorText[CURL_ERROR_SIZE] = {};
+    Done done;
 
-CurlTransport::~CurlTransport() {
-    cancel_ = true;
-    for (auto& job : jobs_)
-        if (job->worker.joinable()) job->worker.join();
+    HttpResponse Answer(CURLcode code) {
+        HttpResponse response;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+        if (body.overflowed() || code == CURLE_FILESIZE_EXCEEDED) {
+            response.error = "the answer is larger than " + std::to_string(cap) + " bytes";
+        } else if (code != CURLE_OK) {
+            response.error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
+        } else if (response.status >= 400) {
+            response.error = "HTTP status " + std::to_string(response.status);
+        }
+        if (response.ok()) response.body = std::move(body.text());
+        return response;
+    }
+};
+
+CurlTransport::CurlTransport() {
+    GlobalInitOnce();
+    multi_ = curl_multi_init();
 }
 
-HttpResponse CurlTransport::Perform(const HttpRequest& request, const std::atomic<bool>& cancel) {
-    if (request.httpsOnly && !StartsWithHttps(request.url))
-        return HttpResponse::Failure("not an https address");
-    GlobalInitOnce();
-    CURL* curl = curl_easy_init();
-    if (!curl) return HttpResponse::Failure("the network library could not start a request");
+CurlTransport::~CurlTransport() {
+    *alive_ = false;
+    while (!transfers_.empty()) Drop(*transfers_.back());
+    if (multi_) curl_multi_cleanup(Multi(multi_));
+}
 
-    CappedBody body(request.maxResponseBytes);
-    char errorText[CURL_ERROR_SIZE] = {};
-    const char* protocols = request.httpsOnly ? "https" : "http,https";
+std::string CurlTransport::Protocols(const HttpRequest& request) const {
+    return request.httpsOnly ? "https" : "http,https";
+}
+
+void CurlTransport::Drop(Transfer& transfer) {
+    if (transfer.easy) {
+        if (multi_) curl_multi_remove_handle(Multi(multi_), transfer.easy);
+        curl_easy_cleanup(transfer.easy);
+    }
+    curl_slist_free_all(transfer.headers);
+    auto it = std::find_if(transfers_.begin(), transfers_.end(),
+                           [&](const std::unique_ptr<Transfer>& t) { return t.get() == &transfer; });
+    if (it != transfers_.end()) transfers_.erase(it);
+}
+
+void CurlTransport::Send(HttpRequest request, Done done) {
+    if (request.httpsOnly && !StartsWithHttps(request.url)) {
+        refused_.push_back({std::move(done), HttpResponse::Failure("not an https address")});
+        return;
+    }
+    CURL* curl = multi_ ? curl_easy_init() : nullptr;
+    if (!curl) {
+        refused_.push_back(
+            {std::move(done), HttpResponse::Failure("the network library could not start a request")});
+        return;
+    }
+    auto transfer = std::make_unique<Transfer>(request.maxResponseBytes);
+    Transfer& t = *transfer;
+    t.easy = curl;
+    t.done = std::move(done);
+
+    const std::string protocols = Protocols(request);
     const long timeoutMs = std::max(1L, static_cast<long>(request.timeoutSeconds * 1000.0));
-
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols.c_str());
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocols.c_str());
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -74,17 +120,13 @@ HttpResponse CurlTransport::Perform(const HttpRequest& request, const std::atomi
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, 10000L));
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancel);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t.body);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, t.errorText);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Drovik2");
 
-    curl_slist* headers = nullptr;
     for (const auto& [name, value] : request.headers)
-        headers = curl_slist_append(headers, (name + ": " + value).c_str());
-    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+    if (t.headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, t.headers);
     if (request.method == "POST") {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
@@ -92,47 +134,42 @@ HttpResponse CurlTransport::Perform(const HttpRequest& request, const std::atomi
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
 
-    HttpResponse response;
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
-    if (body.overflowed() || code == CURLE_FILESIZE_EXCEEDED) {
-        response.error = "the answer is larger than " + std::to_string(request.maxResponseBytes) + " bytes";
-    } else if (code != CURLE_OK) {
-        response.error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
-    } else if (response.status >= 400) {
-        response.error = "HTTP status " + std::to_string(response.status);
+    if (curl_multi_add_handle(Multi(multi_), curl) != CURLM_OK) {
+        curl_easy_cleanup(curl);
+        curl_slist_free_all(t.headers);
+        refused_.push_back(
+            {std::move(t.done), HttpResponse::Failure("the network library could not start a request")});
+        return;
     }
-    response.body = std::move(body.text());
-    if (!response.ok()) response.body.clear();
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
-    return response;
-}
-
-void CurlTransport::Send(HttpRequest request, Done done) {
-    auto job = std::make_unique<Job>();
-    job->done = std::move(done);
-    Job* j = job.get();
-    j->worker = std::thread([this, j, request = std::move(request)] {
-        j->response = Perform(request, cancel_);
-        j->finished = true;
-    });
-    jobs_.push_back(std::move(job));
+    transfers_.push_back(std::move(transfer));
 }
 
 void CurlTransport::Poll() {
-    std::vector<std::unique_ptr<Job>> ready;
-    for (auto it = jobs_.begin(); it != jobs_.end();) {
-        if ((*it)->finished) {
-            (*it)->worker.join();
-            ready.push_back(std::move(*it));
-            it = jobs_.erase(it);
-        } else {
-            ++it;
+    std::vector<Finished> ready = std::move(refused_);
+    refused_.clear();
+    if (!transfers_.empty()) {
+        // Moves every transfer on as far as it goes without waiting.
+        int running = 0;
+        curl_multi_perform(Multi(multi_), &running);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            CURL* easy = message->easy_handle;
+            const CURLcode code = message->data.result;
+            auto it = std::find_if(transfers_.begin(), transfers_.end(),
+                                   [&](const std::unique_ptr<Transfer>& t) { return t->easy == easy; });
+            if (it == transfers_.end()) continue;
+            Transfer& t = **it;
+            ready.push_back({std::move(t.done), t.Answer(code)});
+            Drop(t);
         }
     }
-    for (auto& job : ready)
-        if (job->done) job->done(job->response);
+    // A callback may send again, or make this transport go away: then the rest are dropped.
+    std::shared_ptr<bool> alive = alive_;
+    for (auto& finished : ready) {
+        if (!*alive) return;
+        if (finished.done) finished.done(finished.response);
+    }
 }
 
-int CurlTransport::Pending() const { return static_cast<int>(jobs_.size()); }
+int CurlTransport::Pending() const { return static_cast<int>(transfers_.size() + refused_.size()); }

@@ -1,11 +1,7 @@
 #pragma once
-#include <atomic>
 #include <cstddef>
-#include <list>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "services/net/http_transport.h"
@@ -24,10 +20,12 @@ private:
     std::string text_;
 };
 
-// The real transport over libcurl. Each request runs on a worker thread of its own with the
+// The real transport over libcurl's multi interface, all on the main thread. Send hands the
+// transfer to the library and returns; each Poll (once a frame) moves every transfer on as far
+// as it can without waiting and hands finished answers to their callbacks. Every transfer has the
 // certificate and host name checks on, its timeout, its size cap and, for https-only requests,
-// https as the only protocol (redirects too). Answers are handed back by Poll on the main thread.
-// Going away stops the transfers still running and waits for their threads.
+// https as the only protocol (redirects too). Going away drops the transfers still running; their
+// callbacks never run.
 class CurlTransport : public IHttpTransport {
 public:
     CurlTransport();
@@ -39,16 +37,22 @@ public:
     void Poll() override;
     int Pending() const override;
 
-    // The whole exchange, run on the calling thread (the workers' body).
-    static HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>& cancel);
+protected:
+    // The protocols a request may use, redirects included ("https" or "http,https").
+    virtual std::string Protocols(const HttpRequest& request) const;
 
 private:
-    struct Job {
+    struct Transfer;
+    struct Finished {
         Done done;
         HttpResponse response;
-        std::atomic<bool> finished{false};
-        std::thread worker;
     };
-    std::list<std::unique_ptr<Job>> jobs_;
-    std::atomic<bool> cancel_{false};
+    void Drop(Transfer& transfer);
+
+    void* multi_ = nullptr;  // CURLM*
+    std::vector<std::unique_ptr<Transfer>> transfers_;
+    // Answers known without a transfer (a refused address): handed back by the next Poll.
+    std::vector<Finished> refused_;
+    // Lets Poll notice that a callback destroyed this transport.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

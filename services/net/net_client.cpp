@@ -3,10 +3,12 @@
 #include <cctype>
 
 #include "engine/core/log.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/scene/world_system.h"
 #include "services/config/service_settings.h"
 #include "services/net/curl_transport.h"
+#include "services/net/null_http_transport.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ std::optional<std::string> PlainHost(const std::string& value) {
     return host;
 }
 
-NetClient::NetClient(engine::World& world) { world.AddSystem<NetPump>(); }
+NetClient::NetClient(engine::World& world) : world_(world) { world.AddSystem<NetPump>(); }
 
 NetClient& NetClient::Current() { return engine::World::Current().Service<NetClient>(); }
 
@@ -65,7 +67,16 @@ std::optional<std::string> NetClient::BaseUrl(const std::string& setting, const 
 }
 
 void NetClient::Send(HttpRequest request, IHttpTransport::Done done) {
-    if (!transport_) transport_ = std::make_unique<CurlTransport>();
+    if (!transport_) {
+        // Only a windowed run goes out to the network; headless runs and tests never do.
+        const auto* render = world_.GetSystem<engine::RenderSystem>();
+        if (render && !render->isHeadless()) {
+            transport_ = std::make_unique<CurlTransport>();
+        } else {
+            engine::Log::Info("Network: this run has no window, so no request goes out");
+            transport_ = std::make_unique<NullHttpTransport>();
+        }
+    }
     transport_->Send(std::move(request), std::move(done));
 }
 

@@ -12,8 +12,8 @@ class World;
 
 // The World's way out to the network. Hosts are settings (services.ini or the environment) with no
 // built-in value: a client whose host is not set sends nothing, and that is logged once per setting.
-// Answers are handed back at the start of a frame. The real transport is made on the first request;
-// tests install a fake one.
+// Answers are handed back at the start of a frame. The transport is made on the first request: the
+// real one in a windowed run, one that opens no connection in a headless run; tests install a fake.
 class NetClient {
 public:
     explicit NetClient(engine::World& world);
@@ -33,10 +33,11 @@ public:
     void Poll();
     int Pending() const { return transport_ ? transport_->Pending() : 0; }
 
-    // nullptr goes back to the real transport (made again on the next request).
+    // nullptr goes back to the run's own transport (made again on the next request).
     void SetTransport(std::unique_ptr<IHttpTransport> transport) { transport_ = std::move(transport); }
 
 private:
+    engine::World& world_;
     std::unique_ptr<IHttpTransport> transport_;
     std::set<std::string> warned_;
 };

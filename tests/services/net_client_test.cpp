@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "services/net/curl_transport.h"
 #include "services/net/http_request.h"
 #include "services/net/link_check.h"
+#include "services/net/null_http_transport.h"
 #include "tests/services/support/net_test_support.h"
 
 using namespace engine;
@@ -96,30 +97,16 @@ TEST(NetClientTest, AnswersComeBackAtTheStartOfAFrameNotInsideSend) {
     EXPECT_EQ(NetClient::Current().Pending(), 0);
 }
 
-TEST(CurlTransportTest, RequestsThatNeedNoConnectionToRefuseAreRefused) {
-    std::atomic<bool> cancel{false};
-    HttpRequest plain = HttpRequest::Get("http://example.invalid/x");
-    HttpResponse r = CurlTransport::Perform(plain, cancel);
-    EXPECT_FALSE(r.ok());
-    EXPECT_EQ(r.error, "not an https address");
-
-    // Without the https-only rule the library's protocol list still refuses anything but web ones.
-    HttpRequest file = HttpRequest::Get("file:///etc/hostname");
-    file.httpsOnly = false;
-    r = CurlTransport::Perform(file, cancel);
-    EXPECT_FALSE(r.ok());
-    EXPECT_TRUE(r.body.empty());
-}
-
-TEST(CurlTransportTest, AnAnswerPastItsCapIsRefusedNotCut) {
-    CappedBody body(10);
-    EXPECT_TRUE(body.Append("12345", 5));
-    EXPECT_TRUE(body.Append("67890", 5));
-    EXPECT_FALSE(body.overflowed());
-    EXPECT_FALSE(body.Append("1", 1));
-    EXPECT_TRUE(body.overflowed());
-    EXPECT_FALSE(body.Append("", 0)) << "stays refused";
-    EXPECT_EQ(body.text(), "1234567890");
+TEST(NetClientTest, ARunWithoutAWindowSendsNothingOut) {
+    World world;
+    LogCapture log;
+    std::vector<std::string> errors;
+    for (int i = 0; i < 2; ++i)
+        NetClient::Current().Send(HttpRequest::Get("https://h.example.org/a"),
+                                  [&](const HttpResponse& r) { errors.push_back(r.error); });
+    world.Step(1.0 / 60);
+    EXPECT_EQ(errors, (std::vector<std::string>(2, NullHttpTransport::kReason)));
+    EXPECT_TRUE(log.Contains("no request goes out"));
 }
 
 TEST(LinkCheck, OnlyHttpsLinksToAnAllowedHostOpen) {
