@@ -1,5 +1,6 @@
 #include "app/dev/dev_tools_wiring.h"
 
+#include "app/dev/cross_promo_test_scene.h"
 #include "app/dev/test_scenes.h"
 #include "core/game/game.h"
 #include "engine/scene/world.h"
@@ -75,4 +76,5 @@ void RegisterDevTools(engine::World& world) {
     InstallHooks(world);
     dev::InstallDevTools(world);
     RegisterDevTestScenes(world);
+    RegisterCrossPromoTestScene(world);
 }

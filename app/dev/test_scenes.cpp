@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dev/test_overlay.h"
 #include "combat/combat_link.h"
 #include "combat/content/combat_templates.h"
 #include "combat/debris/pool_scraps_dynamic.h"
@@ -46,6 +47,8 @@ using engine::Text;
 using engine::Vec2;
 using engine::Vec3;
 using engine::UiBuild::MakeButton;
+using test_overlay::MakeOverlay;
+using test_overlay::Overlay;
 
 namespace {
 
@@ -66,51 +69,6 @@ std::string Ms(double ms) {
 void SetLayer(GameObject& o, const char* name) {
     int l = engine::LayerMask::NameToLayer(name);
     if (l >= 0) o.SetLayer(l);
-}
-
-// The overlay every test scene shares: its name, a status line, a button back to the test menu and
-// a row of the scene's own buttons along the bottom.
-struct Overlay {
-    GameObject* canvas = nullptr;
-    Text* status = nullptr;
-    int buttons = 0;
-
-    Button& Add(const std::string& label, std::function<void()> press,
-                const char* sprite = "ui/button_blue") {
-        float x = -700.0f + static_cast<float>(buttons++) * 290.0f;
-        Button& b = MakeButton(
-            *canvas, label,
-            {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .position = {x, 80}, .size = {270, 100}},
-            {.sprite = sprite, .label = label, .labelSize = 36});
-        b.onClick.AddListener(std::move(press));
-        return b;
-    }
-    void Status(const std::string& text) const {
-        if (status) status->SetText(text);
-    }
-};
-
-Overlay MakeOverlay(engine::Scene& scene, const std::string& title) {
-    Overlay o;
-    GameObject& canvas = engine::UiBuild::MakeCanvas(scene, "TestOverlay", 50);
-    o.canvas = &canvas;
-    engine::Image& bar = engine::UiBuild::MakeImage(
-        canvas, "Bar",
-        {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, 0}, .size = {0, 120}},
-        {.color = {0.11f, 0.16f, 0.29f, 0.82f}});
-    engine::UiBuild::MakeText(
-        bar.gameObject(), "Title", {.position = {0, 22}, .size = {900, 70}},
-        {.text = title, .size = 52, .color = Color::White(), .font = engine::FontStyle::Bold});
-    o.status =
-        &engine::UiBuild::MakeText(bar.gameObject(), "Status", {.position = {0, -34}, .size = {1500, 46}},
-                                   {.text = "", .size = 32, .color = Color::FromHex("#d7e3f4")});
-    Button& back =
-        MakeButton(bar.gameObject(), "Back",
-                   {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .position = {150, 0}, .size = {240, 90}},
-                   {.sprite = "ui/button_orange", .label = "Back", .labelSize = 36, .icon = "ui/icon_back"});
-    engine::World* world = &scene.world();
-    back.onClick.AddListener([world] { dev::LoadDevScene(*world, dev::kTestMenuScene); });
-    return o;
 }
 
 engine::Camera& MakeCamera(engine::Scene& scene, Vec3 at, float size) {

@@ -47,6 +47,9 @@ public:
     int ScreenWidth() const override { return real_.ScreenWidth(); }
     int ScreenHeight() const override { return real_.ScreenHeight(); }
     TextureId Texture(const std::string& file) override { return real_.Texture(file); }
+    TextureId TextureFromPixels(const std::string& name, const DecodedImage& image) override {
+        return real_.TextureFromPixels(name, image);
+    }
     TextureId PlaceholderTexture() override { return real_.PlaceholderTexture(); }
     Vec2 TextureSize(TextureId texture) const override { return real_.TextureSize(texture); }
     bool IsOpaque(TextureId texture) const override { return real_.IsOpaque(texture); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/image_bytes.h"
 #include "engine/render/render_types.h"
 #include "engine/render/sprite.h"
 
@@ -37,6 +38,9 @@ public:
     // The texture of an image file (PNG or SVG), loaded once. Missing or unreadable files log one line
     // and give the placeholder texture.
     virtual TextureId Texture(const std::string& file) = 0;
+    // A texture of pixels made in memory (a downloaded picture). Texture(name) gives it from then on,
+    // so a sprite whose file is name shows it; name must not be an image file's.
+    virtual TextureId TextureFromPixels(const std::string& name, const DecodedImage& image) = 0;
     // A checkered magenta square for anything missing; always valid.
     virtual TextureId PlaceholderTexture() = 0;
     // Size in pixels (images: from the file; render targets: as made).

@@ -96,14 +96,16 @@ std::unique_ptr<GameObject> BuildOverlay() {
     banner.raycastTarget = true;
     GameObject& b = banner.gameObject();
     v.BanerObj = &b;
-    Image& picture = MakeImage(b, "Picture", "ui/panel_dark", {0, 130}, {1080, 400}, true);
+    // The other game's picture across the top; its icon, name and line in a row under it.
+    Image& picture = MakeImage(b, "Picture", "ui/panel_dark", {0, 150}, {1080, 422}, true);
     v.BanerImg = &picture;
-    v.BanerIco = &MakeImage(picture.gameObject(), "Icon", "ui/icon_play", {0, 0}, {200, 200});
+    Image& iconBack = MakeImage(b, "IconBack", "ui/panel_dark", {-445, -160}, {170, 170}, true);
+    v.BanerIco = &MakeImage(iconBack.gameObject(), "Icon", "ui/icon_play", {0, 0}, {150, 150});
     v.BunerNameText =
-        &MakeText(b, "Name", "", {0, -130}, {1050, 80}, 58, true, kInk, TextAnchor::MiddleCenter, false);
+        &MakeText(b, "Name", "", {110, -120}, {860, 80}, 58, true, kInk, TextAnchor::MiddleLeft, false);
     v.BunerQuillopText =
-        &MakeText(b, "Line", "", {0, -200}, {1050, 60}, 36, false, kMuted, TextAnchor::MiddleCenter, false);
-    v.BanerDownloadBut = &MakeButton(b, "Download", "ui/button_green", "DOWNLOAD", {0, -310}, {440, 120}, 46);
+        &MakeText(b, "Line", "", {110, -195}, {860, 60}, 36, false, kMuted, TextAnchor::MiddleLeft, false);
+    v.BanerDownloadBut = &MakeButton(b, "Download", "ui/button_green", "DOWNLOAD", {0, -315}, {440, 110}, 46);
     b.SetActive(false);
 
     Button& close = RoundButton(container, "Close", {840, 440}, "ui/icon_close");

@@ -1,5 +1,7 @@
 #include "services/crosspromo/video_show_on_canvas.h"
 
+#include <optional>
+
 #include "core/game/game.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/config/service_settings.h"
+#include "services/crosspromo/downloaded_pictures.h"
 #include "services/crosspromo/video_controller.h"
 #include "services/net/link_check.h"
 #include "services/net/net_client.h"
@@ -182,31 +185,58 @@ Routine Video_ShowOnCanvas::Delay() {
     SetActiveOf(CloseBut, true);
 }
 
-// The downloaded pictures are fetched (https, capped) and logged; the overlay keeps its own icon
-// and banner art, as the engine makes no pictures from downloaded bytes.
+namespace {
+
+// Fetches a picture (https, capped); the answer is kept in a box of its own, so a request that
+// outlives the overlay touches nothing of it.
+std::shared_ptr<std::optional<HttpResponse>> FetchPicture(std::string url) {
+    auto answer = std::make_shared<std::optional<HttpResponse>>();
+    HttpRequest request = HttpRequest::Get(std::move(url));
+    request.maxResponseBytes = Video_ShowOnCanvas::kPictureCap;
+    NetClient::Current().Send(std::move(request), [answer](const HttpResponse& r) { *answer = r; });
+    return answer;
+}
+
+void ShowPicture(const Handle<Image>& slot, const Sprite* picture) {
+    Image* image = slot.Get();
+    if (!image || !picture) return;
+    image->SetSprite(picture);
+    image->type = Image::Type::Simple;
+    image->preserveAspect = true;
+    image->color = Color::White();
+}
+
+}  // namespace
+
+// The icon goes into the banner's icon and the download button's; a picture that doesn't arrive or
+// doesn't decode leaves both with their own art.
 Routine Video_ShowOnCanvas::DownloadIcon(std::string url, std::shared_ptr<bool> done) {
     co_await WaitSeconds(0.01);
-    auto arrived = std::make_shared<bool>(false);
-    HttpRequest request = HttpRequest::Get(std::move(url));
-    request.maxResponseBytes = kPictureCap;
-    NetClient::Current().Send(std::move(request), [arrived](const HttpResponse& r) {
-        Log::Info(r.ok() ? std::string("img2 load") : "img2 error " + r.error);
-        *arrived = true;
-    });
-    while (!*arrived) co_await WaitFrame();
+    auto answer = FetchPicture(url);
+    while (!answer->has_value()) co_await WaitFrame();
+    const HttpResponse& r = **answer;
+    if (r.ok()) {
+        Log::Info("img2 load");
+        const Sprite* icon = DownloadedPictures::Current().Make("icon", url, r.body);
+        ShowPicture(BanerIco, icon);
+        ShowPicture(VideoDownloadIco, icon);
+    } else {
+        Log::Info("img2 error " + r.error);
+    }
     *done = true;
 }
 
 Routine Video_ShowOnCanvas::DownloadBanner(std::string url, std::shared_ptr<bool> done) {
     co_await WaitFrames(2);
-    auto arrived = std::make_shared<bool>(false);
-    HttpRequest request = HttpRequest::Get(std::move(url));
-    request.maxResponseBytes = kPictureCap;
-    NetClient::Current().Send(std::move(request), [arrived](const HttpResponse& r) {
-        Log::Info(r.ok() ? std::string("img1 load") : "img1 error " + r.error);
-        *arrived = true;
-    });
-    while (!*arrived) co_await WaitFrame();
+    auto answer = FetchPicture(url);
+    while (!answer->has_value()) co_await WaitFrame();
+    const HttpResponse& r = **answer;
+    if (r.ok()) {
+        Log::Info("img1 load");
+        ShowPicture(BanerImg, DownloadedPictures::Current().Make("banner", url, r.body));
+    } else {
+        Log::Info("img1 error " + r.error);
+    }
     _loadIcons = true;
     *done = true;
 }

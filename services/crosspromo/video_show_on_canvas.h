@@ -3,7 +3,8 @@
 // video with a countdown and a download button, then an end banner with the game's name and a
 // close button. Without a video player (the desktop has no decoder) it takes its no-video step:
 // the game state comes back, the no-video action runs (and, for an interstitial, the action too)
-// and the overlay goes.
+// and the overlay goes. The other game's icon and banner are downloaded and shown in their slots
+// (the banner's picture and icon, the download button's icon); one that fails keeps the slot's art.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/object/component.h"
+#include "services/crosspromo/downloaded_pictures.h"
 #include "services/crosspromo/video_player.h"
 
 namespace engine {
@@ -28,7 +30,8 @@ public:
     // The store hosts a download button may open (comma-separated).
     static constexpr const char* kStoreHostsSetting = "store_hosts";
     static constexpr const char* kStoreHostsEnv = "DROVIK_STORE_HOSTS";
-    static constexpr size_t kPictureCap = 2 * 1024 * 1024;
+    // The most a downloaded icon or banner may weigh.
+    static constexpr size_t kPictureCap = DownloadedPictures::kMaxBytes;
 
     // The overlay, made from the template on first use after the last one closed.
     static Video_ShowOnCanvas& instance();

@@ -22,6 +22,13 @@ TextureId NullRenderBackend::Texture(const std::string& file) {
     return id;
 }
 
+TextureId NullRenderBackend::TextureFromPixels(const std::string& name, const DecodedImage& image) {
+    textures_.push_back({name, {static_cast<float>(image.width), static_cast<float>(image.height)}});
+    TextureId id = static_cast<TextureId>(textures_.size() - 1);
+    byFile_[name] = id;
+    return id;
+}
+
 TextureId NullRenderBackend::PlaceholderTexture() {
     if (!placeholder_) {
         textures_.push_back({"<placeholder>", {64, 64}});

@@ -23,6 +23,7 @@ public:
     // Keeps only the frame being drawn, so a long headless run doesn't pile records up.
     void BeginFrame() override { records.clear(); }
     TextureId Texture(const std::string& file) override;
+    TextureId TextureFromPixels(const std::string& name, const DecodedImage& image) override;
     TextureId PlaceholderTexture() override;
     Vec2 TextureSize(TextureId texture) const override;
     const std::string& TextureFile(TextureId texture) const;

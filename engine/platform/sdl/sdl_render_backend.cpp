@@ -171,6 +171,27 @@ TextureId SdlRenderBackend::Texture(const std::string& file) {
     return byFile_[file] = id;
 }
 
+TextureId SdlRenderBackend::TextureFromPixels(const std::string& name, const DecodedImage& image) {
+    if (image.width < 1 || image.height < 1 ||
+        image.argb.size() != static_cast<size_t>(image.width) * image.height)
+        return byFile_[name] = PlaceholderTexture();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.argb.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (!texture) {
+        Log::Warning("A picture can't be made into a texture: " + name + " (" + SDL_GetError() +
+                     "); a placeholder is shown");
+        if (surface) SDL_FreeSurface(surface);
+        return byFile_[name] = PlaceholderTexture();
+    }
+    const bool opaque = SurfaceIsOpaque(surface);
+    SDL_FreeSurface(surface);
+    TextureId id = Add(texture, {static_cast<float>(image.width), static_cast<float>(image.height)});
+    textures_[id].opaque = opaque;
+    return byFile_[name] = id;
+}
+
 TextureId SdlRenderBackend::PlaceholderTexture() {
     if (placeholder_) return placeholder_;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);

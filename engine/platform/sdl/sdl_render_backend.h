@@ -25,6 +25,7 @@ public:
     int ScreenHeight() const override { return height_; }
 
     TextureId Texture(const std::string& file) override;
+    TextureId TextureFromPixels(const std::string& name, const DecodedImage& image) override;
     TextureId PlaceholderTexture() override;
     Vec2 TextureSize(TextureId texture) const override;
     bool IsOpaque(TextureId texture) const override {
