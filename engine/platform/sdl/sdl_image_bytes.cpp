@@ -1,6 +1,7 @@
 // Decoding pictures held in memory through SDL2_image (the declaration is platform-free).
 #include <SDL2/SDL_image.h>
 
+#include <climits>
 #include <cstring>
 
 #include "engine/render/image_bytes.h"
@@ -72,7 +73,8 @@ std::optional<Vec2> DeclaredImageSize(std::string_view b) {
 std::optional<DecodedImage> DecodeImageBytes(std::string_view bytes, size_t maxBytes, int maxSide,
                                              std::string* why) {
     if (bytes.empty()) return Refuse(why, "no bytes");
-    if (bytes.size() > maxBytes) return Refuse(why, "larger than " + std::to_string(maxBytes) + " bytes");
+    if (bytes.size() > maxBytes || bytes.size() > static_cast<size_t>(INT_MAX))
+        return Refuse(why, "larger than " + std::to_string(maxBytes) + " bytes");
     const bool png = IsPng(bytes);
     if (!png && !IsJpeg(bytes)) return Refuse(why, "not a PNG or JPEG picture");
     const auto declared = DeclaredImageSize(bytes);
