@@ -1,6 +1,6 @@
 // One saved or packed XML record kind (FUZZ_RECORD, set per program by the build): the reader must
-// take any text without crashing, and what it reads must survive a round trip: read, write, read
-// again and write again gives the same text.
+// take any text without crashing, what it reads must survive a round trip (read, write, read
+// again and write again gives the same text), and a record with range checks stays in range.
 #include <string>
 #include <vector>
 
@@ -14,7 +14,9 @@
 #include "core/shop/shop_manager.h"
 #include "fuzz/fuzz_support.h"
 #include "world/level/endless_ais.h"
+#include "world/level/level_ranges.h"
 #include "world/level/scraps_dynamic_settings.h"
+#include "world/world_templates.h"
 
 // The cars are stored as one array of records.
 using CarUpgradesArray = std::vector<ProgressRecords::CarUpgrades>;
@@ -29,6 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = fuzz::Text(data, size);
     Record first{};
     if (!XML::DeserializeInto(text, first)) return 0;
+    // A record with range checks: once brought into range, it stays there.
+    if constexpr (requires { level_ranges::BringIntoRange(first); }) {
+        (void)level_ranges::BringIntoRange(first);
+        fuzz::Check(level_ranges::BringIntoRange(first).empty(),
+                    "a record brought into range stays in range");
+    }
+    if constexpr (requires { first.BringIntoRange(); }) {
+        (void)first.BringIntoRange();
+        fuzz::Check(first.BringIntoRange().empty(), "a record brought into range stays in range");
+    }
     const std::string once = XML::Serialize(first);
     Record second{};
     fuzz::Check(XML::DeserializeInto(once, second), "a written record reads back");

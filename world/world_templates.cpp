@@ -1,7 +1,11 @@
 #include "world/world_templates.h"
 
+#include <cmath>
+
 #include "core/config/config.h"
+#include "core/config/record_ranges.h"
 #include "engine/anim/sprite_animation.h"
+#include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/layer_table.h"
@@ -55,8 +59,31 @@ void SetLayer(engine::GameObject& o, const std::string& name) {
 
 }  // namespace
 
+std::vector<std::string> WorldTemplates::BringIntoRange() {
+    const WorldTemplates defaults;
+    std::vector<std::string> changed;
+    auto fix = [&](const char* name, float& value, float fallback, bool positive) {
+        if (std::isfinite(value) && std::fabs(value) <= 1e6f && (!positive || value > 0)) return;
+        value = fallback;
+        changed.push_back(name);
+    };
+    fix("groundTextureRepeatWidth", groundTextureRepeatWidth, defaults.groundTextureRepeatWidth, true);
+    fix("groundTextureRepeatHeight", groundTextureRepeatHeight, defaults.groundTextureRepeatHeight, true);
+    fix("decoDepth", decoDepth, defaults.decoDepth, false);
+    fix("decoOffsetY", decoOffsetY, defaults.decoOffsetY, false);
+    return changed;
+}
+
+WorldTemplates WorldTemplates::Load() {
+    WorldTemplates s = Config::Load<WorldTemplates>(kResourceName);
+    if (auto changed = s.BringIntoRange(); !changed.empty())
+        engine::Log::Warning(std::string(kResourceName) + ": " + record_ranges::Describe(changed) +
+                             " make no sense for the ground and get their defaults");
+    return s;
+}
+
 void RegisterWorldTemplates(engine::World& world) {
-    const WorldTemplates s = Config::Load<WorldTemplates>(WorldTemplates::kResourceName);
+    const WorldTemplates s = WorldTemplates::Load();
 
     world.RegisterTemplate("Ground", [s] {
         auto o = engine::GameObject::Make("Ground");

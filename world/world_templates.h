@@ -3,6 +3,7 @@
 // "Object_Trigger", laid out from content/world/WorldTemplates.xml.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/config/xml_fields.h"
 #include "world/ground/ground_strip_geometry.h"
@@ -47,6 +48,14 @@ struct WorldTemplates {
     int decoSortingOrder = 1;
     std::string collectibleLayer = "Collectible";
     std::string objectLayer = "Object";
+
+    // The settings from content/world/ (their defaults when missing or unreadable). A texture
+    // repeat that isn't a number above 0, or a deco depth or offset that isn't a finite number,
+    // gets its default, with one log line.
+    static WorldTemplates Load();
+    // What BringIntoRange changed, one field name each.
+    std::vector<std::string> BringIntoRange();
+
     template <class V>
     void Fields(V& v) {
         v("groundMaterial", groundMaterial);

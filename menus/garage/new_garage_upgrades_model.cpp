@@ -1,8 +1,12 @@
 #include "menus/garage/new_garage_upgrades_model.h"
 
+#include <set>
+#include <utility>
+
 #include "core/achievements/achievement_item_actions.h"
 #include "core/audio/audio.h"
 #include "core/config/config.h"
+#include "core/config/record_ranges.h"
 #include "core/progress/progress.h"
 #include "core/shop/shop_manager.h"
 #include "engine/core/log.h"
@@ -33,6 +37,10 @@ const std::vector<int>& NewGarageUpgradesModel::Car::Prices(UpgradeType kind) co
     }
 }
 
+std::vector<int>& NewGarageUpgradesModel::Car::Prices(UpgradeType kind) {
+    return const_cast<std::vector<int>&>(std::as_const(*this).Prices(kind));
+}
+
 const char* NewGarageUpgradesModel::KindName(UpgradeType kind) {
     switch (kind) {
         case Kind::Launcher: return "Launcher";
@@ -50,15 +58,49 @@ NewGarageUpgradesModel::UpgradeType NewGarageUpgradesModel::KindOf(const std::st
 }
 
 int NewGarageUpgradesModel::GetCountOfUpgrades(const std::string& carName) {
-    return carName == "Anihilator" ? 3 : 5;
+    return carName == "Anihilator" ? 3 : kMostLevels;
 }
 
 bool NewGarageUpgradesModel::IsUpgradable(const std::string& carName) {
     return carName == "Alligator" || carName == "Anihilator";
 }
 
+std::vector<std::string> NewGarageUpgradesModel::BringIntoRange(ShopData& data) {
+    std::vector<std::string> changed;
+    std::set<std::string> names;
+    std::vector<Car> kept;
+    for (size_t c = 0; c < data.Cars.size(); ++c) {
+        Car& car = data.Cars[c];
+        const std::string at = "Cars[" + std::to_string(c) + "]";
+        if (car.name.empty() || !names.insert(car.name).second) {
+            changed.push_back(at + " (dropped)");
+            continue;
+        }
+        for (Kind k : kAllKinds) {
+            std::vector<int>& prices = car.Prices(k);
+            std::string list = at + "." + KindName(k);
+            if (prices.size() > static_cast<size_t>(kMostLevels)) {
+                changed.push_back(list + " past " + std::to_string(kMostLevels) + " (dropped)");
+                prices.resize(static_cast<size_t>(kMostLevels));
+            }
+            for (size_t i = 0; i < prices.size(); ++i)
+                if (prices[i] < 0) {
+                    prices[i] = 0;
+                    changed.push_back(list + "[" + std::to_string(i) + "]");
+                }
+        }
+        kept.push_back(std::move(car));
+    }
+    data.Cars = std::move(kept);
+    return changed;
+}
+
 NewGarageUpgradesModel::ShopData NewGarageUpgradesModel::LoadShopData() {
     ShopData data = Config::Load<ShopData>(kShopDataResource);
+    if (auto changed = BringIntoRange(data); !changed.empty())
+        engine::Log::Warning(std::string(kShopDataResource) + ": " + std::to_string(changed.size()) +
+                             " prices or cars make no sense and were brought into range or dropped (" +
+                             record_ranges::Describe(changed) + ")");
     for (const Car& car : data.Cars) {
         if (!IsUpgradable(car.name)) continue;
         for (Kind k : kAllKinds)

@@ -36,6 +36,7 @@ public:
             v("wheels", wheels, xml::kNoFlags, "int");
         }
         const std::vector<int>& Prices(UpgradeType kind) const;
+        std::vector<int>& Prices(UpgradeType kind);
     };
     struct ShopData {
         static constexpr std::string_view kXmlName = "ShopData";
@@ -46,6 +47,8 @@ public:
         }
     };
     static constexpr const char* kShopDataResource = "shopData";
+    // The most levels a car has (see GetCountOfUpgrades).
+    static constexpr int kMostLevels = 5;
 
     // Closes every description and preview of the upgrades.
     static inline engine::Event<> OnSomethingClick;
@@ -85,8 +88,13 @@ public:
     // The price of the next level, or -1 when none can be bought (at the limit, not upgradable,
     // or no price listed for it): what the badges check too.
     static int NextPrice(const ShopData& data, const std::string& carName, UpgradeType kind, int level);
-    // The price table as loaded (with one log line per list too short for its car's limit).
+    // The price table as loaded and brought into range (one log line for what was changed, one
+    // per list too short for its car's limit).
     static ShopData LoadShopData();
+    // A negative price counts as 0; a list longer than kMostLevels loses the prices past it (no
+    // level buys them); a car without a name, or named like a car before it (the garage uses the
+    // first), is dropped. Returns what was changed, one short path each ("Cars[1].ram[2]").
+    static std::vector<std::string> BringIntoRange(ShopData& data);
 
     void OnEnable() override;
 

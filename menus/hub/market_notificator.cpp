@@ -1,7 +1,6 @@
 #include "menus/hub/market_notificator.h"
 
-#include <pugixml.hpp>
-
+#include "core/config/xml.h"
 #include "core/progress/progress.h"
 #include "core/shop/shop_manager.h"
 #include "engine/core/log.h"
@@ -20,12 +19,6 @@ void Set(const engine::Handle<engine::GameObject>& badge, bool shown) {
     if (engine::GameObject* o = badge.Get()) o->SetActive(shown);
 }
 
-std::vector<int> Ints(const pugi::xml_node& node) {
-    std::vector<int> out;
-    for (pugi::xml_node i : node.children("int")) out.push_back(i.text().as_int());
-    return out;
-}
-
 // The price of raising a kind from level L: none at the last level or past the list.
 bool PriceAt(const std::vector<int>& prices, int level, int& price) {
     if (level < 0 || level >= 5 || level >= static_cast<int>(prices.size())) return false;
@@ -37,21 +30,17 @@ bool PriceAt(const std::vector<int>& prices, int level, int& price) {
 
 MarketNotificator::ShopData MarketNotificator::ParseShopData(const std::string& xml) {
     ShopData data;
-    pugi::xml_document doc;
-    if (!doc.load_string(xml.c_str())) {
-        engine::Log::Warning("shopData: not readable; no upgrade badges");
+    std::string error;
+    auto prices = XML::Deserialize<NewGarageUpgradesModel::ShopData>(xml, &error, "shopData");
+    if (!prices) {
+        engine::Log::Warning("shopData: not readable (" + error + "); no upgrade badges");
         return data;
     }
-    for (pugi::xml_node c : doc.child("ShopData").child("Cars").children("Car")) {
-        Car car;
-        car.name = c.child_value("name");
-        car.armor = Ints(c.child("armor"));
-        car.launcher = Ints(c.child("launcher"));
-        car.recharger = Ints(c.child("recharger"));
-        car.ram = Ints(c.child("ram"));
-        car.wheels = Ints(c.child("wheels"));
-        data.Cars.push_back(std::move(car));
-    }
+    // The prices the garage charges, brought into range the way it does (the garage says what).
+    (void)NewGarageUpgradesModel::BringIntoRange(*prices);
+    for (auto& c : prices->Cars)
+        data.Cars.push_back({std::move(c.name), std::move(c.armor), std::move(c.launcher),
+                             std::move(c.recharger), std::move(c.ram), std::move(c.wheels)});
     return data;
 }
 

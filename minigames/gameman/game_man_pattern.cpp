@@ -1,6 +1,7 @@
 #include "minigames/gameman/game_man_pattern.h"
 
 #include <algorithm>
+#include <cmath>
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
@@ -123,6 +124,7 @@ std::optional<GameManPatternManager> GameManPatternManager::Parse(const std::str
     }
     if (auto shapes = root.child("shapes")) {
         std::vector<PatternElement> list;
+        bool weightsChanged = false;
         for (auto node : shapes.children("shape")) {
             auto item = ItemNamed(node.attribute("item").as_string());
             if (!item || GameManSlot::IsCoin(*item) || *item == Item::Empty) {
@@ -136,13 +138,20 @@ std::optional<GameManPatternManager> GameManPatternManager::Parse(const std::str
                 *error = "a shape needs top and bottom rows of three 0/1 cells with at least one 1";
                 return std::nullopt;
             }
-            list.push_back(Shape(rows.c_str(), std::max(0.0f, node.attribute("weight").as_float(1)), *item));
+            // A weight that isn't a finite number counts as 1, one past a million as a million.
+            const float read = node.attribute("weight").as_float(1);
+            const float weight = std::isfinite(read) ? std::clamp(read, 0.0f, 1e6f) : 1.0f;
+            weightsChanged = weightsChanged || weight != read;
+            list.push_back(Shape(rows.c_str(), weight, *item));
         }
         if (list.empty()) {
             *error = "the board needs at least one shape";
             return std::nullopt;
         }
         m.patternElements = std::move(list);
+        if (weightsChanged)
+            engine::Log::Warning(std::string("GameMan: ") + kResource +
+                                 ": shape weights out of range were brought into range");
     }
     return m;
 }

@@ -1,6 +1,7 @@
 #include "minigames/hidden/hidden_config.h"
 
 #include <algorithm>
+#include <cmath>
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
@@ -16,6 +17,17 @@ std::optional<Booster> BoosterNamed(const std::string& name) {
     if (name == "TRIPLE_ROCKETS") return Booster::TRIPLE_ROCKETS;
     if (name == "Revive") return Booster::Revive;
     return std::nullopt;
+}
+
+constexpr float kMostPrize = 1e6f;
+constexpr float kDaySeconds = 24 * 3600;
+
+// A number of the file within lo..hi: the fallback when it isn't a finite number, the nearest end
+// when it lies outside; `changed` notes either.
+float Within(float read, float fallback, float lo, float hi, bool& changed) {
+    float v = std::isfinite(read) ? std::clamp(read, lo, hi) : fallback;
+    if (v != read) changed = true;
+    return v;
 }
 }  // namespace
 
@@ -66,6 +78,7 @@ bool HiddenConfig::Parse(const std::string& text, std::string* error) {
         return false;
     }
     std::vector<Type> kinds;
+    bool changed = false;
     for (auto node : root.child("kinds").children("kind")) {
         Type t;
         t.typeName = node.attribute("name").as_string();
@@ -73,9 +86,9 @@ bool HiddenConfig::Parse(const std::string& text, std::string* error) {
             *error = "a kind needs a name without '_'";
             return false;
         }
-        t.chanceOfBecomingTask = std::max(0.0f, node.attribute("weight").as_float(1));
-        t.currency = std::max(0.0f, node.attribute("coins").as_float(0));
-        t.fuel = std::max(0.0f, node.attribute("fuel").as_float(0));
+        t.chanceOfBecomingTask = Within(node.attribute("weight").as_float(1), 1, 0, kMostPrize, changed);
+        t.currency = Within(node.attribute("coins").as_float(0), 0, 0, kMostPrize, changed);
+        t.fuel = Within(node.attribute("fuel").as_float(0), 0, 0, kMostPrize, changed);
         t.givesMoney = t.currency > 0;
         t.givesFuel = t.fuel > 0;
         if (auto b = node.attribute("booster")) {
@@ -95,9 +108,15 @@ bool HiddenConfig::Parse(const std::string& text, std::string* error) {
     }
     SetDefaults();
     itemTypes = std::move(kinds);
-    buyTimeCount = std::max(0.0f, root.child("buyTimeSeconds").text().as_float(buyTimeCount));
-    minusTimeCount = std::max(0.0f, root.child("missSeconds").text().as_float(minusTimeCount));
-    timeForGame = std::max(5.0f, root.child("gameSeconds").text().as_float(timeForGame));
+    auto seconds = [&](const char* name, float current, float least) {
+        return Within(root.child(name).text().as_float(current), current, least, kDaySeconds, changed);
+    };
+    buyTimeCount = seconds("buyTimeSeconds", buyTimeCount, 0);
+    minusTimeCount = seconds("missSeconds", minusTimeCount, 0);
+    timeForGame = seconds("gameSeconds", timeForGame, 5);
+    if (changed)
+        engine::Log::Warning(std::string("Hidden: ") + kResource +
+                             ": weights, prizes or times out of range were brought into range");
     return true;
 }
 

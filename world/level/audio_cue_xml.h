@@ -1,5 +1,5 @@
 #pragma once
-// Sound cues in level records are written by name ("OnDestroyWood"); a number is read too.
+// Sound cues in level records are written by name ("OnDestroyWood"); a number naming a cue is read too.
 #include "core/audio/audio_cue.h"
 #include "core/config/xml_fields.h"
 
@@ -13,9 +13,13 @@ struct xml::Value<AudioCue> : xml::ScalarBase<AudioCue> {
             v = *cue;
             return;
         }
+        // A number is taken only when it names a cue.
         if (auto number = ParseInt(t, INT32_MIN, INT32_MAX)) {
-            v = static_cast<AudioCue>(*number);
-            return;
+            const auto cue = static_cast<AudioCue>(*number);
+            if (cue == AudioCue::None || AudioCueFromName(AudioCueName(cue))) {
+                v = cue;
+                return;
+            }
         }
         ctx.Problem(n, "'" + t + "' is no sound cue");
     }

@@ -27,6 +27,8 @@ struct EndlessAISettings {
 // The spacing of endless enemies up to a distance: MaxCount is the distance between two enemies.
 struct EndlessAIMaxPerDistance {
     static constexpr std::string_view kXmlName = "EndlessAIMaxPerDistance";
+    // The spacing the enemy placement uses where no entry gives a usable one.
+    static constexpr int32_t kDefaultSpacing = 100;
     engine::Vec2 Area;  // only the end (y) is read
     int32_t MaxCount = 1;
     template <class V>
@@ -42,6 +44,7 @@ struct EndlessAIs {
     std::vector<EndlessAIMaxPerDistance> maxPerDistance;
     static constexpr const char* kResourceName = "world/EndlessAIs";
     // The table from content/world/; an empty table (with a log line) when missing or unreadable.
+    // Entries that make no sense are brought into range or dropped (level_ranges.h).
     static EndlessAIs Load();
     template <class V>
     void Fields(V& v) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "core/config/xml.h"
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
+#include "world/level/level_ranges.h"
 #include "world/level/pattern_checks.h"
 
 using engine::Log;
@@ -24,7 +26,10 @@ template <class T>
 std::optional<T> Parse(const std::string& text, const std::string& source) {
     std::string error;
     auto record = XML::Deserialize<T>(text, &error, source);
-    if (!record) Log::Error("Document cannot be deserialized : " + source + " (" + error + ")");
+    if (!record)
+        Log::Error("Document cannot be deserialized : " + source + " (" + error + ")");
+    else
+        level_ranges::Apply(*record, source);
     return record;
 }
 }  // namespace
@@ -71,10 +76,22 @@ bool IsPatternFileName(const std::string& fileName) {
 
 std::vector<PatternNode> LoadLibrary() {
     std::vector<PatternNode> library;
+    std::set<std::string> names;
     for (const std::string& name : engine::Resources::List(kFolder)) {
         if (!IsPatternFileName(name)) continue;
         auto pattern = LoadPattern(name);
         if (!pattern) continue;
+        // Lists find patterns by the name they hold: one without a name can't be placed, and of
+        // two with the same name only the first could be.
+        if (pattern->name.empty()) {
+            Log::Error("Pattern " + name + " has no name and is left out of the library");
+            continue;
+        }
+        if (!names.insert(pattern->name).second) {
+            Log::Error("Pattern " + name + " is named " + pattern->name +
+                       " like one read before it and is left out of the library");
+            continue;
+        }
         if (!pattern->HasExtent() && !pattern->isRandom) {
             Log::Error("Pattern " + name + " has no ground strips and is left out of the library");
             continue;

@@ -19,6 +19,8 @@ constexpr const char* kEndlessList = "Level_Endless";
 std::string LevelFileName(int levelNum);  // "Level_<n>"
 
 // XML text of a record and back; nothing (with one log line naming `source`) when unreadable.
+// Numbers that read but make no sense are brought into range or their record dropped, with one
+// log line (level_ranges.h).
 std::string PatternXml(const GameNode::PatternNode& pattern);
 std::optional<GameNode::PatternNode> ParsePattern(const std::string& text, const std::string& source);
 std::string LevelXml(const GameNode::LevelNode& level);
@@ -31,7 +33,7 @@ GameNode::LevelNode LoadLevel(int levelNum);
 GameNode::LevelNode LoadEndlessLevel();
 // Every packed pattern (files whose name holds "pattern" in any case), sorted by name. Patterns
 // that can't be read are left out with a log line; so is one without ground strips, which has no
-// length to be placed with.
+// length to be placed with, one without a name, and one named like a pattern read before it.
 std::vector<GameNode::PatternNode> LoadLibrary();
 
 // True when a file name (without folder) is a pattern file: its lower-cased name holds "pattern".

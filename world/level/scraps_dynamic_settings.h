@@ -29,6 +29,7 @@ struct ScrapsDynamicSettings {
     std::vector<GameNode::ScrapDynamic> list;
     ScrapsDynamicSettings Clone() const { return *this; }
     static constexpr const char* kResourceName = "world/ScrapsDynamicSettings";
+    // Shapes without a name or a finite outline are dropped (level_ranges.h).
     static ScrapsDynamicSettings Load();
     template <class V>
     void Fields(V& v) {
