@@ -25,22 +25,26 @@ using CarUpgradesArray = std::vector<ProgressRecords::CarUpgrades>;
 #error "FUZZ_RECORD names the record type"
 #endif
 
+// A record with range checks: once brought into range, it stays there.
+template <class R>
+void StaysInRange(R& record) {
+    if constexpr (requires { level_ranges::BringIntoRange(record); }) {
+        (void)level_ranges::BringIntoRange(record);
+        fuzz::Check(level_ranges::BringIntoRange(record).empty(),
+                    "a record brought into range stays in range");
+    } else if constexpr (requires { record.BringIntoRange(); }) {
+        (void)record.BringIntoRange();
+        fuzz::Check(record.BringIntoRange().empty(), "a record brought into range stays in range");
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietLogs();
     using Record = FUZZ_RECORD;
     const std::string text = fuzz::Text(data, size);
     Record first{};
     if (!XML::DeserializeInto(text, first)) return 0;
-    // A record with range checks: once brought into range, it stays there.
-    if constexpr (requires { level_ranges::BringIntoRange(first); }) {
-        (void)level_ranges::BringIntoRange(first);
-        fuzz::Check(level_ranges::BringIntoRange(first).empty(),
-                    "a record brought into range stays in range");
-    }
-    if constexpr (requires { first.BringIntoRange(); }) {
-        (void)first.BringIntoRange();
-        fuzz::Check(first.BringIntoRange().empty(), "a record brought into range stays in range");
-    }
+    StaysInRange(first);
     const std::string once = XML::Serialize(first);
     Record second{};
     fuzz::Check(XML::DeserializeInto(once, second), "a written record reads back");

@@ -4,13 +4,14 @@
 # fuzz/corpus/<fuzzer>/, where it stays as a regression case.
 #   tools/fuzz.sh            every fuzzer for $DROVIK_FUZZ_SECONDS (20) seconds
 #   tools/fuzz.sh NAME ...   only the fuzzers whose names match (ctest -R)
+# DROVIK_FUZZ_JOBS limits the build and run jobs (every core by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ is not installed; the fuzzers are skipped"
   exit 0
 fi
-jobs=$(nproc 2>/dev/null || echo 4)
+jobs=${DROVIK_FUZZ_JOBS:-$(nproc 2>/dev/null || echo 4)}
 seconds=${DROVIK_FUZZ_SECONDS:-20}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROVIK_FUZZ=ON \
   -DDROVIK_BUILD_TESTS=OFF -DDROVIK_BUILD_BENCH=OFF -DDROVIK_FUZZ_SECONDS="$seconds" >/dev/null
