@@ -1,6 +1,7 @@
 #include "engine/render/draw_recorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -75,6 +76,26 @@ bool QuadCovers(const Vertex* v, int n, const int* idx, int ni, float w, float h
 
 }  // namespace
 
+bool DrawRecorder::Unseen(float x0, float y0, float x1, float y1) const {
+    // Pixels land at most a pixel away from their rectangle (edges are rounded or truncated).
+    constexpr float kMargin = 2;
+    float w = static_cast<float>(ScreenWidth()), h = static_cast<float>(ScreenHeight());
+    if (target_ != 0) {
+        Vec2 size = real_.TextureSize(target_);
+        w = size.x;
+        h = size.y;
+        if (w <= 0 || h <= 0) return false;  // not a target the backend knows: drawn as asked
+    }
+    float ax0 = 0, ay0 = 0, ax1 = w, ay1 = h;
+    if (target_ == 0 && screenClipped_) {
+        ax0 = std::max(ax0, std::min(screenClip_.x, screenClip_.xMax()));
+        ay0 = std::max(ay0, std::min(screenClip_.y, screenClip_.yMax()));
+        ax1 = std::min(ax1, std::max(screenClip_.x, screenClip_.xMax()));
+        ay1 = std::min(ay1, std::max(screenClip_.y, screenClip_.yMax()));
+    }
+    return x1 < ax0 - kMargin || y1 < ay0 - kMargin || x0 > ax1 + kMargin || y0 > ay1 + kMargin;
+}
+
 DrawRecorder::DrawRecorder(RenderBackend& real) : real_(real) {}
 
 void DrawRecorder::StartFrame() {
@@ -138,6 +159,20 @@ void DrawRecorder::PutTexture(TextureId texture) {
 
 void DrawRecorder::DrawTexture(TextureId texture, const Rect& src, const Rect& dst, Color color,
                                float rotationDegrees, Vec2 pivot, bool flipX, bool flipY) {
+    // What draws nothing is left out, so it can't mark a frame as changed.
+    if (color.a <= 0 || dst.width == 0 || dst.height == 0) return;
+    float x0 = std::min(dst.x, dst.xMax()), x1 = std::max(dst.x, dst.xMax());
+    float y0 = std::min(dst.y, dst.yMax()), y1 = std::max(dst.y, dst.yMax());
+    if (rotationDegrees != 0) {
+        // The turned rectangle's box: about the pivot, every corner at most this far from it.
+        float reach = std::sqrt(std::max({(x0 - pivot.x) * (x0 - pivot.x), (x1 - pivot.x) * (x1 - pivot.x)}) +
+                                std::max({(y0 - pivot.y) * (y0 - pivot.y), (y1 - pivot.y) * (y1 - pivot.y)}));
+        x0 = pivot.x - reach;
+        x1 = pivot.x + reach;
+        y0 = pivot.y - reach;
+        y1 = pivot.y + reach;
+    }
+    if (Unseen(x0, y0, x1, y1)) return;
     Layer& layer = StartCall();
     if (target_ == 0 && !screenClipped_ && rotationDegrees == 0 && color.a >= 1 && dst.x <= 0 && dst.y <= 0 &&
         dst.xMax() >= static_cast<float>(ScreenWidth()) && dst.yMax() >= static_cast<float>(ScreenHeight())) {
@@ -163,6 +198,14 @@ void DrawRecorder::DrawTexture(TextureId texture, const Rect& src, const Rect& d
 void DrawRecorder::DrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, bool blend) {
     if (vertexCount <= 0) return;
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (int i = 1; i < vertexCount; ++i) {
+        x0 = std::min(x0, vertices[i].position.x);
+        x1 = std::max(x1, vertices[i].position.x);
+        y0 = std::min(y0, vertices[i].position.y);
+        y1 = std::max(y1, vertices[i].position.y);
+    }
+    if (Unseen(x0, y0, x1, y1)) return;
     Layer& layer = StartCall();
     if (target_ == 0 && !screenClipped_ &&
         QuadCovers(vertices, vertexCount, indices, indexCount, static_cast<float>(ScreenWidth()),

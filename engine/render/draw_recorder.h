@@ -86,6 +86,9 @@ private:
     // The layer that takes the next call, noting where the call starts.
     Layer& Current();
     Layer& StartCall();
+    // A box (screen pixels, y up) that lies wholly outside what is drawn into now: the current
+    // target, or the screen within its clip.
+    bool Unseen(float x0, float y0, float x1, float y1) const;
 
     RenderBackend& real_;
     std::vector<Layer> layers_;

@@ -48,8 +48,7 @@ void FrameKeeper::Play(DrawRecorder& recorder, bool keep) {
         copyUpTo_ = change;
         real.SetRenderTarget(0);
         real.SetClipRect(nullptr);
-        Rect whole{0, 0, static_cast<float>(w), static_cast<float>(h)};
-        real.DrawTexture(copy_, whole, whole, Color::White());
+        real.DrawKeptScreen(copy_);
         stats_.drawnCalls += PlayRange(recorder, 0, change, end);
     } else {
         stats_.firstDrawn = start.layer;

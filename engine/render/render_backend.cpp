@@ -17,6 +17,11 @@ struct Source {
 
 }  // namespace
 
+void RenderBackend::DrawKeptScreen(TextureId copy) {
+    Rect whole{0, 0, static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight())};
+    DrawTexture(copy, whole, whole, Color::White());
+}
+
 TextureId RenderBackend::SpriteTexture(const Sprite& sprite) {
     if (sprite.placeholder || sprite.file.empty()) return PlaceholderTexture();
     return Texture(sprite.file);

@@ -94,6 +94,10 @@ public:
     // Whether the screen can be kept in a render target and copied back pixel for pixel (the
     // output isn't scaled and targets can be made).
     virtual bool CanKeepFrames() const { return false; }
+    // Covers the screen with a kept copy of it (an opaque render target of the screen's size). A
+    // backend may put the copy off until something else is drawn or the screen is read, and not
+    // show a frame that is only the same unchanged copy as the frame shown last.
+    virtual void DrawKeptScreen(TextureId copy);
     // The screen's pixels as drawn so far (0xAARRGGBB, rows from the top); false where there are none.
     virtual bool ReadScreen(std::vector<uint32_t>& /*pixels*/) { return false; }
 

@@ -48,6 +48,7 @@ protected:
     Image* picture = nullptr;
     Text* label = nullptr;
     CanvasGroup* windowGroup = nullptr;
+    GameObject* windowCanvas = nullptr;
     GameObject* badge = nullptr;
 
     void SetUp() override {
@@ -73,6 +74,7 @@ protected:
             &UiBuild::MakeImage(*backgroundCanvas, "Fill", StretchRect(), {.color = {0.9f, 0.85f, 0.7f, 1}});
 
         GameObject& window = UiBuild::MakeCanvas(scene, "Window", 1);
+        windowCanvas = &window;
         windowGroup = &window.AddComponent<CanvasGroup>();
         panel = &UiBuild::MakeImage(window, "Panel", {.position = {0, 0}, .size = {1200, 800}},
                                     {.sprite = "gallery/panel"});
@@ -89,6 +91,18 @@ protected:
     void TearDown() override {
         world.reset();  // its textures go before the backend
         backend.reset();
+    }
+
+    // A frame as the window's platform runs it: whether it had to be shown.
+    bool ShownFrame(bool overlay = false) {
+        backend->BeginScreen();
+        world->Step(1.0 / 60.0);
+        return backend->PresentNeeded(overlay);
+    }
+    std::vector<uint32_t> Screen() {
+        std::vector<uint32_t> pixels;
+        EXPECT_TRUE(backend->ReadScreen(pixels));
+        return pixels;
     }
 
     std::vector<uint32_t> Frame() {
@@ -189,6 +203,57 @@ TEST_F(FrameKeeperTest, WorldUnderATranslucentMenuIsDrawnAndMovesIt) {
     // Pictures and texts drawn in full the old way give the same pixels as the recorded calls.
     rs->SetKeepMode(RenderSystem::KeepMode::Off);
     EXPECT_EQ(Frame(), after);
+}
+
+TEST_F(FrameKeeperTest, AnUnchangedFrameIsShownOnceUntilTheWindowLosesIt) {
+    EXPECT_TRUE(ShownFrame());
+    EXPECT_TRUE(ShownFrame());  // the kept copy is made: a new picture
+    auto still = Screen();
+    EXPECT_FALSE(ShownFrame());
+    EXPECT_FALSE(ShownFrame());
+    EXPECT_EQ(Screen(), still) << "a frame not shown still reads as the picture";
+
+    backend->ScreenLost();
+    EXPECT_TRUE(ShownFrame());
+    EXPECT_FALSE(ShownFrame());
+    EXPECT_TRUE(ShownFrame(true)) << "the debug overlay is drawn over it";
+    EXPECT_TRUE(ShownFrame(true));
+    EXPECT_TRUE(ShownFrame()) << "the frame after the overlay went away";
+
+    label->SetText("Options");
+    EXPECT_TRUE(ShownFrame());
+    auto changed = Screen();
+    EXPECT_NE(changed, still);
+    EXPECT_TRUE(ShownFrame());  // the copy catches up with the change
+    EXPECT_FALSE(ShownFrame());
+    EXPECT_EQ(Screen(), changed);
+
+    rs->SetKeepMode(RenderSystem::KeepMode::Off);
+    EXPECT_TRUE(ShownFrame());
+    EXPECT_TRUE(ShownFrame()) << "frames drawn in full are always shown";
+    EXPECT_EQ(Screen(), changed);
+}
+
+TEST_F(FrameKeeperTest, ChangesThatDrawNothingLeaveTheFrameKept) {
+    GameObject& window = *windowCanvas;
+    Image& outside = UiBuild::MakeImage(window, "Outside", {.position = {2000, 0}, .size = {100, 100}},
+                                        {.sprite = "gallery/coin", .sliced = false});
+    Image& faded = UiBuild::MakeImage(window, "Faded", {.position = {0, 0}, .size = {100, 100}},
+                                      {.sprite = "gallery/coin", .sliced = false});
+    faded.color.a = 0;
+    rs->SetKeepMode(RenderSystem::KeepMode::Check);
+    Frame();
+    auto still = Frame();
+    for (int i = 0; i < 3; ++i) {
+        outside.color = {1, 0.2f * i, 0.5f, 1};
+        faded.color = {0.3f * i, 1, 1, 0};
+        EXPECT_EQ(Frame(), still);
+        EXPECT_EQ(rs->lastFrameStats().drawnCalls, 0u) << "step " << i;
+    }
+    // Half on the screen, it is drawn.
+    outside.rectTransform().SetAnchoredPosition({660, 0});
+    EXPECT_NE(Frame(), still);
+    EXPECT_EQ(rs->differingFrames(), 0);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ bool SdlImGui::ProcessEvent(const SDL_Event& event) {
     }
 }
 
+bool SdlImGui::Shows() const { return DebugOverlay::windowCount() > 0 && DebugOverlay::visible(); }
+
 void SdlImGui::Render() {
     if (drawn_) return;
     drawn_ = true;
@@ -98,6 +100,7 @@ std::unique_ptr<SdlImGui> SdlImGui::Create(SDL_Window*, SDL_Renderer*) { return 
 SdlImGui::~SdlImGui() = default;
 bool SdlImGui::ProcessEvent(const SDL_Event&) { return false; }
 void SdlImGui::Render() {}
+bool SdlImGui::Shows() const { return false; }
 
 #endif
 

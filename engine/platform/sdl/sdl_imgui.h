@@ -15,6 +15,8 @@ public:
     bool ProcessEvent(const SDL_Event& event);
     // Draws the overlay once per frame (a screenshot may ask before the frame is presented).
     void Render();
+    // Whether it draws anything over the frame (a window of the overlay is open and shown).
+    bool Shows() const;
     void FrameDone() { drawn_ = false; }
 
 private:

@@ -98,6 +98,12 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
         switch (e.type) {
             case SDL_QUIT: pe.type = PlatformEvent::Type::Quit; break;
             case SDL_WINDOWEVENT:
+                if (drawing_ &&
+                    (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                     e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                     e.window.event == SDL_WINDOWEVENT_MAXIMIZED))
+                    drawing_->ScreenLost();  // the next frame is shown even if it didn't change
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                     e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     pe.type = PlatformEvent::Type::FocusLost;
@@ -155,6 +161,7 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
 
 void SdlPlatform::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (drawing_) drawing_->ScreenLost();
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         Log::Warning(std::string("Can't switch the full screen: ") + SDL_GetError());
 }
@@ -174,9 +181,13 @@ void SdlPlatform::SleepUntil(double seconds) {
 
 void SdlPlatform::BeginFrame() {
     stats_.FrameBegan(Now());
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
+    if (drawing_) {
+        drawing_->BeginScreen();  // cleared when first drawn on
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
 }
 
 RenderBackend* SdlPlatform::renderer() {
@@ -185,13 +196,16 @@ RenderBackend* SdlPlatform::renderer() {
 }
 
 void SdlPlatform::Present() {
+    // A frame that is the same picture as the one on the window isn't drawn or shown again.
+    bool present = !drawing_ || drawing_->PresentNeeded(imgui_ && imgui_->Shows());
     if (imgui_) imgui_->Render();
-    SDL_RenderPresent(renderer_);
+    if (present) SDL_RenderPresent(renderer_);
     if (imgui_) imgui_->FrameDone();
     stats_.FrameEnded(Now());
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) {
+    if (drawing_) drawing_->PrepareScreen();
     if (imgui_) imgui_->Render();  // the overlay is part of the picture
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -214,6 +214,7 @@ Vec2 SdlRenderBackend::TextureSize(TextureId t) const {
 void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rect& dst, Color color,
                                    float rotationDegrees, Vec2 pivot, bool flipX, bool flipY) {
     if (color.a <= 0 || dst.width == 0 || dst.height == 0) return;
+    if (target_ == 0) DrawingOnScreen();
     SDL_FRect d{dst.x, FlipY(dst.yMax()), dst.width, dst.height};
     if (texture == 0 || texture >= textures_.size() || !textures_[texture].texture) {
         SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
@@ -334,6 +335,7 @@ SDL_Texture* SdlRenderBackend::Variant(TextureId texture, Color color, int flip)
 void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, const int* indices, int ni,
                                     bool blend) {
     if (n <= 0) return;
+    if (target_ == 0) DrawingOnScreen();
     // Upright quads (UI pictures, nine-sliced panels) are copies: a software renderer copies a
     // rectangle far faster than it fills triangles, and fills it to the last pixel.
     if (blend && indices && n % 4 == 0 && ni == n / 4 * 6 && n <= 4 * 64) {
@@ -375,6 +377,7 @@ void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, c
 
 void SdlRenderBackend::DrawLines(const Vec2* p, int n, Color color, bool closed) {
     if (n < 2) return;
+    if (target_ == 0) DrawingOnScreen();
     points_.resize(static_cast<size_t>(n) + (closed ? 1 : 0));
     for (int i = 0; i < n; ++i) points_[i] = {p[i].x, FlipY(p[i].y)};
     if (closed) points_[n] = points_[0];
@@ -425,14 +428,67 @@ bool SdlRenderBackend::CanKeepFrames() const {
 
 bool SdlRenderBackend::ReadScreen(std::vector<uint32_t>& pixels) {
     if (target_ != 0) return false;
+    StartScreen();
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
 }
 
+void SdlRenderBackend::DrawKeptScreen(TextureId copy) {
+    if (target_ != 0 || screenStarted_ || copy == 0 || copy >= textures_.size() || !textures_[copy].texture) {
+        RenderBackend::DrawKeptScreen(copy);
+        return;
+    }
+    pendingCopy_ = copy;
+    frameCopy_ = {copy, textures_[copy].serial, textures_[copy].drawnInto};
+}
+
+void SdlRenderBackend::BeginScreen() {
+    screenStarted_ = false;
+    pendingCopy_ = 0;
+    frameCopy_ = {};
+}
+
+void SdlRenderBackend::StartScreen() {
+    if (screenStarted_) return;
+    screenStarted_ = true;
+    if (pendingCopy_ == 0) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    // The copy covers the whole screen, whatever clip the call that needs it has set.
+    TextureId copy = pendingCopy_;
+    pendingCopy_ = 0;
+    TextureId target = target_;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Tex& t = textures_[copy];
+    SetMod(t, Color::White(), false);
+    SDL_Rect whole{0, 0, width_, height_};
+    SDL_RenderCopy(renderer_, t.texture, &whole, &whole);
+    if (target) SDL_SetRenderTarget(renderer_, textures_[target].texture);
+    ApplyClip();
+}
+
+void SdlRenderBackend::DrawingOnScreen() {
+    StartScreen();
+    frameCopy_ = {};
+}
+
+void SdlRenderBackend::PrepareScreen() { StartScreen(); }
+
+bool SdlRenderBackend::PresentNeeded(bool overlay) {
+    if (!overlay && frameCopy_.id != 0 && frameCopy_ == shown_) return false;
+    StartScreen();
+    shown_ = overlay ? Version{} : frameCopy_;
+    return true;
+}
+
 void SdlRenderBackend::SetRenderTarget(TextureId target) {
     SDL_Texture* t = target && target < textures_.size() ? textures_[target].texture : nullptr;
+    if (t) ++textures_[target].drawnInto;
     SDL_SetRenderTarget(renderer_, t);
     target_ = t ? target : 0;
     targetHeight_ = t ? textures_[target].size.y : static_cast<float>(height_);
@@ -452,6 +508,7 @@ void SdlRenderBackend::ReleaseTexture(TextureId texture) {
             ++it;
         }
     }
+    if (texture == pendingCopy_) pendingCopy_ = 0;  // the screen starts black instead
     SDL_DestroyTexture(textures_[texture].texture);
     textures_[texture] = Tex{};
     clips_.erase(texture);
@@ -459,6 +516,12 @@ void SdlRenderBackend::ReleaseTexture(TextureId texture) {
 }
 
 void SdlRenderBackend::Clear(Color color) {
+    if (target_ == 0) {
+        // Clearing covers everything put off.
+        screenStarted_ = true;
+        pendingCopy_ = 0;
+        frameCopy_ = {};
+    }
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     SDL_RenderClear(renderer_);
 }

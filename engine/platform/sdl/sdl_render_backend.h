@@ -51,6 +51,18 @@ public:
     void BeginFrame() override { frameTextUse_ = textUse_; }
     bool CanKeepFrames() const override;
     bool ReadScreen(std::vector<uint32_t>& pixels) override;
+    void DrawKeptScreen(TextureId copy) override;
+
+    // The platform's side of a frame on the screen. A frame starts black: the screen is cleared,
+    // or covered with a kept copy, only when something is drawn on it or it is read.
+    void BeginScreen();
+    // Draws what was put off (before the screen is read or an overlay is drawn on it).
+    void PrepareScreen();
+    // Whether the frame must be shown: false when it is nothing but the same unchanged kept copy
+    // as the frame shown last (the window still shows it). `overlay`: more is drawn on it.
+    bool PresentNeeded(bool overlay);
+    // The window's pixels can't be trusted any more (exposed, resized): the next frame is shown.
+    void ScreenLost() { shown_ = {}; }
 
 protected:
     TextureId TextTexture(const std::string& line, const TextStyle& style) override;
@@ -63,8 +75,17 @@ private:
         bool opaque = false;         // every pixel has full alpha: drawn without blending
         uint32_t mod = 0xFFFFFFFFu;  // colour and alpha modulation last set, to skip repeats
         int blend = -1;
-        uint64_t serial = 0;  // a new one for each texture given this id
+        uint64_t serial = 0;     // a new one for each texture given this id
+        uint64_t drawnInto = 0;  // how often it was made the render target
     };
+    // A picture as it was at one time: a render target is another picture once drawn into.
+    struct Version {
+        TextureId id = 0;
+        uint64_t serial = 0, drawnInto = 0;
+        bool operator==(const Version&) const = default;
+    };
+    void StartScreen();      // clears the screen, or draws the copy put off, if not done yet
+    void DrawingOnScreen();  // before a call draws on the screen
     void SetMod(Tex& t, Color color, bool blend);
     // A software renderer blits plain copies fast but tinted or flipped ones slowly, so it keeps
     // tinted and flipped copies of textures (the most recently used ones).
@@ -102,6 +123,10 @@ private:
     uint64_t variantUse_ = 0;
     bool software_ = false;
     int maxImageSide_ = kMaxImageSide;
+    bool screenStarted_ = true;
+    TextureId pendingCopy_ = 0;  // a kept copy that covers the screen, not drawn yet
+    Version frameCopy_;          // the frame so far is only this copy (id 0: it isn't)
+    Version shown_;              // the frame last shown was only this copy
     std::vector<SDL_Vertex> scratch_;
     std::vector<SDL_FPoint> points_;
 };
