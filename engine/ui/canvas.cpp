@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/object/game_object.h"
 #include "engine/ui/rect_transform.h"
@@ -71,10 +72,21 @@ void Canvas::OnDisable() {
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 
+namespace {
+// The component as a live group, by its exact type (the class has no subclasses): these walks run
+// for every button each frame, so no casts and no lists.
+CanvasGroup* GroupOf(Component& c) {
+    if (&typeid(c) != &typeid(CanvasGroup)) return nullptr;
+    return static_cast<CanvasGroup*>(&c);
+}
+}  // namespace
+
 float CanvasGroup::AlphaOf(const GameObject& object) {
     float a = 1;
     for (const GameObject* o = &object; o; o = o->parent()) {
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+        for (const auto& c : o->components()) {
+            CanvasGroup* g = GroupOf(*c);
+            if (!g) continue;
             if (!g->enabled()) continue;
             a *= g->alpha;
             if (g->ignoreParentGroups) return a;
@@ -85,7 +97,9 @@ float CanvasGroup::AlphaOf(const GameObject& object) {
 
 bool CanvasGroup::InteractableOf(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent()) {
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+        for (const auto& c : o->components()) {
+            CanvasGroup* g = GroupOf(*c);
+            if (!g) continue;
             if (!g->enabled()) continue;
             if (!g->interactable) return false;
             if (g->ignoreParentGroups) return true;
@@ -96,7 +110,9 @@ bool CanvasGroup::InteractableOf(const GameObject& object) {
 
 bool CanvasGroup::BlocksRaycastsOf(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent()) {
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+        for (const auto& c : o->components()) {
+            CanvasGroup* g = GroupOf(*c);
+            if (!g) continue;
             if (!g->enabled()) continue;
             if (!g->blocksRaycasts) return false;
             if (g->ignoreParentGroups) return true;

@@ -48,7 +48,7 @@ private:
 };
 
 // Fades, locks and lets clicks through a whole subtree.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1;
     bool interactable = true;

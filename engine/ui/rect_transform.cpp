@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/object/game_object.h"
 #include "engine/ui/canvas.h"
@@ -8,6 +9,13 @@
 #include "engine/ui/layout_group.h"
 
 namespace engine {
+
+RectTransform* RectTransform::Of(const GameObject& object) {
+    // One program holds one copy of the type's identity, so comparing its address is enough.
+    for (const auto& c : object.components())
+        if (&typeid(*c) == &typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    return nullptr;
+}
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* p = gameObject().parent();

@@ -34,8 +34,11 @@ struct UiParts {
 // parent's space, whose origin is the parent's pivot), so world points are screen pixels under a
 // canvas, and a transform moved by other code (a reparent keeping the world pose) is taken over
 // as the new anchored position.
-class RectTransform : public Component, public AnchoredPositionTarget {
+class RectTransform final : public Component, public AnchoredPositionTarget {
 public:
+    // The object's rect, found by its exact type (the class has no subclasses): no casts on the
+    // passes that ask for it every frame. nullptr when the object has none.
+    static RectTransform* Of(const GameObject& object);
     enum class Axis { Horizontal, Vertical };
 
     Vec2 anchorMin() const { return anchorMin_; }

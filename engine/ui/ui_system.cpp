@@ -21,12 +21,7 @@
 namespace engine {
 namespace {
 
-// The rect of a UI object: builders add it first, so it is found by its exact type at once.
-RectTransform* RectOf(const GameObject& o) {
-    for (const auto& c : o.components())
-        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
-    return o.GetComponent<RectTransform>();
-}
+RectTransform* RectOf(const GameObject& o) { return RectTransform::Of(o); }
 
 // Sizes bottom-up (fitters read their children), then places top-down (groups move their
 // children, each rect writes its pivot into its transform). A fitter's size depends only on what
