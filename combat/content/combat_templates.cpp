@@ -242,15 +242,17 @@ std::unique_ptr<GameObject> MakeMainBoss() {
         boss.Skins.emplace_back(&sr.gameObject());
         if (i == 3) AddGun(sr.gameObject(), m.value("coreGun", json::object()), 4, 1);
     }
-    // The phase enemies ride under the boss on its body.
+    // The phase enemies ride under the boss on its body, on the side that faces the car, where the
+    // car's rockets reach them.
     const json& pe = m.value("phaseEnemy", json::object());
     Vec2 peSize = V2(pe, "size", {2, 1.6f});
     Vec2 peOff = V2(pe, "offset", {-4, -3.4f});
+    const float peSpacing = F(pe, "spacing", 0);
     for (int i = 0; i < 3; ++i) {
         GameObject& step = o->CreateChild("Step_" + std::to_string(i));
         step.SetTag("Enemy");
         SetLayer(step, "Enemy");
-        step.transform().SetLocalPosition({peOff.x + 4.2f * i, peOff.y, 0});
+        step.transform().SetLocalPosition({peOff.x + peSpacing * i, peOff.y, 0});
         step.AddComponent<engine::BoxCollider2D>(Vec2{peSize.x * 0.9f, peSize.y * 0.85f}, Vec2{0, 0});
         auto& e = step.AddComponent<EnemyController>();
         e.Type = EnemyController::enemyType::animalEnemy;
@@ -274,6 +276,7 @@ std::unique_ptr<GameObject> MakeMainBoss() {
     GameObject& sg = o->CreateChild("ShockGun");
     auto& shock = sg.AddComponent<ShockBulletsGun>();
     shock.delay = F(sh, "delay", 2.2f);
+    shock.maxAim = F(sh, "maxAim", 40);
     Vec2 a = V2(sh, "first", {-5, -1.5f}), b = V2(sh, "second", {-5, -3});
     const float k = std::max(0.01f, F(m, "scale", 1));
     shock.firstOffset = {a.x * k, a.y * k, 0};

@@ -7,6 +7,7 @@
 #include "core/progress/progress.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/time/frame_clock.h"
 #include "world/level/level_generator.h"
 
@@ -24,22 +25,38 @@ void BossController::OnEnable() {
     if (EnemyHealthBar* bar = HealthBar()) {
         bar->SetValue(1);
         if (Step < static_cast<int>(Skins.size()))
-            if (engine::GameObject* skin = Skins[Step].Get()) {
-                bar->MovePoint = skin;
-                bar->Distance = {0, 4.2f, 0};
-                bar->SetWidth(6);
-            }
+            if (engine::GameObject* skin = Skins[Step].Get()) PlaceHealthBar(*bar, *skin);
     } else if (auto* old = gameObject().GetComponentInChildren<EnemyHealthBar>(true)) {
         old->gameObject().SetActive(false);
     }
     LevelGenerator::SetLoopPattern(true);
     StartRoutine(SkinRoutine(Step));
-    if (Step >= 3) StartRoutine(ShieldCycle());
+    if (Step >= 3)
+        StartRoutine(ShieldCycle());
+    else if (auto* s = Shield.Get())
+        s->SetActive(false);  // before the last phase the phase enemy is what can be hurt
     auto& race = CombatLink::Race();
     race.SetIsMainBoss(true);
     race.SetCanRevive(false);
     race.SetCanSpawnBoosters(false);
     race.CheckRevive();
+}
+
+void BossController::PlaceHealthBar(EnemyHealthBar& bar, engine::GameObject& skin) {
+    bar.MovePoint = &skin;
+    bar.Distance = {0, 4.2f, 0};
+    float width = 6;
+    // Over the skin's top, half its width (the bar is drawn at the boss's scale).
+    if (auto* art = skin.GetComponent<engine::SpriteRenderer>()) {
+        const engine::Rect b = art->bounds();
+        const float k = std::max(0.01f, transform().lossyScale().x);
+        if (b.width > 0 && b.height > 0) {
+            const engine::Vec3 at = skin.transform().position();
+            bar.Distance = {b.Center().x - at.x, b.yMax() - at.y + 0.8f * k, 0};
+            width = std::max(width, b.width * 0.5f / k);
+        }
+    }
+    bar.SetWidth(width);
 }
 
 void BossController::OnDisable() {

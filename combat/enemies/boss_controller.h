@@ -6,6 +6,8 @@
 
 #include "combat/enemies/enemy_controller.h"
 
+class EnemyHealthBar;
+
 class BossController : public EnemyController {
 public:
     engine::Handle<engine::GameObject> Shield;  // while active the boss takes no damage
@@ -36,6 +38,7 @@ protected:
     void Movement() override;
 
 private:
+    void PlaceHealthBar(EnemyHealthBar& bar, engine::GameObject& skin);
     engine::Routine SkinRoutine(int num);
     engine::Routine LeaveRoutine(float time);
     engine::Routine ShieldCycle();

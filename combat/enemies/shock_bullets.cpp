@@ -1,5 +1,8 @@
 #include "combat/enemies/shock_bullets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "combat/combat_link.h"
 #include "engine/core/log.h"
 #include "engine/physics/contact.h"
@@ -24,7 +27,19 @@ void ShockBulletsGun::Spawn() {
         return;
     }
     b->transform().SetPosition(at);
+    b->transform().SetRotation(AimAt(at));
     ++spawned;
+}
+
+float ShockBulletsGun::AimAt(engine::Vec3 from) const {
+    // The bullet flies along its -x axis: turned so that axis points at whoever drives.
+    engine::GameObject* target =
+        CombatLink::Player().IsInCar() ? CombatLink::Car().Body() : CombatLink::Player().Body();
+    if (!target) return 0;
+    const engine::Vec2 d = target->transform().position().xy() - from.xy();
+    if (d.x >= 0) return 0;  // behind the gun: straight on
+    const float degrees = std::atan2(-d.y, -d.x) * 180.0f / 3.14159265f;
+    return std::clamp(degrees, -maxAim, maxAim);
 }
 
 void BossShockBullet::Update() {

@@ -1,6 +1,7 @@
 #pragma once
-// The main boss's shock bullets: a gun that spawns them by turns at two offsets, and the bullet that
-// flies left and stops the car's or Bob's weapon for a while (no damage).
+// The main boss's shock bullets: a gun that spawns them by turns at two offsets, aimed down at the car
+// (or Bob on foot), and the bullet that flies along its -x axis and stops the car's or Bob's weapon
+// for a while (no damage).
 #include "engine/core/math.h"
 #include "engine/object/component.h"
 
@@ -15,6 +16,7 @@ public:
     int _currentType = 0;
     float _timer = 0;
     int spawned = 0;
+    float maxAim = 40;  // degrees the bullet may be turned from flying straight left
 
     void OnEnable() override {
         _currentType = 0;
@@ -24,6 +26,7 @@ public:
 
 private:
     void Spawn();
+    float AimAt(engine::Vec3 from) const;
 };
 
 class BossShockBullet : public engine::Component {

@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/contact.h"
 #include "engine/physics/layer_table.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -323,6 +324,13 @@ void CarController::ChangeSmokeFromWheels() {
             for (auto* c : o.GetComponents<CollisionEvent>()) c->ChangeParticles();
         },
         false);
+}
+
+void CarController::OnTriggerEnter(const engine::Contact& c) {
+    // A house's door ("CarOut"): Bob gets out. The car's body reaches the zone first, and the zone
+    // switches off at that touch; Bob's own shapes ride in the car as triggers, which zones don't touch.
+    if (!c.CompareTag("CarOut")) return;
+    if (PlayerController* bob = Player(); bob && bob->IsInCar) bob->AtHouseDoor();
 }
 
 void CarController::PublishForJump(engine::Component* r) { raptor = r; }

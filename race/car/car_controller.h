@@ -151,6 +151,7 @@ public:
     void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
+    void OnTriggerEnter(const engine::Contact& c) override;
 
 private:
     engine::Routine TurboRoutine(bool bought);

@@ -605,12 +605,20 @@ engine::Routine PlayerController::FinishGameCycle(std::function<void()> onFinish
 
 GameObject* PlayerController::WeaponTarget() { return WeaponModule()->Target(); }
 
+void PlayerController::AtHouseDoor() {
+    if (!IsInCar || isDie) return;
+    // His kills on foot there count as kills in a house.
+    if (RaceLogic* race = RaceLogic::instance()) race->OnPlayerHouseState(true);
+    OutCar();
+}
+
 void PlayerController::OnTriggerEnter(const engine::Contact& c) {
     if (c.CompareTag("CarOut")) {
-        OutCar();
+        AtHouseDoor();
     } else if (c.CompareTag("CarIn") && !IsInCar && !isDie) {
         CarController* car = Car();
         if (!car || !car->gameObject().activeInHierarchy()) return;
+        if (RaceLogic* race = RaceLogic::instance()) race->OnPlayerHouseState(false);
         InCar();
         if (c.otherObject && c.otherObject->name() == "InCarTrigger") c.otherObject->SetActive(false);
     }

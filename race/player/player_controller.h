@@ -121,6 +121,8 @@ public:
     void OnDestroy() override;
     // The level's "CarOut" and "CarIn" triggers (houses, the boarding trigger by a revived car).
     void OnTriggerEnter(const engine::Contact& c) override;
+    // A house's door (a "CarOut" zone): Bob gets out and goes in on foot.
+    void AtHouseDoor();
 
 private:
     void Init();

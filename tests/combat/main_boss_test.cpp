@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "combat/content/combat_templates.h"
 #include "combat/enemies/boss_controller.h"
 #include "combat/enemies/boss_shield.h"
 #include "combat/enemies/enemy_gun.h"
+#include "combat/enemies/enemy_health_bar.h"
+#include "combat/enemies/hover_height.h"
 #include "combat/enemies/shock_bullets.h"
 #include "core/progress/progress.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/combat_fixture.h"
 
@@ -101,6 +108,118 @@ TEST_F(MainBoss, ARamFollowsTheBossesOwnRules) {
     last.Death(false);
     EXPECT_FALSE(last.gameObject().activeSelf());
     EXPECT_EQ(race->endGame, 1) << "the trip ends properly";
+}
+
+// The main boss as the game builds it, in its last phase, at its place ahead of Bob (standing at
+// the origin on flat ground at height 0): where the race holds it.
+class MainBossTemplate : public CombatTest {
+protected:
+    void SetUp() override { Progress::game(ProgressRecords::Game{}); }
+    BossController& Place(int phase) {
+        combat::RegisterCombatTemplates(world);
+        GameObject& bob = Body("Bob", {0, 1}, "Player", "Player");
+        GameObject* o = world.Instantiate("Dcr_Sentinel_05");
+        auto* boss = o->GetComponent<BossController>();
+        boss->isTest = true;
+        boss->Step = phase;
+        boss->Target = &bob;
+        const float hover = o->GetComponent<HoverHeight>()->height;
+        o->GetComponent<HoverHeight>()->SetEnabled(false);
+        o->transform().SetPosition({boss->aheadOfTarget, hover, 0});
+        o->SetActive(true);
+        Frames(2);
+        return *boss;
+    }
+    static float ArtWidth(GameObject& o) {
+        float w = 0;
+        for (auto* r : o.GetComponentsInChildren<engine::SpriteRenderer>())
+            w = std::max(w, r->bounds().width);
+        return w;
+    }
+    // How far the nearest point of a shape lies from a point.
+    static float Reach(const engine::Collider2D& c, engine::Vec2 from) {
+        const engine::Rect b = c.bounds();
+        const float dx = std::max({b.x - from.x, 0.0f, from.x - b.xMax()});
+        const float dy = std::max({b.y - from.y, 0.0f, from.y - b.yMax()});
+        return std::sqrt(dx * dx + dy * dy);
+    }
+};
+
+TEST_F(MainBossTemplate, TowersOverTheCarAndTheLocationBosses) {
+    BossController& boss = Place(3);
+    GameObject* location = world.Instantiate("Dcr_Sentinel_04");
+    location->SetActive(true);
+    Frames(1);
+    const float width = ArtWidth(*boss.Skins[3]);
+    EXPECT_GT(width, 2 * 16.0f) << "the car is about 16 units long";
+    EXPECT_GT(width, 1.6f * ArtWidth(*location)) << "the trip's last boss is the biggest";
+    // Its bar stands over its core skin, as wide as a good part of it.
+    auto* bar = boss.gameObject().GetComponentInChildren<EnemyHealthBar>();
+    ASSERT_NE(bar, nullptr);
+    const engine::Rect skin = boss.Skins[3]->GetComponent<engine::SpriteRenderer>()->bounds();
+    EXPECT_GT(bar->transform().position().y, skin.yMax());
+    EXPECT_LT(bar->transform().position().y, skin.yMax() + 5);
+    EXPECT_GT(ArtWidth(bar->gameObject()), skin.width / 3);
+}
+
+TEST_F(MainBossTemplate, WhatCanBeHurtInEachPhaseIsWithinTheRocketsReach) {
+    // The car's rockets look for targets within 60 units of its muzzle (the cars' start values),
+    // about 5 units ahead of and above Bob's seat.
+    const engine::Vec2 muzzle{5, 5};
+    for (int phase = 0; phase <= 3; ++phase) {
+        SCOPED_TRACE("phase " + std::to_string(phase));
+        BossController& boss = Place(phase);
+        const engine::Collider2D* target =
+            phase < 3 ? boss.Steps[phase]->gameObject().GetComponent<engine::Collider2D>()
+                      : boss.gameObject().GetComponent<engine::BoxCollider2D>();
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->enabled());
+        EXPECT_LT(Reach(*target, muzzle), 55);
+        // And the boss keeps clear of the car (16 long, 8 tall) it rides ahead of.
+        for (auto* c : boss.gameObject().GetComponentsInChildren<engine::Collider2D>())
+            if (c->enabled() && c->gameObject().activeInHierarchy()) EXPECT_GT(c->bounds().x, 12);
+        boss.gameObject().SetActive(false);
+    }
+}
+
+// Effects that really place the shock bullets (the rest is only recorded).
+struct PlacingEffects : FakeEffects {
+    engine::GameObject* Animate(const std::string& n, engine::Vec3 p) override {
+        FakeEffects::Animate(n, p);
+        if (n != "shockBullet") return nullptr;
+        GameObject* o = world().Instantiate(n, p);
+        if (o) o->SetActive(true);
+        return o;
+    }
+};
+
+TEST_F(MainBossTemplate, ShockBulletsFlyDownAtWhoeverDrives) {
+    auto& placing = world.CreateObject("Effects").AddComponent<PlacingEffects>();
+    CombatLink::RegisterEffects(placing);
+    struct Case {
+        bool inCar;
+        size_t carShocks, bobShocks;
+    } cases[] = {{true, 1, 0}, {false, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inCar ? "in the car" : "on foot");
+        GameObject& carBody = Body("Car", {0, 4}, "Car", "CarMain", {16, 6}, engine::BodyType::Dynamic);
+        GameObject& bobBody =
+            Body("BobOnFoot", {-30, 3}, "Player", "Player", {2, 4}, engine::BodyType::Dynamic);
+        car->body = &carBody;
+        player->body = &bobBody;
+        player->inCar = c.inCar;
+        if (!c.inCar) carBody.SetActive(false);
+        car->shocks.clear(), player->shocks.clear();
+        BossController& boss = Place(3);
+        auto* gun = boss.gameObject().GetComponentInChildren<ShockBulletsGun>();
+        ASSERT_NE(gun, nullptr);
+        for (int i = 0; i < 60 * 12 && car->shocks.size() + player->shocks.size() == 0; ++i) Frames(1);
+        EXPECT_EQ(car->shocks.size(), c.carShocks) << "the bullet passed over the car";
+        EXPECT_EQ(player->shocks.size(), c.bobShocks) << "the bullet passed over Bob";
+        boss.gameObject().SetActive(false);
+        carBody.SetActive(false);
+        bobBody.SetActive(false);
+    }
 }
 
 class Shield : public CombatTest {

@@ -33,7 +33,7 @@ namespace {
 class RecordingRace : public engine::Component, public IWorldRace {
 public:
     std::vector<std::string> calls;
-    bool canRevive = true, carDead = false, canSpawnBoosters = true;
+    bool canRevive = true, carDead = false, canSpawnBoosters = true, inCar = false;
     std::string color;
     engine::Event<> revive;
     void CollectPickup(CollectibleItemType t, int a) override {
@@ -45,7 +45,7 @@ public:
     void CheckRevive() override { calls.push_back("check revive"); }
     bool CarDead() const override { return carDead; }
     bool RaceIsFinished() const override { return false; }
-    bool PlayerIsInCar() const override { return true; }
+    bool PlayerIsInCar() const override { return inCar; }
     bool IsPlayerInHouse() const override { return false; }
     int CandiesCollected() const override { return 0; }
     engine::Event<>* ReviveEvent() override { return &revive; }
@@ -140,6 +140,19 @@ TEST_F(RaceWorldTest, CarSpawnPlacesTheCarOrOnlyAllowsTheRevive) {
     DeferredCalls::RunPending();
     EXPECT_EQ(race->calls, (std::vector<std::string>{"check revive"}));
     EXPECT_EQ(t.gameObject().tag(), "Untagged");
+    // Placed while Bob still drives towards the house's door: the car is moved once he is out.
+    race->calls.clear();
+    race->carDead = false;
+    race->inCar = true;
+    t.gameObject().SetActive(false);
+    t.gameObject().SetActive(true);
+    DeferredCalls::RunPending();
+    for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);
+    EXPECT_EQ(race->calls, (std::vector<std::string>{"check revive"}));
+    EXPECT_EQ(t.gameObject().tag(), "CarIn");
+    race->inCar = false;
+    for (int i = 0; i < 2; ++i) world.Step(1.0 / 60);
+    EXPECT_EQ(race->calls, (std::vector<std::string>{"check revive", "car at 15"}));
 }
 
 TEST_F(RaceWorldTest, TutorialAndWeatherActions) {

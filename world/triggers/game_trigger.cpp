@@ -7,6 +7,7 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/time/routine.h"
 #include "world/core/deferred_calls.h"
 #include "world/race_link_world.h"
 #include "world/weather/weather_system.h"
@@ -62,10 +63,21 @@ void GameTrigger::CarSpawn() {
         gameObject().SetTag("Untagged");
     } else {
         gameObject().SetTag("CarIn");
-        race.SpawnCarAt(transform().position() + engine::Vec3(0, 10, 0));
+        if (race.PlayerIsInCar())
+            // The trigger is placed well ahead of the car: moving it now would carry Bob past the
+            // door where he gets out. The car waits here once he has left it.
+            StartRoutine(PlaceCarWhenBobIsOut());
+        else
+            race.SpawnCarAt(transform().position() + engine::Vec3(0, 10, 0));
     }
     race.SetCanRevive(true);
     race.CheckRevive();
+}
+
+engine::Routine GameTrigger::PlaceCarWhenBobIsOut() {
+    IWorldRace& race = WorldRaceLink::Get();
+    while (race.PlayerIsInCar() && !race.CarDead()) co_await engine::WaitFrame();
+    if (!race.CarDead()) race.SpawnCarAt(transform().position() + engine::Vec3(0, 10, 0));
 }
 
 void GameTrigger::EnableWeatherEffect(const std::vector<std::string>& parameters) {

@@ -1,8 +1,8 @@
 #pragma once
 // A trigger area of the level: when the car's body or Bob enters it, it runs its named action once
 // (with zero delay, so the action outlives the trigger, which switches off at once). "CarSpawn"
-// runs when the trigger is placed instead. "OnWeather"/"OffWeather" slide the weather view in or
-// out when the trigger comes into view.
+// runs when the trigger is placed instead (the car is moved there once Bob is out of it).
+// "OnWeather"/"OffWeather" slide the weather view in or out when the trigger comes into view.
 #include <string>
 #include <vector>
 
@@ -48,5 +48,6 @@ private:
     engine::Handle<engine::SpriteRenderer> sprite_;
     bool seenOn_ = false, seenOff_ = false;
     void CarSpawn();
+    engine::Routine PlaceCarWhenBobIsOut();
     static void EnableWeatherEffect(const std::vector<std::string>& parameters);
 };

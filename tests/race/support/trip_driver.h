@@ -1,0 +1,30 @@
+#pragma once
+// The real race scene "Trip" in a test world, and a driver that plays it through the calls the
+// HUD's buttons make: it jumps before gaps and walls, fires at enemies and crates ahead, and takes the
+// revive when it is offered (with a stored revive).
+#include <cstdint>
+
+namespace engine {
+class World;
+}
+class RaceLogic;
+
+namespace trip_test {
+
+// Registers what the race scene needs and loads it for the saved game as it stands (Progress).
+void LoadTrip(engine::World& world, uint64_t seed);
+
+class Driver {
+public:
+    explicit Driver(engine::World& world) : world_(world) {}
+    void Step(RaceLogic& race);
+    int jumps = 0, shots = 0;
+
+private:
+    engine::World& world_;
+    int frame_ = 0, lastJump_ = -100, lastShot_ = -100;
+    float lastX_ = 0;
+    bool holding_ = false;
+};
+
+}  // namespace trip_test
