@@ -125,10 +125,11 @@ private:
 class ArenaCamera : public engine::Component {
 public:
     engine::Handle<GameObject> target;
+    Vec2 offset{9, 6};  // from the car's x, and the view's height
     void LateUpdate() override {
         if (GameObject* t = target.Get()) {
             Vec3 p = t->transform().position();
-            transform().SetPosition(Vec3{p.x + 9, 6, -10});
+            transform().SetPosition(Vec3{p.x + offset.x, offset.y, -10});
         }
     }
 };
@@ -217,7 +218,12 @@ void RegisterCombatArenaScenes(engine::World& world) {
         if (!DevOnly(scene)) return;
         ArenaDriver& d = BuildGround(scene);
         engine::World& w = scene.world();
-        GameObject* o = w.Instantiate("Dcr_Sentinel_05", Vec3{22, 9, 0});
+        // The race's view: the boss rides far ahead of the car, at the race's size.
+        if (engine::Camera* cam = engine::Camera::main()) {
+            cam->orthographicSize = 28;
+            if (auto* follow = cam->gameObject().GetComponent<ArenaCamera>()) follow->offset = {36, 22};
+        }
+        GameObject* o = w.Instantiate("Dcr_Sentinel_05", Vec3{65, 22, 0});
         if (!o) return;
         if (auto* b = o->GetComponent<BossController>()) {
             b->isTest = true;
