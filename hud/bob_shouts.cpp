@@ -3,6 +3,7 @@
 #include "core/game/game.h"
 #include "engine/anim/animation_player.h"
 #include "engine/core/log.h"
+#include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
@@ -15,15 +16,16 @@ std::vector<BobShouts::Shout> BobShouts::LoadShouts() {
     std::vector<Shout> out;
     auto text = engine::Resources::LoadText("hud/shouts.json");
     if (!text) return out;
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    const auto j = engine::ParseJsonOrDiscarded(*text);
     if (!j.is_object() || !j.contains("shouts") || !j["shouts"].is_array()) {
         engine::Log::Error("hud/shouts.json can't be read; Bob says nothing");
         return out;
     }
+    // An entry of another form, or an event that names none, is skipped.
     for (const auto& s : j["shouts"]) {
-        int e = s.value("event", -1);
+        const int e = engine::JsonGet(s, "event", -1);
         if (e < 0 || e > static_cast<int>(ShoutEvent::AirStrike)) continue;
-        out.push_back({static_cast<ShoutEvent>(e), s.value("key", "")});
+        out.push_back({static_cast<ShoutEvent>(e), engine::JsonGet(s, "key", "")});
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "minigames/mini_games_timer_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <pugixml.hpp>
 
 #include "core/config/date_time.h"
@@ -44,8 +45,20 @@ MiniGamesTimerManager& MiniGamesTimerManager::AddWithSettings(engine::GameObject
                              " is missing or unreadable; both cooldowns are 0");
         return manager;
     }
-    manager.timeNeededForGameMan = std::max(0.0, root.child("gameManSeconds").text().as_double(0));
-    manager.timeNeededForHidden = std::max(0.0, root.child("hiddenSeconds").text().as_double(0));
+    // A cooldown is 0 to 30 days; one that isn't a finite number is 0.
+    constexpr double kLongest = 30.0 * 24 * 3600;
+    bool changed = false;
+    auto cooldown = [&](const char* name) {
+        const double read = root.child(name).text().as_double(0);
+        const double v = std::isfinite(read) ? std::clamp(read, 0.0, kLongest) : 0.0;
+        changed = changed || v != read;
+        return v;
+    };
+    manager.timeNeededForGameMan = cooldown("gameManSeconds");
+    manager.timeNeededForHidden = cooldown("hiddenSeconds");
+    if (changed)
+        engine::Log::Warning("MiniGamesTimerManager: " + std::string(kSettingsResource) +
+                             ": cooldowns out of range were brought into 0 to 30 days");
     return manager;
 }
 

@@ -1,5 +1,7 @@
 #include "race/vehicle/vehicle_frame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
@@ -23,20 +25,37 @@ VehicleFrame VehicleFrame::Load(const std::string& resourceName) {
                            "): the built-in frame is used");
         return f;
     }
-    auto positive = [](pugi::xml_attribute a, float fallback) {
-        float v = a.as_float(fallback);
-        return v > 0 ? v : fallback;
+    // A size is a finite number above 0, an offset a finite number (with limits a car's frame never
+    // reaches); anything else keeps the built-in value. Friction is 0 or more, bounciness 0 to 1.
+    constexpr float kLargest = 1000;
+    bool keptBuiltIn = false;
+    auto read = [&](pugi::xml_attribute a, float fallback, bool sizeAboveZero) {
+        const float v = a.as_float(fallback);
+        if (std::isfinite(v) && std::fabs(v) <= kLargest && (!sizeAboveZero || v > 0)) return v;
+        keptBuiltIn = true;
+        return fallback;
     };
+    auto positive = [&](pugi::xml_attribute a, float fallback) { return read(a, fallback, true); };
+    auto finite = [&](pugi::xml_attribute a, float fallback) { return read(a, fallback, false); };
     pugi::xml_node body = root.child("Body");
     f.bodySize.x = positive(body.attribute("width"), f.bodySize.x);
     f.bodySize.y = positive(body.attribute("height"), f.bodySize.y);
-    f.bodyOffsetY = body.attribute("offsetY").as_float(f.bodyOffsetY);
+    f.bodyOffsetY = finite(body.attribute("offsetY"), f.bodyOffsetY);
     pugi::xml_node wheels = root.child("Wheels");
     f.wheelRadius = positive(wheels.attribute("radius"), f.wheelRadius);
     f.wheelBase = positive(wheels.attribute("wheelBase"), f.wheelBase);
-    f.axleDrop = wheels.attribute("axleDrop").as_float(f.axleDrop);
-    f.wheelFriction = wheels.attribute("friction").as_float(f.wheelFriction);
-    f.wheelBounciness = wheels.attribute("bounciness").as_float(f.wheelBounciness);
+    f.axleDrop = finite(wheels.attribute("axleDrop"), f.axleDrop);
+    auto within = [&](pugi::xml_attribute a, float fallback, float lo, float hi) {
+        const float v = finite(a, fallback);
+        if (v >= lo && v <= hi) return v;
+        keptBuiltIn = true;
+        return std::clamp(v, lo, hi);
+    };
+    f.wheelFriction = within(wheels.attribute("friction"), f.wheelFriction, 0, kLargest);
+    f.wheelBounciness = within(wheels.attribute("bounciness"), f.wheelBounciness, 0, 1);
+    if (keptBuiltIn)
+        engine::Log::Warning("Vehicle frame '" + resourceName +
+                             "': sizes, offsets or wheel values out of range are brought into range");
     return f;
 }
 

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/data/resources.h"
+#include "engine/scene/world.h"
 #include "minigames/gameman/game_man_pattern.h"
 #include "minigames/hidden/hidden_config.h"
+#include "minigames/mini_games_timer_manager.h"
 
 TEST(MiniGameSettingsRanges, HiddenObjectNumbersAreBroughtIntoRangeWithOneLine) {
     struct Case {
@@ -55,4 +61,33 @@ TEST(MiniGameSettingsRanges, GameManShapeWeightsAreFiniteNumbers) {
     EXPECT_FLOAT_EQ(board->patternElements[2].percentOfAppear, 1e6f);
     EXPECT_FLOAT_EQ(board->patternElements[3].percentOfAppear, 6);
     EXPECT_EQ(log.Count("brought into range"), 1);
+}
+
+TEST(MiniGameSettingsRanges, CooldownsAreZeroToThirtyDays) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("drovik_cooldowns_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "minigames");
+    const auto previous = engine::Resources::Root();
+    engine::Resources::SetRoot(dir);
+    struct Case {
+        const char* gameMan;
+        const char* hidden;
+        double expectedGameMan, expectedHidden;
+        bool logged;
+    };
+    for (const Case& c : {Case{"600", "3600", 600, 3600, false}, Case{"inf", "-5", 0, 0, true},
+                          Case{"1e300", "nan", 30.0 * 24 * 3600, 0, true}}) {
+        SCOPED_TRACE(c.gameMan);
+        std::ofstream(dir / "minigames" / "cooldowns.xml")
+            << "<MiniGameCooldowns><gameManSeconds>" << c.gameMan << "</gameManSeconds><hiddenSeconds>"
+            << c.hidden << "</hiddenSeconds></MiniGameCooldowns>";
+        engine::World world;
+        engine::LogCapture log;
+        const auto& m = MiniGamesTimerManager::AddWithSettings(world.CreateObject("Cooldowns"));
+        EXPECT_DOUBLE_EQ(m.timeNeededForGameMan, c.expectedGameMan);
+        EXPECT_DOUBLE_EQ(m.timeNeededForHidden, c.expectedHidden);
+        EXPECT_EQ(log.Count("out of range"), c.logged ? 1 : 0);
+    }
+    engine::Resources::SetRoot(previous);
+    std::filesystem::remove_all(dir);
 }
