@@ -5,6 +5,9 @@
 # full-screen picture and presents it. Not a test (timings need a quiet machine); run it by hand:
 #   bench/screens.sh [build/drovik2] [screen ...]
 # DROVIK_BENCH_KEEP="on off" also measures every screen drawn in full each frame.
+# DROVIK_BENCH_RENDERERS picks the renderers (default "software default"); "software-gl" is the
+# software renderer with its picture sent to the window through OpenGL (what SDL does unless the game
+# asks otherwise): its floor includes that upload.
 # Goals: the software renderer holds 60 frames a second (mean under 16.7 ms) at no more than 3x the
 # floor; a still menu with the default renderer keeps at most one core busy.
 set -euo pipefail
@@ -18,17 +21,22 @@ trap 'stop_display; rm -rf "$dir"' EXIT
 if [ -z "${DISPLAY:-}" ]; then ensure_display "$dir"; fi
 export DROVIK_CONTENT=${DROVIK_CONTENT:-$root/content}
 keeps=${DROVIK_BENCH_KEEP:-on}
+renderers=${DROVIK_BENCH_RENDERERS:-software default}
 
-printf '%-10s %-9s %-4s %9s %8s %9s %8s %6s  %s\n' screen renderer keep mean_ms p95_ms floor_ms x_floor cores goal
+printf '%-10s %-11s %-4s %9s %8s %9s %8s %6s  %s\n' screen renderer keep mean_ms p95_ms floor_ms x_floor cores goal
 while IFS='|' read -r name args input seconds; do
   case "$name" in ''|'#'*) continue ;; esac
   [ "$only" = "  " ] || [[ "$only" == *" $name "* ]] || continue
   tr ';' '\n' <<<"$input" > "$dir/$name.input"
   from=$(awk -v s="$seconds" 'BEGIN { print s - 2.5 }')
-  for renderer in software default; do
+  for renderer in $renderers; do
     for keep in $keeps; do
       rm -f "$dir/stats"
-      driver=(); [ "$renderer" = software ] && driver=(SDL_RENDER_DRIVER=software)
+      driver=(SDL_FRAMEBUFFER_ACCELERATION=0)
+      case "$renderer" in
+        software) driver=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0) ;;
+        software-gl) driver=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=1) ;;
+      esac
       # shellcheck disable=SC2086
       env "${driver[@]}" SDL_AUDIODRIVER=dummy DROVIK_FRAME_KEEP=$keep DROVIK_FRAME_STATS="$dir/stats" \
         DROVIK_FRAME_STATS_FROM="$from" "$program" $args --input "$dir/$name.input" --seconds "$seconds" \
@@ -37,8 +45,8 @@ while IFS='|' read -r name args input seconds; do
       read -r mean p95 floor cores < <(sed -E 's/.*mean_ms=([0-9.]+) p95_ms=([0-9.]+) cores=([0-9.]+) floor_ms=([-0-9.]+).*/\1 \2 \4 \3/' "$dir/stats")
       awk -v n="$name" -v r="$renderer" -v k="$keep" -v m="$mean" -v p="$p95" -v f="$floor" -v c="$cores" 'BEGIN {
         x = f > 0 ? m / f : 0
-        goal = (r == "software") ? ((m <= 16.7 && x <= 3) ? "ok" : "over") : (c <= 1 ? "ok" : "over")
-        printf "%-10s %-9s %-4s %9.2f %8.2f %9.2f %8.2f %6.2f  %s\n", n, r, k, m, p, f, x, c, goal }'
+        goal = (r != "default") ? ((m <= 16.7 && x <= 3) ? "ok" : "over") : (c <= 1 ? "ok" : "over")
+        printf "%-10s %-11s %-4s %9.2f %8.2f %9.2f %8.2f %6.2f  %s\n", n, r, k, m, p, f, x, c, goal }'
     done
   done
 done < "$root/tests/scenarios/lib/screens.txt"

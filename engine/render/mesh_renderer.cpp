@@ -186,9 +186,40 @@ bool MeshRenderer::RenderCached(RenderContext& ctx, TextureId tex, const Rect& s
     }
     Vec2 size{std::ceil(maxX - minX) + 2, std::ceil(maxY - minY) + 2};
     if (size.x > 4096 || size.y > 4096 || size.x * size.y > 4096.0f * 2048.0f) return false;
-    bool same = cache_.target && cache_.backend == &ctx.backend && cache_.version == piecesVersion_ &&
-                cache_.texture == tex && cache_.src == src && cache_.color == m.color && cache_.ex == ex &&
-                cache_.ey == ey && cache_.size == size;
+
+    // How far (in pixels, at the mesh's edge) other axes would move its picture: the camera's
+    // position leaves rounding noise in them, a zoom a real change.
+    const float reachX = std::max(std::fabs(l.x), std::fabs(l.xMax()));
+    const float reachY = std::max(std::fabs(l.y), std::fabs(l.yMax()));
+    auto drift = [&](Vec2 ax, Vec2 ay, Vec2 bx, Vec2 by) {
+        return (std::fabs(ax.x - bx.x) + std::fabs(ax.y - bx.y)) * reachX +
+               (std::fabs(ay.x - by.x) + std::fabs(ay.y - by.y)) * reachY;
+    };
+    constexpr float kNoise = 0.05f;
+    const bool zooming = drift(ex, ey, lastEx_, lastEy_) >= kNoise;
+    lastEx_ = ex;
+    lastEy_ = ey;
+    bool sameSource = cache_.target && cache_.backend == &ctx.backend && cache_.version == piecesVersion_ &&
+                      cache_.texture == tex && cache_.src == src && cache_.color == m.color;
+    bool same = sameSource && drift(ex, ey, cache_.ex, cache_.ey) < kNoise;
+    // While the view zooms, the cached picture is scaled (a little, the same way on both axes);
+    // it is drawn again at the new size once the zoom settles.
+    float scale = 1;
+    if (sameSource && !same && zooming) {
+        float was = cache_.ex.Length(), now = ex.Length();
+        float k = was > 0 ? now / was : 0;
+        float wasY = cache_.ey.Length();
+        float ky = wasY > 0 ? ey.Length() / wasY : 0;
+        auto parallel = [](Vec2 a, Vec2 b) {
+            return a.x * b.x + a.y * b.y > 0 &&
+                   std::fabs(a.x * b.y - a.y * b.x) <= 1e-4f * a.Length() * b.Length();
+        };
+        if (k > 0.9f && k < 1.1f && std::fabs(k - ky) < 1e-3f && parallel(ex, cache_.ex) &&
+            parallel(ey, cache_.ey)) {
+            scale = k;
+            same = true;
+        }
+    }
     if (!same) {
         if (cache_.target && (cache_.backend != &ctx.backend || !(cache_.size == size))) ReleaseCache();
         if (!cache_.target) {
@@ -213,9 +244,17 @@ bool MeshRenderer::RenderCached(RenderContext& ctx, TextureId tex, const Rect& s
         cache_.ex = ex;
         cache_.ey = ey;
     }
-    Vec2 at{std::round(o.x) + cache_.corner.x, std::round(o.y) + cache_.corner.y};
-    ctx.backend.DrawTexture(cache_.target, {0, 0, size.x, size.y}, {at.x, at.y, size.x, size.y},
-                            Color::White());
+    Rect whole{0, 0, cache_.size.x, cache_.size.y};
+    if (scale != 1) {
+        ctx.backend.DrawTexture(cache_.target, whole,
+                                {o.x + cache_.corner.x * scale, o.y + cache_.corner.y * scale,
+                                 cache_.size.x * scale, cache_.size.y * scale},
+                                Color::White());
+    } else {
+        Vec2 at{std::round(o.x) + cache_.corner.x, std::round(o.y) + cache_.corner.y};
+        ctx.backend.DrawTexture(cache_.target, whole, {at.x, at.y, cache_.size.x, cache_.size.y},
+                                Color::White());
+    }
     return true;
 }
 

@@ -74,6 +74,7 @@ private:
         Vec2 ex, ey;
         Vec2 corner;  // the mesh's lower-left reach in target pixels, relative to its origin
     } cache_;
+    Vec2 lastEx_, lastEy_;  // the axes of the last frame drawn cached
 };
 
 }  // namespace engine

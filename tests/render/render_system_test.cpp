@@ -312,3 +312,66 @@ TEST_F(DrawTest, DebugShapesLastOneFrameAndFollowTheCamera) {
     Frame();
     EXPECT_TRUE(backend.records.empty()) << "shapes are asked for every frame";
 }
+
+namespace {
+
+// A backend that, like a software renderer, wants meshes drawn once into a texture and copied.
+struct SlowGeometryBackend : NullRenderBackend {
+    bool PrefersCachedGeometry() const override { return true; }
+};
+
+}  // namespace
+
+TEST(MeshCache, DrawnAgainOnlyWhenTheViewReallyChangesAndScaledWhileItZooms) {
+    SlowGeometryBackend backend;
+    World world;
+    world.AddSystem<RenderSystem>(&backend);
+    GameObject& c = world.CreateObject("cam");
+    auto& cam = c.AddComponent<Camera>();
+    cam.orthographicSize = 3.6f;
+    cam.clearColor = false;
+    GameObject& o = world.CreateObject("ground");
+    auto& mr = o.AddComponent<MeshRenderer>();
+    mr.mesh.vertices = {{-2, -2}, {2, -2}, {2, 0}, {-2, 0}};
+    mr.mesh.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    mr.mesh.triangles = {0, 1, 2, 0, 2, 3};
+    mr.MarkMeshChanged();
+    struct Drawn {
+        int meshes = 0;  // geometry drawn (into the cache)
+        Rect copy;       // where the cache was copied
+    };
+    auto frame = [&] {
+        backend.records.clear();
+        world.Step(1.0 / 60.0);
+        Drawn d;
+        for (const auto& r : backend.records) {
+            if (r.kind == NullRenderBackend::DrawRecord::Kind::Geometry) ++d.meshes;
+            if (r.kind == NullRenderBackend::DrawRecord::Kind::Texture) d.copy = r.dst;
+        }
+        return d;
+    };
+    Drawn first = frame();
+    EXPECT_EQ(first.meshes, 1);
+    // The camera moving leaves rounding noise in the mesh's screen axes: the cache stays.
+    for (float x : {0.37f, 1000.013f, -733.3f, 12345.6f}) {
+        c.transform().SetPosition(Vec3{x, 0.21f, -10});
+        o.transform().SetPosition(Vec2{x + 0.5f, 0});
+        Drawn d = frame();
+        EXPECT_EQ(d.meshes, 0) << "camera at " << x;
+        EXPECT_EQ(d.copy.width, first.copy.width);
+    }
+    // Zooming in: the cached picture is scaled, not drawn again...
+    cam.orthographicSize = 3.5f;
+    Drawn zoomed = frame();
+    EXPECT_EQ(zoomed.meshes, 0);
+    EXPECT_NEAR(zoomed.copy.width / first.copy.width, 3.6f / 3.5f, 1e-3);
+    cam.orthographicSize = 3.45f;
+    EXPECT_EQ(frame().meshes, 0);
+    // ...until the zoom settles, then drawn at the new size.
+    Drawn settled = frame();
+    EXPECT_EQ(settled.meshes, 1);
+    EXPECT_EQ(frame().meshes, 0);
+    // A big jump is drawn again at once.
+    cam.orthographicSize = 2.0f;
+    EXPECT_EQ(frame().meshes, 1);
+}

@@ -58,6 +58,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // A software renderer's picture goes to the window as it is (X11's shared memory, the system's
+    // own framebuffer), not uploaded each frame through OpenGL, which without a graphics card is
+    // software too and costs more than the copy. SDL_FRAMEBUFFER_ACCELERATION=1 still asks for it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!p->renderer_) {
