@@ -219,9 +219,9 @@ void RegisterCombatArenaScenes(engine::World& world) {
         ArenaDriver& d = BuildGround(scene);
         engine::World& w = scene.world();
         // The race's view: the boss rides far ahead of the car, at the race's size.
-        if (engine::Camera* cam = engine::Camera::main()) {
-            cam->orthographicSize = 28;
-            if (auto* follow = cam->gameObject().GetComponent<ArenaCamera>()) follow->offset = {36, 22};
+        for (auto* follow : w.FindObjectsOfType<ArenaCamera>()) {
+            follow->offset = {36, 22};
+            if (auto* cam = follow->gameObject().GetComponent<engine::Camera>()) cam->orthographicSize = 28;
         }
         GameObject* o = w.Instantiate("Dcr_Sentinel_05", Vec3{65, 22, 0});
         if (!o) return;
