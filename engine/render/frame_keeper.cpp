@@ -22,6 +22,12 @@ void FrameKeeper::Play(DrawRecorder& recorder, bool keep) {
     if (start.at > 0) recorder.Play(layers[start.layer], 0, 0, start.at, start.at);
 
     const Place end{n, 0};
+    // When the backend's pictures changed their look, nothing kept is right any more.
+    if (real.LooksVersion() != looks_) {
+        looks_ = real.LooksVersion();
+        previous_.clear();
+        copyValid_ = false;
+    }
     Place change = FirstChange(layers, start);
     stats_ = {n, start.layer, change.layer, 0, 0};
 

@@ -51,6 +51,7 @@ private:
     int copyW_ = 0, copyH_ = 0;
     bool copyValid_ = false;
     Place copyStart_, copyUpTo_;  // the copy holds the calls from copyStart_ to copyUpTo_
+    uint64_t looks_ = 0;          // the backend's looks version the last frame was drawn with
     Stats stats_;
 };
 

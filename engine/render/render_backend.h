@@ -94,6 +94,9 @@ public:
     // Whether the screen can be kept in a render target and copied back pixel for pixel (the
     // output isn't scaled and targets can be made).
     virtual bool CanKeepFrames() const { return false; }
+    // Changes when calls drawn before may draw other pixels now (a backend made a picture finer
+    // between frames): what was kept from them is drawn again.
+    virtual uint64_t LooksVersion() const { return 0; }
     // Covers the screen with a kept copy of it (an opaque render target of the screen's size). A
     // backend may put the copy off until something else is drawn or the screen is read, and not
     // show a frame that is only the same unchanged copy as the frame shown last.

@@ -105,6 +105,12 @@ protected:
         return pixels;
     }
 
+    // The first frames: large scaled pictures get their rasters (asked for two frames running,
+    // made before the third, which is drawn in full), then the kept copy is made.
+    void Settle() {
+        for (int i = 0; i < 4; ++i) Frame();
+    }
+
     std::vector<uint32_t> Frame() {
         world->Step(1.0 / 60.0);
         std::vector<uint32_t> pixels;
@@ -117,6 +123,7 @@ TEST_F(FrameKeeperTest, AStillFrameIsOneCopyAndHidesWhatTheBackgroundCovers) {
     ASSERT_TRUE(backend->CanKeepFrames());
     ASSERT_EQ(rs->keepMode(), RenderSystem::KeepMode::On);
     auto first = Frame();
+    Settle();
     auto second = Frame();
     auto still = Frame();
     FrameKeeper::Stats s = rs->lastFrameStats();
@@ -164,6 +171,7 @@ TEST_F(FrameKeeperTest, AChangeRedrawsFromItsCallInTheSameFrameAndMatchesAFullDr
          1},
     };
     rs->SetKeepMode(RenderSystem::KeepMode::Check);
+    Settle();
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         Frame();
@@ -179,8 +187,9 @@ TEST_F(FrameKeeperTest, AChangeRedrawsFromItsCallInTheSameFrameAndMatchesAFullDr
         FrameKeeper::Stats s = rs->lastFrameStats();
         EXPECT_EQ(s.firstDrawn, change.layer);
         if (change.layer > s.firstSeen) EXPECT_GT(s.keptCalls, 0u);
-        // Still again: the first frame brings the copy up to date, the next one only copies it.
-        EXPECT_EQ(Frame(), last) << "the next still frame differs";
+        // Still again: the first frame brings the copy up to date (a large picture in a new colour
+        // gets its raster after two frames, and is drawn in full once more); then it is only copied.
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Frame(), last) << "still frame " << i << " differs";
         EXPECT_EQ(Frame(), last);
         EXPECT_EQ(rs->lastFrameStats().drawnCalls, 0u);
     }
@@ -207,7 +216,8 @@ TEST_F(FrameKeeperTest, WorldUnderATranslucentMenuIsDrawnAndMovesIt) {
 
 TEST_F(FrameKeeperTest, AnUnchangedFrameIsShownOnceUntilTheWindowLosesIt) {
     EXPECT_TRUE(ShownFrame());
-    EXPECT_TRUE(ShownFrame());  // the kept copy is made: a new picture
+    EXPECT_TRUE(ShownFrame());
+    for (int i = 0; i < 3; ++i) ShownFrame();  // rasters made, then the kept copy
     auto still = Screen();
     EXPECT_FALSE(ShownFrame());
     EXPECT_FALSE(ShownFrame());
@@ -242,7 +252,7 @@ TEST_F(FrameKeeperTest, ChangesThatDrawNothingLeaveTheFrameKept) {
                                       {.sprite = "gallery/coin", .sliced = false});
     faded.color.a = 0;
     rs->SetKeepMode(RenderSystem::KeepMode::Check);
-    Frame();
+    Settle();
     auto still = Frame();
     for (int i = 0; i < 3; ++i) {
         outside.color = {1, 0.2f * i, 0.5f, 1};
@@ -254,6 +264,39 @@ TEST_F(FrameKeeperTest, ChangesThatDrawNothingLeaveTheFrameKept) {
     outside.rectTransform().SetAnchoredPosition({660, 0});
     EXPECT_NE(Frame(), still);
     EXPECT_EQ(rs->differingFrames(), 0);
+}
+
+TEST_F(FrameKeeperTest, ScaledPicturesAreCopiedFromRastersMadeAtTheSizeTheyAreShown) {
+    rs->SetKeepMode(RenderSystem::KeepMode::Check);
+    Frame();
+    EXPECT_GT(backend->rasterCount(false), 0u) << "small scaled pictures get theirs at once";
+    EXPECT_EQ(backend->rasterCount(true), 0u);
+    Frame();
+    EXPECT_EQ(backend->rasterCount(true), 0u) << "a large one waits for a second frame at its size";
+    Frame();
+    EXPECT_EQ(backend->rasterCount(true), 1u);  // the panel's middle
+    FrameKeeper::Stats s = rs->lastFrameStats();
+    EXPECT_EQ(s.keptCalls, 0u) << "made between frames: the frame after is drawn in full";
+    Frame();
+    auto still = Frame();
+    EXPECT_EQ(rs->lastFrameStats().drawnCalls, 0u);
+
+    // Resized every frame (a zoom), it gets no large raster; settled, it gets one at its new size.
+    for (int i = 1; i <= 4; ++i) {
+        panel->rectTransform().SetSizeDelta({1200.0f + 10 * i, 800});
+        Frame();
+    }
+    EXPECT_EQ(backend->rasterCount(true), 1u);
+    Frame();
+    Frame();
+    EXPECT_EQ(backend->rasterCount(true), 2u);
+    EXPECT_GT(rs->checkedFrames(), 10);
+    EXPECT_EQ(rs->differingFrames(), 0);
+
+    // Drawn in full the old way, without keeping, the rasters give the same picture.
+    panel->rectTransform().SetSizeDelta({1200, 800});
+    rs->SetKeepMode(RenderSystem::KeepMode::Off);
+    EXPECT_EQ(Frame(), still);
 }
 
 }  // namespace

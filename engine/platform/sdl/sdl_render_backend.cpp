@@ -14,6 +14,10 @@ namespace {
 
 constexpr size_t kTextCacheLimit = 768;
 constexpr size_t kVariantLimit = 512;
+// Rasters of scaled pictures: up to this many pixels each and in all; small ones are made at once.
+constexpr int64_t kRasterMostPixels = 4096 * 2048;
+constexpr size_t kRasterBudget = 16u << 20;
+constexpr int64_t kSmallRaster = 512 * 512;
 
 bool SurfaceIsOpaque(SDL_Surface* s) {
     if (!s->format->Amask) return true;
@@ -112,6 +116,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, int width, int height
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, v] : variants_) SDL_DestroyTexture(v.texture);
+    for (auto& [key, r] : rasters_) SDL_DestroyTexture(r.texture);
     for (auto& t : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
@@ -168,6 +173,7 @@ TextureId SdlRenderBackend::Texture(const std::string& file) {
     SDL_FreeSurface(surface);
     TextureId id = Add(texture, logical);
     textures_[id].opaque = opaque;
+    textures_[id].fixedPixels = true;
     return byFile_[file] = id;
 }
 
@@ -256,8 +262,29 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
     SDL_Texture* tex = t.texture;
     bool tinted =
         ToByte(color.r) != 255 || ToByte(color.g) != 255 || ToByte(color.b) != 255 || ToByte(color.a) != 255;
+    bool rastered = false;
+    if (software_ && t.fixedPixels) {
+        // A scaled picture is copied from a raster at the size it is shown (SDL's sizes are whole
+        // pixels, cut toward zero), tinted and flipped in it: a plain copy instead of a rescale.
+        int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
+        if ((w != si.w || h != si.h) && w > 0 && h > 0 && static_cast<int64_t>(w) * h <= kRasterMostPixels) {
+            uint32_t rgb =
+                (static_cast<uint32_t>(ToByte(color.r)) << 16) | (ToByte(color.g) << 8) | ToByte(color.b);
+            if (SDL_Texture* r = RasterFor({texture, t.serial, si.x, si.y, si.w, si.h, w, h, rgb, flip})) {
+                tex = r;
+                si = {0, 0, w, h};
+                d.w = static_cast<float>(w);
+                d.h = static_cast<float>(h);
+                flip = 0;
+                rastered = true;
+                SDL_SetTextureAlphaMod(r, ToByte(color.a));
+                SDL_SetTextureBlendMode(
+                    r, t.opaque && ToByte(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            }
+        }
+    }
     // Only full-alpha tints and flips get copies: fades change their alpha every frame.
-    if (software_ && rotationDegrees == 0 && (tinted || flip) && ToByte(color.a) == 255) {
+    if (!rastered && software_ && rotationDegrees == 0 && (tinted || flip) && ToByte(color.a) == 255) {
         if (SDL_Texture* v = Variant(texture, color, flip)) {
             tex = v;
             // The copy is flipped as a whole: mirror the source rectangle inside it.
@@ -330,6 +357,90 @@ SDL_Texture* SdlRenderBackend::Variant(TextureId texture, Color color, int flip)
     SDL_SetTextureAlphaMod(v, ToByte(color.a));
     variants_[key] = {v, ++variantUse_};
     return v;
+}
+
+SDL_Texture* SdlRenderBackend::RasterFor(const RasterKey& key) {
+    auto it = rasters_.find(key);
+    if (it != rasters_.end()) {
+        it->second.lastUse = ++rasterUse_;
+        return it->second.texture;
+    }
+    if (static_cast<int64_t>(key.width) * key.height > kSmallRaster) {
+        askedNow_.insert(key);
+        return nullptr;
+    }
+    // Small rasters come and go within a frame: made again, one has the same pixels.
+    if (rasterPixels_ > kRasterBudget) DropRasters(kRasterBudget * 3 / 4, true);
+    return MakeRaster(key);
+}
+
+SDL_Texture* SdlRenderBackend::MakeRaster(const RasterKey& key) {
+    if (key.texture >= textures_.size() || !textures_[key.texture].texture) return nullptr;
+    Tex& t = textures_[key.texture];
+    SDL_Texture* r = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       key.width, key.height);
+    if (!r) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, r);
+    SDL_SetTextureBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    Color tint{((key.rgb >> 16) & 0xFF) / 255.0f, ((key.rgb >> 8) & 0xFF) / 255.0f, (key.rgb & 0xFF) / 255.0f,
+               1};
+    SetMod(t, tint, false);
+    SDL_Rect part{key.x, key.y, key.w, key.h};
+    SDL_RenderCopyEx(renderer_, t.texture, &part, nullptr, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(key.flip));
+    SDL_SetRenderTarget(renderer_, previous);
+    ApplyClip();
+    rasters_[key] = {r, ++rasterUse_, static_cast<int64_t>(key.width) * key.height > kSmallRaster};
+    rasterPixels_ += static_cast<size_t>(key.width) * static_cast<size_t>(key.height);
+    return r;
+}
+
+void SdlRenderBackend::DropRasters(size_t keepPixels, bool smallOnly) {
+    while (rasterPixels_ > keepPixels) {
+        auto oldest = rasters_.end();
+        for (auto i = rasters_.begin(); i != rasters_.end(); ++i)
+            if (!(smallOnly && i->second.large) &&
+                (oldest == rasters_.end() || i->second.lastUse < oldest->second.lastUse))
+                oldest = i;
+        if (oldest == rasters_.end()) break;
+        // A large one's calls draw the scaled copy again until it is made again.
+        if (oldest->second.large) ++looks_;
+        SDL_DestroyTexture(oldest->second.texture);
+        rasterPixels_ -= static_cast<size_t>(oldest->first.width) * static_cast<size_t>(oldest->first.height);
+        rasters_.erase(oldest);
+    }
+}
+
+size_t SdlRenderBackend::rasterCount(bool large) const {
+    size_t n = 0;
+    for (const auto& [key, r] : rasters_) n += r.large == large;
+    return n;
+}
+
+void SdlRenderBackend::DropRastersOf(TextureId texture) {
+    for (auto it = rasters_.begin(); it != rasters_.end();) {
+        if (it->first.texture == texture) {
+            SDL_DestroyTexture(it->second.texture);
+            rasterPixels_ -= static_cast<size_t>(it->first.width) * static_cast<size_t>(it->first.height);
+            it = rasters_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderBackend::BeginFrame() {
+    frameTextUse_ = textUse_;
+    // Between frames: large rasters asked for in this frame and the one before are made, and the
+    // kept frame is drawn again with them.
+    for (const RasterKey& key : askedNow_)
+        if (askedBefore_.count(key) && !rasters_.count(key) && MakeRaster(key)) ++looks_;
+    askedBefore_.swap(askedNow_);
+    askedNow_.clear();
+    if (rasterPixels_ > kRasterBudget) DropRasters(kRasterBudget * 3 / 4, false);
 }
 
 void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, const int* indices, int ni,
@@ -509,6 +620,7 @@ void SdlRenderBackend::ReleaseTexture(TextureId texture) {
         }
     }
     if (texture == pendingCopy_) pendingCopy_ = 0;  // the screen starts black instead
+    DropRastersOf(texture);
     SDL_DestroyTexture(textures_[texture].texture);
     textures_[texture] = Tex{};
     clips_.erase(texture);
@@ -562,6 +674,7 @@ TextureId SdlRenderBackend::TextTexture(const std::string& line, const TextStyle
         std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (size_t i = 0; i < byAge.size() / 2; ++i) {
             TextureId id = byAge[i].second->second.texture;
+            DropRastersOf(id);
             SDL_DestroyTexture(textures_[id].texture);
             textures_[id] = Tex{};
             freeIds_.push_back(id);
@@ -569,6 +682,7 @@ TextureId SdlRenderBackend::TextTexture(const std::string& line, const TextStyle
         }
     }
     TextureId id = Add(t, size);
+    textures_[id].fixedPixels = true;
     texts_[key] = {id, ++textUse_};
     return id;
 }

@@ -48,7 +48,10 @@ public:
     void Clear(Color color) override;
     void Flush() override { SDL_RenderFlush(renderer_); }
     bool PrefersCachedGeometry() const override { return software_; }
-    void BeginFrame() override { frameTextUse_ = textUse_; }
+    void BeginFrame() override;
+    uint64_t LooksVersion() const override { return looks_; }
+    // Pictures kept rasterised at the size they are shown (a software renderer's scaled copies).
+    size_t rasterCount(bool large) const;
     bool CanKeepFrames() const override;
     bool ReadScreen(std::vector<uint32_t>& pixels) override;
     void DrawKeptScreen(TextureId copy) override;
@@ -75,9 +78,32 @@ private:
         bool opaque = false;         // every pixel has full alpha: drawn without blending
         uint32_t mod = 0xFFFFFFFFu;  // colour and alpha modulation last set, to skip repeats
         int blend = -1;
-        uint64_t serial = 0;     // a new one for each texture given this id
-        uint64_t drawnInto = 0;  // how often it was made the render target
+        uint64_t serial = 0;       // a new one for each texture given this id
+        uint64_t drawnInto = 0;    // how often it was made the render target
+        bool fixedPixels = false;  // an image or a text: its pixels never change
     };
+    // A part of a picture rasterised at the size it is shown, tinted and flipped as drawn.
+    struct RasterKey {
+        TextureId texture;
+        uint64_t serial;
+        int x, y, w, h;  // the part, in texture pixels
+        int width, height;
+        uint32_t rgb;
+        int flip;
+        auto operator<=>(const RasterKey&) const = default;
+    };
+    struct Raster {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUse = 0;
+        bool large = false;  // made between frames (its first use drew the scaled copy)
+    };
+    // The raster for a scaled copy: made now if small; a large one is made before the next frame
+    // once it is asked for two frames running (a zoom asks for another size every frame).
+    SDL_Texture* RasterFor(const RasterKey& key);
+    SDL_Texture* MakeRaster(const RasterKey& key);
+    // Drops the least recently used rasters (during a frame only small ones: large ones change looks).
+    void DropRasters(size_t keepPixels, bool smallOnly);
+    void DropRastersOf(TextureId texture);
     // A picture as it was at one time: a render target is another picture once drawn into.
     struct Version {
         TextureId id = 0;
@@ -123,6 +149,11 @@ private:
     uint64_t variantUse_ = 0;
     bool software_ = false;
     int maxImageSide_ = kMaxImageSide;
+    std::map<RasterKey, Raster> rasters_;
+    size_t rasterPixels_ = 0;
+    uint64_t rasterUse_ = 0;
+    std::set<RasterKey> askedNow_, askedBefore_;  // large rasters asked for, this frame and the last
+    uint64_t looks_ = 0;
     bool screenStarted_ = true;
     TextureId pendingCopy_ = 0;  // a kept copy that covers the screen, not drawn yet
     Version frameCopy_;          // the frame so far is only this copy (id 0: it isn't)
