@@ -422,7 +422,7 @@ void BuildBoosterPanel(GameObject& canvas, GUIView& view, IGUIContainer& contain
     const Vec2 size{1500, 700};
     GameObject& p = mk::Panel(menu, "Panel", {0, -80}, size).gameObject();
     mk::Title(p, "BOOSTERS", size.y, 700);
-    mk::Label(p, "About", "TAKE A BOOSTER FOR THIS RACE", {0, 220}, {1100, 60}, 40, false, kInk);
+    mk::Label(p, "About", "TAKE A BOOSTER FOR THIS RACE", {0, 192}, {1100, 56}, 40, false, kInk);
     // The player's coins and fuel, each with the way to more.
     auto counter = [&](const std::string& name, const char* icon, float x, Color ink) -> Text& {
         Image& back = UiBuild::MakeImage(p, name, {.position = {x, 340}, .size = {300, 92}},
@@ -446,7 +446,7 @@ void BuildBoosterPanel(GameObject& canvas, GUIView& view, IGUIContainer& contain
         float x = -460 + 460.0f * i;
         Button& card =
             UiBuild::MakeButton(p, std::string("Booster") + std::to_string(i),
-                                {.position = {x, -10}, .size = {380, 400}}, {.sprite = "hud/card"});
+                                {.position = {x, -40}, .size = {380, 390}}, {.sprite = "hud/card"});
         GameObject& c = card.gameObject();
         Pic(c, "Icon", icons[i], {0, 70}, {190, 190});
         mk::Label(c, "Name", names[i], {0, -70}, {340, 60}, 40, true, kInk);
@@ -519,7 +519,7 @@ void BuildResultWindow(GameObject& canvas, GUIView& view) {
     GameObject& p = mk::Panel(root, "Panel", {0, -20}, size).gameObject();
     result._windowAnim = &Anim(p, true, {"show_results", "hide_result"});
     mk::Title(p, "RESULTS", size.y, 760);
-    result._textDay = &mk::Label(p, "Day", "", {0, 280}, {700, 60}, 44, true, kInk);
+    result._textDay = &mk::Label(p, "Day", "", {0, 262}, {700, 56}, 44, true, kInk);
 
     struct Row {
         const char* key;
@@ -565,9 +565,11 @@ void BuildResultWindow(GameObject& canvas, GUIView& view) {
     result._buttonHome =
         &mk::KitButton(p, "Home", {260, -300}, {440, 130}, "ui/button_green", "MAP", "hud/icon_map", 52);
 
-    GameObject& best = Pic(p, "BestBadge", "hud/badge_best", {520, 330}, {200, 200}).gameObject();
-    best.transform().SetLocalRotation(-12);
-    Caption(best, "Text", "NEW BEST!", {0, -2}, {170, 70}, 30, kInk);
+    GameObject& best = Pic(p, "BestBadge", "hud/badge_best", {520, 350}, {190, 190}).gameObject();
+    // The words go on a ribbon across the star's foot, wide enough for every language.
+    Image& ribbon = UiBuild::MakeImage(best, "Ribbon", {.position = {0, -78}, .size = {236, 60}},
+                                       {.sprite = "hud/hud_plate"});
+    Caption(ribbon.gameObject(), "Text", "NEW BEST!", {0, 0}, {212, 50}, 32, kCream);
     result._bestDistanceAnim = &Anim(best, true, {"best_badge"});
     result._bestDistanceAnim->defaultClip = "best_badge";
     GameObject& box = Pic(p, "GiftBox", "hud/gift_box", {-540, 330}, {170, 170}).gameObject();

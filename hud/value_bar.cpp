@@ -9,8 +9,8 @@
 using engine::GameObject;
 
 namespace {
-constexpr float kWidth = 1.6f;
-constexpr float kHeight = 0.22f;
+constexpr float kWidth = 3.2f;
+constexpr float kHeight = 0.44f;
 }  // namespace
 
 void Bar::RegisterTemplate(engine::World& world) {

@@ -90,7 +90,10 @@ void RaceLogic::OnEnable() {
     }
     if (CarController* c = car.Get()) {
         SubscribeWhileEnabled(c->OnDie, [this] { car_OnDie(); });
-        SubscribeWhileEnabled(c->OnHeathChanged, [](float v) { race_hud::SetHealthValue(v, true); });
+        // A wrecked car's later health changes don't take the bar from Bob on foot.
+        SubscribeWhileEnabled(c->OnHeathChanged, [this](float v) {
+            if (!carDead) race_hud::SetHealthValue(v, true);
+        });
         SubscribeWhileEnabled(c->OnRefreshChanged, [](float v) { race_hud::SetRefreshValue(v); });
         SubscribeWhileEnabled(c->OnBerserkerChanged,
                               [](float v, bool f) { race_hud::SetBerserkerValue(v, f); });
