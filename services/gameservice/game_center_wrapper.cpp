@@ -31,40 +31,16 @@ const std::array<std::pair<const char*, const char*>, GameCenterWrapper::kAchiev
     {"Magnat", "MAGNAT"},           {"MasterOfTheSocks", "MASTEROFTHESOCKS"},
 }};
 
-struct Table {
-    std::vector<GameCenterWrapper::Achievement> achievements;
-    std::string leaderboardHighscore;
-};
+using Table = GameCenterWrapper::ServiceTable;
 
 Table LoadTable() {
-    Table table;
     auto text = engine::Resources::LoadText(GameCenterWrapper::kTableResource);
-    if (!text) return table;  // logged by Resources; nothing will be reported
-    pugi::xml_document doc;
-    if (!doc.load_string(text->c_str()) || !doc.child("GameService")) {
-        engine::Log::Error("Game service table is not readable: " +
-                           std::string(GameCenterWrapper::kTableResource));
-        return table;
-    }
-    pugi::xml_node root = doc.child("GameService");
-    for (pugi::xml_node lb : root.children("Leaderboard"))
-        if (std::string(lb.attribute("name").as_string()) == "HIGHSCORE")
-            table.leaderboardHighscore = lb.attribute("id").as_string();
-    std::array<bool, GameCenterWrapper::kAchievementCount> seen{};
-    for (pugi::xml_node a : root.children("Achievement")) {
-        std::string type = a.attribute("type").as_string();
-        int index = -1;
-        for (size_t i = 0; i < kNames.size(); ++i)
-            if (type == kNames[i].second) index = static_cast<int>(i);
-        if (index < 0 || seen[index]) {
-            engine::Log::Warning("Game service table: skipped achievement entry '" + type + "'");
-            continue;
-        }
-        seen[index] = true;
-        table.achievements.push_back(
-            {static_cast<Type>(index), a.attribute("id").as_string(), a.attribute("value").as_int()});
-    }
-    return table;
+    if (!text) return {};  // logged by Resources; nothing will be reported
+    std::string error;
+    if (auto table = GameCenterWrapper::ReadTable(*text, &error)) return *table;
+    engine::Log::Error("Game service table is not readable: " +
+                       std::string(GameCenterWrapper::kTableResource) + " (" + error + ")");
+    return {};
 }
 
 struct GameServiceState {
@@ -96,6 +72,37 @@ int CountToInt(float count) {
 }
 
 }  // namespace
+
+std::optional<GameCenterWrapper::ServiceTable> GameCenterWrapper::ReadTable(const std::string& text,
+                                                                            std::string* error) {
+    pugi::xml_document doc;
+    if (!doc.load_string(text.c_str()) || !doc.child("GameService")) {
+        *error = "no <GameService> document";
+        return std::nullopt;
+    }
+    ServiceTable table;
+    pugi::xml_node root = doc.child("GameService");
+    for (pugi::xml_node lb : root.children("Leaderboard"))
+        if (std::string(lb.attribute("name").as_string()) == "HIGHSCORE")
+            table.leaderboardHighscore = lb.attribute("id").as_string();
+    std::array<bool, kAchievementCount> seen{};
+    for (pugi::xml_node a : root.children("Achievement")) {
+        const std::string type = a.attribute("type").as_string();
+        int index = -1;
+        for (size_t i = 0; i < kNames.size(); ++i)
+            if (type == kNames[i].second) index = static_cast<int>(i);
+        const std::string id = a.attribute("id").as_string();
+        // A goal below 1 would report the achievement complete at the first update.
+        const int goal = a.attribute("value").as_int(0);
+        if (index < 0 || seen[static_cast<size_t>(index)] || id.empty() || goal < 1) {
+            engine::Log::Warning("Game service table: skipped achievement entry '" + type + "'");
+            continue;
+        }
+        seen[static_cast<size_t>(index)] = true;
+        table.achievements.push_back({static_cast<Type>(index), id, goal});
+    }
+    return table;
+}
 
 void GameCenterWrapper::Init() {
     GameServiceState& s = S();

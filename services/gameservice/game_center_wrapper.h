@@ -50,6 +50,13 @@ public:
     static constexpr const char* GP_CONNENTED = "GP_CONNENTED";
     // The service table, content/services/GameService.xml.
     static constexpr const char* kTableResource = "services/GameService";
+    struct ServiceTable {
+        std::vector<Achievement> achievements;
+        std::string leaderboardHighscore;
+    };
+    // The table of that text; nothing (with the reason) when it is no table. An achievement of an
+    // unknown type, listed twice, without an id or with a goal below 1 is skipped with a log line.
+    static std::optional<ServiceTable> ReadTable(const std::string& text, std::string* error);
 
     // First call only: marks the wrapper set up and reads the connection wish. Starts no sign-in.
     static void Init();
