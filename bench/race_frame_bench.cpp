@@ -1,6 +1,7 @@
 // One whole headless race frame (physics, generators, the race controller, combat; no drawing) of
-// a seeded endless run, timed against Box2D stepping a raw copy of the same bodies. Goal: the frame
-// costs at most 1.5 times the raw physics, and stays flat over a long run.
+// a seeded endless run, timed against Box2D stepping a raw copy of the same bodies (once per frame,
+// and again with the sub-steps the race's physics took). Goal: the frame costs at most 1.5 times the
+// raw physics, and stays flat over a long run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "race/loader/entrance.h"
 #include "race/loader/trip_scene.h"
 #include "race/logic/race_logic.h"
+#include "world/level/level_generator.h"
 #include "world/world_templates.h"
 
 namespace {
@@ -38,8 +40,12 @@ struct RaceFrameBench {
         Entrance::levelType = Game::Scene::TripEndless;
         Game::CurrentScene = Game::Scene::TripEndless;
         world.LoadScene(trip_scene::kSceneName);
-        // The loader's 110 frames and a few seconds of driving.
-        for (int i = 0; i < 400; ++i) world.Step(1.0 / 60);
+        // The loader's 110 frames and a few seconds of driving; the track's shuffle and enemy draws
+        // follow the seed too, so every run times the same stretch of road.
+        for (int i = 0; i < 400; ++i) {
+            if (LevelGenerator* gen = LevelGenerator::instance()) gen->randomSeed = seed;
+            world.Step(1.0 / 60);
+        }
     }
     engine::PhysicsWorld* physics() { return world.GetSystem<engine::PhysicsWorld>(); }
 };
@@ -58,13 +64,16 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
         state.SkipWithError("no physics");
         return;
     }
-    std::vector<double> frames, raws;
+    std::vector<double> frames, raws, rawsSubStepped;
+    double subSteps = 0;
     int sinceCopy = 0;
     std::unique_ptr<engine::RawBox2DCopy> raw = std::make_unique<engine::RawBox2DCopy>(*physics);
+    std::unique_ptr<engine::RawBox2DCopy> rawSub = std::make_unique<engine::RawBox2DCopy>(*physics);
     for (auto _ : state) {
         // The track streams on: copy the bodies again now and then so both worlds hold the same.
         if (++sinceCopy == 240) {
             raw = std::make_unique<engine::RawBox2DCopy>(*physics);
+            rawSub = std::make_unique<engine::RawBox2DCopy>(*physics);
             sinceCopy = 0;
         }
         auto t0 = Clock::now();
@@ -72,13 +81,23 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
         auto t1 = Clock::now();
         raw->Step(engine::physics::kFixedStep);
         auto t2 = Clock::now();
+        // The race's physics splits a step whenever something moves or spins fast (so nothing is
+        // slowed down by Box2D's per-step caps): the raw world takes the same sub-steps here.
+        const int n = physics->lastSubSteps();
+        for (int i = 0; i < n; ++i) rawSub->Step(engine::physics::kFixedStep / static_cast<float>(n));
+        auto t3 = Clock::now();
+        subSteps += n;
         frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         raws.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+        rawsSubStepped.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count());
     }
-    const double f = Median(frames), r = Median(raws);
+    const double f = Median(frames), r = Median(raws), rs = Median(rawsSubStepped);
     state.counters["frame_us"] = f;
     state.counters["raw_us"] = r;
     state.counters["ratio"] = r > 0 ? f / r : 0;
+    state.counters["raw_substepped_us"] = rs;
+    state.counters["ratio_substepped"] = rs > 0 ? f / rs : 0;
+    state.counters["substeps"] = frames.empty() ? 0 : subSteps / static_cast<double>(frames.size());
     state.counters["bodies"] = physics->bodyCount();
 }
 BENCHMARK(BM_RaceFrameVersusRawPhysics)->Unit(benchmark::kMicrosecond);

@@ -37,9 +37,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // A type that doesn't override one of these three is not called for it again after the first
+    // time (the base marks it), so an override must not call Component's own version.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -55,6 +57,10 @@ public:
     virtual void OnTriggerEnter(const Contact&) {}
     virtual void OnTriggerStay(const Contact&) {}
     virtual void OnTriggerExit(const Contact&) {}
+
+    // False for the physics parts themselves (bodies, colliders, joints): they never handle a
+    // contact, so an object made only of them is not told about its contacts.
+    bool hearsContacts() const { return hearsContacts_; }
 
     // Routines belong to this component and stop when it is disabled or destroyed.
     RoutineHandle StartRoutine(Routine routine);
@@ -77,6 +83,9 @@ public:
     static void Destroy(GameObject* object);
     static void Destroy(Component* component);
 
+protected:
+    void HearNoContacts() { hearsContacts_ = false; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -86,6 +95,8 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable delivered and not yet OnDisable
     bool destroyed_ = false;
+    bool noUpdate_ = false, noLateUpdate_ = false, noFixedUpdate_ = false;
+    bool hearsContacts_ = true;
     std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
     std::vector<Subscription> subscriptions_;
 

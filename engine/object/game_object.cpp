@@ -12,7 +12,11 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*t
 GameObject::~GameObject() {
     // Children first, then our components, last to first.
     children_.clear();
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty()) {
+        componentLookups_.clear();
+        components_.pop_back();
+    }
+    componentLookups_.clear();
 }
 
 void GameObject::SetLayerRecursively(int layer) {
@@ -59,6 +63,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    componentLookups_.clear();
     if (world_ && activeInHierarchy_) c->Activate();
 }
 
@@ -237,6 +242,7 @@ void GameObject::GoDead() {
             c->OnDestroy();
         }
         c->destroyed_ = true;
+        componentLookups_.clear();
     }
     world_ = nullptr;
 }

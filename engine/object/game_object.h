@@ -2,6 +2,8 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -80,16 +82,27 @@ public:
         AttachComponent(std::move(c));
         return ref;
     }
+    // The first component that is a T. Answers (a miss too) are remembered per type until the
+    // object's components change, so a lookup every frame costs no casts.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const auto& [known, found] : componentLookups_)
+            if (known == type) return static_cast<T*>(found);
+        T* result = nullptr;
         for (const auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    result = t;
+                    break;
+                }
+        componentLookups_.emplace_back(type, const_cast<void*>(static_cast<const void*>(result)));
+        return result;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        if (!GetComponent<T>()) return out;  // the remembered answer spares the casts
         for (const auto& c : components_)
             if (!c->destroyed_)
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
@@ -172,6 +185,9 @@ private:
     World* world_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    // GetComponent's remembered answers; cleared whenever components_ or a destroyed flag changes.
+    mutable std::vector<std::pair<const std::type_info*, void*>> componentLookups_;
+    void ForgetComponentLookups() { componentLookups_.clear(); }
 };
 
 }  // namespace engine

@@ -25,7 +25,12 @@ void Transform::SetLocalPosition(Vec3 p) {
     Touch();
 }
 void Transform::SetLocalRotation(float degrees) {
-    localRotation_ = degrees;
+    if (degrees != localRotation_) {
+        localRotation_ = degrees;
+        const float r = degrees * kDeg2Rad;
+        cos_ = std::cos(r);
+        sin_ = std::sin(r);
+    }
     Touch();
 }
 void Transform::SetLocalScale(Vec3 s) {
@@ -34,8 +39,7 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    float r = localRotation_ * kDeg2Rad;
-    float c = std::cos(r), s = std::sin(r);
+    const float c = cos_, s = sin_;
     float x = local.x * localScale_.x, y = local.y * localScale_.y;
     Vec3 inParent{localPosition_.x + c * x - s * y, localPosition_.y + s * x + c * y,
                   localPosition_.z + local.z * localScale_.z};
@@ -46,8 +50,8 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Transform* p = parent();
     Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
-    float r = -localRotation_ * kDeg2Rad;
-    float c = std::cos(r), s = std::sin(r);
+    // cos(-r) = cos r, sin(-r) = -sin r
+    const float c = cos_, s = -sin_;
     float dx = inParent.x - localPosition_.x, dy = inParent.y - localPosition_.y;
     float x = c * dx - s * dy, y = s * dx + c * dy;
     auto safe = [](float v) { return std::fabs(v) < 1e-8f ? 1e-8f : v; };

@@ -44,6 +44,7 @@ private:
     GameObject& owner_;
     Vec3 localPosition_{};
     float localRotation_ = 0;
+    float cos_ = 1, sin_ = 0;  // of localRotation_, kept with it
     Vec3 localScale_{1, 1, 1};
     uint64_t version_ = 1;
     friend class GameObject;

@@ -37,6 +37,7 @@ public:
 // Enabled with the object; a sensor ("trigger") reports contacts without pushing.
 class Collider2D : public Component {
 public:
+    Collider2D() { HearNoContacts(); }
     ~Collider2D() override;
 
     bool isTrigger() const { return isTrigger_; }

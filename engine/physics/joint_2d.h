@@ -20,6 +20,7 @@ class Rigidbody2D;
 // back to the world) until it is given another body.
 class Joint2D : public Component {
 public:
+    Joint2D() { HearNoContacts(); }
     ~Joint2D() override;
 
     Rigidbody2D* connectedBody() const { return connected_.Get(); }

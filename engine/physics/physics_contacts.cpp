@@ -19,13 +19,8 @@ namespace {
 // components themselves (a pile of debris has nobody to tell).
 bool Listens(const GameObject* o) {
     if (!o || !o->isLive() || !o->activeInHierarchy()) return false;
-    for (const auto& c : o->components()) {
-        const std::type_info& t = typeid(*c);
-        if (t != typeid(Rigidbody2D) && t != typeid(BoxCollider2D) && t != typeid(CircleCollider2D) &&
-            t != typeid(PolygonCollider2D) && t != typeid(EdgeCollider2D) && t != typeid(HingeJoint2D) &&
-            t != typeid(SliderJoint2D) && t != typeid(SpringJoint2D) && t != typeid(WheelJoint2D))
-            return true;
-    }
+    for (const auto& c : o->components())
+        if (c->hearsContacts()) return true;
     return false;
 }
 

@@ -36,7 +36,7 @@ struct RigidbodyDef {
 // Child bodies simulate on their own; their pose is written in world space.
 class Rigidbody2D : public Component {
 public:
-    Rigidbody2D() = default;
+    Rigidbody2D() { HearNoContacts(); }
     explicit Rigidbody2D(const RigidbodyDef& def) : def_(def) {}
     ~Rigidbody2D() override;
 

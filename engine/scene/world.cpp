@@ -39,6 +39,7 @@ World::~World() {
         for (auto it = systemsByType_.begin(); it != systemsByType_.end(); ++it) {
             if (it->second == system.get()) {
                 systemsByType_.erase(it);
+                systemLookups_.clear();
                 break;
             }
         }
@@ -71,6 +72,7 @@ void World::DropServiceAt(std::type_index type) {
     if (it == servicesByType_.end()) return;
     const void* target = it->second;
     servicesByType_.erase(it);
+    serviceLookups_.clear();
     for (auto s = services_.begin(); s != services_.end(); ++s) {
         if ((*s)->get() == target) {
             std::unique_ptr<ServiceHolderBase> holder = std::move(*s);
@@ -90,6 +92,7 @@ void World::DestroyServices() {
         for (auto it = servicesByType_.begin(); it != servicesByType_.end(); ++it) {
             if (it->second == holder->get()) {
                 servicesByType_.erase(it);
+                serviceLookups_.clear();
                 break;
             }
         }
@@ -143,7 +146,9 @@ void World::Step(double realDeltaSeconds) {
         fixedAccumulator_ -= clock_.fixedDeltaTime;
         clock_.fixedTime += clock_.fixedDeltaTime;
         clock_.inFixedStep = true;
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        ForEachLive([](Component& c) {
+            if (!c.noFixedUpdate_) c.FixedUpdate();
+        });
         for (auto& s : systems_) s->FixedStep(*this, clock_.fixedDeltaTime);
         clock_.inFixedStep = false;
         routines_.ResumeFixedWaits();
@@ -151,9 +156,13 @@ void World::Step(double realDeltaSeconds) {
     clock_.time += clock_.deltaTime;
 
     RunPendingStarts();
-    ForEachLive([](Component& c) { c.Update(); });
+    ForEachLive([](Component& c) {
+        if (!c.noUpdate_) c.Update();
+    });
     routines_.ResumeFrameWaits();
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    ForEachLive([](Component& c) {
+        if (!c.noLateUpdate_) c.LateUpdate();
+    });
 
     for (auto& s : systems_) s->PreDraw(*this);
     for (auto& s : systems_) s->Draw(*this);
@@ -236,11 +245,13 @@ void World::SweepDestroyed() {
             c->Deactivate();
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
+            owner->ForgetComponentLookups();
             auto& list = owner->components_;
             for (auto it = list.begin(); it != list.end(); ++it) {
                 if (it->get() == c) {
                     auto dead = std::move(*it);
                     list.erase(it);
+                    owner->ForgetComponentLookups();
                     break;
                 }
             }

@@ -110,13 +110,13 @@ public:
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *s;
         systemsByType_[std::type_index(typeid(T))] = s.get();
+        systemLookups_.clear();
         systems_.push_back(std::move(s));
         return ref;
     }
     template <class T>
     T* GetSystem() const {
-        auto it = systemsByType_.find(std::type_index(typeid(T)));
-        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+        return static_cast<T*>(static_cast<WorldSystem*>(Lookup(systemLookups_, systemsByType_, typeid(T))));
     }
 
     // ---- long-lived game state ----
@@ -135,8 +135,7 @@ public:
     // The T made so far, or null: for code that must not make one (shutdown, optional links).
     template <class T>
     T* FindService() const {
-        auto it = servicesByType_.find(std::type_index(typeid(T)));
-        return it == servicesByType_.end() ? nullptr : static_cast<T*>(it->second);
+        return static_cast<T*>(Lookup(serviceLookups_, servicesByType_, typeid(T)));
     }
     // Puts a ready-made T in place (the program installs its opened store; tests install fakes).
     // A T made earlier is destroyed first.
@@ -145,6 +144,7 @@ public:
         DropService<T>();
         T& ref = *service;
         servicesByType_[std::type_index(typeid(T))] = service.get();
+        serviceLookups_.clear();
         services_.push_back(std::make_unique<ServiceHolder<T>>(std::move(service)));
         return ref;
     }
@@ -249,6 +249,20 @@ private:
     std::map<std::type_index, WorldSystem*> systemsByType_;
     std::vector<std::unique_ptr<ServiceHolderBase>> services_;
     std::map<std::type_index, void*> servicesByType_;
+    // Answers of the two maps (misses too) by the address of the type's info, so the lookups made
+    // every frame compare pointers instead of type names; cleared whenever a map changes.
+    using Lookups = std::vector<std::pair<const std::type_info*, void*>>;
+    mutable Lookups systemLookups_, serviceLookups_;
+    template <class V>
+    static void* Lookup(Lookups& known, const std::map<std::type_index, V*>& map,
+                        const std::type_info& type) {
+        for (const auto& [t, found] : known)
+            if (t == &type) return found;
+        auto it = map.find(std::type_index(type));
+        void* found = it == map.end() ? nullptr : static_cast<void*>(it->second);
+        known.emplace_back(&type, found);
+        return found;
+    }
     std::map<std::string, Handle<Component>> persistentComponents_;
     bool quitRequested_ = false;
     World* previousCurrent_ = nullptr;

@@ -153,27 +153,21 @@ void ParallaxSystem::Step(float dx, float dy, float screenLeft) {
     speedY = dy;
     for (DecorPart& part : layers) {
         const size_t slots = part.Decor.size();
+        // One move per copy: the horizontal drift with the leapfrog, and the vertical drift (the
+        // leapfrog reads only the other copy's x, so the order of the two makes no difference).
         for (size_t k = 0; k < slots; ++k) {
             engine::GameObject* copy = part.Decor[k].Get();
             if (!copy) continue;
             engine::Vec3 p = copy->transform().position();
             p.x -= speedX * part.DecorSpeed.x;
-            copy->transform().SetPosition(p);
+            p.y -= part.DecorSpeed.y * speedY;
             const float rightPoint = p.x + part.distanceRight;
             engine::GameObject* other = part.Decor[slots - 1 - k].Get();
-            if (other && other != copy && rightPoint < screenLeft && speedX >= 0) {
-                const engine::Vec3 op = other->transform().position();
-                copy->transform().SetPosition({op.x + std::fabs(part.distanceRight) +
-                                                   std::fabs(part.distanceLeft) - part.DecorSpeed.x * speedX,
-                                               p.y, p.z});
-            }
+            if (other && other != copy && rightPoint < screenLeft && speedX >= 0)
+                p.x = other->transform().position().x + std::fabs(part.distanceRight) +
+                      std::fabs(part.distanceLeft) - part.DecorSpeed.x * speedX;
+            copy->transform().SetPosition(p);
         }
-        for (auto& h : part.Decor)
-            if (engine::GameObject* copy = h.Get()) {
-                engine::Vec3 p = copy->transform().position();
-                p.y -= part.DecorSpeed.y * speedY;
-                copy->transform().SetPosition(p);
-            }
     }
 }
 
