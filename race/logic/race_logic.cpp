@@ -57,6 +57,10 @@ constexpr float kStallSeconds = 6;
 constexpr float kStallSkip = 12;
 // The car's origin sits this far above its wheels' lowest point, and a little more.
 constexpr float kDropHeight = 6;
+// A gap a runner fell into starts at most this far past it (it may have slid on a little).
+constexpr float kGapReach = 24;
+// A runner put past a gap stands with its rearmost part this far in from the far edge.
+constexpr float kFarSideMargin = 3;
 
 }  // namespace
 
@@ -276,7 +280,11 @@ void RaceLogic::Update() {
     if (world().devMode())
         if (auto* input = world().GetSystem<engine::Input>()) {
             if (input->GetKeyDown("J")) Progress::game().activeLevel = "Level1";
-            if (input->GetKeyDown("K")) OnLevelFinished();
+            if (input->GetKeyDown("K")) {
+                // The rest of the location is skipped: what was already placed of it ahead goes too.
+                skipRestOfLocation_ = true;
+                OnLevelFinished();
+            }
             if (input->GetKeyDown("D")) WoundBobFatally();
         }
     if (!Runner()) return;
@@ -363,15 +371,45 @@ void RaceLogic::KeepInsideTheWorld() {
     }
     const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast({p.x, p.y + 400}, {0, -1}, 2000, ground);
-    if (hit) {
-        if (p.y > hit.point.y - kFallDepth && !PartBelowTheGround(*runner)) {
+    if (hit && p.y > hit.point.y - kFallDepth) {
+        if (!PartBelowTheGround(*runner)) {
             lastSafePosition_ = {p.x, std::max(p.y, hit.point.y), 0};
             return;
         }
-        BringBack({p.x, hit.point.y + 6, 0});
-    } else if (p.y < lastSafePosition_.y - 200) {
-        BringBack(GroundAhead(p.x));
+        BringBack({p.x, hit.point.y + 6, 0});  // a wheel caught under the ground line: back on top
+    } else if (hit || p.y < lastSafePosition_.y - 200) {
+        // Fallen into a gap: the race has no death for it, so the runner goes on past the gap
+        // (put back before it, a player who keeps missing the jump would fall there for ever).
+        BringBack(PastTheGap(*runner, p.x));
     }
+}
+
+engine::Vec3 RaceLogic::PastTheGap(engine::GameObject& runner, float x) const {
+    // From the last place the runner stood, the first ground after a stretch with none; the
+    // runner's rearmost part lands a little in from that edge.
+    const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
+    auto groundAt = [&](float at) {
+        return engine::Physics2D::Raycast({at, lastSafePosition_.y + 400}, {0, -1}, 2000, ground);
+    };
+    float rear = 0;
+    const float origin = runner.root().transform().position().x;
+    for (auto* body : runner.root().GetComponentsInChildren<engine::Rigidbody2D>())
+        rear = std::max(rear, origin - body->transform().position().x);
+    const float from = std::min(x, lastSafePosition_.x);
+    bool inGap = false;
+    for (float at = from; at <= from + kGroundSearch; at += 2) {
+        if (!groundAt(at)) {
+            inGap = true;
+            continue;
+        }
+        if (!inGap) {
+            if (at > x + kGapReach) break;  // no gap where it fell (it sank through the ground)
+            continue;
+        }
+        const float place = at + rear + kFarSideMargin;
+        if (const engine::RaycastHit2D top = groundAt(place)) return {place, top.point.y + kDropHeight, 0};
+    }
+    return GroundAhead(x);
 }
 
 engine::Vec3 RaceLogic::GroundAhead(float x) const {
@@ -718,7 +756,11 @@ void RaceLogic::OnChangeLocationEnded() {
 
 void RaceLogic::LoadNextLevel(int c) {
     const int n = c + 1;
-    if (LevelGenerator* gen = generator.Get(); gen && gen->currentLevel != n) gen->SetNewPatternsPack();
+    if (LevelGenerator* gen = generator.Get(); gen && gen->currentLevel != n) {
+        gen->SetNewPatternsPack();
+        if (skipRestOfLocation_) gen->TakeBackPatternsFrom(BobX());
+    }
+    skipRestOfLocation_ = false;
     const std::string level = "Level" + std::to_string(n);
     Progress::game().activeLevel = level;
     auto& levels = Progress::game().gameLevels;

@@ -186,6 +186,7 @@ private:
 
     bool changingLocation_ = false;
     int fallCheck_ = 0;
+    bool skipRestOfLocation_ = false;  // the location was finished by the development key
     float stallX_ = 0, stallTime_ = 0;
     float traceTimer_ = 0;
     engine::Vec3 lastSafePosition_;
@@ -198,6 +199,7 @@ private:
     void BringBack(engine::Vec3 at);
     bool PartBelowTheGround(engine::GameObject& runner) const;
     engine::Vec3 GroundAhead(float x) const;
+    engine::Vec3 PastTheGap(engine::GameObject& runner, float x) const;
     void UnsubscribeLocationChange();
     void Trace(const std::string& line);
     engine::Routine StartShout();

@@ -333,3 +333,44 @@ TEST_F(RaceLogicTest, ARunnerWedgedInAGapIsPutOnTheGroundAhead) {
     EXPECT_LT(p.x, 150);
     EXPECT_NEAR(p.y, 6, 0.5f) << "just above that ground";
 }
+
+// A fall into a gap ends past the gap wherever the runner lies in it (put back before it, a player
+// who keeps missing the jump would fall there for ever); one sunk under unbroken ground is put back
+// on top where it is.
+TEST_F(RaceLogicTest, AFallIntoAGapEndsPastTheGap) {
+    world.AddSystem<engine::PhysicsWorld>().SetGravity({0, 0});
+    auto ground = [&](float from, float to) {
+        auto& g = world.CreateObject("Ground");
+        g.SetLayer(engine::LayerMask::NameToLayer("Ground"));
+        g.transform().SetPosition(engine::Vec3{(from + to) / 2, -5, 0});
+        g.AddComponent<engine::Rigidbody2D>(engine::RigidbodyDef{.type = engine::BodyType::Static});
+        g.AddComponent<engine::BoxCollider2D>(engine::Vec2{to - from, 10}, engine::Vec2{0, 0});
+    };
+    ground(-50, 100);  // top at 0, a gap from 100 to 130
+    ground(130, 400);
+    // A rear wheel 5 behind the runner's origin: the whole runner must land past the edge.
+    auto& wheel = bob->CreateChild("Wheel");
+    wheel.transform().SetLocalPosition(engine::Vec3{-5, -1, 0});
+    wheel.AddComponent<engine::Rigidbody2D>(engine::RigidbodyDef{.type = engine::BodyType::Kinematic});
+    struct Case {
+        const char* where;
+        engine::Vec3 at;
+        float minX, maxX, y;
+    } cases[] = {
+        {"fallen deep into the gap", {115, -300, 0}, 138, 142, 6},
+        {"slid back under the near edge", {92, -60, 0}, 138, 142, 6},
+        {"under the far edge", {136, -60, 0}, 138, 142, 6},
+        {"sunk under unbroken ground", {40, -60, 0}, 40, 46, 6},
+    };
+    for (const Case& c : cases) {
+        BobAt(60);  // standing on the near side
+        bob->transform().SetPosition(engine::Vec3{60, 1, 0});
+        for (int i = 0; i < 30; ++i) world.Step(1.0 / 60);
+        bob->transform().SetPosition(c.at);
+        for (int i = 0; i < 30; ++i) world.Step(1.0 / 60);
+        const engine::Vec3 p = bob->transform().position();
+        EXPECT_GE(p.x, c.minX) << c.where;
+        EXPECT_LE(p.x, c.maxX) << c.where;
+        EXPECT_NEAR(p.y, c.y, 0.5f) << c.where;
+    }
+}

@@ -140,3 +140,21 @@ TEST_F(GeneratorBaseTest, PushToRightRequeuesAndRestartReplacesEverything) {
     Frame();
     EXPECT_EQ(ShownX(), (std::vector<float>{3, 4}));
 }
+
+TEST_F(GeneratorBaseTest, DropFromTakesBackShownAndWaitingRecordsFromThatX) {
+    gen->AddObjects({At(0), At(10), At(30)});
+    Frame();
+    Frame();                           // 0 and 10 shown; 30 waits beyond the window's edge (20)
+    gen->AddObjects({At(5), At(50)});  // the next pattern waits for the queue
+    ASSERT_EQ(ShownX(), (std::vector<float>{0, 10}));
+    gen->DropFrom(10);
+    EXPECT_EQ(ShownX(), (std::vector<float>{0}));
+    EXPECT_EQ(gen->stackNodes.size(), 1u) << "the shown 10 went back to the pool";
+    ASSERT_EQ(gen->needToAddNodes.size(), 1u);
+    EXPECT_EQ(gen->needToAddNodes[0].position.x, 5) << "records before the x stay";
+    EXPECT_TRUE(gen->rStack.empty());
+    camera->transform().SetPosition(engine::Vec3(30, 0, 0));  // window 10 to 50
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(ShownX().empty()) << "nothing from 10 on comes back";
+    EXPECT_EQ(gen->stackNodes.size(), 2u) << "0 and 5 were shown and fell behind";
+}

@@ -19,7 +19,9 @@ namespace {
 template <class Node>
 struct RecordingSink : IRecordSink<Node> {
     std::vector<std::vector<Node>> batches;
+    std::vector<float> droppedFrom;
     void AddObjects(const std::vector<Node>& list) override { batches.push_back(list); }
+    void DropFrom(float x) override { droppedFrom.push_back(x); }
 };
 
 // A pattern of one flat strip of `length`, with one enemy in its middle.
@@ -272,4 +274,32 @@ TEST_F(LevelGeneratorTest, EndlessRotationNeverPlacesTheFirstPatternAgain) {
     EXPECT_EQ(std::count(placed.begin(), placed.end(), "Pattern_First"), 1);
     // The shuffled order repeats.
     for (size_t i = 4; i < placed.size(); ++i) EXPECT_EQ(placed[i], placed[i - 3]);
+}
+
+TEST_F(LevelGeneratorTest, PatternsTakenBackAtALocationChangeGiveWayToTheNextList) {
+    gen->allPatterns = {PatternBuilder("Pattern_Up").Slope(50, 5).Build(), Flat("Pattern_B", 30),
+                        Flat("Pattern_Next", 40)};
+    SetList(1, {"Pattern_Up", "Pattern_B", "Pattern_Up", "Pattern_B"});
+    SetList(2, {"Pattern_Next"});
+    gen->BuildLevel(Game::Scene::Trip, 1);  // Up from -80, B from (-30, 5), Up from (0, 5)
+    CameraAt(0);
+    gen->Update();
+    gen->Update();
+    ASSERT_EQ(Placed(), (std::vector<std::string>{"Pattern_Up", "Pattern_B", "Pattern_Up"}));
+    gen->levelPatterns.back().isSkipped = true;  // a taken-back pattern no longer counts either
+
+    gen->SetNewPatternsPack();
+    gen->TakeBackPatternsFrom(-20);  // the runner is on B: B stays, what starts past it goes
+    EXPECT_EQ(Placed(), (std::vector<std::string>{"Pattern_Up", "Pattern_B"}));
+    EXPECT_EQ(gen->lastPosition, (Vec2{0, 5})) << "the track goes on where the first taken back began";
+    EXPECT_EQ(grounds.droppedFrom, (std::vector<float>{0}));
+    EXPECT_EQ(enemies.droppedFrom, (std::vector<float>{0}));
+    EXPECT_FLOAT_EQ(gen->CountedDistance(40), 40);
+    gen->Update();
+    EXPECT_EQ(Placed().back(), "Pattern_Next");
+    EXPECT_EQ(grounds.batches.back().at(0).position, (Vec2{0, 5}));
+
+    gen->TakeBackPatternsFrom(500);  // nothing starts past the runner: nothing is taken back
+    EXPECT_EQ(Placed().size(), 3u);
+    EXPECT_EQ(grounds.droppedFrom.size(), 1u);
 }

@@ -63,6 +63,19 @@ public:
         needToAddNodes.insert(needToAddNodes.end(), list.begin(), list.end());
     }
 
+    void DropFrom(float from) override {
+        auto beyond = [from](const XmlNode& r) { return r.Position().x >= from; };
+        std::erase_if(needToAddNodes, beyond);
+        std::erase_if(rStack, beyond);
+        for (size_t i = 0; i < activeNodes.size();) {
+            const XmlNode* record = RecordOf(activeNodes[i]);
+            if (record && beyond(*record))
+                RemoveObject(i);
+            else
+                ++i;
+        }
+    }
+
     // Drops every shown object and queues `list` instead.
     virtual void Restart(const std::vector<XmlNode>& list) {
         rStack.clear();
@@ -89,11 +102,12 @@ public:
 
     // The per-frame windowing: recycle, then spawn.
     virtual void Step() {
+        const float left = leftActivationPoint();
         Recycle([&](const GoNode& node) {
-            return node.gameObject->activeSelf() == false ||
-                   node.gameObject->transform().position().x < leftActivationPoint();
+            return node.gameObject->activeSelf() == false || node.gameObject->transform().position().x < left;
         });
-        SpawnWhile([&](float x) { return x < rightActivationPoint(); });
+        const float right = rightActivationPoint();
+        SpawnWhile([&](float x) { return x < right; });
     }
 
     // The late step: once the queue is empty, the waiting records join it, the first on top.

@@ -7,4 +7,7 @@ class IRecordSink {
 public:
     virtual ~IRecordSink() = default;
     virtual void AddObjects(const std::vector<XmlNode>& list) = 0;
+    // Takes back every record placed at world x `from` or beyond: waiting ones are dropped and
+    // shown ones go back to the pool.
+    virtual void DropFrom(float /*from*/) {}
 };

@@ -212,7 +212,7 @@ void LevelGenerator::AddPatternToLevel(const std::string& name) {
     if (triggers) triggers->AddObjects(clone.triggers);
     if (prefabGenerator) prefabGenerator->AddObjects(clone.otherPrefabs);
 
-    GeneratedLevelPatterns placed{name, clone.MinX(), clone.MaxX(), false};
+    GeneratedLevelPatterns placed{name, clone.MinX(), clone.MaxX(), false, clone.grounds.front().position.y};
     if (levelType == Game::Scene::TripEndless) {
         auto placedEnemies = GenerateEnemiesOnPattern(clone.grounds);
         if (enemies) enemies->AddObjects(placedEnemies);
@@ -221,6 +221,23 @@ void LevelGenerator::AddPatternToLevel(const std::string& name) {
     }
     if (patternIsLooped || IsUncountedName(name)) placed.isSkipped = true;
     levelPatterns.push_back(std::move(placed));
+}
+
+void LevelGenerator::TakeBackPatternsFrom(float x) {
+    auto first = std::find_if(levelPatterns.begin(), levelPatterns.end(),
+                              [x](const GeneratedLevelPatterns& p) { return p.minX > x; });
+    if (first == levelPatterns.end()) return;
+    const engine::Vec2 seam{first->minX, first->startY};
+    levelPatterns.erase(first, levelPatterns.end());
+    lastPosition = seam;
+    streamEnded_ = false;
+    if (ground) ground->DropFrom(seam.x);
+    if (decor) decor->DropFrom(seam.x);
+    if (collectible) collectible->DropFrom(seam.x);
+    if (simpleObjects) simpleObjects->DropFrom(seam.x);
+    if (enemies) enemies->DropFrom(seam.x);
+    if (triggers) triggers->DropFrom(seam.x);
+    if (prefabGenerator) prefabGenerator->DropFrom(seam.x);
 }
 
 void LevelGenerator::Update() {

@@ -27,6 +27,7 @@ public:
         float minX = 0;          // world x of the first strip
         float maxX = 0;          // world x of the last strip's end
         bool isSkipped = false;  // its length does not count as distance
+        float startY = 0;        // world y of the first strip's start
         float ds() const { return maxX - minX; }
     };
 
@@ -90,6 +91,9 @@ public:
     // startDX.x plus the lengths of the counted patterns still in the list of currentLevel.
     float GetLevelDistance() const;
     void SetNewPatternsPack() { ++currentLevel; }
+    // Takes back every placed pattern that starts past world x `x` (and all its records, shown or
+    // waiting): the track goes on from the start of the first of them with the current list.
+    void TakeBackPatternsFrom(float x);
 
     static void SetLoopPattern(bool loop);
     static float DistanceWithoutBonusAndLoop(float realPosition);
