@@ -1,0 +1,73 @@
+// The HUD's health bar in a race: the car's armour while Bob drives, Bob's health once the car is
+// wrecked, whatever the wrecked car reports afterwards.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/object/game_object.h"
+#include "engine/physics/edge_collider_2d.h"
+#include "engine/physics/layer_table.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/world.h"
+#include "race/car/car_controller.h"
+#include "race/car/player_car_piece.h"
+#include "race/gui_link.h"
+#include "race/logic/race_logic.h"
+#include "race/player/player_controller.h"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+class HealthRecorder : public engine::Component, public IGUILogic {
+public:
+    struct Call {
+        float value;
+        bool car;
+    };
+    std::vector<Call> calls;
+    void SetHealthValue(float v, bool car) override { calls.push_back({v, car}); }
+};
+
+TEST(RaceHealthBar, AWreckedCarNeverTakesTheBarBackFromBobOnFoot) {
+    engine::World world;
+    world.AddSystem<engine::PhysicsWorld>();
+    GameObject& ground = world.CreateObject("Ground");
+    ground.SetTag("Ground");
+    ground.SetLayer(engine::LayerMask::NameToLayer("Ground"));
+    ground.AddComponent<engine::EdgeCollider2D>(std::vector<Vec2>{{-200, 0}, {3000, 0}}, false);
+    player_car::RegisterTemplates(world);
+    auto& hud = world.CreateObject("GUI").AddComponent<HealthRecorder>();
+    GUILink::Register(hud);
+    PlayerCarSpawn spawn = player_car::Spawn(world.activeScene(), 0, {0, 8, 0}, nullptr);
+    ASSERT_NE(spawn.controller, nullptr);
+    ASSERT_NE(spawn.bob, nullptr);
+    GameObject& raceObject = world.CreateObject("RaceLogic");
+    raceObject.SetActive(false);
+    auto& race = raceObject.AddComponent<RaceLogic>();
+    race.car = spawn.controller;
+    race.player = spawn.bob;
+    race.carObject = &spawn.controller->gameObject();
+    race.playerObject = &spawn.bob->gameObject();
+    raceObject.SetActive(true);
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) world.Step(1.0 / 60.0);
+    };
+    frames(2);
+    player_car::SwitchOn(spawn);
+    frames(30);
+
+    CarController& car = *spawn.controller;
+    car.Wound(-100000);
+    car.HealthChanged();  // a late report of the wrecked car's health
+    car.HealthChanged();
+    frames(2);
+    ASSERT_FALSE(spawn.bob->IsInCar);
+    ASSERT_FALSE(hud.calls.empty());
+    EXPECT_FALSE(hud.calls.back().car) << "the bar shows Bob's health on foot";
+    EXPECT_GT(hud.calls.back().value, 0);
+    GUILink::Unregister(&hud);
+}
+
+}  // namespace
