@@ -25,7 +25,8 @@ namespace ui = minigame_ui;
 
 namespace {
 
-// Where each kind may hide, in pixels of the room picture from its top left.
+// Where each kind may hide, in pixels of the room picture from its top left. Every spot stays
+// clear of the bars over the picture (close button, clock, task slots), so a drawn item can be tapped.
 struct Spot {
     const char* kind;
     Vec2 at;
@@ -35,8 +36,8 @@ constexpr Spot kSpots[] = {
     {"Sock", {1500, 520}, 80},      {"Sock", {150, 960}, 84},       {"Sock", {1290, 790}, 78},
     {"HatAmigo", {460, 112}, 96},   {"HatAmigo", {1650, 585}, 100}, {"KeySilver", {605, 538}, 70},
     {"KeySilver", {1000, 424}, 66}, {"KeyGold", {200, 282}, 66},    {"KeyGold", {1720, 730}, 70},
-    {"Magnet", {300, 168}, 74},     {"Magnet", {860, 880}, 82},     {"Turbo", {690, 535}, 66},
-    {"Turbo", {1130, 392}, 62},     {"Rockets", {1330, 282}, 84},   {"Rockets", {1060, 990}, 88},
+    {"Magnet", {300, 168}, 74},     {"Magnet", {860, 858}, 82},     {"Turbo", {690, 535}, 66},
+    {"Turbo", {1130, 392}, 62},     {"Rockets", {1330, 282}, 84},   {"Rockets", {700, 730}, 88},
     {"Revive", {1445, 250}, 76},    {"Revive", {205, 795}, 80},     {"Fuel", {95, 760}, 80},
     {"Fuel", {1540, 960}, 86},      {"Wallet", {1590, 548}, 84},    {"Wallet", {555, 620}, 80},
     {"Pig", {430, 352}, 78},        {"Pig", {1400, 862}, 92},       {"Jar", {500, 178}, 70},
@@ -133,7 +134,7 @@ void BuildBars(GameObject& screen, HiddenView& view, HiddenInGameTimer& timer) {
         icon.preserveAspect = true;
         slot.icon = &icon;
         slot.iconsPanel = &icons.gameObject();
-        slot.nameText = &ui::Label(slotObject, "Name", "SOCK", {62, 20}, {172, 84}, 30, ui::kInk);
+        slot.nameText = &ui::Label(slotObject, "Name", "SOCK", {56, 20}, {156, 84}, 30, ui::kInk);
         auto& notFound = MakeImage(slotObject, "NotFound", {.position = {60, -36}, .size = {48, 48}},
                                    {.sprite = "hidden/question", .sliced = false});
         slot.notFoundObject = &notFound.gameObject();

@@ -6,7 +6,9 @@
 #include "core/quit/quit_game.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "menus/interface_controllers_view.h"
 #include "minigames/coins_animation.h"
 #include "minigames/hidden/hidden_scene.h"
@@ -329,3 +331,23 @@ TEST_F(HiddenTest, TimeOutMarksTheItemsNotFound) {
 }
 
 }  // namespace
+
+// Any spot can be drawn as a task, so each must take a tap on its item: nothing over the picture
+// (close button, clock, task slots) may cover one, whichever item is left visible.
+TEST_F(HiddenTest, EveryHidingSpotTakesATapOnItsItem) {
+    auto& ui = world->AddSystem<engine::UiSystem>(1280, 720);
+    Open();
+    Seconds(2);  // the bars have slid in
+    for (auto& item : logic->_items) {
+        item->SetActive(true);
+        if (engine::GameObject* holder = item->parent()) holder->SetActive(true);
+    }
+    ui.Layout();
+    ASSERT_GE(logic->_items.size(), 20u);
+    for (auto& item : logic->_items) {
+        SCOPED_TRACE(item->name());
+        engine::Vec2 centre = item->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        engine::GameObject* hit = ui.Raycast(centre);
+        EXPECT_EQ(hit, item.Get()) << "covered by " << (hit ? hit->name() : std::string("nothing"));
+    }
+}
