@@ -195,6 +195,7 @@ TextureId SdlRenderBackend::TextureFromPixels(const std::string& name, const Dec
     SDL_FreeSurface(surface);
     TextureId id = Add(texture, {static_cast<float>(image.width), static_cast<float>(image.height)});
     textures_[id].opaque = opaque;
+    textures_[id].fixedPixels = true;  // a new picture under the name is another texture
     return byFile_[name] = id;
 }
 
