@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/progress/progress.h"
 #include "engine/core/log.h"
 #include "engine/data/preference_store.h"
@@ -126,6 +128,32 @@ TEST_F(LevelGeneratorTest, MainBossPatternIsSkippedForEveryBeatenPhase) {
     EXPECT_EQ(Placed(), (std::vector<std::string>{"Pattern_A", "Pattern_B", "Pattern_C", boss, "Pattern_D"}));
     EXPECT_FLOAT_EQ(gen->skippedBossesDistance, 40);
     EXPECT_EQ(gen->bossesSkipped, 3);
+}
+
+// Each location holds one main-boss pattern; a run started at a later location has passed the
+// earlier ones, so the beaten phases are counted from the first location, not from the run's start.
+TEST_F(LevelGeneratorTest, ARunStartedFurtherOnMeetsTheMainBossWhereARunFromTheStartWould) {
+    const std::string boss = LevelGenerator::kMainBossPattern;
+    struct Case {
+        int beatenPhases;
+        int startLocation;
+        bool bossPlaced;
+    };
+    const Case cases[] = {
+        {0, 1, true}, {1, 1, false}, {1, 2, true}, {2, 2, false}, {2, 3, true}, {3, 4, true}, {3, 3, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();  // a fresh generator and camera for each case
+        Progress::game().bossLevel = c.beatenPhases;
+        gen->allPatterns = {Flat("Pattern_A", 10), Flat("Pattern_B", 10), Flat(boss, 20)};
+        SetList(c.startLocation, {"Pattern_A", boss, "Pattern_B"});
+        gen->BuildLevel(Game::Scene::Trip, c.startLocation);
+        CameraAt(gen->startDX.x);
+        for (int i = 0; i < 3; ++i) gen->Update();
+        const std::vector<std::string> placed = Placed();
+        const bool bossPlaced = std::find(placed.begin(), placed.end(), boss) != placed.end();
+        EXPECT_EQ(bossPlaced, c.bossPlaced) << "phases " << c.beatenPhases << ", start " << c.startLocation;
+    }
 }
 
 TEST_F(LevelGeneratorTest, TutorialPatternsAreSkippedOnceShownAndRepeatedBefore) {

@@ -120,6 +120,10 @@ float LevelGenerator::BuildLevel(Game::Scene type, int location) {
             if (enemy && enemy->IsBoss()) bossesNames.push_back(enemy->gameObject().name());
         SortRandomPatterns(endlessLevelNode.patternNames);
     } else {
+        // Each location before the one the run starts at had its own main-boss pattern, so a run
+        // started further on has passed those meetings: a player who beat three phases and starts
+        // at the last location still meets the boss there.
+        if (!isTestDrive) bossesSkipped = std::max(bossesSkipped, currentLevel - 1);
         // The first pattern follows the tutorial rule too: skipped once the lesson was shown.
         while (auto name = TakeFirst(CurrentList())) {
             if (IsTutorialName(*name)) {
