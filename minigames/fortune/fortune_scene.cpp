@@ -215,14 +215,16 @@ void BuildFortuneScene(engine::Scene& scene) {
             if (FortuneSector* fs = sectorHandle.Get()) fs->OnPress();
         });
         bool coins = s.type == FortuneSector::SectorType::Coins;
+        // A coin sector's amount stands inside the rim: its text stays level while the wheel turns,
+        // so at the wheel's sides it reaches further out than the sector's middle.
         auto& icon = MakeImage(slot.gameObject(), "Icon",
-                               {.position = {0, coins ? -30.0f : 6.0f},
+                               {.position = {0, coins ? -44.0f : 6.0f},
                                 .size = {coins ? 86.0f : 110.0f, coins ? 86.0f : 110.0f}},
                                {.sprite = SectorSprite(s.type), .sliced = false});
         icon.preserveAspect = true;
         sector.staticPart = &icon.gameObject();
         if (coins)
-            MakeText(slot.gameObject(), "Amount", {.position = {0, 46}, .size = {150, 50}},
+            MakeText(slot.gameObject(), "Amount", {.position = {0, 26}, .size = {150, 50}},
                      {.text = std::to_string(s.amount),
                       .size = 40,
                       .color = kWhite,
