@@ -46,6 +46,10 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
         }
     }
 
+    // From here on a quit signal is only noted; the first frame sees it and leaves through the quit
+    // path, so a signal during start-up (content still loading) still saves the game.
+    InstallQuitSignals();
+
     // The World owns the saved game's store. It lives in the data folder; if it can't be opened the
     // game still runs, on the World's store in memory, and says so.
     World world;
@@ -93,7 +97,6 @@ int Application::Run(const Setup& setup, const std::string& firstScene) {
         return 2;
     }
     world.LoadScene(startScene);
-    InstallQuitSignals();
     int exitCode = 0;
 
     bool screenshotTaken = options_.screenshot.empty();
