@@ -1,6 +1,7 @@
 #include "hud/skill_bar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "core/progress/progress.h"
@@ -29,7 +30,15 @@ const std::map<std::string, SuitSkillSettings>& SuitSettings() {
         }
         for (auto s : doc.child("SuitSkillsSettings").child("Suits").children("Suit")) {
             SuitSkillSettings settings;
-            settings.seconds = s.child("time").text().as_float(30);
+            const float seconds = s.child("time").text().as_float(30);
+            // A time that isn't a number of seconds up to an hour keeps the 30 s: NaN would fill the
+            // bar with NaN and infinity would never recharge it.
+            if (std::isfinite(seconds) && seconds > 0 && seconds <= 3600)
+                settings.seconds = seconds;
+            else
+                engine::Log::Warning(std::string("SuitSkillsSettings: the recharge time \"") +
+                                     s.child_value("time") + "\" of " + s.child_value("name") +
+                                     " isn't from 0 to 3600 s; 30 s are used");
             const char* ring = s.child_value("ring");
             // A colour that doesn't read as #rrggbb keeps the gold.
             if (auto colour = engine::Color::TryFromHex(ring))
