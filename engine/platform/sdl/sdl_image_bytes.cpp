@@ -86,8 +86,14 @@ std::optional<DecodedImage> DecodeImageBytes(std::string_view bytes, size_t maxB
 
     if (!png && !JpegHasEnd(bytes)) return Refuse(why, "it is cut off");
 
+    // The format's own loader, not the library's sniffing: bytes that merely contain "<svg" or
+    // another format's mark never reach that format's parser.
     SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = in ? IMG_LoadTyped_RW(in, 1, png ? "PNG" : "JPG") : nullptr;
+    SDL_Surface* surface = nullptr;
+    if (in) {
+        surface = png ? IMG_LoadPNG_RW(in) : IMG_LoadJPG_RW(in);
+        SDL_RWclose(in);
+    }
     if (!surface) return Refuse(why, std::string("it doesn't decode (") + IMG_GetError() + ")");
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
