@@ -15,10 +15,9 @@ for signal in TERM INT HUP; do
   profile="$dir/profile-$signal"
   "$program" --headless --seconds 600 --data-dir "$profile" > "$dir/$signal.out" 2>&1 &
   pid=$!
-  # The signal comes once the saved game exists and the first scene has had time to write to it
-  # (a signal before that also leaves through the quit path, with nothing yet to save).
-  for _ in $(seq 1 100); do [ -s "$profile/prefs.db" ] && break; sleep 0.05; done
-  sleep 0.5
+  # The signal comes once the first scene has written to the saved game (a signal before that also
+  # leaves through the quit path, with nothing yet to save).
+  for _ in $(seq 1 200); do [ "$(records "$profile/prefs.db")" -gt 0 ] && break; sleep 0.05; done
   kill -s "$signal" "$pid"
   wait "$pid"
   code=$?
