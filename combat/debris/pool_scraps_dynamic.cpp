@@ -13,6 +13,7 @@
 #include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
+#include "world/level/level_ranges.h"
 
 using engine::GameObject;
 
@@ -54,7 +55,10 @@ void PoolScrapsDynamic::AddRecords(const ScrapsDynamicSettings& settings) {
 void PoolScrapsDynamic::Init(int stackLength) {
     PoolScrapsDynamic& p = instance();
     p.AddRecords(ScrapsDynamicSettings::Load());
-    if (auto own = Config::TryLoad<ScrapsDynamicSettings>("combat/CombatScraps")) p.AddRecords(*own);
+    if (auto own = Config::TryLoad<ScrapsDynamicSettings>("combat/CombatScraps")) {
+        level_ranges::Apply(*own, "combat/CombatScraps");  // the same checks as the world's debris shapes
+        p.AddRecords(*own);
+    }
     RegisterTemplate(engine::World::Current());
     for (int i = 0; i < stackLength; ++i)
         if (GameObject* o = engine::World::Current().Instantiate(kTemplate, &p.gameObject()))
