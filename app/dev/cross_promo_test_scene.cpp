@@ -18,8 +18,8 @@
 #include "services/crosspromo/video_config_loader.h"
 #include "services/crosspromo/video_controller.h"
 #include "services/crosspromo/video_show_on_canvas.h"
-#include "services/net/http_transport.h"
 #include "services/net/net_client.h"
+#include "services/net/queued_http_transport.h"
 
 namespace {
 
@@ -27,18 +27,9 @@ constexpr const char* kSampleFolder = "services/crosspromo_sample";
 
 // Answers every request from the sample folder: the file named by the address's last part (letters,
 // digits, '_' and one extension only), within the request's size cap. It opens no connection.
-class SampleFolderTransport : public IHttpTransport {
+class SampleFolderTransport : public QueuedHttpTransport {
 public:
-    void Send(HttpRequest request, Done done) override {
-        waiting_.emplace_back(std::move(done), Answer(request));
-    }
-    void Poll() override {
-        auto ready = std::move(waiting_);
-        waiting_.clear();
-        for (auto& [done, response] : ready)
-            if (done) done(response);
-    }
-    int Pending() const override { return static_cast<int>(waiting_.size()); }
+    void Send(HttpRequest request, Done done) override { Queue(std::move(done), Answer(request)); }
 
 private:
     static HttpResponse Answer(const HttpRequest& request) {
@@ -60,7 +51,6 @@ private:
         r.body = std::move(*bytes);
         return r;
     }
-    std::vector<std::pair<Done, HttpResponse>> waiting_;
 };
 
 // Ready at once, as if the video had been fetched; there is no decoder, so its picture stays dark.

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "services/net/http_transport.h"
+#include "services/net/queued_http_transport.h"
 
 // A transport for tests: it opens no connection. Each request is recorded; answers are taken, in
 // order, from the ones queued for its URL (or the catch-all ones), and delivered by Poll.
-class FakeHttpTransport : public IHttpTransport {
+class FakeHttpTransport : public QueuedHttpTransport {
 public:
     // The next request to this exact URL gets this answer.
     void Answer(const std::string& url, HttpResponse response) {
@@ -32,19 +32,10 @@ public:
             break;
         }
         sent.push_back(std::move(request));
-        waiting_.emplace_back(std::move(done), std::move(response));
+        Queue(std::move(done), std::move(response));
     }
-    void Poll() override {
-        auto ready = std::move(waiting_);
-        waiting_.clear();
-        for (auto& [done, response] : ready)
-            if (done) done(response);
-    }
-    int Pending() const override { return static_cast<int>(waiting_.size()); }
-
     std::vector<HttpRequest> sent;
 
 private:
     std::vector<std::pair<std::string, HttpResponse>> byUrl_;
-    std::vector<std::pair<Done, HttpResponse>> waiting_;
 };

@@ -63,6 +63,14 @@ protected:
     }
     void TearDown() override { GUILink::Unregister(hud); }
     void BobAt(float x) { bob->transform().SetPosition(engine::Vec3{x, 0, 0}); }
+    // A static block of ground from `from` to `to` with its top at y = 0.
+    void Ground(float from, float to) {
+        auto& g = world.CreateObject("Ground");
+        g.SetLayer(engine::LayerMask::NameToLayer("Ground"));
+        g.transform().SetPosition(engine::Vec3{(from + to) / 2, -5, 0});
+        g.AddComponent<engine::Rigidbody2D>(engine::RigidbodyDef{.type = engine::BodyType::Static});
+        g.AddComponent<engine::BoxCollider2D>(engine::Vec2{to - from, 10}, engine::Vec2{0, 0});
+    }
     void OpenLevels(int n) {
         auto& levels = Progress::game().gameLevels.list;
         levels.clear();
@@ -315,15 +323,8 @@ TEST(RaceLogicNames, TheLocationIsTheNumberThatEndsTheLevelName) {
 // it; one that only stands still for a moment is left alone.
 TEST_F(RaceLogicTest, ARunnerWedgedInAGapIsPutOnTheGroundAhead) {
     world.AddSystem<engine::PhysicsWorld>().SetGravity({0, 0});
-    auto ground = [&](float from, float to) {
-        auto& g = world.CreateObject("Ground");
-        g.SetLayer(engine::LayerMask::NameToLayer("Ground"));
-        g.transform().SetPosition(engine::Vec3{(from + to) / 2, -5, 0});
-        g.AddComponent<engine::Rigidbody2D>(engine::RigidbodyDef{.type = engine::BodyType::Static});
-        g.AddComponent<engine::BoxCollider2D>(engine::Vec2{to - from, 10}, engine::Vec2{0, 0});
-    };
-    ground(-50, 100);
-    ground(130, 400);
+    Ground(-50, 100);
+    Ground(130, 400);
     bob->transform().SetPosition(engine::Vec3{112, -3, 0});  // in the gap, just under the edge
     for (int i = 0; i < 60 * 3; ++i) world.Step(1.0 / 60);
     EXPECT_NEAR(bob->transform().position().x, 112, 0.01f) << "three seconds still is not stuck yet";
@@ -339,15 +340,8 @@ TEST_F(RaceLogicTest, ARunnerWedgedInAGapIsPutOnTheGroundAhead) {
 // on top where it is.
 TEST_F(RaceLogicTest, AFallIntoAGapEndsPastTheGap) {
     world.AddSystem<engine::PhysicsWorld>().SetGravity({0, 0});
-    auto ground = [&](float from, float to) {
-        auto& g = world.CreateObject("Ground");
-        g.SetLayer(engine::LayerMask::NameToLayer("Ground"));
-        g.transform().SetPosition(engine::Vec3{(from + to) / 2, -5, 0});
-        g.AddComponent<engine::Rigidbody2D>(engine::RigidbodyDef{.type = engine::BodyType::Static});
-        g.AddComponent<engine::BoxCollider2D>(engine::Vec2{to - from, 10}, engine::Vec2{0, 0});
-    };
-    ground(-50, 100);  // top at 0, a gap from 100 to 130
-    ground(130, 400);
+    Ground(-50, 100);  // top at 0, a gap from 100 to 130
+    Ground(130, 400);
     // A rear wheel 5 behind the runner's origin: the whole runner must land past the edge.
     auto& wheel = bob->CreateChild("Wheel");
     wheel.transform().SetLocalPosition(engine::Vec3{-5, -1, 0});
