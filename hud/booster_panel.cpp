@@ -124,7 +124,7 @@ void IGUIBoosterPanel::Buy(Booster booster) {
     int price = Price(booster, Progress::game().activeLevel);
     int& coins = Progress::game().currency;
     if (!menuOpen_ || bought[i] || price < 0 || (stock <= 0 && coins < price)) {
-        if (menuOpen_ && !bought[i] && stock <= 0 && coins < price) coinsAndFuel_.Open(*this, true);
+        if (menuOpen_ && !bought[i] && stock <= 0 && coins < price) coinsAndFuel_.OpenShortOfCoins(*this);
         RefreshCounters();
         return;
     }

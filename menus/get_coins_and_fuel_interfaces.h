@@ -20,6 +20,8 @@ public:
     virtual void SetCurrencyContent(bool enable) = 0;
     virtual void SetFuelContent(bool enable) = 0;
     virtual void SetCurrencyText(int currency) = 0;
+    // The coin page's line that says a purchase was refused for too few coins.
+    virtual void SetShortOfCoins(bool shown) = 0;
     virtual void SetFuelText(int fuel) = 0;
     virtual void SetFuelPricesAndValues() = 0;
     virtual void SetNoVideoPanel(bool enable) = 0;

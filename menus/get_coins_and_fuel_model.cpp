@@ -39,11 +39,12 @@ void GetCoinsAndFuelModel::WriteNumbers() {
     view()->SetFuelText(GameEnergy::GetEnergy());
 }
 
-void GetCoinsAndFuelModel::ShowCurrency() {
+void GetCoinsAndFuelModel::ShowCurrency(bool shortOfCoins) {
     if (!view()) return;
     view()->SetMainPanel(true);
     view()->SetFuelContent(false);
     view()->SetCurrencyContent(true);
+    view()->SetShortOfCoins(shortOfCoins);
     WriteNumbers();
 }
 
@@ -105,7 +106,7 @@ void GetCoinsAndFuelModel::BuyPack(int index) {
     }
     int& coins = Progress::game().currency;
     if (coins - prices[index] < 0) {
-        ShowCurrency();
+        ShowCurrency(true);
         return;
     }
     Audio::PlayAction(Audio::Action::OnBuyItem);

@@ -18,7 +18,8 @@ public:
     GetCoinsAndFuelModel(const GetCoinsAndFuelModel&) = delete;
     GetCoinsAndFuelModel& operator=(const GetCoinsAndFuelModel&) = delete;
 
-    void ShowCurrency();
+    // The coin page; shortOfCoins adds the line that says a purchase found too few coins.
+    void ShowCurrency(bool shortOfCoins = false);
     void ShowFuel();
 
     void OnCurrenncyClick() override;

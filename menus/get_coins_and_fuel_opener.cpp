@@ -7,13 +7,21 @@
 
 void GetCoinsAndFuelOpener::Open(engine::Component& host, bool currencyPage,
                                  std::function<void()> afterClose) {
+    OpenOn(host, currencyPage ? Page::Coins : Page::Fuel, std::move(afterClose));
+}
+
+void GetCoinsAndFuelOpener::OpenShortOfCoins(engine::Component& host, std::function<void()> afterClose) {
+    OpenOn(host, Page::ShortOfCoins, std::move(afterClose));
+}
+
+void GetCoinsAndFuelOpener::OpenOn(engine::Component& host, Page page, std::function<void()> afterClose) {
     afterClose_ = std::move(afterClose);
     if (model()) {
-        Show(currencyPage);
+        Show(page);
         return;
     }
     // The window's root goes on close, so its scene is loaded for every opening.
-    load_.Start(host, GetCoinsAndFuelModel::kScene, false, [this, currencyPage](engine::World& world) {
+    load_.Start(host, GetCoinsAndFuelModel::kScene, false, [this, page](engine::World& world) {
         GetCoinsAndFuelView* view = world.FindObjectOfType<GetCoinsAndFuelView>(true);
         if (!view) {
             engine::Log::Error("The coins-and-fuel window's view is not in its scene");
@@ -23,17 +31,17 @@ void GetCoinsAndFuelOpener::Open(engine::Component& host, bool currencyPage,
         model_.reset();
         view_ = view;
         model_ = std::make_unique<GetCoinsAndFuelModel>(view, [this] { Close(); });
-        Show(currencyPage);
+        Show(page);
     });
 }
 
 GetCoinsAndFuelModel* GetCoinsAndFuelOpener::model() const { return view_ ? model_.get() : nullptr; }
 
-void GetCoinsAndFuelOpener::Show(bool currencyPage) {
-    if (currencyPage)
-        model_->ShowCurrency();
-    else
+void GetCoinsAndFuelOpener::Show(Page page) {
+    if (page == Page::Fuel)
         model_->ShowFuel();
+    else
+        model_->ShowCurrency(page == Page::ShortOfCoins);
 }
 
 void GetCoinsAndFuelOpener::Close() {

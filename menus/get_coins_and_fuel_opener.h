@@ -17,13 +17,17 @@ class GetCoinsAndFuelOpener {
 public:
     // host runs the loading routine; afterClose runs after the owner's close step (may be empty).
     void Open(engine::Component& host, bool currencyPage, std::function<void()> afterClose = {});
+    // The coin page after a purchase that found too few coins: the page says so.
+    void OpenShortOfCoins(engine::Component& host, std::function<void()> afterClose = {});
     void Close();
     // The controller while its view lives.
     GetCoinsAndFuelModel* model() const;
     bool isLoading() const { return load_.busy(); }
 
 private:
-    void Show(bool currencyPage);
+    enum class Page { Fuel, Coins, ShortOfCoins };
+    void OpenOn(engine::Component& host, Page page, std::function<void()> afterClose);
+    void Show(Page page);
 
     std::unique_ptr<GetCoinsAndFuelModel> model_;
     // The closed controller lives on until the next opening: its close step is still running.

@@ -112,6 +112,10 @@ void BuildGetCoinsAndFuelScene(Scene& scene) {
     mk::Label(coinsPage, "Caption", "YOUR COINS", {0, 300}, {900, 80}, 58, true, kInk);
     mk::Picture(coinsPage, "CoinPile", "menus/coin_pile", {-330, 20}, {420, 340});
     Text& bigCoins = mk::Label(coinsPage, "Balance", "", {240, 70}, {560, 140}, 120, true, kCoinGold);
+    Text& shortOfCoins =
+        mk::Label(coinsPage, "ShortOfCoins", "NOT ENOUGH COINS", {240, 190}, {620, 70}, 50, true, kFuelRed);
+    shortOfCoins.gameObject().SetActive(false);
+    view._shortOfCoins = &shortOfCoins.gameObject();
     mk::Label(coinsPage, "HowTo", "EARN COINS IN RACES, MINI-GAMES AND MISSIONS", {240, -60}, {620, 120}, 36,
               false, kInk);
     auto& toFuel = mk::KitButton(coinsPage, "ToFuel", {0, -300}, {460, 120}, "ui/button_green", "GET FUEL",

@@ -113,6 +113,8 @@ void GetCoinsAndFuelView::SetCurrencyText(int currency) {
         if (Text* t = h.Get(); t && t->gameObject().activeInHierarchy()) t->SetText(std::to_string(currency));
 }
 
+void GetCoinsAndFuelView::SetShortOfCoins(bool shown) { Show(_shortOfCoins, shown); }
+
 void GetCoinsAndFuelView::SetFuelText(int fuel) {
     if (Infinite()) return;
     for (auto& h : _fuelText)

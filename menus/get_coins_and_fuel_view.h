@@ -37,6 +37,8 @@ public:
     engine::Handle<engine::Text> _fuelTimerText;
     engine::Handle<engine::GameObject> firstItemCoinImage, lastItemCoinImage;
     std::vector<engine::Handle<engine::Text>> _currencyText, _fuelText;
+    // "NOT ENOUGH COINS" on the coin page, shown when a refused purchase opened it.
+    engine::Handle<engine::GameObject> _shortOfCoins;
     std::vector<engine::Handle<engine::Image>> _infinityFuelIcons;
     engine::Handle<engine::Image> _energyFill;
     std::vector<engine::Handle<engine::Text>> _fuelValues, _fuelPrices, _fuelBenefits;
@@ -47,6 +49,7 @@ public:
     void SetCurrencyContent(bool enable) override;
     void SetFuelContent(bool enable) override;
     void SetCurrencyText(int currency) override;
+    void SetShortOfCoins(bool shown) override;
     void SetFuelText(int fuel) override;
     void SetFuelPricesAndValues() override;
     void SetNoVideoPanel(bool enable) override;

@@ -48,8 +48,11 @@ public:
     static inline engine::Event<>& OnFuelChangedAct = MenuLink::fuelChanged;
     // The coins changed; the menu refreshes its coin display.
     static inline engine::Event<> OnCurrencyChangedAct;
-    // A purchase found too few coins; the hub opens the coins-and-fuel window on its coin page.
+    // A purchase found too few coins; the hub opens the coins-and-fuel window on its coin page,
+    // which says so.
     static inline engine::Event<> OnNotEnoughtCurrencyAct;
+    // A mini-game's buy-coins button; the hub opens the coin page (no purchase was refused).
+    static inline engine::Event<> OnBuyCoinsAct;
     static inline engine::Event<> OnMiniGameStartedAct;
     static inline engine::Event<> OnMiniGameFinishedAct;
     // A move between locations starts (with the location left) and ends (with the one reached).
@@ -130,6 +133,7 @@ public:
     void OnCurrencyChanged();
     void OnFuelChanged();
     void OnNotEnoughtCurrency();
+    void OnBuyCoins();
     void OnMiniGameStarted();
     void OnMiniGameFinished();
     void OnResetEvent();

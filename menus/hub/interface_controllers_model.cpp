@@ -140,18 +140,28 @@ void InterfaceControllersModel::OnButtonAddCurrencyClick() {
     InitGetCoinsAndFuel(true);
 }
 
+void InterfaceControllersModel::OnNotEnoughCoins() {
+    if (InterfacesScroller::ButtonClickIsBlocked()) return;
+    Audio::PlayAction(Audio::Action::OnClick);
+    InitGetCoinsAndFuel(true, true);
+}
+
 void InterfaceControllersModel::OnButtonAddFuelClick() {
     if (InterfacesScroller::ButtonClickIsBlocked()) return;
     Audio::PlayAction(Audio::Action::OnClick);
     InitGetCoinsAndFuel(false);
 }
 
-void InterfaceControllersModel::InitGetCoinsAndFuel(bool isShowCurrency) {
+void InterfaceControllersModel::InitGetCoinsAndFuel(bool isShowCurrency, bool shortOfCoins) {
     Handle<InterfaceControllersView> view = _view;
     if (InterfaceControllersView* v = view.Get()) v->SetShades(false);
-    _getCoinsAndFuelModel.Open(*this, isShowCurrency, [view] {
+    auto afterClose = [view] {
         if (InterfaceControllersView* v = view.Get()) v->SetShades(true);
-    });
+    };
+    if (shortOfCoins)
+        _getCoinsAndFuelModel.OpenShortOfCoins(*this, afterClose);
+    else
+        _getCoinsAndFuelModel.Open(*this, isShowCurrency, afterClose);
 }
 
 void InterfaceControllersModel::OnButtonAchievementsClick() {

@@ -39,6 +39,8 @@ public:
     void OnButtonSettingsClick();
     void ShowSettings();
     void OnButtonAddCurrencyClick();
+    // A purchase found too few coins: the coin page opens and says so.
+    void OnNotEnoughCoins();
     void OnButtonAddFuelClick();
     void OnbtnMailClick();
     void OnButtonAchievementsClick();
@@ -52,7 +54,7 @@ public:
 
 private:
     void OnLocationClick(int index);
-    void InitGetCoinsAndFuel(bool isShowCurrency);
+    void InitGetCoinsAndFuel(bool isShowCurrency, bool shortOfCoins = false);
     void OpenMailBox();
     engine::Routine LoadmailBoxView();
     void ShowMailBox(mailBoxView& view);

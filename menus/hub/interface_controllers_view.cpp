@@ -121,6 +121,7 @@ void InterfaceControllersView::AttachEvents() {
     on(OnMailClickAct, [this] { OpenMail(); });
     on(OnCurrencyChangedAct, [this] { OnCurrencyChanged(); });
     on(OnNotEnoughtCurrencyAct, [this] { OnNotEnoughtCurrency(); });
+    on(OnBuyCoinsAct, [this] { OnBuyCoins(); });
     on(OnFuelChangedAct, [this] { OnFuelChanged(); });
     on(OnSwipeStartAct, [this](int i) { OnSwipeStarted(i); });
     on(OnSwipeEndAct, [this](int i) { OnSwipeEnded(i); });
@@ -290,6 +291,10 @@ void InterfaceControllersView::OnFuelChanged() {
 }
 
 void InterfaceControllersView::OnNotEnoughtCurrency() {
+    if (InterfaceControllersModel* m = _model.Get()) m->OnNotEnoughCoins();
+}
+
+void InterfaceControllersView::OnBuyCoins() {
     if (InterfaceControllersModel* m = _model.Get()) m->OnButtonAddCurrencyClick();
 }
 

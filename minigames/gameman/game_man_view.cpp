@@ -87,7 +87,7 @@ void GameManView::UpdateValues() {
 
 void GameManView::SetCountOfAttempts(int count) { SetNumber(_attemptsCountText, count); }
 
-void GameManView::OnClickBuyCoins() { InterfaceControllersView::OnNotEnoughtCurrencyAct.Raise(); }
+void GameManView::OnClickBuyCoins() { InterfaceControllersView::OnBuyCoinsAct.Raise(); }
 
 void GameManView::SetupPreGameWindow() {
     if (GameManPreGameWindow* w = _gameManPreGameWindow.Get()) {

@@ -125,6 +125,7 @@ TEST_F(CoinsAndFuelTest, CoinPacksSellForCoinsOrTurnToTheCoinPage) {
             EXPECT_EQ(GameEnergy::GetEnergy(), fuelBefore);
             EXPECT_EQ(fuelEvents, 0);
             EXPECT_TRUE(Shown(v._currencyContent.Get())) << "too few coins turn to the coin page";
+            EXPECT_TRUE(Shown(v._shortOfCoins.Get())) << "the coin page says why";
         }
         // The window itself raises neither coin event: the hub's not-enough handler would open a
         // second copy of this window.

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/energy/game_energy.h"
 #include "core/game/game.h"
+#include "core/localization/localization_manager_drovik.h"
 #include "core/progress/progress.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "menus/get_coins_and_fuel_view.h"
 #include "menus/hub/interface_controllers_model.h"
 #include "menus/hub/interfaces_scroller.h"
 #include "menus/hub/market_notificator.h"
@@ -129,4 +134,44 @@ TEST_F(HubTest, SettingsAndTheMailBoxOpenFromTheHubAndTheBackKeyClosesThem) {
     QuitGame::OnQuitAction.Raise();
     Seconds(0.6);
     EXPECT_EQ(Game::p_currentState, Game::gameState::Map);
+}
+
+TEST_F(HubTest, TheCoinPageSaysWhenAPurchaseFoundTooFewCoins) {
+    struct Case {
+        const char* how;
+        std::function<void()> open;
+        bool saysShort;
+    } cases[] = {
+        {"a refused purchase", [] { InterfaceControllersView::OnNotEnoughtCurrencyAct.Raise(); }, true},
+        {"the hub's coin button", [this] { Press(hub->_buttonAddCoins); }, false},
+        {"a mini-game's buy-coins button", [] { InterfaceControllersView::OnBuyCoinsAct.Raise(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.open();
+        Frames(3);
+        auto* window = Find<GetCoinsAndFuelView>();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(Shown(window->_currencyContent));
+        EXPECT_EQ(Shown(window->_shortOfCoins), c.saysShort);
+        // Choosing the coin tab afterwards is no refusal: the line goes.
+        Press(window->_currencyBtn);
+        EXPECT_FALSE(Shown(window->_shortOfCoins));
+        Find<InterfaceControllersModel>()->coinsAndFuel().model()->OnCloseClick();
+        Frames(2);
+        EXPECT_EQ(Find<GetCoinsAndFuelView>(), nullptr);
+    }
+}
+
+TEST_F(HubTest, TheShortOfCoinsLineIsInThePlayersLanguage) {
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(std::string("de-DE"));
+    ASSERT_EQ(LocalizationManagerDrovik::instance().currentlyLanguageCode(), "de-DE");
+    InterfaceControllersView::OnNotEnoughtCurrencyAct.Raise();
+    Frames(3);
+    auto* window = Find<GetCoinsAndFuelView>();
+    ASSERT_NE(window, nullptr);
+    auto* line = window->_shortOfCoins->GetComponent<engine::Text>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), LocalizationManagerDrovik::instance().GetWord("NOT ENOUGH COINS"));
+    EXPECT_NE(line->text(), "NOT ENOUGH COINS");
 }
