@@ -30,6 +30,7 @@ struct RaceFrameBench {
     engine::World world;
     explicit RaceFrameBench(uint64_t seed) {
         world.random().Seed(seed);
+        world.Service<TrackSeed>().seed = seed;  // the first patterns are drawn while the loader runs
         RegisterWorldTemplates(world);
         RegisterCombatTripPiece(world);
         player_car::RegisterTemplates(world);
@@ -100,7 +101,8 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
     state.counters["substeps"] = frames.empty() ? 0 : subSteps / static_cast<double>(frames.size());
     state.counters["bodies"] = physics->bodyCount();
 }
-BENCHMARK(BM_RaceFrameVersusRawPhysics)->Unit(benchmark::kMicrosecond);
+// A fixed minute of the race (Bob is still on the road for it), so every run times the same frames.
+BENCHMARK(BM_RaceFrameVersusRawPhysics)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 // Frame cost and live objects early and late in a long endless run (30 minutes of game time when
 // run with --benchmark_min_time large enough; the smoke run takes a short slice).

@@ -605,6 +605,10 @@ void PhysicsWorld::Simulate(float dt) {
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
         if (!body || body->GetType() == b2_staticBody || !body->IsAwake()) continue;
+        if (body->GetPosition().y < floor_ && body->GetType() == b2_dynamicBody) {
+            body->SetAwake(false);  // fallen out of the world: nothing down there to meet
+            continue;
+        }
         fastest = std::max(fastest, body->GetLinearVelocity().LengthSquared());
         fastestSpin = std::max(fastestSpin, std::fabs(body->GetAngularVelocity()));
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -72,6 +73,12 @@ public:
     // Steps the physics alone by dt (no component callbacks but the contacts); for tools and tests.
     void Simulate(float dt);
     int lastSubSteps() const { return lastSubSteps_; }
+    // Below this height a moving body has left the world: at the next step it is put to sleep
+    // (still, until code moves it or something wakes it) and counts for no sub-steps, so a wreck
+    // falling for ever doesn't split every step of everything else. None by default.
+    void SetFloor(float y) { floor_ = y; }
+    void ClearFloor() { floor_ = -std::numeric_limits<float>::infinity(); }
+    float floor() const { return floor_; }
     int bodyCount() const;
     int contactCount() const;
 
@@ -157,6 +164,7 @@ private:
     std::vector<uint64_t> stayKeys_;
     bool dispatching_ = false;
     int lastSubSteps_ = 1;
+    float floor_ = -std::numeric_limits<float>::infinity();
     PhysicsDebugSink* debugSink_ = nullptr;
     PhysicsDebugGeometry debugGeometry_;
 };

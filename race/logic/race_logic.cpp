@@ -18,6 +18,7 @@
 #include "engine/object/transform.h"
 #include "engine/physics/layer_table.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -47,6 +48,10 @@ engine::Vec2 XY(engine::Vec3 v) { return {v.x, v.y}; }
 
 // Below this, under the ground at Bob's x, the car or Bob has fallen out of the world.
 constexpr float kFallDepth = 40;
+// A body this far under the lowest of Bob, his last safe place and the camera has left the world:
+// the physics puts it to sleep there (a wreck or a crate in a gap would otherwise fall for ever,
+// ever faster, and split every physics step of the race into more sub-steps).
+constexpr float kOutOfWorldDepth = 500;
 // A wheel's centre this far under the ground line is caught beneath it (resting, it sits a radius above).
 constexpr float kPartDepth = 0.5f;
 // How far ahead a runner that fell where no ground is left looks for ground to be put on.
@@ -111,6 +116,7 @@ void RaceLogic::OnEnable() {
 
 void RaceLogic::OnDisable() {
     engine::SceneSlot<RaceLogic>::ForgetIn(world(), this);
+    if (auto* physics = world().GetSystem<engine::PhysicsWorld>()) physics->ClearFloor();
     WorldRaceLink::Unregister();
     UnsubscribeLocationChange();
 }
@@ -290,6 +296,7 @@ void RaceLogic::Update() {
     if (!Runner()) return;
     Accounting();
     KeepInsideTheWorld();
+    SetWorldFloor();
     // A progress line every ten seconds of the race.
     if (!playerDead && (traceTimer_ += engine::Time::DeltaTime()) >= 10) {
         traceTimer_ = 0;
@@ -353,6 +360,15 @@ void RaceLogic::Accounting() {
     SetDistanceCoins(std::max(0, cachedDistanceMoney + Trunc(coins) - _prevDistanceCoins));
     if (auto* achievements = InGameAchievementsManager::InstanceOrNull())
         achievements->UpdateConditionalAchievements(bx);
+}
+
+void RaceLogic::SetWorldFloor() {
+    auto* physics = world().GetSystem<engine::PhysicsWorld>();
+    if (!physics) return;
+    float lowest = std::min(Runner()->transform().position().y, lastSafePosition_.y);
+    if (engine::Camera* cam = engine::Camera::main())
+        lowest = std::min(lowest, cam->transform().position().y);
+    physics->SetFloor(lowest - kOutOfWorldDepth);
 }
 
 void RaceLogic::KeepInsideTheWorld() {

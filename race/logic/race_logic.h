@@ -196,6 +196,7 @@ private:
     void BumpMission(int index, int by);
     static bool DoubleReviveActive();
     void KeepInsideTheWorld();
+    void SetWorldFloor();  // where the physics takes bodies for fallen out of the world
     void BringBack(engine::Vec3 at);
     bool PartBelowTheGround(engine::GameObject& runner) const;
     engine::Vec3 GroundAhead(float x) const;

@@ -101,6 +101,43 @@ TEST_F(PhysicsTest, FastBodyHitsAThinWallInsteadOfPassingIt) {
     EXPECT_EQ(log.Count("CollisionEnter"), 1);
 }
 
+TEST_F(PhysicsTest, ABodyBelowTheFloorSleepsAndSplitsNoStep) {
+    GameObject& faller = Box("Wreck", {0, -40});
+    GameObject& rocket = Box("Rocket", {0, 50});
+    auto* wreck = faller.GetComponent<Rigidbody2D>();
+    auto* fast = rocket.GetComponent<Rigidbody2D>();
+    fast->SetGravityScale(0);
+    Run(1);
+    physics.SetFloor(-50);
+    wreck->SetVelocity({0, -400});  // alone it would split the step into several
+    Run(1);
+    EXPECT_GT(physics.lastSubSteps(), 1) << "above the floor it still counts";
+    Run(2);
+    EXPECT_TRUE(wreck->IsSleeping());
+    EXPECT_EQ(physics.lastSubSteps(), 1);
+    const Vec2 restsAt = wreck->position();
+    EXPECT_LT(restsAt.y, -50);
+    Run(30);
+    EXPECT_EQ(wreck->position(), restsAt);
+    EXPECT_EQ(faller.transform().position().xy(), restsAt);
+
+    // Bodies above it move on as before, fast ones with their sub-steps.
+    fast->SetVelocity({300, 0});
+    Run(1);
+    EXPECT_GT(physics.lastSubSteps(), 1);
+    EXPECT_FALSE(fast->IsSleeping());
+
+    // Put back into the world by code, it falls again; without a floor nothing is stopped.
+    wreck->SetPosition({0, 0});
+    physics.ClearFloor();
+    Run(30);
+    EXPECT_FALSE(wreck->IsSleeping());
+    EXPECT_LT(wreck->position().y, -1);
+    wreck->SetPosition({0, -1000});
+    Run(5);
+    EXPECT_FALSE(wreck->IsSleeping());
+}
+
 // ---- body settings ----
 
 TEST_F(PhysicsTest, SwitchingKinematicAndDynamicKeepsThePose) {

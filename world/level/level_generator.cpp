@@ -93,6 +93,8 @@ void LevelGenerator::CalculateTotalDistancesOnLevels() {
 
 engine::Random LevelGenerator::MakeRandom() const {
     if (randomSeed) return engine::Random(*randomSeed);
+    if (const TrackSeed* track = world().FindService<TrackSeed>(); track && track->seed)
+        return engine::Random(*track->seed);
     return engine::Random(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 

@@ -20,6 +20,12 @@
 #include "world/level/endless_ais.h"
 #include "world/level/pattern_node.h"
 
+// A fixed seed for the track of every level generator of one World (benchmarks and replays that
+// must drive the same road from the first pattern on); a generator's own randomSeed comes first.
+struct TrackSeed {
+    std::optional<uint64_t> seed;
+};
+
 class LevelGenerator : public engine::Component {
 public:
     struct GeneratedLevelPatterns {
@@ -63,8 +69,9 @@ public:
     float skippedBossesDistance = 0;
     int currentLevel = 0;
     int bossesSkipped = 0;
-    bool isTestDrive = false;            // the race is a test drive (set by the race loader)
-    std::optional<uint64_t> randomSeed;  // fixed seed for shuffles and enemy draws; the clock's otherwise
+    bool isTestDrive = false;  // the race is a test drive (set by the race loader)
+    std::optional<uint64_t>
+        randomSeed;  // fixed seed for shuffles and enemy draws; else TrackSeed, else the clock
 
     static LevelGenerator* instance();  // the enabled one of the current World, or null
     static inline engine::Event<> OnDistancePaused;
