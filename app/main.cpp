@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/game_content.h"
+#include "core/game/start_up_loader.h"
 #include "engine/app/application.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,13 @@ int main(int argc, char** argv) {
         std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
         return parsed.exitCode;
     }
+    // A scene other than the first one is opened without the start-up chain before it.
+    const bool directStart = !parsed.options.scene.empty() && parsed.options.scene != kFirstScene;
     engine::Application app(parsed.options);
-    return app.Run(RegisterGameContent, kFirstScene);
+    return app.Run(
+        [directStart](engine::World& world, engine::Platform& platform) {
+            RegisterGameContent(world, platform);
+            if (directStart) PrepareDirectStart();
+        },
+        kFirstScene);
 }

@@ -6,6 +6,7 @@
 #include "core/energy/game_energy.h"
 #include "core/game/game.h"
 #include "core/game/service_calls.h"
+#include "core/localization/localization_manager_drovik.h"
 #include "core/progress/progress.h"
 #include "engine/anim/clip.h"
 #include "engine/app/display_settings.h"
@@ -13,11 +14,24 @@
 #include "engine/scene/world.h"
 #include "engine/time/routine.h"
 
+namespace {
+void ApplySavedSoundSwitches() {
+    Audio::musicEnabled(Progress::settings().isMusic);
+    Audio::soundEnabled(Progress::settings().isSound);
+}
+}  // namespace
+
+void PrepareDirectStart() {
+    // Keyed labels take their words from the saved language as they are made, as they do after
+    // the start-up chain's screens have loaded it.
+    LocalizationManagerDrovik::LookUp("");
+    ApplySavedSoundSwitches();
+}
+
 void StartUpLoader::Start() {
     Progress::settings().version = version;  // the first use of the saved state loads it
     Progress::gameEnergy().isInfinite = true;
-    Audio::musicEnabled(Progress::settings().isMusic);
-    Audio::soundEnabled(Progress::settings().isSound);
+    ApplySavedSoundSwitches();
     engine::DisplaySettings::SetTargetFrameRate(60);
     engine::Time::SetTimeScale(1);
     engine::DisplaySettings::SetScreenNeverSleeps(true);

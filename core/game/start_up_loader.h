@@ -6,6 +6,10 @@
 #include "engine/core/handle.h"
 #include "engine/object/component.h"
 
+// A scene started on its own (the --scene option) gets what the start-up chain sets up before any
+// menu is built: the saved language for its labels and the saved music and sound switches.
+void PrepareDirectStart();
+
 class StartUpLoader : public engine::Component {
 public:
     static constexpr const char* kNextScene = "FakePreloader";
