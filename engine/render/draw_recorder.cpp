@@ -132,9 +132,32 @@ DrawRecorder::Layer& DrawRecorder::Current() {
     return layers_.back();
 }
 
-DrawRecorder::Layer& DrawRecorder::StartCall() {
+ScreenBox DrawRecorder::Touched(float x0, float y0, float x1, float y1) const {
+    if (target_ != 0 || !(x1 > x0) || !(y1 > y0)) return {};
+    // Pixels land at most a pixel away from their rectangle (edges are rounded or truncated).
+    constexpr float kMargin = 2;
+    float ax0 = 0, ay0 = 0, ax1 = static_cast<float>(ScreenWidth()), ay1 = static_cast<float>(ScreenHeight());
+    if (screenClipped_) {
+        ax0 = std::max(ax0, std::min(screenClip_.x, screenClip_.xMax()) - kMargin);
+        ay0 = std::max(ay0, std::min(screenClip_.y, screenClip_.yMax()) - kMargin);
+        ax1 = std::min(ax1, std::max(screenClip_.x, screenClip_.xMax()) + kMargin);
+        ay1 = std::min(ay1, std::max(screenClip_.y, screenClip_.yMax()) + kMargin);
+    }
+    x0 = std::max(ax0, x0 - kMargin);
+    y0 = std::max(ay0, y0 - kMargin);
+    x1 = std::min(ax1, x1 + kMargin);
+    y1 = std::min(ay1, y1 + kMargin);
+    if (!(x1 > x0) || !(y1 > y0)) return {};
+    return {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+            static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1))};
+}
+
+DrawRecorder::Layer& DrawRecorder::StartCall(float x0, float y0, float x1, float y1) {
     Layer& layer = Current();
-    if (target_ == 0) layer.cuts.push_back(static_cast<uint32_t>(layer.bytes.size()));
+    if (target_ == 0) {
+        layer.cuts.push_back(static_cast<uint32_t>(layer.bytes.size()));
+        layer.boxes.push_back(Touched(x0, y0, x1, y1));
+    }
     return layer;
 }
 
@@ -173,7 +196,7 @@ void DrawRecorder::DrawTexture(TextureId texture, const Rect& src, const Rect& d
         y1 = pivot.y + reach;
     }
     if (Unseen(x0, y0, x1, y1)) return;
-    Layer& layer = StartCall();
+    Layer& layer = StartCall(x0, y0, x1, y1);
     if (target_ == 0 && !screenClipped_ && rotationDegrees == 0 && color.a >= 1 && dst.x <= 0 && dst.y <= 0 &&
         dst.xMax() >= static_cast<float>(ScreenWidth()) && dst.yMax() >= static_cast<float>(ScreenHeight())) {
         bool opaque = texture == 0;
@@ -206,7 +229,7 @@ void DrawRecorder::DrawGeometry(TextureId texture, const Vertex* vertices, int v
         y1 = std::max(y1, vertices[i].position.y);
     }
     if (Unseen(x0, y0, x1, y1)) return;
-    Layer& layer = StartCall();
+    Layer& layer = StartCall(x0, y0, x1, y1);
     if (target_ == 0 && !screenClipped_ &&
         QuadCovers(vertices, vertexCount, indices, indexCount, static_cast<float>(ScreenWidth()),
                    static_cast<float>(ScreenHeight()))) {
@@ -230,7 +253,15 @@ void DrawRecorder::DrawGeometry(TextureId texture, const Vertex* vertices, int v
 
 void DrawRecorder::DrawLines(const Vec2* points, int count, Color color, bool closed) {
     if (count < 2) return;
-    StartCall();
+    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (int i = 1; i < count; ++i) {
+        x0 = std::min(x0, points[i].x);
+        x1 = std::max(x1, points[i].x);
+        y0 = std::min(y0, points[i].y);
+        y1 = std::max(y1, points[i].y);
+    }
+    // A line one pixel wide along an edge of its box still has pixels.
+    StartCall(x0 - 1, y0 - 1, x1 + 1, y1 + 1);
     if (target_ != 0) ++drawnInto_[target_];
     Put(Op::Lines);
     Put(static_cast<int32_t>(count));
@@ -259,6 +290,7 @@ void DrawRecorder::SetRenderTarget(TextureId target) {
 
 void DrawRecorder::Clear(Color color) {
     Layer& layer = StartCall();
+    if (target_ == 0) layer.boxes.back() = {0, 0, ScreenWidth(), ScreenHeight()};  // the clip doesn't hold it
     if (target_ == 0)
         layer.coverAt = static_cast<int64_t>(layer.bytes.size());  // clearing ignores the clip
     else
@@ -276,14 +308,32 @@ void DrawRecorder::ReleaseTexture(TextureId texture) {
 }
 
 void DrawRecorder::Play(const Layer& layer, TextureId screen, size_t begin, size_t end, size_t screenFrom) {
+    PlayOps(layer, screen, begin, end, screenFrom, nullptr);
+}
+
+void DrawRecorder::Play(const Layer& layer, TextureId screen, size_t begin, size_t end,
+                        const ScreenBox& inside) {
+    PlayOps(layer, screen, begin, end, begin, &inside);
+}
+
+void DrawRecorder::PlayOps(const Layer& layer, TextureId screen, size_t begin, size_t end, size_t screenFrom,
+                           const ScreenBox* inside) {
     real_.SetRenderTarget(screen);
     real_.SetClipRect(nullptr);
     bool onScreen = true;
     Reader in(layer.bytes);
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    size_t cut = 0;  // the call the next screen op belongs to
+    bool callInside = true;
     while (!in.done() && in.pos() < end) {
-        bool draw = in.pos() >= begin && (!onScreen || in.pos() >= screenFrom);
+        if (inside && onScreen) {
+            // Every op drawn on the screen starts a call.
+            while (cut < layer.cuts.size() && layer.cuts[cut] < in.pos()) ++cut;
+            if (cut < layer.cuts.size() && layer.cuts[cut] == in.pos())
+                callInside = cut < layer.boxes.size() && layer.boxes[cut].Intersects(*inside);
+        }
+        bool draw = in.pos() >= begin && (!onScreen || (in.pos() >= screenFrom && callInside));
         Op op = in.Get<Op>();
         switch (op) {
             case Op::Texture: {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/render_backend.h"
+#include "engine/render/screen_box.h"
 
 namespace engine {
 
@@ -22,6 +23,9 @@ public:
         // Where the calls made on the screen start (not those inside another render target): the
         // places a frame can be cut in two, the part before kept and the part after drawn.
         std::vector<uint32_t> cuts;
+        // For each cut, the screen pixels its call can touch (empty: it only sets state, or draws
+        // into another render target).
+        std::vector<ScreenBox> boxes;
         bool operator==(const Layer& o) const { return coverAt == o.coverAt && bytes == o.bytes; }
     };
 
@@ -39,6 +43,9 @@ public:
     // goes into other render targets is drawn, so those are right whenever they are shown.
     void Play(const Layer& layer, TextureId screen, size_t begin, size_t end, size_t screenFrom);
     void Play(const Layer& layer, TextureId screen) { Play(layer, screen, 0, layer.bytes.size(), 0); }
+    // The same, drawing on the screen only the calls whose boxes meet `inside` (what goes into
+    // other render targets is all drawn).
+    void Play(const Layer& layer, TextureId screen, size_t begin, size_t end, const ScreenBox& inside);
     // Gives back the textures released while the frame was drawn (after it has been played).
     void FinishFrame();
 
@@ -85,7 +92,13 @@ private:
     void PutTexture(TextureId texture);
     // The layer that takes the next call, noting where the call starts.
     Layer& Current();
-    Layer& StartCall();
+    // `box`: where the call can touch the screen, in the game's screen pixels before clipping.
+    Layer& StartCall(float x0 = 0, float y0 = 0, float x1 = 0, float y1 = 0);
+    // The whole pixels a box on the screen can touch within the screen's clip (empty off the
+    // screen or while drawing into another target).
+    ScreenBox Touched(float x0, float y0, float x1, float y1) const;
+    void PlayOps(const Layer& layer, TextureId screen, size_t begin, size_t end, size_t screenFrom,
+                 const ScreenBox* inside);
     // A box (screen pixels, y up) that lies wholly outside what is drawn into now: the current
     // target, or the screen within its clip.
     bool Unseen(float x0, float y0, float x1, float y1) const;

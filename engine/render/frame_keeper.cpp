@@ -29,9 +29,15 @@ void FrameKeeper::Play(DrawRecorder& recorder, bool keep) {
         copyValid_ = false;
     }
     Place change = FirstChange(layers, start);
-    stats_ = {n, start.layer, change.layer, 0, 0};
+    stats_ = {};
+    stats_.layers = n;
+    stats_.firstSeen = start.layer;
+    stats_.firstDrawn = change.layer;
 
     keep = keep && real.CanKeepFrames();
+    // The screen still holds last frame's picture, and this frame's calls up to the change are
+    // last frame's (the screen doesn't need the copy under what is the same).
+    const bool overLast = keep && !previous_.empty() && real.ScreenShows(frame_);
     if (copyValid_ && (!keep || !(copyStart_ == start) || change < copyUpTo_)) copyValid_ = false;
     const int w = real.ScreenWidth(), h = real.ScreenHeight();
     if (keep && start < change && (!copy_ || copyW_ != w || copyH_ != h)) {
@@ -54,8 +60,25 @@ void FrameKeeper::Play(DrawRecorder& recorder, bool keep) {
         copyUpTo_ = change;
         real.SetRenderTarget(0);
         real.SetClipRect(nullptr);
-        real.DrawKeptScreen(copy_);
-        stats_.drawnCalls += PlayRange(recorder, 0, change, end);
+        if (overLast) {
+            ScreenBox box = ChangedBox(layers, change, {0, 0, w, h});
+            stats_.overLast = true;
+            stats_.redrawn = box;
+            real.ResumeScreen();
+            if (!box.empty()) {
+                real.DrawKeptScreenPart(copy_, box);
+                for (const Call& c : nowCalls_)
+                    if (c.box.Intersects(box)) ++stats_.drawnCalls;
+                for (int i = change.layer; i < n; ++i) {
+                    size_t begin = i == change.layer ? change.at : 0;
+                    if (begin < layers[i].bytes.size())
+                        recorder.Play(layers[i], 0, begin, layers[i].bytes.size(), box);
+                }
+            }
+        } else {
+            real.DrawKeptScreen(copy_);
+            stats_.drawnCalls += PlayRange(recorder, 0, change, end);
+        }
     } else {
         stats_.firstDrawn = start.layer;
         stats_.drawnCalls = PlayRange(recorder, 0, start, end);
@@ -63,6 +86,62 @@ void FrameKeeper::Play(DrawRecorder& recorder, bool keep) {
     real.SetRenderTarget(0);
     previous_ = layers;
     previousStart_ = start;
+    // Marks are unique among keepers: another world's keeper may draw on the same screen.
+    static uint64_t frames = 0;
+    frame_ = ++frames;
+    real.MarkScreen(frame_);
+}
+
+void FrameKeeper::CallsFrom(const std::vector<DrawRecorder::Layer>& layers, Place from,
+                            std::vector<Call>& out) {
+    out.clear();
+    for (int i = from.layer; i < static_cast<int>(layers.size()); ++i) {
+        const DrawRecorder::Layer& layer = layers[i];
+        size_t k = 0;
+        if (i == from.layer)
+            k = static_cast<size_t>(
+                std::lower_bound(layer.cuts.begin(), layer.cuts.end(), static_cast<uint32_t>(from.at)) -
+                layer.cuts.begin());
+        for (; k < layer.cuts.size(); ++k) {
+            // A layer's first call takes the state it starts with (the clip and target it sets).
+            size_t begin = k == 0 && (i > from.layer || from.at == 0) ? 0 : layer.cuts[k];
+            size_t end = k + 1 < layer.cuts.size() ? layer.cuts[k + 1] : layer.bytes.size();
+            out.push_back({i, begin, end, k < layer.boxes.size() ? layer.boxes[k] : ScreenBox{}});
+        }
+    }
+}
+
+ScreenBox FrameKeeper::ChangedBox(const std::vector<DrawRecorder::Layer>& layers, Place from,
+                                  const ScreenBox& screen) {
+    CallsFrom(layers, from, nowCalls_);
+    CallsFrom(previous_, from, lastCalls_);
+    auto same = [&](const Call& a, const Call& b) {
+        if (!(a.box == b.box) || a.end - a.begin != b.end - b.begin) return false;
+        const uint8_t* x = layers[a.layer].bytes.data() + a.begin;
+        const uint8_t* y = previous_[b.layer].bytes.data() + b.begin;
+        return std::equal(x, x + (a.end - a.begin), y);
+    };
+    ScreenBox box;
+    const size_t most = std::max(nowCalls_.size(), lastCalls_.size());
+    for (size_t i = 0; i < most; ++i) {
+        bool now = i < nowCalls_.size(), last = i < lastCalls_.size();
+        if (now && last && same(nowCalls_[i], lastCalls_[i])) continue;
+        // A call without a box sets state (a clip moved: the calls after it may draw other
+        // pixels with the same bytes) or draws nothing: the whole screen, to be sure.
+        if ((now && nowCalls_[i].box.empty()) || (last && lastCalls_[i].box.empty())) return screen;
+        if (now) box = box.United(nowCalls_[i].box);
+        if (last) box = box.United(lastCalls_[i].box);
+    }
+    if (box.empty()) return box;
+    for (bool widened = true; widened;) {
+        widened = false;
+        for (const Call& c : nowCalls_)
+            if (c.box.Intersects(box) && !box.Contains(c.box)) {
+                box = box.United(c.box);
+                widened = true;
+            }
+    }
+    return box;
 }
 
 FrameKeeper::Place FrameKeeper::FirstChange(const std::vector<DrawRecorder::Layer>& layers,

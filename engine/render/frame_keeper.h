@@ -13,6 +13,9 @@ namespace engine {
 //   come from a copy of the screen kept in an opaque render target (one plain copy), and only the
 //   calls from the first changed one up are drawn over it. A change is caught by its calls: the
 //   same bytes draw the same pixels.
+// - where the screen keeps last frame's picture, only the box around what changed is redrawn: the
+//   box is taken from the copy and the calls in it are drawn again (a call that reaches into it
+//   widens it, so every call is drawn whole or not at all).
 class FrameKeeper {
 public:
     struct Stats {
@@ -21,6 +24,10 @@ public:
         int firstDrawn = 0;     // the layer of the first call drawn this frame (layers: none)
         size_t keptCalls = 0;   // calls on the screen that came from the kept copy
         size_t drawnCalls = 0;  // calls on the screen drawn this frame (into the copy or on the screen)
+        // Drawn over last frame's picture: the box redrawn (empty: nothing changed). Else the
+        // whole frame was drawn on a cleared screen or over the whole copy.
+        bool overLast = false;
+        ScreenBox redrawn;
     };
 
     // keep false: no copy is kept (covers are still honoured).
@@ -30,6 +37,8 @@ public:
     // Gives the kept copy back to the backend and forgets the last frame.
     void Release(RenderBackend& backend);
     const Stats& lastStats() const { return stats_; }
+    // The screen was drawn again in full after Play (the same picture): it still holds the frame.
+    void ScreenRedrawn(RenderBackend& backend) const { backend.MarkScreen(frame_); }
 
 private:
     // A place between two calls: before byte `at` of layer `layer` ({layers, 0}: the end).
@@ -43,6 +52,17 @@ private:
     // Plays the calls between two places with the screen on `screen`; returns the screen calls played.
     static size_t PlayRange(DrawRecorder& recorder, TextureId screen, Place from, Place to);
     static size_t CallsBetween(const std::vector<DrawRecorder::Layer>& layers, Place from, Place to);
+    // One call on the screen from a place on: its layer, its bytes (with whatever it draws into
+    // other render targets after it) and its box.
+    struct Call {
+        int layer;
+        size_t begin, end;
+        ScreenBox box;
+    };
+    static void CallsFrom(const std::vector<DrawRecorder::Layer>& layers, Place from, std::vector<Call>& out);
+    // The box of the screen where last frame's calls from `from` on and this frame's differ,
+    // widened until every call of this frame lies wholly inside it or wholly outside.
+    ScreenBox ChangedBox(const std::vector<DrawRecorder::Layer>& layers, Place from, const ScreenBox& screen);
     void Forget(RenderBackend& backend);
 
     std::vector<DrawRecorder::Layer> previous_;  // last frame's layers
@@ -52,6 +72,8 @@ private:
     bool copyValid_ = false;
     Place copyStart_, copyUpTo_;  // the copy holds the calls from copyStart_ to copyUpTo_
     uint64_t looks_ = 0;          // the backend's looks version the last frame was drawn with
+    uint64_t frame_ = 0;          // the frame last played, as marked on the screen
+    std::vector<Call> nowCalls_, lastCalls_;
     Stats stats_;
 };
 

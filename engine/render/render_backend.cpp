@@ -22,6 +22,13 @@ void RenderBackend::DrawKeptScreen(TextureId copy) {
     DrawTexture(copy, whole, whole, Color::White());
 }
 
+void RenderBackend::DrawKeptScreenPart(TextureId copy, const ScreenBox& part) {
+    if (part.empty()) return;
+    float w = static_cast<float>(part.x1 - part.x0), h = static_cast<float>(part.y1 - part.y0);
+    Rect src{static_cast<float>(part.x0), static_cast<float>(ScreenHeight() - part.y1), w, h};
+    DrawTexture(copy, src, {static_cast<float>(part.x0), static_cast<float>(part.y0), w, h}, Color::White());
+}
+
 TextureId RenderBackend::SpriteTexture(const Sprite& sprite) {
     if (sprite.placeholder || sprite.file.empty()) return PlaceholderTexture();
     return Texture(sprite.file);

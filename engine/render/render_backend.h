@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/render/image_bytes.h"
 #include "engine/render/render_types.h"
+#include "engine/render/screen_box.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -101,6 +102,17 @@ public:
     // backend may put the copy off until something else is drawn or the screen is read, and not
     // show a frame that is only the same unchanged copy as the frame shown last.
     virtual void DrawKeptScreen(TextureId copy);
+    // Where the screen keeps its pixels from one frame to the next (a software renderer's picture
+    // in memory), a frame keeper can mark what it drew and, the frame after, redraw only what
+    // changed over it:
+    // - MarkScreen: the screen now holds the whole picture of the keeper's frame `frame`;
+    // - ScreenShows: it still does (nothing else was drawn on it or lost it since);
+    // - ResumeScreen: this frame starts from that picture instead of a cleared screen;
+    // - DrawKeptScreenPart: covers a box of the screen with the same box of a kept copy.
+    virtual void MarkScreen(uint64_t /*frame*/) {}
+    virtual bool ScreenShows(uint64_t /*frame*/) const { return false; }
+    virtual void ResumeScreen() {}
+    virtual void DrawKeptScreenPart(TextureId copy, const ScreenBox& part);
     // The screen's pixels as drawn so far (0xAARRGGBB, rows from the top); false where there are none.
     virtual bool ReadScreen(std::vector<uint32_t>& /*pixels*/) { return false; }
 

@@ -106,6 +106,7 @@ void RenderSystem::CheckFrame() {
     backend_->SetClipRect(nullptr);
     backend_->Clear(Color::Black());
     FrameKeeper::PlayAll(*recorder_);
+    keeper_.ScreenRedrawn(*backend_);  // the same picture, if the check passes
     if (!backend_->ReadScreen(drawn_)) return;
     ++checked_;
     if (kept_ == drawn_) return;

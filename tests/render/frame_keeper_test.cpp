@@ -197,6 +197,105 @@ TEST_F(FrameKeeperTest, AChangeRedrawsFromItsCallInTheSameFrameAndMatchesAFullDr
     EXPECT_EQ(rs->differingFrames(), 0);
 }
 
+TEST_F(FrameKeeperTest, OverLastFramesPictureOnlyTheBoxAroundAChangeIsRedrawn) {
+    struct Change {
+        const char* what;
+        std::function<void(int step)> apply;
+        bool local;  // redrawn in a box over last frame's picture (else drawn in full)
+    };
+    std::vector<Change> changes = {
+        {"badge colour",
+         [&](int i) {
+             badge->GetComponent<Image>()->color = {1, 0.3f * i, 0.2f, 1};
+         },
+         true},
+        {"picture fades", [&](int i) { picture->color.a = 0.9f - 0.2f * i; }, true},
+        {"picture moves under the text",
+         [&](int i) {
+             picture->rectTransform().SetAnchoredPosition({150.0f + 30 * i, -150});
+         },
+         true},
+        {"picture turns", [&](int i) { picture->gameObject().transform().SetLocalRotation(20.0f * (i + 1)); },
+         true},
+        {"text", [&](int i) { label->SetText("Options " + std::to_string(i)); }, true},
+        {"background",
+         [&](int i) {
+             background->color = {0.2f, 0.1f * i, 0.2f, 1};
+         },
+         false},
+    };
+    rs->SetKeepMode(RenderSystem::KeepMode::Check);
+    Settle();
+    const int64_t screenArea = 1280 * 720;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        auto last = Frame();
+        for (int step = 0; step < 3; ++step) {
+            change.apply(step);
+            auto now = Frame();
+            FrameKeeper::Stats s = rs->lastFrameStats();
+            EXPECT_NE(now, last) << "step " << step << " doesn't show";
+            EXPECT_EQ(s.overLast, change.local) << "step " << step;
+            if (change.local) {
+                EXPECT_FALSE(s.redrawn.empty()) << "step " << step;
+                EXPECT_LT(s.redrawn.area(), screenArea / 3) << "step " << step;
+                // Outside the box the picture is last frame's.
+                for (int y = 0; y < 720; y += 3)
+                    for (int x = 0; x < 1280; x += 3) {
+                        bool in = x >= s.redrawn.x0 && x < s.redrawn.x1 && 719 - y >= s.redrawn.y0 &&
+                                  719 - y < s.redrawn.y1;
+                        size_t i = static_cast<size_t>(y) * 1280 + x;
+                        if (!in && now[i] != last[i]) {
+                            ADD_FAILURE()
+                                << "step " << step << ": " << x << "," << y << " changed outside the box";
+                            y = x = 100000;
+                        }
+                    }
+            }
+            last = now;
+        }
+        // Still again: nothing is redrawn.
+        Frame();
+        Frame();
+        EXPECT_TRUE(rs->lastFrameStats().overLast);
+        EXPECT_TRUE(rs->lastFrameStats().redrawn.empty());
+        EXPECT_EQ(rs->lastFrameStats().drawnCalls, 0u);
+    }
+    EXPECT_EQ(rs->differingFrames(), 0) << "every frame is the picture drawn in full";
+}
+
+TEST_F(FrameKeeperTest, AScreenLostOrDrawnOverIsDrawnWholeTheFrameAfter) {
+    for (int i = 0; i < 6; ++i) ShownFrame();
+    auto still = Screen();
+    EXPECT_FALSE(ShownFrame());
+    EXPECT_TRUE(rs->lastFrameStats().overLast);
+
+    struct Loss {
+        const char* what;
+        std::function<void()> lose;
+        bool shown;  // the window needs the frame after
+    };
+    std::vector<Loss> losses = {
+        {"window lost", [&] { backend->ScreenLost(); }, true},
+        {"debug overlay", [&] { EXPECT_TRUE(ShownFrame(true)); }, true},
+        // Drawn on the screen but never shown: the window still has the picture.
+        {"another drawing",
+         [&] {
+             backend->FillRect({100, 100, 50, 50}, Color::Black());
+         },
+         false},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.what);
+        loss.lose();
+        EXPECT_EQ(ShownFrame(), loss.shown);
+        EXPECT_FALSE(rs->lastFrameStats().overLast);
+        EXPECT_EQ(Screen(), still);
+        EXPECT_FALSE(ShownFrame());
+        EXPECT_TRUE(rs->lastFrameStats().overLast);
+    }
+}
+
 TEST_F(FrameKeeperTest, WorldUnderATranslucentMenuIsDrawnAndMovesIt) {
     background->color.a = 0.5f;  // the world shows through: no cover
     rs->SetKeepMode(RenderSystem::KeepMode::Check);
@@ -216,7 +315,7 @@ TEST_F(FrameKeeperTest, WorldUnderATranslucentMenuIsDrawnAndMovesIt) {
 
 TEST_F(FrameKeeperTest, AnUnchangedFrameIsShownOnceUntilTheWindowLosesIt) {
     EXPECT_TRUE(ShownFrame());
-    EXPECT_TRUE(ShownFrame());
+    EXPECT_FALSE(ShownFrame()) << "the screen still holds the first frame's picture";
     for (int i = 0; i < 3; ++i) ShownFrame();  // rasters made, then the kept copy
     auto still = Screen();
     EXPECT_FALSE(ShownFrame());
@@ -234,7 +333,7 @@ TEST_F(FrameKeeperTest, AnUnchangedFrameIsShownOnceUntilTheWindowLosesIt) {
     EXPECT_TRUE(ShownFrame());
     auto changed = Screen();
     EXPECT_NE(changed, still);
-    EXPECT_TRUE(ShownFrame());  // the copy catches up with the change
+    EXPECT_FALSE(ShownFrame()) << "the copy catches up with the change the screen already shows";
     EXPECT_FALSE(ShownFrame());
     EXPECT_EQ(Screen(), changed);
 

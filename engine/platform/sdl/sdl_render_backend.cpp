@@ -554,9 +554,39 @@ void SdlRenderBackend::DrawKeptScreen(TextureId copy) {
     }
     pendingCopy_ = copy;
     frameCopy_ = {copy, textures_[copy].serial, textures_[copy].drawnInto};
+    markedFrame_ = 0;
+}
+
+bool SdlRenderBackend::ScreenShows(uint64_t frame) const {
+    // Only a software renderer's screen is memory that stays as drawn (a graphics driver's
+    // buffers are swapped when shown).
+    return software_ && frame != 0 && markedFrame_ == frame && CanKeepFrames();
+}
+
+void SdlRenderBackend::ResumeScreen() {
+    screenStarted_ = true;
+    pendingCopy_ = 0;
+    frameCopy_ = {};
+    resumed_ = true;
+    touched_ = false;
+}
+
+void SdlRenderBackend::DrawKeptScreenPart(TextureId copy, const ScreenBox& part) {
+    if (part.empty() || copy == 0 || copy >= textures_.size() || !textures_[copy].texture) return;
+    DrawingOnScreen();
+    TextureId target = target_;
+    if (target) SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetMod(textures_[copy], Color::White(), false);
+    SDL_Rect box{part.x0, height_ - part.y1, part.x1 - part.x0, part.y1 - part.y0};
+    SDL_RenderCopy(renderer_, textures_[copy].texture, &box, &box);
+    if (target) SDL_SetRenderTarget(renderer_, textures_[target].texture);
+    ApplyClip();
 }
 
 void SdlRenderBackend::BeginScreen() {
+    resumed_ = false;
+    touched_ = false;
     screenStarted_ = false;
     pendingCopy_ = 0;
     frameCopy_ = {};
@@ -566,6 +596,7 @@ void SdlRenderBackend::StartScreen() {
     if (screenStarted_) return;
     screenStarted_ = true;
     if (pendingCopy_ == 0) {
+        markedFrame_ = 0;
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         return;
@@ -587,14 +618,19 @@ void SdlRenderBackend::StartScreen() {
 void SdlRenderBackend::DrawingOnScreen() {
     StartScreen();
     frameCopy_ = {};
+    markedFrame_ = 0;
+    touched_ = true;
 }
 
 void SdlRenderBackend::PrepareScreen() { StartScreen(); }
 
 bool SdlRenderBackend::PresentNeeded(bool overlay) {
+    if (!overlay && !windowStale_ && resumed_ && !touched_) return false;  // nothing drawn over the last
     if (!overlay && frameCopy_.id != 0 && frameCopy_ == shown_) return false;
     StartScreen();
     shown_ = overlay ? Version{} : frameCopy_;
+    windowStale_ = false;
+    if (overlay) markedFrame_ = 0;  // drawn over after this
     return true;
 }
 
@@ -634,6 +670,8 @@ void SdlRenderBackend::Clear(Color color) {
         screenStarted_ = true;
         pendingCopy_ = 0;
         frameCopy_ = {};
+        markedFrame_ = 0;
+        touched_ = true;
     }
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     SDL_RenderClear(renderer_);

@@ -55,6 +55,10 @@ public:
     bool CanKeepFrames() const override;
     bool ReadScreen(std::vector<uint32_t>& pixels) override;
     void DrawKeptScreen(TextureId copy) override;
+    void MarkScreen(uint64_t frame) override { markedFrame_ = frame; }
+    bool ScreenShows(uint64_t frame) const override;
+    void ResumeScreen() override;
+    void DrawKeptScreenPart(TextureId copy, const ScreenBox& part) override;
 
     // The platform's side of a frame on the screen. A frame starts black: the screen is cleared,
     // or covered with a kept copy, only when something is drawn on it or it is read.
@@ -65,7 +69,11 @@ public:
     // as the frame shown last (the window still shows it). `overlay`: more is drawn on it.
     bool PresentNeeded(bool overlay);
     // The window's pixels can't be trusted any more (exposed, resized): the next frame is shown.
-    void ScreenLost() { shown_ = {}; }
+    void ScreenLost() {
+        shown_ = {};
+        windowStale_ = true;
+        markedFrame_ = 0;
+    }
 
 protected:
     TextureId TextTexture(const std::string& line, const TextStyle& style) override;
@@ -158,6 +166,12 @@ private:
     TextureId pendingCopy_ = 0;  // a kept copy that covers the screen, not drawn yet
     Version frameCopy_;          // the frame so far is only this copy (id 0: it isn't)
     Version shown_;              // the frame last shown was only this copy
+    // A software renderer's screen keeps its pixels between frames: the keeper's frame it holds
+    // (0: none, or something else was drawn on it since).
+    uint64_t markedFrame_ = 0;
+    bool resumed_ = false;      // this frame started from the picture of the last one
+    bool touched_ = false;      // something was drawn on the screen since it resumed
+    bool windowStale_ = false;  // the window lost its picture: the next frame is shown
     std::vector<SDL_Vertex> scratch_;
     std::vector<SDL_FPoint> points_;
 };
