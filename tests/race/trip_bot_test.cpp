@@ -1,10 +1,9 @@
-// A bot plays the real race scene "Trip" headless from a fixed seed: it jumps before gaps and
-// walls, fires at enemies and crates ahead, buys the coin magnet before the start and takes the revive when
-// it is offered, all through the calls the HUD's buttons make. The run's summary is checked and a
+// A bot plays the real race scene "Trip" headless from a fixed seed (the shared trip driver): it jumps before
+// gaps and walls, fires at enemies and crates ahead, buys the coin magnet before the start and takes the
+// revive when it is offered, all through the calls the HUD's buttons make. The run's summary is checked and a
 // second run with the same seed gives the same summary.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -14,20 +13,12 @@
 #include "core/progress/progress.h"
 #include "engine/app/trace.h"
 #include "engine/object/game_object.h"
-#include "engine/physics/layer_table.h"
-#include "engine/physics/physics_2d.h"
-#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "race/car/car_controller.h"
-#include "race/car/player_car_piece.h"
-#include "race/combat_piece/combat_trip_piece.h"
 #include "race/loader/entrance.h"
-#include "race/loader/trip_scene.h"
 #include "race/logic/race_logic.h"
-#include "world/generators/pooled_enemy.h"
+#include "support/trip_driver.h"
 #include "world/level/level_generator.h"
-#include "world/objects/object_actor.h"
-#include "world/world_templates.h"
 
 namespace {
 
@@ -58,78 +49,25 @@ const char* EndName(RaceLogic::RaceEnd e) {
     }
 }
 
+// The shared trip driver, plus the coin magnet bought before the start.
 class Bot {
 public:
-    explicit Bot(engine::World& w) : world_(w) {}
+    explicit Bot(engine::World& w) : driver_(w) {}
 
     void Step(RaceLogic& race, TripSummary& s) {
-        ++frame_;
-        engine::GameObject* runner = race.Runner();
-        if (!runner || race.RaceIsFinished()) return;
-        if (!magnetBought_)
+        if (!magnetBought_ && race.Runner() && !race.RaceIsFinished())
             if (CarController* car = race.car.Get()) {
                 car->SetMagnet();  // the pre-race panel's coin magnet
                 magnetBought_ = true;
             }
-        if (race.reviveShowed && Progress::game().boostRevive > 0) {
-            Progress::game().boostRevive -= 1;  // the revive offer pays with a stored revive
-            race.SetRevive();
-        }
-        const engine::Vec3 p = runner->transform().position();
-        const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
-        // Look ahead for a missing or much lower ground: jump before it.
-        bool gapAhead = false;
-        for (float dx : {18.0f, 28.0f}) {
-            const auto hit = engine::Physics2D::Raycast({p.x + dx, p.y + 30}, {0, -1}, 120, ground);
-            if (!hit || hit.point.y < p.y - 25) gapAhead = true;
-        }
-        // Something standing in the way (a rock, a crate wall): jump it.
-        const uint32_t blocks = engine::LayerMask::GetMask({"Constructions", "Object"});
-        for (float h : {2.0f, 6.0f})
-            if (engine::Physics2D::Raycast({p.x + 6, p.y + h}, {1, 0}, 22, blocks)) gapAhead = true;
-        // Stuck: jump again.
-        if (std::fabs(p.x - lastX_) < 0.05f) gapAhead = true;
-        lastX_ = p.x;
-        if (gapAhead && frame_ - lastJump_ > 40 && race.onJump) {
-            race.onJump();
-            lastJump_ = frame_;
-            ++s.jumps;
-        }
-        // Fire at anything alive ahead.
-        bool enemyAhead = false;
-        for (PooledEnemy* e : world_.FindObjectsOfType<PooledEnemy>()) {
-            const float ex = e->transform().position().x;
-            if (e->gameObject().activeInHierarchy() && ex > p.x - 10 && ex < p.x + 160) enemyAhead = true;
-        }
-        // And at crates and barrels in the way: shot through, not jumped.
-        for (ObjectActor* o : world_.FindObjectsOfType<ObjectActor>()) {
-            const float ox = o->transform().position().x;
-            if (o->gameObject().activeInHierarchy() && o->Health > 0 && ox > p.x && ox < p.x + 70)
-                enemyAhead = true;
-        }
-        if (!race.playerIsInCar) {
-            // On foot Bob fires while the button is held.
-            if (enemyAhead != holding_) {
-                if (enemyAhead && race.onFire) race.onFire();
-                if (!enemyAhead && race.offFire) race.offFire();
-                holding_ = enemyAhead;
-                if (enemyAhead) ++s.shots;
-            }
-        } else if (enemyAhead && frame_ - lastShot_ > 12 && race.onFire) {
-            race.onFire();
-            if (race.offFire) race.offFire();
-            holding_ = false;
-            lastShot_ = frame_;
-            ++s.shots;
-        }
+        driver_.Step(race);
+        s.jumps = driver_.jumps;
+        s.shots = driver_.shots;
     }
 
 private:
-    engine::World& world_;
-    int frame_ = 0, lastJump_ = -100, lastShot_ = -100;
-    float lastX_ = 0;
+    trip_test::Driver driver_;
     bool magnetBought_ = false;
-    bool holding_ = false;
 };
 
 // Game seconds a run may take (the whole trip takes the bot about 14 minutes).
@@ -137,19 +75,12 @@ constexpr int kTripSeconds = 1200;
 
 TripSummary PlayTrip(uint64_t seed, int maxSeconds) {
     engine::World world;
-    world.random().Seed(seed);
-    RegisterWorldTemplates(world);
-    RegisterCombatTripPiece(world);
-    player_car::RegisterTemplates(world);
-    trip_scene::RegisterTripScene(world);
     Progress::game().activeLevel = "Level1";
     Progress::game().activeBobCar = "Alligator";
     Progress::tutorial().isRaceShown = true;
     Progress::statistics().days = 3;
     Progress::game().boostRevive = 1;
     Progress::game().bossLevel = 0;
-    Entrance::levelType = Game::Scene::Trip;
-    Game::CurrentScene = Game::Scene::Trip;
     if (const char* off = std::getenv("TRIP_BOT_OFF")) {
         Entrance::useSettings = true;
         std::string o = off;
@@ -162,7 +93,7 @@ TripSummary PlayTrip(uint64_t seed, int maxSeconds) {
         Entrance::useShadows = o.find('s') == std::string::npos;
     }
     if (std::getenv("TRIP_BOT_LOG")) engine::Trace::Enable(true);
-    world.LoadScene(trip_scene::kSceneName);
+    trip_test::LoadTrip(world, seed);
     Bot bot(world);
     TripSummary s;
     int after = -1;
