@@ -12,7 +12,10 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-void Transform::Touch() { version_ = ++g_transformEpoch; }
+void Transform::Touch() {
+    version_ = ++g_transformEpoch;
+    if (watcher_) watcher_->OnTransformChanged();
+}
 
 uint64_t Transform::Version() const {
     uint64_t v = version_;

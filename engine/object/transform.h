@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/math.h"
+#include "engine/object/transform_watcher.h"
 
 namespace engine {
 
@@ -40,6 +41,10 @@ public:
     // Bumped whenever this transform or one above it may have moved; physics and drawing compare it.
     uint64_t Version() const;
 
+    // The one watcher told of every change (nullptr: none).
+    TransformWatcher* watcher() const { return watcher_; }
+    void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
+
 private:
     GameObject& owner_;
     Vec3 localPosition_{};
@@ -47,6 +52,7 @@ private:
     float cos_ = 1, sin_ = 0;  // of localRotation_, kept with it
     Vec3 localScale_{1, 1, 1};
     uint64_t version_ = 1;
+    TransformWatcher* watcher_ = nullptr;
     friend class GameObject;
     void Touch();
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/object/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -16,6 +17,16 @@ std::vector<ContentSizeFitter*>& LiveFitters() {
 }  // namespace
 
 const std::vector<ContentSizeFitter*>& ContentSizeFitter::Live() { return LiveFitters(); }
+
+void LiveLayoutGroups::Remove(LayoutGroup* group) {
+    groups_.erase(std::remove(groups_.begin(), groups_.end(), group), groups_.end());
+}
+
+void LayoutGroup::OnEnable() { world().Service<LiveLayoutGroups>().Add(this); }
+
+void LayoutGroup::OnDisable() {
+    if (auto* live = world().FindService<LiveLayoutGroups>()) live->Remove(this);
+}
 
 void ContentSizeFitter::OnEnable() { LiveFitters().push_back(this); }
 

@@ -33,6 +33,9 @@ public:
     virtual Vec2 PreferredSize() = 0;
     virtual void Arrange() = 0;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     std::vector<RectTransform*> LayoutChildren() const;
     RectTransform& Self() const;
@@ -82,6 +85,18 @@ public:
     void GridShape(int count, int& columns, int& rows) const;
     Vec2 PreferredSize() override;
     void Arrange() override;
+};
+
+// The layout groups enabled on active objects of one world, so the layout pass finds them
+// without walking every UI object (there are few).
+class LiveLayoutGroups {
+public:
+    const std::vector<LayoutGroup*>& groups() const { return groups_; }
+    void Add(LayoutGroup* group) { groups_.push_back(group); }
+    void Remove(LayoutGroup* group);
+
+private:
+    std::vector<LayoutGroup*> groups_;
 };
 
 // Sizes its own rect to what it holds (a layout group's children, a text) along the chosen axes.

@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/object/game_object.h"
@@ -9,6 +10,119 @@
 #include "engine/ui/layout_group.h"
 
 namespace engine {
+namespace {
+uint64_t g_layoutChanges = 0;
+}  // namespace
+
+RectTransform::~RectTransform() {
+    if (watched_ && watched_->watcher() == this) watched_->SetWatcher(nullptr);
+}
+
+uint64_t RectTransform::LayoutChangeSerial() { return g_layoutChanges; }
+
+void RectTransform::Watch() {
+    if (watched_) return;
+    Transform& t = gameObject().transform();
+    if (t.watcher()) return;  // another rect on the object (only the first one lays out)
+    t.SetWatcher(this);
+    watched_ = &t;
+}
+
+void RectTransform::OnTransformChanged() {
+    if (!writing_) MarkLayoutChanged();
+}
+
+void RectTransform::MarkLayoutChanged() {
+    ++g_layoutChanges;
+    if (selfPending_) return;
+    selfPending_ = true;
+    // A hidden rect only keeps its notice: showing it marks it again, all the way up.
+    const GameObject& o = gameObject();
+    if (o.isLive() && o.activeInHierarchy()) MarkAbove();
+}
+
+// Every rect above learns that something below it is pending, up to one that already knows
+// (whose own rects above know too).
+void RectTransform::MarkAbove() {
+    for (GameObject* p = gameObject().parent(); p; p = p->parent()) {
+        RectTransform* r = Of(*p);
+        if (!r) continue;
+        if (r->belowPending_) return;
+        r->belowPending_ = true;
+    }
+}
+
+void RectTransform::OnEnable() {
+    Watch();
+    // Shown (or new): whatever changed above while it was hidden is laid out again. Parents are
+    // enabled before their children, so the rects above are marked first.
+    ++g_layoutChanges;
+    selfPending_ = true;
+    MarkAbove();
+}
+
+void RectTransform::OnDestroy() {
+    if (watched_ && watched_->watcher() == this) watched_->SetWatcher(nullptr);
+    watched_ = nullptr;
+    // The children lay out in no rect from now on.
+    for (const auto& c : gameObject().children())
+        if (RectTransform* r = Of(*c); r && r != this) r->MarkLayoutChanged();
+}
+
+Rect RectTransform::LayOutIn(const Rect* parentRect, bool& rectChanged) {
+    Rect own = SyncPositionIn(parentRect);
+    rectChanged = !(own == laidOut_);
+    laidOut_ = own;
+    selfPending_ = false;
+    return own;
+}
+
+RectTransform::LayoutState RectTransform::SaveLayoutState() const {
+    const Transform& t = gameObject().transform();
+    LayoutState s;
+    s.anchorMin = anchorMin_;
+    s.anchorMax = anchorMax_;
+    s.pivot = pivot_;
+    s.anchoredPosition = anchoredPosition_;
+    s.sizeDelta = sizeDelta_;
+    s.written = written_;
+    s.hasWritten = hasWritten_;
+    s.localPosition = t.localPosition();
+    s.localScale = t.localScale();
+    s.localRotation = t.localRotation();
+    s.selfPending = selfPending_;
+    s.belowPending = belowPending_;
+    s.laidOut = laidOut_;
+    return s;
+}
+
+void RectTransform::RestoreLayoutState(const LayoutState& s) {
+    anchorMin_ = s.anchorMin;
+    anchorMax_ = s.anchorMax;
+    pivot_ = s.pivot;
+    anchoredPosition_ = s.anchoredPosition;
+    sizeDelta_ = s.sizeDelta;
+    written_ = s.written;
+    hasWritten_ = s.hasWritten;
+    Transform& t = gameObject().transform();
+    writing_ = true;
+    t.SetLocalPosition(s.localPosition);
+    t.SetLocalScale(s.localScale);
+    t.SetLocalRotation(s.localRotation);
+    writing_ = false;
+    selfPending_ = s.selfPending;
+    belowPending_ = s.belowPending;
+    laidOut_ = s.laidOut;
+}
+
+bool RectTransform::SameLayout(const LayoutState& a, const LayoutState& b) {
+    auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
+    return same(a.anchorMin, b.anchorMin) && same(a.anchorMax, b.anchorMax) && same(a.pivot, b.pivot) &&
+           same(a.anchoredPosition, b.anchoredPosition) && same(a.sizeDelta, b.sizeDelta) &&
+           same(a.written, b.written) && a.hasWritten == b.hasWritten &&
+           same(a.localPosition, b.localPosition) && same(a.localScale, b.localScale) &&
+           same(a.localRotation, b.localRotation);
+}
 
 RectTransform* RectTransform::Of(const GameObject& object) {
     // One program holds one copy of the type's identity, so comparing its address is enough.
@@ -117,25 +231,27 @@ Vec2 RectTransform::anchoredPosition() const {
     return anchoredPosition_;
 }
 
-void RectTransform::SyncPosition() {
-    AdoptOutsideMove();
-    Vec2 p = ReferencePoint() + anchoredPosition_;
+void RectTransform::WriteLocalPosition(Vec2 p) {
     Transform& t = gameObject().transform();
     Vec3 lp = t.localPosition();
-    if (!hasWritten_ || lp.x != p.x || lp.y != p.y) t.SetLocalPosition({p.x, p.y, lp.z});
+    if (!hasWritten_ || lp.x != p.x || lp.y != p.y) {
+        writing_ = true;
+        t.SetLocalPosition({p.x, p.y, lp.z});
+        writing_ = false;
+    }
     written_ = p;
     hasWritten_ = true;
+}
+
+void RectTransform::SyncPosition() {
+    AdoptOutsideMove();
+    WriteLocalPosition(ReferencePoint() + anchoredPosition_);
 }
 
 Rect RectTransform::SyncPositionIn(const Rect* parentRect) {
     const Vec2 reference = ReferencePointIn(parentRect);
     AdoptOutsideMove(reference);
-    Vec2 p = reference + anchoredPosition_;
-    Transform& t = gameObject().transform();
-    Vec3 lp = t.localPosition();
-    if (!hasWritten_ || lp.x != p.x || lp.y != p.y) t.SetLocalPosition({p.x, p.y, lp.z});
-    written_ = p;
-    hasWritten_ = true;
+    WriteLocalPosition(reference + anchoredPosition_);
     Vec2 s = SizeIn(parentRect);
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
@@ -147,37 +263,37 @@ void RectTransform::EnsureLayout() {
     for (int i = n - 1; i >= 0; --i) chain[i]->SyncPosition();
 }
 
-// Setters keep the pivot where the anchored position says, with the new anchors or pivot.
-void RectTransform::SetAnchorMin(Vec2 a) {
-    AdoptOutsideMove();
-    anchorMin_ = a;
-    SyncPosition();
-}
-void RectTransform::SetAnchorMax(Vec2 a) {
-    AdoptOutsideMove();
-    anchorMax_ = a;
-    SyncPosition();
-}
+// Setters keep the pivot where the anchored position says, with the new anchors or pivot, and
+// leave a notice when they change anything (the children follow in the next layout pass).
+void RectTransform::SetAnchorMin(Vec2 a) { SetAnchors(a, anchorMax_); }
+void RectTransform::SetAnchorMax(Vec2 a) { SetAnchors(anchorMin_, a); }
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     AdoptOutsideMove();
+    const bool changed = !(anchorMin_ == min) || !(anchorMax_ == max);
     anchorMin_ = min;
     anchorMax_ = max;
     SyncPosition();
+    if (changed) MarkLayoutChanged();
 }
 void RectTransform::SetPivot(Vec2 p) {
     AdoptOutsideMove();
+    const bool changed = !(pivot_ == p);
     pivot_ = p;
     SyncPosition();
+    if (changed) MarkLayoutChanged();
 }
 void RectTransform::SetAnchoredPosition(Vec2 p) {
     AdoptOutsideMove();
     anchoredPosition_ = p;
     SyncPosition();
+    // The position is written at once; children place themselves in the rect, not at its place.
 }
 void RectTransform::SetSizeDelta(Vec2 s) {
     AdoptOutsideMove();
+    const bool changed = !(sizeDelta_ == s);
     sizeDelta_ = s;
     SyncPosition();
+    if (changed) MarkLayoutChanged();
 }
 
 Vec2 RectTransform::offsetMin() const {
@@ -195,6 +311,7 @@ void RectTransform::SetOffsetMin(Vec2 v) {
     sizeDelta_ = omax - v;
     anchoredPosition_ = {v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y};
     SyncPosition();
+    MarkLayoutChanged();
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
@@ -202,6 +319,7 @@ void RectTransform::SetOffsetMax(Vec2 v) {
     sizeDelta_ = v - omin;
     anchoredPosition_ = {omin.x + sizeDelta_.x * pivot_.x, omin.y + sizeDelta_.y * pivot_.y};
     SyncPosition();
+    MarkLayoutChanged();
 }
 
 void RectTransform::SetStretch(float left, float bottom, float right, float top) {
@@ -211,6 +329,7 @@ void RectTransform::SetStretch(float left, float bottom, float right, float top)
     sizeDelta_ = {-(left + right), -(bottom + top)};
     anchoredPosition_ = {left * (1 - pivot_.x) - right * pivot_.x, bottom * (1 - pivot_.y) - top * pivot_.y};
     SyncPosition();
+    MarkLayoutChanged();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float s) {

@@ -1,10 +1,12 @@
 #pragma once
+#include <limits>
 #include <vector>
 
 #include "engine/anim/animatable.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/object/component.h"
+#include "engine/object/transform_watcher.h"
 
 namespace engine {
 
@@ -34,8 +36,15 @@ struct UiParts {
 // parent's space, whose origin is the parent's pivot), so world points are screen pixels under a
 // canvas, and a transform moved by other code (a reparent keeping the world pose) is taken over
 // as the new anchored position.
-class RectTransform final : public Component, public AnchoredPositionTarget {
+//
+// The UI system lays out only what changed: a rect is pending when one of its own inputs changed
+// (a setter, a move of its transform by other code, a new parent, showing it), and each rect
+// above a pending one is marked as having something pending below it, so the layout pass skips
+// every subtree with nothing pending whose parent's rect stayed the same.
+class RectTransform final : public Component, public AnchoredPositionTarget, private TransformWatcher {
 public:
+    ~RectTransform() override;
+
     // The object's rect, found by its exact type (the class has no subclasses): no casts on the
     // passes that ask for it every frame. nullptr when the object has none.
     static RectTransform* Of(const GameObject& object);
@@ -93,7 +102,43 @@ public:
     // Animation.
     Vec2 GetAnchoredPosition() const override { return anchoredPosition(); }
 
+    // Change notices for the layout pass.
+    void MarkLayoutChanged();
+    bool layoutPending() const { return selfPending_; }
+    bool layoutPendingBelow() const { return belowPending_; }
+    // Bumped by every notice, in any world: tells whether anything changed since a moment.
+    static uint64_t LayoutChangeSerial();
+    // The layout pass's step for one pending rect (or one whose parent's rect changed): the same
+    // as SyncPositionIn, and clears its notice; rectChanged tells whether the rect it hands its
+    // children differs from the last one it handed them.
+    Rect LayOutIn(const Rect* parentRect, bool& rectChanged);
+    // The rect this one last handed its children in the layout pass.
+    const Rect& laidOutRect() const { return laidOut_; }
+    void ClearPendingBelow() { belowPending_ = false; }
+
+    // Everything the layout pass reads and writes of one rect, to compare one way of laying out
+    // against another (the UI system's check mode).
+    struct LayoutState {
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, written;
+        bool hasWritten = false;
+        Vec3 localPosition, localScale;
+        float localRotation = 0;
+        bool selfPending = false, belowPending = false;
+        Rect laidOut;
+    };
+    LayoutState SaveLayoutState() const;
+    void RestoreLayoutState(const LayoutState& state);
+    // Whether two states lay the rect out alike (bit for bit; the notices aside).
+    static bool SameLayout(const LayoutState& a, const LayoutState& b);
+
+    void OnEnable() override;
+    void OnDestroy() override;
+
 private:
+    void OnTransformChanged() override;
+    void MarkAbove();
+    void Watch();
+    void WriteLocalPosition(Vec2 p);
     Vec2 ReferencePoint() const;  // anchors' reference point in the parent's space
     Vec2 ReferencePointIn(const Rect* parentRect) const;
     Vec2 SizeIn(const Rect* parentRect) const;
@@ -114,6 +159,13 @@ private:
     mutable size_t partsCount_ = static_cast<size_t>(-1);
     // The last component when the parts were found, by its slot and generation (no lookup needed).
     mutable uint32_t partsLastSlot_ = 0, partsLastGeneration_ = 0;
+    // Layout notices; a new rect is pending and has handed its children nothing yet.
+    bool selfPending_ = true;
+    bool belowPending_ = false;
+    bool writing_ = false;  // the rect's own write into its transform: no notice
+    Rect laidOut_{kNoRect, kNoRect, kNoRect, kNoRect};
+    static constexpr float kNoRect = std::numeric_limits<float>::quiet_NaN();
+    Transform* watched_ = nullptr;
 };
 
 }  // namespace engine

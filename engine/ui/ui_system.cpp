@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <typeinfo>
 
 #include "engine/app/trace.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/render/render_backend.h"
@@ -51,6 +53,73 @@ void FitSizes(Canvas& root, const World* world) {
     for (const Entry& e : fitters) e.fitter->Apply();
 }
 
+// Layout groups place their children before any of them is synced, parents' groups before their
+// children's (a group may size a child that is a group itself). A group reads sizes, never the
+// synced positions, so this is the same as placing each group's children as the walk reaches it.
+void ArrangeGroups(Canvas& root) {
+    const World* world = root.gameObject().world();
+    const LiveLayoutGroups* live = world ? world->FindService<LiveLayoutGroups>() : nullptr;
+    if (!live || live->groups().empty()) return;
+    struct Entry {
+        LayoutGroup* group;
+        int depth;
+    };
+    std::vector<Entry> groups;
+    for (LayoutGroup* g : live->groups()) {
+        GameObject& o = g->gameObject();
+        if (!g->enabled() || !o.activeInHierarchy()) continue;
+        // Only an object's first group counts, and only on a UI object.
+        auto* rt = RectOf(o);
+        if (!rt || rt->parts().layoutGroup != g) continue;
+        Canvas* canvas = o.GetComponentInParent<Canvas>();
+        if (!canvas || canvas->rootCanvas() != &root) continue;
+        int depth = 0;
+        for (const GameObject* p = o.parent(); p; p = p->parent()) ++depth;
+        groups.push_back({g, depth});
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+    for (const Entry& e : groups) e.group->Arrange();
+}
+
+// The walk over what changed: a rect is synced when it has a notice or its parent's rect changed,
+// and its children are visited when its rect changed or something below it has a notice. The
+// rest keeps what the last pass gave it, which is what syncing it again would give.
+void ArrangeChanged(GameObject& o, const Rect* parentRect, bool parentChanged) {
+    RectTransform* rt = RectOf(o);
+    if (!rt) {  // not a UI object: its children lay out in no rect, whatever changed above
+        for (const auto& c : o.children())
+            if (c->activeSelf()) ArrangeChanged(*c, nullptr, false);
+        return;
+    }
+    Rect own;
+    bool changed = false;
+    if (parentChanged || rt->layoutPending())
+        own = rt->LayOutIn(parentRect, changed);
+    else if (rt->layoutPendingBelow())
+        own = rt->laidOutRect();
+    else
+        return;
+    if (!changed && !rt->layoutPendingBelow()) return;
+    const uint64_t serial = RectTransform::LayoutChangeSerial();
+    for (const auto& c : o.children())
+        if (c->activeSelf()) ArrangeChanged(*c, &own, changed);
+    // A notice given while the children were visited may sit under one already visited.
+    if (RectTransform::LayoutChangeSerial() == serial) rt->ClearPendingBelow();
+}
+
+void ArrangeCanvasChanged(GameObject& canvasObject) {
+    // The root is synced each pass: its parent's rect (when it has one) is not watched.
+    RectTransform* parent = canvasObject.parent() ? RectOf(*canvasObject.parent()) : nullptr;
+    if (!parent) {
+        ArrangeChanged(canvasObject, nullptr, true);
+        return;
+    }
+    Rect pr = parent->rect();
+    ArrangeChanged(canvasObject, &pr, true);
+}
+
+// The full walk, every rect and group each pass (the check mode compares the other one with it).
 // Each rect is handed its parent's laid-out rect (the parent was placed just before), so a
 // rect's sync costs the same at any depth.
 void Arrange(GameObject& o, const Rect* parentRect) {
@@ -162,9 +231,13 @@ void Collect(GameObject& o, const Canvas* canvas, WalkState state, std::vector<U
 
 }  // namespace
 
-UiSystem::UiSystem(int w, int h) : screen_{static_cast<float>(w), static_cast<float>(h)} {}
+UiSystem::UiSystem(int w, int h)
+    : layoutMode(LayoutModeFromEnvironment()), screen_{static_cast<float>(w), static_cast<float>(h)} {}
 
 UiSystem::~UiSystem() {
+    if (checkedLayouts_ > 0)
+        Log::Info("Layout check: " + std::to_string(checkedLayouts_) + " passes compared, " +
+                  std::to_string(differingLayouts_) + " differed");
     if (overlayAdded_ && world_)
         if (auto* rs = world_->GetSystem<RenderSystem>()) rs->RemoveOverlay(overlayToken_);
 }
@@ -215,13 +288,90 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
     return out;
 }
 
+UiSystem::LayoutMode UiSystem::LayoutModeFromEnvironment() {
+    if (const char* env = std::getenv("DROVIK_UI_LAYOUT")) {
+        std::string v = env;
+        if (v == "full") return LayoutMode::Full;
+        if (v == "check") return LayoutMode::Check;
+    }
+    return LayoutMode::Changed;
+}
+
 void UiSystem::Layout() {
+    if (layoutMode == LayoutMode::Check) {
+        CheckLayout();
+        return;
+    }
+    LayoutOnce(layoutMode == LayoutMode::Full);
+}
+
+void UiSystem::LayoutIfChanged() {
+    // Groups and fitters read fields that give no notice: with any of them live, lay out anyway.
+    World* world = world_ ? world_ : World::CurrentOrNull();
+    const LiveLayoutGroups* groups = world ? world->FindService<LiveLayoutGroups>() : nullptr;
+    if (world && RectTransform::LayoutChangeSerial() == laidOutSerial_ && layoutMode == LayoutMode::Changed &&
+        (!groups || groups->groups().empty()) && ContentSizeFitter::Live().empty())
+        return;
+    Layout();
+}
+
+void UiSystem::LayoutOnce(bool everything) {
     for (Canvas* c : SortedCanvases()) {
         if (!c->isRootCanvas()) continue;
         c->FitToScreen(screen_);
         FitSizes(*c, world_);
-        ArrangeCanvas(c->gameObject());
+        if (everything) {
+            ArrangeCanvas(c->gameObject());
+        } else {
+            ArrangeGroups(*c);
+            ArrangeCanvasChanged(c->gameObject());
+        }
     }
+    laidOutSerial_ = RectTransform::LayoutChangeSerial();
+}
+
+namespace {
+using Snapshot = std::vector<std::pair<RectTransform*, RectTransform::LayoutState>>;
+Snapshot TakeSnapshot(const std::vector<Canvas*>& roots) {
+    Snapshot out;
+    for (Canvas* c : roots)
+        c->gameObject().Walk([&](GameObject& o) {
+            if (RectTransform* rt = RectOf(o)) out.emplace_back(rt, rt->SaveLayoutState());
+        });
+    return out;
+}
+void Restore(const Snapshot& snapshot) {
+    for (const auto& [rt, state] : snapshot) rt->RestoreLayoutState(state);
+}
+}  // namespace
+
+// Lays out over what changed, keeps the result, lays out the same state again in full and
+// compares every rect; the frame goes on from the first result.
+void UiSystem::CheckLayout() {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : SortedCanvases())
+        if (c->isRootCanvas()) roots.push_back(c);
+    Snapshot before = TakeSnapshot(roots);
+    LayoutOnce(false);
+    Snapshot changed = TakeSnapshot(roots);
+    Restore(before);
+    LayoutOnce(true);
+    Snapshot full = TakeSnapshot(roots);
+    ++checkedLayouts_;
+    bool differs = changed.size() != full.size();
+    std::string first;
+    for (size_t i = 0; !differs && i < changed.size(); ++i) {
+        if (changed[i].first == full[i].first && RectTransform::SameLayout(changed[i].second, full[i].second))
+            continue;
+        differs = true;
+        first = changed[i].first->gameObject().Path();
+    }
+    Restore(changed);
+    laidOutSerial_ = RectTransform::LayoutChangeSerial();
+    if (!differs) return;
+    if (differingLayouts_++ == 0)
+        Log::Warning("Layout check: pass " + std::to_string(checkedLayouts_) + " differs from a full layout" +
+                     (first.empty() ? std::string() : " at " + first));
 }
 
 std::vector<UiSystem::DrawItem> UiSystem::CollectDrawItems() const {
@@ -237,8 +387,8 @@ std::vector<Graphic*> UiSystem::DrawOrder() const {
 }
 
 std::vector<Graphic*> UiSystem::RaycastAll(Vec2 p) const {
-    // Hit tests read the laid-out rects: lay out first, so changes made since count.
-    const_cast<UiSystem*>(this)->Layout();
+    // Hit tests read the laid-out rects: lay out first when anything changed since.
+    const_cast<UiSystem*>(this)->LayoutIfChanged();
     return HitsAsLaidOut(p);
 }
 

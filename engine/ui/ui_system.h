@@ -43,6 +43,16 @@ public:
     void Draw(World& world) override;
     void BeforeSceneChange(World& world) override;
 
+    // How a layout pass goes: over what changed since the last one (rects with a notice and what
+    // depends on them), over everything, or both ways from the same state with every rect
+    // compared (check: the first result stands, differences are counted and logged). The
+    // default comes from DROVIK_UI_LAYOUT (full, check).
+    enum class LayoutMode { Changed, Full, Check };
+    LayoutMode layoutMode;
+    // Check mode: passes compared and passes with a rect that came out different.
+    int checkedLayouts() const { return checkedLayouts_; }
+    int differingLayouts() const { return differingLayouts_; }
+
     // Lays out every canvas now (BeginFrame and PreDraw do it each frame).
     void Layout();
     // Graphics of the live canvases in drawing order (back to front).
@@ -81,6 +91,10 @@ private:
     void HandleEnterExit(PointerState& s, GameObject* newEnter);
     void Release(PointerState& s, bool canceled);
     std::vector<Canvas*> SortedCanvases() const;
+    static LayoutMode LayoutModeFromEnvironment();
+    void LayoutOnce(bool everything);
+    void CheckLayout();
+    void LayoutIfChanged();
     std::vector<Graphic*> HitsAsLaidOut(Vec2 screenPoint) const;
     void Hover(const Input& input);
     void Scroll(const Input& input);
@@ -91,6 +105,8 @@ private:
     int overlayToken_ = 0;
     bool overlayAdded_ = false;
     Vec2 lastHover_{-1, -1};
+    uint64_t laidOutSerial_ = 0;
+    int checkedLayouts_ = 0, differingLayouts_ = 0;
 };
 
 }  // namespace engine
