@@ -11,7 +11,14 @@
 #include "engine/time/frame_clock.h"
 #include "world/level/level_generator.h"
 
+BossController* BossesOut::First() const {
+    for (const auto& h : list)
+        if (BossController* b = h.Get(); b && b->gameObject().activeInHierarchy()) return b;
+    return nullptr;
+}
+
 void BossController::OnEnable() {
+    world().Service<BossesOut>().list.emplace_back(this);
     if (!isTest) Step = Progress::game().bossLevel;
     Step = std::clamp(Step, 0, 3);
     isLeaving = false;
@@ -60,6 +67,9 @@ void BossController::PlaceHealthBar(EnemyHealthBar& bar, engine::GameObject& ski
 }
 
 void BossController::OnDisable() {
+    if (BossesOut* out = world().FindService<BossesOut>())
+        std::erase_if(out->list,
+                      [this](const engine::Handle<BossController>& h) { return !h || h.Get() == this; });
     if (auto* e = subscribed_.Get()) e->OnDeath.Remove(leaveToken_);
     subscribed_.Reset();
 }

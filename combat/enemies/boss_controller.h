@@ -7,6 +7,14 @@
 #include "combat/enemies/enemy_controller.h"
 
 class EnemyHealthBar;
+class BossController;
+
+// The main bosses out in a World, in the order they came out: who follows the boss asks here
+// instead of looking through the scene.
+struct BossesOut {
+    std::vector<engine::Handle<BossController>> list;
+    BossController* First() const;  // the first still out, or null
+};
 
 class BossController : public EnemyController {
 public:

@@ -11,9 +11,6 @@
 #include "race/player/player_controller.h"
 
 namespace {
-// Frames between two looks for the main boss while none is out.
-constexpr int kBossSearchFrames = 30;
-
 const char* KindName(EnemyController::enemyType t) {
     switch (t) {
         case EnemyController::enemyType::staticEnemy: return "static";
@@ -117,13 +114,8 @@ void CombatTripLog::WatchMainBoss() {
     if (boss && !boss->gameObject().activeInHierarchy()) boss = nullptr;
     if (!boss) {
         mainBoss_.Reset();
-        if (--bossSearchIn_ > 0) return;
-        bossSearchIn_ = kBossSearchFrames;
-        for (BossController* b : world().FindObjectsOfType<BossController>())
-            if (b->gameObject().activeInHierarchy()) {
-                boss = b;
-                break;
-            }
+        const BossesOut* out = world().FindService<BossesOut>();
+        boss = out ? out->First() : nullptr;
         if (!boss) return;
         mainBoss_ = boss;
     }

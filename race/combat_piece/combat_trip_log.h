@@ -35,9 +35,8 @@ private:
     int jumpNum_ = 0;
     int bossStep_ = -1;
     bool bossLeaving_ = false;
-    // The main boss while it is out; looked for twice a second, not by a walk of the scene a frame.
+    // The main boss while it is out (the World's BossesOut tells when one comes out).
     engine::Handle<BossController> mainBoss_;
-    int bossSearchIn_ = 0;
     engine::Handle<CarController> shotCar_;
     engine::EventToken shotToken_ = 0;
 };

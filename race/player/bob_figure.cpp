@@ -46,6 +46,10 @@ void BobFigure::Start() {
 }
 
 void BobFigure::Tint(engine::Color c) {
+    // Most frames he is plain white, as last time: the figure is only walked when the tint changes.
+    if (tinted_ && c == tint_) return;
+    tinted_ = true;
+    tint_ = c;
     gameObject().Walk([&](engine::GameObject& o) {
         if (auto* r = o.GetComponent<engine::SpriteRenderer>()) {
             // Sprites keep their own tint in alpha-free channels: only flashes change it.

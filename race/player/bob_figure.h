@@ -41,5 +41,7 @@ private:
     std::map<std::string, float> floats_;
     std::map<std::string, float> playing_;  // trigger name to seconds left
     float phase_ = 0, recoil_ = 0, hit_ = 0, deathT_ = 0, lastHealth_ = -1;
+    engine::Color tint_;  // what the sprites were last given
+    bool tinted_ = false;
     engine::Handle<PlayerController> bob_;
 };

@@ -291,5 +291,21 @@ TEST_F(MainBoss, AShockBulletStopsTheWeaponOfWhoeverDrives) {
     EXPECT_EQ(effects->Count("CFX_ElectricityBall"), 4);
 }
 
+TEST_F(MainBoss, TheWorldKnowsWhichBossIsOutWithoutLookingThroughTheScene) {
+    EXPECT_EQ(world.FindService<BossesOut>(), nullptr) << "no boss came out yet";
+    BossController& boss = Make(1);
+    BossesOut& out = world.Service<BossesOut>();
+    EXPECT_EQ(out.First(), &boss);
+    boss.gameObject().SetActive(false);
+    EXPECT_EQ(out.First(), nullptr);
+    EXPECT_TRUE(out.list.empty());
+    boss.gameObject().SetActive(true);
+    EXPECT_EQ(out.First(), &boss);
+    EXPECT_EQ(out.list.size(), 1u) << "listed once however often it comes out";
+    world.Destroy(&boss.gameObject());
+    Frames(1);
+    EXPECT_EQ(out.First(), nullptr);
+}
+
 }  // namespace
 }  // namespace combat_test

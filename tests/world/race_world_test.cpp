@@ -300,6 +300,20 @@ TEST_F(RaceWorldTest, ShadowsFadeAndShrinkWithHeight) {
     thing.transform().SetPosition(engine::Vec3{500, 6, 0});
     world.Step(1.0 / 60);
     EXPECT_FALSE(shadow.transformShadow->activeSelf());
+    // Bob over the gap, resting: his shadow stays off (frames without new rays included).
+    thing.SetTag("Player");
+    for (int i = 0; i < 3; ++i) {
+        world.Step(1.0 / 60);
+        EXPECT_FALSE(shadow.transformShadow->activeSelf()) << "frame " << i;
+    }
+    // Back over the ground it shows at once; resting there, its rays are cast now and then, so
+    // ground taken away under it is seen within that many frames.
+    thing.transform().SetPosition(engine::Vec3{0, 6, 0});
+    world.Step(1.0 / 60);
+    EXPECT_TRUE(shadow.transformShadow->activeSelf());
+    ground.SetActive(false);
+    for (int i = 0; i < Shadow::kRecastFrames; ++i) world.Step(1.0 / 60);
+    EXPECT_FALSE(shadow.transformShadow->activeSelf());
 }
 
 TEST_F(RaceWorldTest, TheLocationChangeRaisesItsThreeEventsInOrderAndTheStartOnlyThePortalOut) {

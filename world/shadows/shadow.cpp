@@ -91,6 +91,7 @@ void Shadow::OnEnable() {
 
 void Shadow::OnDisable() {
     size = 0;
+    cast_ = false;
     RemoveShadow();
 }
 
@@ -123,6 +124,7 @@ void Shadow::CastShadow() {
     transformShadow = go;
     shadowSprite = go->GetComponent<engine::SpriteRenderer>();
     size = MeasureSize();
+    cast_ = false;
 }
 
 void Shadow::RemoveShadow() {
@@ -158,8 +160,15 @@ void Shadow::LateUpdate() {
     }
     if (!go || size < 1 || !flag) return;
     const engine::Vec3 p = transform().position();
+    // A resting object's shadow stays where it was laid; looked at again now and then, for ground
+    // that comes or goes under it.
+    if (cast_ && p == castAt_ && size == castSize_ && ++framesSinceCast_ < kRecastFrames) return;
+    castAt_ = p;
+    castSize_ = size;
+    framesSinceCast_ = 0;
     hit1 = engine::Physics2D::Raycast({p.x - size / 2, p.y + 10}, {0, -1}, kRayLength, layerCast);
     hit2 = engine::Physics2D::Raycast({p.x + size / 2, p.y + 10}, {0, -1}, kRayLength, layerCast);
+    cast_ = hit1 && hit2;  // one that found no ground looks again next frame
     if (!hit1 || !hit2) {
         if (go->activeSelf()) go->SetActive(false);
         return;

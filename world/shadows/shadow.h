@@ -35,6 +35,7 @@ private:
 class Shadow : public engine::Component {
 public:
     static constexpr float kRayLength = 160;
+    static constexpr int kRecastFrames = 10;  // a resting object's rays are cast this seldom
     engine::Handle<engine::GameObject> transformShadow;
     engine::RaycastHit2D hit1, hit2;
     uint32_t layerCast = 0;
@@ -58,6 +59,11 @@ public:
 
 private:
     engine::RoutineHandle waiting_;
+    // Where the rays were last cast from, for a resting object.
+    engine::Vec3 castAt_;
+    float castSize_ = 0;
+    int framesSinceCast_ = 0;
+    bool cast_ = false;
     void CastShadow();
     engine::Routine WaitForPool();
     float MeasureSize() const;
