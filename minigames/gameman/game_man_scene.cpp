@@ -278,8 +278,8 @@ void BuildFinishWindow(GameObject& screen, GameManView& view) {
 
     auto& nothing = MakeRect(card, "Nothing", engine::StretchRect());
     ui::Label(nothing.gameObject(), "Title", "NO PRIZES THIS TIME", {0, 272}, {860, 96}, 54);
-    MakeImage(nothing.gameObject(), "Cell", {.position = {0, 70}, .size = {160, 160}},
-              {.sprite = "gameman/cell_open", .sliced = false});
+    MakeImage(nothing.gameObject(), "Picture", {.position = {0, 80}, .size = {200, 200}},
+              {.sprite = "gameman/no_prizes", .sliced = false});
     ui::Label(nothing.gameObject(), "Text", "Come back later and try your luck again!", {0, -70}, {820, 80},
               40, ui::kInk, false);
     finish._nothingButton =

@@ -7,7 +7,9 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/interface_controllers_view.h"
 #include "minigames/coins_animation.h"
@@ -364,6 +366,16 @@ TEST_F(GameManTest, RunningOutWithAndWithoutTheOffer) {
         EXPECT_EQ(logic->_currentGamePhase, Phase::Finish);
         auto& panel = c.shapesFound == 0 ? Finish()->_nothing : Finish()->_items;
         ASSERT_TRUE(RunUntil([&] { return FinishShows(panel); }));
+        // The panel has a picture of its own, not one of the board's empty cells (a blank square).
+        std::vector<std::string> pictures;
+        for (engine::Image* image : panel->GetComponentsInChildren<engine::Image>())
+            if (image->sprite() && image->sprite() == engine::SpriteLibrary::Find(image->sprite()->name))
+                pictures.push_back(image->sprite()->name);
+        EXPECT_FALSE(pictures.empty());
+        for (const std::string& name : pictures) {
+            EXPECT_NE(name, "gameman/cell_open");
+            EXPECT_NE(name, "gameman/cell_empty");
+        }
         EXPECT_EQ(logic->_rewards.size(), static_cast<size_t>(c.shapesFound));
         world->UnloadScene(kGameManScene);
         Frame();
