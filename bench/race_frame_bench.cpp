@@ -1,7 +1,7 @@
 // One whole headless race frame (physics, generators, the race controller, combat; no drawing) of
 // a seeded endless run, timed against Box2D stepping a raw copy of the same bodies (once per frame,
-// and again with the sub-steps the race's physics took). Goal: the frame costs at most 1.5 times the
-// raw physics, and stays flat over a long run.
+// again with the sub-steps the race's physics took, and a copy made of each frame's bodies). Goal: the frame
+// costs at most 1.5 times the raw physics, and stays flat over a long run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -65,7 +65,7 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
         state.SkipWithError("no physics");
         return;
     }
-    std::vector<double> frames, raws, rawsSubStepped;
+    std::vector<double> frames, raws, rawsSubStepped, rawsFresh;
     double subSteps = 0;
     int sinceCopy = 0;
     std::unique_ptr<engine::RawBox2DCopy> raw = std::make_unique<engine::RawBox2DCopy>(*physics);
@@ -77,6 +77,9 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
             rawSub = std::make_unique<engine::RawBox2DCopy>(*physics);
             sinceCopy = 0;
         }
+        // And a copy of this very frame's bodies: the copies above drift from the race (nothing
+        // drives their car, so it rolls to rest and sleeps), this one steps what the race steps.
+        engine::RawBox2DCopy fresh(*physics);
         auto t0 = Clock::now();
         bench.world.Step(1.0 / 60);
         auto t1 = Clock::now();
@@ -87,17 +90,22 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
         const int n = physics->lastSubSteps();
         for (int i = 0; i < n; ++i) rawSub->Step(engine::physics::kFixedStep / static_cast<float>(n));
         auto t3 = Clock::now();
+        for (int i = 0; i < n; ++i) fresh.Step(engine::physics::kFixedStep / static_cast<float>(n));
+        auto t4 = Clock::now();
         subSteps += n;
         frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         raws.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
         rawsSubStepped.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count());
+        rawsFresh.push_back(std::chrono::duration<double, std::micro>(t4 - t3).count());
     }
-    const double f = Median(frames), r = Median(raws), rs = Median(rawsSubStepped);
+    const double f = Median(frames), r = Median(raws), rs = Median(rawsSubStepped), rf = Median(rawsFresh);
     state.counters["frame_us"] = f;
     state.counters["raw_us"] = r;
     state.counters["ratio"] = r > 0 ? f / r : 0;
     state.counters["raw_substepped_us"] = rs;
     state.counters["ratio_substepped"] = rs > 0 ? f / rs : 0;
+    state.counters["raw_fresh_us"] = rf;
+    state.counters["ratio_fresh"] = rf > 0 ? f / rf : 0;
     state.counters["substeps"] = frames.empty() ? 0 : subSteps / static_cast<double>(frames.size());
     state.counters["bodies"] = physics->bodyCount();
 }

@@ -2,6 +2,8 @@
 
 #include "combat/combat_link.h"
 #include "core/audio/audio.h"
+#include "engine/object/game_object.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/time/frame_clock.h"
 
@@ -21,18 +23,25 @@ void Bullet::Move() {
         _layerCast = combat::Mask({"Ground", "OnlyWheezbangs", "Object", "Enemy"});
         _wallLayerCast = combat::Mask({"Constructions"});
     }
-    if (engine::Physics2D::Linecast(previosPosition, next, _wallLayerCast)) {
+    // One line through walls and targets at once; most frames it meets nothing.
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::Linecast(previosPosition, next, _layerCast | _wallLayerCast);
+    if (!hit) {
+        previosPosition = next;
+        return;
+    }
+    // A wall anywhere on the way stops the bullet harmlessly, even one behind a target.
+    const bool wallFirst = hit.collider && ((_wallLayerCast >> hit.collider->gameObject().layer()) & 1u);
+    if (wallFirst || engine::Physics2D::Linecast(previosPosition, next, _wallLayerCast)) {
         CombatLink::Effects().Animate("CFX_Hit_A Yellow", engine::Vec3(next));
         Explosion();
         return;
     }
-    if (auto hit = engine::Physics2D::Linecast(previosPosition, next, _layerCast)) {
-        if (engine::GameObject* obj = hit.gameObject()) {
-            combat::SendAddDamage(obj, Info);
-            CombatLink::Effects().Animate("CFX_Hit_A Yellow", engine::Vec3(next));
-            Explosion();
-            return;
-        }
+    if (engine::GameObject* obj = hit.gameObject()) {
+        combat::SendAddDamage(obj, Info);
+        CombatLink::Effects().Animate("CFX_Hit_A Yellow", engine::Vec3(next));
+        Explosion();
+        return;
     }
     previosPosition = next;
 }

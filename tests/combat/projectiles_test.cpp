@@ -110,6 +110,29 @@ TEST_F(Projectiles, ABulletStopsOnAWallBeforeAnEnemyBehindIt) {
     EXPECT_EQ(effects->Count("CFX_Hit_A Yellow"), 1);
 }
 
+TEST_F(Projectiles, ABulletStepCrossingAWallAnywhereDoesNoDamage) {
+    // One step of a bullet at 60 units/s covers one unit: what it crosses in that step decides.
+    struct Case {
+        float enemyX, wallX;  // no wall when wallX is 0
+        size_t damage;
+    } cases[] = {{0.5f, 0, 1}, {0.5f, 0.8f, 0}, {0.8f, 0.5f, 0}, {0.5f, 3, 1}};
+    RocketsPool::instance().Init(3, 0, 60, 10, 0, 0, "T_Bullet");
+    float y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("enemy " + std::to_string(c.enemyX) + " wall " + std::to_string(c.wallX));
+        y += 10;  // each case on a lane of its own
+        GameObject& enemy = Body("Enemy", {c.enemyX, y}, "Enemy", "Enemy", {0.2f, 4});
+        auto& hits = enemy.AddComponent<Hits>();
+        if (c.wallX > 0) Body("Wall", {c.wallX, y}, "Constructions", "Untagged", {0.2f, 4});
+        Frames(1);
+        IItemBase* b = Fire("T_Bullet", {0, y});
+        ASSERT_NE(b, nullptr);
+        Frames(3);
+        EXPECT_EQ(hits.got.size(), c.damage);
+        EXPECT_FALSE(b->object().activeSelf()) << "stopped by the first thing it met";
+    }
+}
+
 TEST_F(Projectiles, TheRadialPushTakesAtMostTwentyBodiesAndNoneAtItsCentre) {
     std::vector<GameObject*> boxes;
     for (int i = 0; i < 25; ++i) {
