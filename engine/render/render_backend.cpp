@@ -52,6 +52,11 @@ void RenderBackend::DrawText(const std::string& utf8, Vec2 position, const TextS
 
 void RenderBackend::DrawText(const std::string& utf8, Vec2 position, const TextStyle& style, Color color,
                              float alignX) {
+    DrawText(utf8, position, style, color, alignX, 0);
+}
+
+void RenderBackend::DrawText(const std::string& utf8, Vec2 position, const TextStyle& style, Color color,
+                             float alignX, float rotationDegrees) {
     if (utf8.empty() || color.a <= 0) return;
     const FontMetrics& fm = FontMetrics::Of(style.font);
     TextSize box = fm.Measure(utf8, style.size);
@@ -68,8 +73,12 @@ void RenderBackend::DrawText(const std::string& utf8, Vec2 position, const TextS
                 float lineW = fm.LineWidth(line, style.size);
                 float x = position.x + (box.width - lineW) * alignX;
                 float lineTop = top - index * box.lineHeight;
-                DrawTexture(t, {0, 0, ts.x, ts.y}, {std::round(x), std::round(lineTop - ts.y), ts.x, ts.y},
-                            color);
+                if (rotationDegrees == 0)
+                    DrawTexture(t, {0, 0, ts.x, ts.y},
+                                {std::round(x), std::round(lineTop - ts.y), ts.x, ts.y}, color);
+                else  // laid out upright, then the whole box turned about its corner
+                    DrawTexture(t, {0, 0, ts.x, ts.y}, {x, lineTop - ts.y, ts.x, ts.y}, color,
+                                rotationDegrees, position);
             }
         }
         if (nl == std::string::npos) break;

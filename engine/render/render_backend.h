@@ -124,6 +124,10 @@ public:
     void DrawText(const std::string& utf8, Vec2 position, const TextStyle& style, Color color);
     // Same, with each line aligned inside the box's width: 0 left, 0.5 centred, 1 right.
     void DrawText(const std::string& utf8, Vec2 position, const TextStyle& style, Color color, float alignX);
+    // Same, turned by rotationDegrees (counter-clockwise) about position, as a text under a turned
+    // parent is.
+    void DrawText(const std::string& utf8, Vec2 position, const TextStyle& style, Color color, float alignX,
+                  float rotationDegrees);
 
     // ---- sprites in screen space (what the UI and the world renderers use) ----
     // A whole sprite stretched into a screen rectangle.

@@ -220,6 +220,9 @@ void Text::DrawUi(UiDrawContext& ctx) {
     int px = std::max(1, static_cast<int>(std::lround(l.fontSize * scale)));
     float groupAlpha = ctx.alpha * color.a * transitionTint.a;
     Vec2 right = t.TransformDirection({1, 0});
+    // Each run is drawn turned as its parents are (about its own lower-left corner).
+    float turn = std::remainder(t.rotation(), 360.0f);
+    if (std::fabs(turn) < 0.001f) turn = 0;
     for (const Line& line : l.lines) {
         if (line.runs.empty()) continue;
         // Runs follow one another at the drawn size's own widths, so they join without gaps.
@@ -231,7 +234,7 @@ void Text::DrawUi(UiDrawContext& ctx) {
             while (!s.empty() && s.back() == ' ') s.pop_back();
             Color c = run.color * transitionTint;
             c.a = (run.color == color ? 1.0f : run.color.a) * groupAlpha;
-            if (!s.empty() && c.a > 0.001f) ctx.backend.DrawText(s, pen, style, c);
+            if (!s.empty() && c.a > 0.001f) ctx.backend.DrawText(s, pen, style, c, 0, turn);
             pen += right * advance;
         }
     }
