@@ -34,9 +34,9 @@ private:
 
 constexpr size_t kTextureRef = sizeof(TextureId) + 2 * sizeof(uint64_t);
 
-// Two triangles that make one axis-aligned rectangle over the whole screen: four corners, the
-// triangles sharing a diagonal.
-bool QuadCovers(const Vertex* v, int n, const int* idx, int ni, float w, float h) {
+// Two triangles that make one axis-aligned rectangle (over the whole w×h screen, when asked):
+// four corners, the triangles sharing a diagonal.
+bool UprightQuad(const Vertex* v, int n, const int* idx, int ni, float w, float h, bool covering) {
     if (n != 4 || ni != 6 || !idx) return false;
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
     for (int i = 1; i < 4; ++i) {
@@ -45,7 +45,7 @@ bool QuadCovers(const Vertex* v, int n, const int* idx, int ni, float w, float h
         y0 = std::min(y0, v[i].position.y);
         y1 = std::max(y1, v[i].position.y);
     }
-    if (x0 > 0 || y0 > 0 || x1 < w || y1 < h) return false;
+    if (covering && (x0 > 0 || y0 > 0 || x1 < w || y1 < h)) return false;
     int corner[4];  // 0 (x0,y0), 1 (x1,y0), 2 (x1,y1), 3 (x0,y1)
     bool seen[4] = {};
     for (int i = 0; i < 4; ++i) {
@@ -157,6 +157,7 @@ DrawRecorder::Layer& DrawRecorder::StartCall(float x0, float y0, float x1, float
     if (target_ == 0) {
         layer.cuts.push_back(static_cast<uint32_t>(layer.bytes.size()));
         layer.boxes.push_back(Touched(x0, y0, x1, y1));
+        layer.fills.push_back(0);
     }
     return layer;
 }
@@ -197,6 +198,7 @@ void DrawRecorder::DrawTexture(TextureId texture, const Rect& src, const Rect& d
     }
     if (Unseen(x0, y0, x1, y1)) return;
     Layer& layer = StartCall(x0, y0, x1, y1);
+    if (target_ == 0 && !screenClipped_ && texture == 0 && rotationDegrees == 0) layer.fills.back() = 1;
     if (target_ == 0 && !screenClipped_ && rotationDegrees == 0 && color.a >= 1 && dst.x <= 0 && dst.y <= 0 &&
         dst.xMax() >= static_cast<float>(ScreenWidth()) && dst.yMax() >= static_cast<float>(ScreenHeight())) {
         bool opaque = texture == 0;
@@ -230,9 +232,13 @@ void DrawRecorder::DrawGeometry(TextureId texture, const Vertex* vertices, int v
     }
     if (Unseen(x0, y0, x1, y1)) return;
     Layer& layer = StartCall(x0, y0, x1, y1);
+    if (target_ == 0 && !screenClipped_ && texture == 0 && vertexCount == 4 &&
+        std::all_of(vertices, vertices + 4, [&](const Vertex& v) { return v.color == vertices[0].color; }) &&
+        UprightQuad(vertices, vertexCount, indices, indexCount, 0, 0, false))
+        layer.fills.back() = 1;
     if (target_ == 0 && !screenClipped_ &&
-        QuadCovers(vertices, vertexCount, indices, indexCount, static_cast<float>(ScreenWidth()),
-                   static_cast<float>(ScreenHeight()))) {
+        UprightQuad(vertices, vertexCount, indices, indexCount, static_cast<float>(ScreenWidth()),
+                    static_cast<float>(ScreenHeight()), true)) {
         bool opaque = texture == 0 || real_.IsOpaque(texture);
         for (int i = 0; i < vertexCount && opaque; ++i) {
             const Vertex& v = vertices[i];
@@ -334,6 +340,16 @@ void DrawRecorder::PlayOps(const Layer& layer, TextureId screen, size_t begin, s
                 callInside = cut < layer.boxes.size() && layer.boxes[cut].Intersects(*inside);
         }
         bool draw = in.pos() >= begin && (!onScreen || (in.pos() >= screenFrom && callInside));
+        // A plain fill (drawn with no clip) that reaches out of the box is clipped to it: its pixels
+        // inside are the same.
+        bool clipped = draw && inside && onScreen && cut < layer.cuts.size() && layer.cuts[cut] == in.pos() &&
+                       cut < layer.fills.size() && layer.fills[cut] && !inside->Contains(layer.boxes[cut]);
+        if (clipped) {
+            Rect box{static_cast<float>(inside->x0), static_cast<float>(inside->y0),
+                     static_cast<float>(inside->x1 - inside->x0),
+                     static_cast<float>(inside->y1 - inside->y0)};
+            real_.SetClipRect(&box);
+        }
         Op op = in.Get<Op>();
         switch (op) {
             case Op::Texture: {
@@ -392,6 +408,7 @@ void DrawRecorder::PlayOps(const Layer& layer, TextureId screen, size_t begin, s
                 break;
             }
         }
+        if (clipped) real_.SetClipRect(nullptr);
     }
     real_.SetRenderTarget(screen);
 }

@@ -26,6 +26,9 @@ public:
         // For each cut, the screen pixels its call can touch (empty: it only sets state, or draws
         // into another render target).
         std::vector<ScreenBox> boxes;
+        // For each cut, whether its call is a plain fill of an upright rectangle drawn with no clip:
+        // clipped to a box, it draws the same pixels inside it.
+        std::vector<uint8_t> fills;
         bool operator==(const Layer& o) const { return coverAt == o.coverAt && bytes == o.bytes; }
     };
 
@@ -44,7 +47,7 @@ public:
     void Play(const Layer& layer, TextureId screen, size_t begin, size_t end, size_t screenFrom);
     void Play(const Layer& layer, TextureId screen) { Play(layer, screen, 0, layer.bytes.size(), 0); }
     // The same, drawing on the screen only the calls whose boxes meet `inside` (what goes into
-    // other render targets is all drawn).
+    // other render targets is all drawn); a fill that reaches out of it is clipped to it.
     void Play(const Layer& layer, TextureId screen, size_t begin, size_t end, const ScreenBox& inside);
     // Gives back the textures released while the frame was drawn (after it has been played).
     void FinishFrame();

@@ -106,7 +106,8 @@ void FrameKeeper::CallsFrom(const std::vector<DrawRecorder::Layer>& layers, Plac
             // A layer's first call takes the state it starts with (the clip and target it sets).
             size_t begin = k == 0 && (i > from.layer || from.at == 0) ? 0 : layer.cuts[k];
             size_t end = k + 1 < layer.cuts.size() ? layer.cuts[k + 1] : layer.bytes.size();
-            out.push_back({i, begin, end, k < layer.boxes.size() ? layer.boxes[k] : ScreenBox{}});
+            out.push_back({i, begin, end, k < layer.boxes.size() ? layer.boxes[k] : ScreenBox{},
+                           k < layer.fills.size() && layer.fills[k] != 0});
         }
     }
 }
@@ -136,7 +137,7 @@ ScreenBox FrameKeeper::ChangedBox(const std::vector<DrawRecorder::Layer>& layers
     for (bool widened = true; widened;) {
         widened = false;
         for (const Call& c : nowCalls_)
-            if (c.box.Intersects(box) && !box.Contains(c.box)) {
+            if (!c.fill && c.box.Intersects(box) && !box.Contains(c.box)) {
                 box = box.United(c.box);
                 widened = true;
             }

@@ -15,7 +15,7 @@ namespace engine {
 //   same bytes draw the same pixels.
 // - where the screen keeps last frame's picture, only the box around what changed is redrawn: the
 //   box is taken from the copy and the calls in it are drawn again (a call that reaches into it
-//   widens it, so every call is drawn whole or not at all).
+//   widens it, so every call is drawn whole or not at all, but a plain fill: clipped to it).
 class FrameKeeper {
 public:
     struct Stats {
@@ -58,10 +58,11 @@ private:
         int layer;
         size_t begin, end;
         ScreenBox box;
+        bool fill;  // a plain fill: drawn clipped to the box, it doesn't widen it
     };
     static void CallsFrom(const std::vector<DrawRecorder::Layer>& layers, Place from, std::vector<Call>& out);
     // The box of the screen where last frame's calls from `from` on and this frame's differ,
-    // widened until every call of this frame lies wholly inside it or wholly outside.
+    // widened until every call of this frame but a plain fill lies wholly inside it or outside.
     ScreenBox ChangedBox(const std::vector<DrawRecorder::Layer>& layers, Place from, const ScreenBox& screen);
     void Forget(RenderBackend& backend);
 
