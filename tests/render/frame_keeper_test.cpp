@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -156,7 +158,7 @@ TEST_F(FrameKeeperTest, AChangeRedrawsFromItsCallInTheSameFrameAndMatchesAFullDr
          },
          2},
         {"group alpha", [&](int i) { windowGroup->alpha = 0.9f - 0.1f * i; }, 2},
-        {"image alpha", [&](int i) { picture->color.a = 0.8f - 0.2f * i; }, 2},
+        {"image alpha", [&](int i) { picture->color.a = 0.8f - 0.15f * i; }, 2},
         {"position",
          [&](int i) {
              picture->rectTransform().SetAnchoredPosition({-250.0f + 20 * i, 60});
@@ -176,7 +178,9 @@ TEST_F(FrameKeeperTest, AChangeRedrawsFromItsCallInTheSameFrameAndMatchesAFullDr
         SCOPED_TRACE(change.what);
         Frame();
         auto last = Frame();
-        for (int step = 0; step < 3; ++step) {
+        // Five steps: a fade gets its copy after two frames (a fade of a large scaled picture after
+        // its raster), and the frame after is drawn in full.
+        for (int step = 0; step < 5; ++step) {
             change.apply(step);
             auto now = Frame();
             EXPECT_NE(now, last) << "step " << step << " doesn't show";
@@ -232,11 +236,14 @@ TEST_F(FrameKeeperTest, OverLastFramesPictureOnlyTheBoxAroundAChangeIsRedrawn) {
         auto last = Frame();
         for (int step = 0; step < 3; ++step) {
             change.apply(step);
+            uint64_t looks = backend->LooksVersion();
             auto now = Frame();
             FrameKeeper::Stats s = rs->lastFrameStats();
             EXPECT_NE(now, last) << "step " << step << " doesn't show";
-            EXPECT_EQ(s.overLast, change.local) << "step " << step;
-            if (change.local) {
+            // A picture that got a finer copy between frames (a fade's) has the whole frame drawn.
+            bool relooked = backend->LooksVersion() != looks;
+            EXPECT_EQ(s.overLast, change.local && !relooked) << "step " << step;
+            if (change.local && !relooked) {
                 EXPECT_FALSE(s.redrawn.empty()) << "step " << step;
                 EXPECT_LT(s.redrawn.area(), screenArea / 3) << "step " << step;
                 // Outside the box the picture is last frame's.
@@ -294,6 +301,30 @@ TEST_F(FrameKeeperTest, AScreenLostOrDrawnOverIsDrawnWholeTheFrameAfter) {
         EXPECT_FALSE(ShownFrame());
         EXPECT_TRUE(rs->lastFrameStats().overLast);
     }
+}
+
+TEST_F(FrameKeeperTest, AFadeIsBlendedFromACopyWithItsAlphaScaledAsTheRendererWouldBlendIt) {
+    rs->SetKeepMode(RenderSystem::KeepMode::Check);
+    Settle();
+    picture->color.a = 0.5f;
+    badge->GetComponent<Image>()->color.a = 0.3f;
+    auto blended = Frame();  // the renderer blends them the first frame they are asked for
+    EXPECT_EQ(backend->fadeCount(), 0u);
+    Frame();
+    auto faded = Frame();
+    EXPECT_EQ(backend->fadeCount(), 2u) << "made between frames once asked for two frames running";
+    int most = 0;
+    for (size_t i = 0; i < blended.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8)
+            most = std::max(most, std::abs(static_cast<int>((blended[i] >> shift) & 0xFF) -
+                                           static_cast<int>((faded[i] >> shift) & 0xFF)));
+    EXPECT_LE(most, 2) << "the copy blends as the renderer does, give or take rounding";
+    for (float a : {0.6f, 0.7f, 0.2f}) {
+        picture->color.a = a;
+        EXPECT_NE(Frame(), faded);
+    }
+    EXPECT_EQ(backend->fadeCount(), 2u) << "one copy for every alpha";
+    EXPECT_EQ(rs->differingFrames(), 0);
 }
 
 TEST_F(FrameKeeperTest, WorldUnderATranslucentMenuIsDrawnAndMovesIt) {

@@ -18,6 +18,9 @@ constexpr size_t kVariantLimit = 512;
 constexpr int64_t kRasterMostPixels = 4096 * 2048;
 constexpr size_t kRasterBudget = 16u << 20;
 constexpr int64_t kSmallRaster = 512 * 512;
+// Faded copies of pictures: up to this many pixels each and in all.
+constexpr int64_t kFadeMostPixels = 2048 * 2048;
+constexpr size_t kFadeBudget = 8u << 20;
 
 bool SurfaceIsOpaque(SDL_Surface* s) {
     if (!s->format->Amask) return true;
@@ -117,6 +120,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, int width, int height
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, v] : variants_) SDL_DestroyTexture(v.texture);
     for (auto& [key, r] : rasters_) SDL_DestroyTexture(r.texture);
+    for (auto& [key, f] : fades_) SDL_DestroyTexture(f.texture);
     for (auto& t : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
@@ -264,6 +268,7 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
     bool tinted =
         ToByte(color.r) != 255 || ToByte(color.g) != 255 || ToByte(color.b) != 255 || ToByte(color.a) != 255;
     bool rastered = false;
+    RasterKey fadeKey{texture, t.serial, si.x, si.y, si.w, si.h, si.w, si.h, 0xFFFFFFu, 0};
     if (software_ && t.fixedPixels) {
         // A scaled picture is copied from a raster at the size it is shown (SDL's sizes are whole
         // pixels, cut toward zero), tinted and flipped in it: a plain copy instead of a rescale.
@@ -271,7 +276,9 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         if ((w != si.w || h != si.h) && w > 0 && h > 0 && static_cast<int64_t>(w) * h <= kRasterMostPixels) {
             uint32_t rgb =
                 (static_cast<uint32_t>(ToByte(color.r)) << 16) | (ToByte(color.g) << 8) | ToByte(color.b);
-            if (SDL_Texture* r = RasterFor({texture, t.serial, si.x, si.y, si.w, si.h, w, h, rgb, flip})) {
+            RasterKey key{texture, t.serial, si.x, si.y, si.w, si.h, w, h, rgb, flip};
+            if (SDL_Texture* r = RasterFor(key)) {
+                fadeKey = key;
                 tex = r;
                 si = {0, 0, w, h};
                 d.w = static_cast<float>(w);
@@ -295,6 +302,20 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
             if (flip & SDL_FLIP_VERTICAL) si.y = th - si.y - si.h;
             flip = 0;
             tinted = false;
+        }
+    }
+    // A picture shown at its own size at part alpha (a fade, a translucent panel) is blended
+    // through a copy whose alpha is scaled: the renderer's own alpha modulation is a slow path.
+    const Uint8 alpha = ToByte(color.a);
+    if (software_ && t.fixedPixels && rotationDegrees == 0 && flip == 0 && alpha < 255 &&
+        (rastered || !tinted ||
+         (ToByte(color.r) == 255 && ToByte(color.g) == 255 && ToByte(color.b) == 255)) &&
+        std::fabs(d.w - si.w) < 0.01f && std::fabs(d.h - si.h) < 0.01f) {
+        // Named as the raster is (the picture's part, the size shown, tint and flip): the same
+        // pixels whatever texture holds them now.
+        if (SDL_Texture* f = Faded(fadeKey, tex, {si.x, si.y, si.w, si.h}, alpha)) {
+            tex = f;
+            si = {0, 0, fadeKey.width, fadeKey.height};
         }
     }
     if (tex == t.texture) SetMod(textures_[texture], color, !(t.opaque && color.a >= 1));
@@ -360,6 +381,105 @@ SDL_Texture* SdlRenderBackend::Variant(TextureId texture, Color color, int flip)
     return v;
 }
 
+SDL_Texture* SdlRenderBackend::Faded(const RasterKey& key, SDL_Texture* source, SDL_Rect part, Uint8 alpha) {
+    if (static_cast<int64_t>(key.width) * key.height > kFadeMostPixels) return nullptr;
+    auto it = fades_.find(key);
+    if (it == fades_.end()) {
+        // Made between frames once asked for two frames running (a zoom asks for another raster
+        // every frame); till then the renderer blends it.
+        fadeAskedNow_[key] = {source, part};
+        return nullptr;
+    }
+    Fade& f = it->second;
+    f.lastUse = ++fadeUse_;
+    if (f.alpha != alpha) {
+        void* out = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(f.texture, nullptr, &out, &pitch) != 0) return nullptr;
+        const uint32_t a = alpha;
+        for (int y = 0; y < key.height; ++y) {
+            const uint32_t* from = f.pixels.data() + static_cast<size_t>(y) * key.width;
+            auto* to =
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * pitch);
+            for (int x = 0; x < key.width; ++x) {
+                uint32_t p = from[x];
+                to[x] = (p & 0x00FFFFFFu) | ((((p >> 24) * a + 127) / 255) << 24);
+            }
+        }
+        SDL_UnlockTexture(f.texture);
+        f.alpha = alpha;
+    }
+    return f.texture;
+}
+
+bool SdlRenderBackend::MakeFade(const RasterKey& key, SDL_Texture* source, SDL_Rect part) {
+    // The source's pixels, once: read back from a render target holding that part of it.
+    Fade f;
+    const int w = key.width, h = key.height;
+    f.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    f.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    bool read = false;
+    if (copy && f.texture && SDL_SetRenderTarget(renderer_, copy) == 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+        Uint8 r, g, b, a;
+        SDL_BlendMode mode;
+        SDL_GetTextureColorMod(source, &r, &g, &b);
+        SDL_GetTextureAlphaMod(source, &a);
+        SDL_GetTextureBlendMode(source, &mode);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, source, &part, nullptr);
+        read =
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, f.pixels.data(), w * 4) == 0;
+        SDL_SetTextureColorMod(source, r, g, b);
+        SDL_SetTextureAlphaMod(source, a);
+        SDL_SetTextureBlendMode(source, mode);
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    ApplyClip();
+    if (copy) SDL_DestroyTexture(copy);
+    if (!read) {
+        if (f.texture) SDL_DestroyTexture(f.texture);
+        return false;
+    }
+    SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_BLEND);
+    fadePixels_ += f.pixels.size();
+    fades_.emplace(key, std::move(f));
+    return true;
+}
+
+void SdlRenderBackend::DropFades(size_t keepPixels) {
+    while (fadePixels_ > keepPixels) {
+        auto oldest = fades_.end();
+        for (auto i = fades_.begin(); i != fades_.end(); ++i)
+            if (oldest == fades_.end() || i->second.lastUse < oldest->second.lastUse) oldest = i;
+        if (oldest == fades_.end()) break;
+        ++looks_;  // its calls are blended by the renderer again
+        SDL_DestroyTexture(oldest->second.texture);
+        fadePixels_ -= oldest->second.pixels.size();
+        fades_.erase(oldest);
+    }
+}
+
+void SdlRenderBackend::DropFadesOf(TextureId texture) {
+    for (auto* asked : {&fadeAskedNow_, &fadeAskedBefore_})
+        std::erase_if(*asked, [&](const auto& a) { return a.first.texture == texture; });
+    for (auto it = fades_.begin(); it != fades_.end();) {
+        if (it->first.texture == texture) {
+            SDL_DestroyTexture(it->second.texture);
+            fadePixels_ -= it->second.pixels.size();
+            it = fades_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 SDL_Texture* SdlRenderBackend::RasterFor(const RasterKey& key) {
     auto it = rasters_.find(key);
     if (it != rasters_.end()) {
@@ -409,6 +529,7 @@ void SdlRenderBackend::DropRasters(size_t keepPixels, bool smallOnly) {
         if (oldest == rasters_.end()) break;
         // A large one's calls draw the scaled copy again until it is made again.
         if (oldest->second.large) ++looks_;
+        ForgetFadeSource(oldest->second.texture);
         SDL_DestroyTexture(oldest->second.texture);
         rasterPixels_ -= static_cast<size_t>(oldest->first.width) * static_cast<size_t>(oldest->first.height);
         rasters_.erase(oldest);
@@ -422,6 +543,7 @@ size_t SdlRenderBackend::rasterCount(bool large) const {
 }
 
 void SdlRenderBackend::DropRastersOf(TextureId texture) {
+    DropFadesOf(texture);
     for (auto it = rasters_.begin(); it != rasters_.end();) {
         if (it->first.texture == texture) {
             SDL_DestroyTexture(it->second.texture);
@@ -433,8 +555,22 @@ void SdlRenderBackend::DropRastersOf(TextureId texture) {
     }
 }
 
+void SdlRenderBackend::ForgetFadeSource(SDL_Texture* source) {
+    // The fades made keep their own pixels; an ask names a source that must still be there.
+    for (auto* asked : {&fadeAskedNow_, &fadeAskedBefore_})
+        std::erase_if(*asked, [&](const auto& a) { return a.second.source == source; });
+}
+
 void SdlRenderBackend::BeginFrame() {
     frameTextUse_ = textUse_;
+    // Fades asked for in this frame and the one before are made, and the kept frame is drawn
+    // again with them.
+    for (const auto& [key, asked] : fadeAskedNow_)
+        if (fadeAskedBefore_.count(key) && !fades_.count(key) && MakeFade(key, asked.source, asked.part))
+            ++looks_;
+    fadeAskedBefore_.swap(fadeAskedNow_);
+    fadeAskedNow_.clear();
+    if (fadePixels_ > kFadeBudget) DropFades(kFadeBudget * 3 / 4);
     // Between frames: large rasters asked for in this frame and the one before are made, and the
     // kept frame is drawn again with them.
     for (const RasterKey& key : askedNow_)

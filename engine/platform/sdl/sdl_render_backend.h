@@ -52,6 +52,8 @@ public:
     uint64_t LooksVersion() const override { return looks_; }
     // Pictures kept rasterised at the size they are shown (a software renderer's scaled copies).
     size_t rasterCount(bool large) const;
+    // Faded copies of pictures (a software renderer's translucent pictures at their own size).
+    size_t fadeCount() const { return fades_.size(); }
     bool CanKeepFrames() const override;
     bool ReadScreen(std::vector<uint32_t>& pixels) override;
     void DrawKeptScreen(TextureId copy) override;
@@ -109,6 +111,23 @@ private:
     // once it is asked for two frames running (a zoom asks for another size every frame).
     SDL_Texture* RasterFor(const RasterKey& key);
     SDL_Texture* MakeRaster(const RasterKey& key);
+    struct Fade {
+        SDL_Texture* texture = nullptr;  // streaming: the pixels with their alpha scaled
+        std::vector<uint32_t> pixels;    // the source's part as it is
+        int alpha = -1;                  // the alpha the texture holds now
+        uint64_t lastUse = 0;
+    };
+    // A picture shown at its own size (or its raster, named by the raster's key) with its alpha
+    // scaled: nullptr while the renderer blends it (the part of `source` it is copied from).
+    SDL_Texture* Faded(const RasterKey& key, SDL_Texture* source, SDL_Rect part, Uint8 alpha);
+    bool MakeFade(const RasterKey& key, SDL_Texture* source, SDL_Rect part);
+    void DropFades(size_t keepPixels);
+    void DropFadesOf(TextureId texture);
+    void ForgetFadeSource(SDL_Texture* source);
+    struct FadeSource {
+        SDL_Texture* source;
+        SDL_Rect part;
+    };
     // Drops the least recently used rasters (during a frame only small ones: large ones change looks).
     void DropRasters(size_t keepPixels, bool smallOnly);
     void DropRastersOf(TextureId texture);
@@ -162,6 +181,10 @@ private:
     uint64_t rasterUse_ = 0;
     std::set<RasterKey> askedNow_, askedBefore_;  // large rasters asked for, this frame and the last
     uint64_t looks_ = 0;
+    std::map<RasterKey, Fade> fades_;
+    size_t fadePixels_ = 0;
+    uint64_t fadeUse_ = 0;
+    std::map<RasterKey, FadeSource> fadeAskedNow_, fadeAskedBefore_;  // asked for, this frame and the last
     bool screenStarted_ = true;
     TextureId pendingCopy_ = 0;  // a kept copy that covers the screen, not drawn yet
     Version frameCopy_;          // the frame so far is only this copy (id 0: it isn't)
