@@ -18,12 +18,17 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     return body->Append(data, size * count) ? size * count : 0;
 }
 
-bool StartsWithHttps(const std::string& url) {
-    if (url.size() < 8) return false;
-    std::string scheme = url.substr(0, 8);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return scheme == "https://";
+bool StartsWith(const std::string& url, const std::string& scheme) {
+    if (url.size() < scheme.size()) return false;
+    std::string head = url.substr(0, scheme.size());
+    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
+    return head == scheme;
+}
+
+bool WentOverTls(CURL* easy) {
+    const curl_tlssessioninfo* info = nullptr;
+    if (curl_easy_getinfo(easy, CURLINFO_TLS_SSL_PTR, &info) != CURLE_OK || !info) return false;
+    return info->backend != CURLSSLBACKEND_NONE && info->internals != nullptr;
 }
 
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
@@ -46,6 +51,7 @@ struct CurlTransport::Transfer {
     curl_slist* headers = nullptr;
     CappedBody body;
     size_t cap;
+    bool fileTimeAsked = false;
     char errorText[CURL_ERROR_SIZE] = {};
     Done done;
 
@@ -59,7 +65,12 @@ struct CurlTransport::Transfer {
         } else if (response.status >= 400) {
             response.error = "HTTP status " + std::to_string(response.status);
         }
+        response.encrypted = WentOverTls(easy);
         if (response.ok()) response.body = std::move(body.text());
+        curl_off_t time = -1;
+        if (response.ok() && fileTimeAsked &&
+            curl_easy_getinfo(easy, CURLINFO_FILETIME_T, &time) == CURLE_OK && time >= 0)
+            response.fileTime = static_cast<long long>(time);
         return response;
     }
 };
@@ -76,6 +87,7 @@ CurlTransport::~CurlTransport() {
 }
 
 std::string CurlTransport::Protocols(const HttpRequest& request) const {
+    if (request.ftp) return "ftp,ftps";
     return request.httpsOnly ? "https" : "http,https";
 }
 
@@ -91,7 +103,11 @@ void CurlTransport::Drop(Transfer& transfer) {
 }
 
 void CurlTransport::Send(HttpRequest request, Done done) {
-    if (request.httpsOnly && !StartsWithHttps(request.url)) {
+    if (request.ftp && !StartsWith(request.url, "ftp://")) {
+        refused_.push_back({std::move(done), HttpResponse::Failure("not an ftp address")});
+        return;
+    }
+    if (!request.ftp && request.httpsOnly && !StartsWith(request.url, "https://")) {
         refused_.push_back({std::move(done), HttpResponse::Failure("not an https address")});
         return;
     }
@@ -123,6 +139,20 @@ void CurlTransport::Send(HttpRequest request, Done done) {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t.body);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, t.errorText);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Drovik2");
+    if (const FtpAccess* ftp = request.ftp ? &*request.ftp : nullptr) {
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(curl, CURLOPT_USERNAME, ftp->username.c_str());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, ftp->password.c_str());
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+        curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);  // passive
+        curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);  // binary
+        curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);  // no connection kept
+        if (ftp->timeOnly) {
+            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+            curl_easy_setopt(curl, CURLOPT_FILETIME, 1L);
+            t.fileTimeAsked = true;
+        }
+    }
 
     for (const auto& [name, value] : request.headers)
         t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());

@@ -24,7 +24,8 @@ private:
 // transfer to the library and returns; each Poll (once a frame) moves every transfer on as far
 // as it can without waiting and hands finished answers to their callbacks. Every transfer has the
 // certificate and host name checks on, its timeout, its size cap and, for https-only requests,
-// https as the only protocol (redirects too). Going away drops the transfers still running; their
+// https as the only protocol (redirects too); a file store's request (HttpRequest::ftp) goes over
+// ftp or ftps only, without redirects. Going away drops the transfers still running; their
 // callbacks never run.
 class CurlTransport : public IHttpTransport {
 public:

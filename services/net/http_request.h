@@ -2,9 +2,19 @@
 // One request to an outside service and its answer. Every request carries a timeout and a cap on
 // the size of the answer; neither can be switched off.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+// A request to a file store over FTP instead of https: TLS when the server offers it (with the
+// certificate checks), the account signs in, transfers are passive and binary and no connection is
+// kept for the next one. The account is never logged.
+struct FtpAccess {
+    std::string username, password;
+    // Only the file's time on the store is asked for, not its bytes.
+    bool timeOnly = false;
+};
 
 struct HttpRequest {
     std::string method = "GET";
@@ -17,6 +27,8 @@ struct HttpRequest {
     size_t maxResponseBytes = 1024 * 1024;
     // Only https: addresses are fetched (redirects included).
     bool httpsOnly = true;
+    // Set: an ftp: address of a file store instead (httpsOnly then doesn't apply).
+    std::optional<FtpAccess> ftp;
 
     static HttpRequest Get(std::string url) {
         HttpRequest r;
@@ -34,6 +46,10 @@ struct HttpResponse {
     std::string body;
     // Empty when the exchange went through and the status is below 400.
     std::string error;
+    // The exchange went over TLS.
+    bool encrypted = false;
+    // The file's time on an FTP store (Unix seconds), when asked for and told.
+    std::optional<long long> fileTime;
 
     bool ok() const { return error.empty(); }
     static HttpResponse Failure(std::string why) {

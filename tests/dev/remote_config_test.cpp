@@ -12,11 +12,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "services/dev/dev_tools.h"
-#include "services/dev/remote_config/curl_ftp_transport.h"
+#include "services/dev/remote_config/ftp_config_transport.h"
 #include "services/dev/remote_config/ftp_listing.h"
 #include "services/dev/remote_config/record_check.h"
 #include "services/dev/remote_config/remote_config_screen.h"
 #include "services/dev/remote_config/remote_config_tool.h"
+#include "services/net/fake_http_transport.h"
+#include "services/net/net_client.h"
 #include "tests/dev/support/dev_fixture.h"
 
 namespace fs = std::filesystem;
@@ -30,34 +32,51 @@ DateTime At(int y, int mo, int d, int h = 0, int mi = 0) {
     return t ? *t : DateTime();
 }
 
-// The store, as the tool sees it: files by name, and whether it is set up at all.
+// The store, as the tool sees it: files by name, and whether it is set up at all. It answers at
+// once; the screen's tests go through the real FTP transport and the network client instead.
 class FakeStore : public dev::IConfigTransport {
 public:
     bool reachable = true;
     std::map<std::string, std::string> files;
     std::vector<std::string> asked;
     bool Reachable() const override { return reachable; }
-    dev::TransferResult Download(const std::string& name) override {
+    void Download(const std::string& name, Downloaded done) override {
         asked.push_back(name);
         dev::TransferResult r;
         auto it = files.find(name);
         if (it == files.end()) {
             r.error = "no such file";
-            return r;
+        } else {
+            r.ok = true;
+            r.encrypted = true;
+            r.body = it->second;
         }
-        r.ok = true;
-        r.encrypted = true;
-        r.body = it->second;
-        return r;
+        done(r);
     }
     std::map<std::string, DateTime> times;
-    std::optional<DateTime> LastModified(const std::string& name) override {
+    void LastModified(const std::string& name, Timed done) override {
         asked.push_back("time of " + name);
         auto it = times.find(name);
-        if (it == times.end()) return std::nullopt;
-        return it->second;
+        done(it == times.end() ? std::nullopt : std::optional<DateTime>(it->second));
     }
 };
+
+// The tool's answer to one question (the fake store answers before the call returns).
+bool Answer(const std::function<void(dev::RemoteConfigTool::Answer)>& ask) {
+    std::optional<bool> answer;
+    ask([&answer](bool ok) { answer = ok; });
+    EXPECT_TRUE(answer.has_value()) << "no answer";
+    return answer.value_or(false);
+}
+bool ServerList(dev::RemoteConfigTool& tool) {
+    return Answer([&](auto done) { tool.GetServerConfigs(done); });
+}
+bool Update(dev::RemoteConfigTool& tool, const std::string& name) {
+    return Answer([&](auto done) { tool.UpdateFile(name, done); });
+}
+bool Newer(dev::RemoteConfigTool& tool, const std::string& name) {
+    return Answer([&](auto done) { tool.HasNewVersion(name, done); });
+}
 
 std::string Packed(const std::string& name) {
     auto text = engine::Resources::LoadText("Configs/" + name.substr(0, name.size() - 4));
@@ -164,7 +183,7 @@ TEST_F(RemoteConfigTest, ANewerCopyIsDownloadedCheckedAndWrittenInTheDataFolder)
     StoreList({{"CarSettings_2.xml", At(2099, 1, 1)},
                {"shopData.xml", At(2099, 1, 1)},
                {"../x.xml", At(2099, 1, 1)}});
-    ASSERT_TRUE(tool.GetServerConfigs());
+    ASSERT_TRUE(ServerList(tool));
     auto pairs = tool.GetAvailableConfigs();
     ASSERT_EQ(pairs.size(), 2u);
     EXPECT_TRUE(dev::RowFor(pairs["CarSettings_2.xml"]).loadable());
@@ -172,15 +191,15 @@ TEST_F(RemoteConfigTest, ANewerCopyIsDownloadedCheckedAndWrittenInTheDataFolder)
     store.files["CarSettings_2.xml"] = Packed("CarSettings_2.xml");
     store.files["shopData.xml"] = Packed("CarSettings_2.xml");  // the wrong record under the name
     store.files["../x.xml"] = Packed("shopData.xml");
-    EXPECT_TRUE(tool.UpdateFile("CarSettings_2.xml"));
+    EXPECT_TRUE(Update(tool, "CarSettings_2.xml"));
     EXPECT_TRUE(fs::is_regular_file(folder / "CarSettings_2.xml"));
     EXPECT_TRUE(tool.localConfigs.Find("CarSettings_2.xml")->cached);
 
     engine::LogCapture log;
-    EXPECT_FALSE(tool.UpdateFile("shopData.xml")) << "a file that doesn't read as its record is not used";
+    EXPECT_FALSE(Update(tool, "shopData.xml")) << "a file that doesn't read as its record is not used";
     EXPECT_FALSE(fs::exists(folder / "shopData.xml"));
-    EXPECT_FALSE(tool.UpdateFile("../x.xml"));
-    EXPECT_FALSE(tool.UpdateFile("Unknown.xml")) << "not in the packed list";
+    EXPECT_FALSE(Update(tool, "../x.xml"));
+    EXPECT_FALSE(Update(tool, "Unknown.xml")) << "not in the packed list";
     EXPECT_FALSE(fs::exists(folder.parent_path() / "x.xml"));
     EXPECT_EQ(std::count(store.asked.begin(), store.asked.end(), "../x.xml"), 0) << "not even asked for";
     EXPECT_EQ(log.Count("shopData.xml"), 1);
@@ -199,16 +218,16 @@ TEST_F(RemoteConfigTest, WithoutAStoreNothingIsAskedAndTheListIsEmpty) {
     StoreList({{"CarSettings_2.xml", At(2099, 1, 1)}});
     dev::RemoteConfigTool tool(store, folder);
     engine::LogCapture log;
-    EXPECT_FALSE(tool.Init());
+    EXPECT_FALSE(Answer([&](auto done) { tool.Init(done); }));
     EXPECT_TRUE(tool.serverConfigs.allConfigs.empty());
     EXPECT_TRUE(tool.GetAvailableConfigs().empty());
     EXPECT_EQ(log.Count("Network is not reachable"), 1);
-    EXPECT_FALSE(tool.UpdateFile("CarSettings_2.xml"));
+    EXPECT_FALSE(Update(tool, "CarSettings_2.xml"));
     EXPECT_TRUE(store.asked.empty());
 
     store.reachable = true;
     store.files[dev::RemoteConfigTool::kStoreListFile] = "<html>not a list</html>";
-    EXPECT_FALSE(tool.GetServerConfigs()) << "an unreadable list gives no rows";
+    EXPECT_FALSE(ServerList(tool)) << "an unreadable list gives no rows";
     EXPECT_TRUE(tool.serverConfigs.allConfigs.empty());
 }
 
@@ -300,13 +319,94 @@ TEST(FtpTransport, AddressesBecomeFtpFolderAddressesAndNoStoreMeansNoRequest) {
     ConfigSettings none;
     none.username = "someone";
     none.password = "s3cr3t!!";
-    dev::CurlFtpTransport transport(none);
+    FakeHttpTransport http;
+    dev::FtpConfigTransport transport(
+        none, [&http](HttpRequest r, IHttpTransport::Done d) { http.Send(std::move(r), std::move(d)); });
     engine::LogCapture log;
     EXPECT_FALSE(transport.Reachable());
-    auto r = transport.Download("shopData.xml");
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error.find("s3cr3t"), std::string::npos);
-    EXPECT_FALSE(transport.LastModified("shopData.xml"));
+    std::optional<dev::TransferResult> got;
+    transport.Download("shopData.xml", [&got](const dev::TransferResult& r) { got = r; });
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->ok);
+    EXPECT_EQ(got->error.find("s3cr3t"), std::string::npos);
+    bool timed = false;
+    std::optional<DateTime> time = DateTime();
+    transport.LastModified("shopData.xml", [&](std::optional<DateTime> t) {
+        timed = true;
+        time = t;
+    });
+    EXPECT_TRUE(timed);
+    EXPECT_FALSE(time);
+    EXPECT_TRUE(http.sent.empty()) << "no store, no request";
+    for (const auto& l : log.Lines()) EXPECT_EQ(l.find("s3cr3t"), std::string::npos) << l;
+}
+
+TEST(FtpTransport, StoreRequestsGoOutThroughTheNetworkTransportAndAnswerOnItsPoll) {
+    ConfigSettings settings;
+    settings.httpAddress = "ftp://files.example.org/configs";
+    settings.username = "someone";
+    settings.password = "s3cr3t!!";
+    FakeHttpTransport http;
+    dev::FtpConfigTransport transport(
+        settings, [&http](HttpRequest r, IHttpTransport::Done d) { http.Send(std::move(r), std::move(d)); });
+    const std::string folder = "ftp://files.example.org/configs/";
+    HttpResponse list;
+    list.body = "the list";
+    list.encrypted = true;
+    http.Answer(folder + "DebugVersions.txt", list);
+    HttpResponse stamped;
+    stamped.encrypted = true;
+    stamped.fileTime = 1767225600;  // 2026-01-01 00:00 UTC
+    http.Answer(folder + "shopData.xml", stamped);
+
+    std::optional<dev::TransferResult> got;
+    std::optional<std::optional<DateTime>> time;
+    transport.Download("DebugVersions.txt", [&got](const dev::TransferResult& r) { got = r; });
+    transport.LastModified("shopData.xml", [&time](std::optional<DateTime> t) { time = t; });
+    EXPECT_FALSE(got) << "answers come from a later poll, not from inside the call";
+    EXPECT_FALSE(time);
+    ASSERT_EQ(http.sent.size(), 2u);
+    struct Sent {
+        const char* url;
+        bool timeOnly;
+    } sent[] = {{"DebugVersions.txt", false}, {"shopData.xml", true}};
+    for (size_t i = 0; i < 2; ++i) {
+        const HttpRequest& r = http.sent[i];
+        SCOPED_TRACE(r.url);
+        EXPECT_EQ(r.url, folder + sent[i].url);
+        ASSERT_TRUE(r.ftp);
+        EXPECT_EQ(r.ftp->username, "someone");
+        EXPECT_EQ(r.ftp->password, "s3cr3t!!");
+        EXPECT_EQ(r.ftp->timeOnly, sent[i].timeOnly);
+        EXPECT_EQ(r.maxResponseBytes, dev::IConfigTransport::kMaxDownloadBytes);
+        EXPECT_GT(r.timeoutSeconds, 0);
+    }
+    http.Poll();
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->ok);
+    EXPECT_TRUE(got->encrypted);
+    EXPECT_EQ(got->body, "the list");
+    ASSERT_TRUE(time);
+    ASSERT_TRUE(*time);
+    EXPECT_EQ((*time)->Ticks(), At(2026, 1, 1).Ticks());
+
+    // A refused sign-in fails with the store's words; a file that came in the clear is used and
+    // said in the log.
+    http.Answer(folder + "CarSettings_1.xml", HttpResponse::Failure("Login denied"));
+    HttpResponse clear;
+    clear.body = "x";
+    http.Answer(folder + "CarSettings_2.xml", clear);
+    engine::LogCapture log;
+    std::vector<dev::TransferResult> results;
+    for (const char* name : {"CarSettings_1.xml", "CarSettings_2.xml"})
+        transport.Download(name, [&results](const dev::TransferResult& r) { results.push_back(r); });
+    http.Poll();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_FALSE(results[0].ok);
+    EXPECT_EQ(results[0].error, "Login denied");
+    EXPECT_TRUE(results[1].ok);
+    EXPECT_FALSE(results[1].encrypted);
+    EXPECT_EQ(log.Count("in the clear"), 1);
     for (const auto& l : log.Lines()) EXPECT_EQ(l.find("s3cr3t"), std::string::npos) << l;
 }
 
@@ -314,7 +414,8 @@ namespace {
 
 struct RemoteConfigScreenTest : DevFixture {
     fs::path folder, previous;
-    FakeStore* store = nullptr;
+    FakeHttpTransport* http = nullptr;
+    const std::string store = "ftp://files.example.org/configs/";
     void SetUp() override {
         DevFixture::SetUp();
         folder = fs::temp_directory_path() / ("drovik_remote_screen_" + std::to_string(::getpid()));
@@ -323,16 +424,21 @@ struct RemoteConfigScreenTest : DevFixture {
         previous = Config::PersistentDataPath();
         Config::SetPersistentDataPath(folder);
         dev::InstallDevTools(*world);
-        auto fake = std::make_unique<FakeStore>();
-        store = fake.get();
+        // The screen's real transport, through the World's network client to a fake network.
+        auto fake = std::make_unique<FakeHttpTransport>();
+        http = fake.get();
+        NetClient::Current().SetTransport(std::move(fake));
         ConfigVersionList list;
         list.allConfigs = {{"CarSettings_1.xml", At(2099, 5, 1, 8, 0), false},
                            {"PlayerSettings.xml", At(2000, 1, 1), false}};
-        fake->files[dev::RemoteConfigTool::kStoreListFile] = list.Write();
-        fake->files["CarSettings_1.xml"] = Packed("CarSettings_1.xml");
-        auto shared = std::make_shared<std::unique_ptr<FakeStore>>(std::move(fake));
+        http->AnswerBody(store + dev::RemoteConfigTool::kStoreListFile, list.Write());
+        http->AnswerBody(store + "CarSettings_1.xml", Packed("CarSettings_1.xml"));
+        ConfigSettings settings;
+        settings.httpAddress = store;
         world->Service<dev::RemoteConfigLink>().makeTransport =
-            [shared]() -> std::unique_ptr<dev::IConfigTransport> { return std::move(*shared); };
+            [settings]() -> std::unique_ptr<dev::IConfigTransport> {
+            return std::make_unique<dev::FtpConfigTransport>(settings);
+        };
     }
     void TearDown() override {
         Config::SetPersistentDataPath(previous);
@@ -343,26 +449,46 @@ struct RemoteConfigScreenTest : DevFixture {
 
 }  // namespace
 
-TEST_F(RemoteConfigScreenTest, ARowWithANewerCopyDownloadsItAndGreysOut) {
+TEST_F(RemoteConfigScreenTest, TheStoreIsAskedWithoutHoldingTheFrameAndARowDownloadsItsNewerCopy) {
     ASSERT_TRUE(world->HasScene(dev::kRemoteConfigScene));
     world->LoadScene(dev::kRemoteConfigScene);
-    Frames(5);
+    for (int i = 0; i < 10 && http->sent.empty(); ++i) Frame();
     auto* screen = world->FindObjectOfType<dev::RemoteConfigScreen>();
     ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(http->sent.size(), 1u);
+    // The list is on its way: frames go on under the busy cover until it comes in.
+    EXPECT_TRUE(screen->busy());
+    EXPECT_TRUE(screen->rows().empty());
+    Frames(3);
     EXPECT_FALSE(screen->busy());
     ASSERT_EQ(screen->rows().size(), 1u) << "the older store copy of PlayerSettings gets no row";
     const auto& row = screen->rows()[0];
     EXPECT_EQ(row.data.name, "CarSettings_1.xml");
     EXPECT_EQ(row.label->text(), "01.05 10:00");
     EXPECT_TRUE(row.button->interactable());
+
     row.button->Press();
+    EXPECT_TRUE(screen->busy());
+    EXPECT_FALSE(fs::exists(folder / "CarSettings_1.xml")) << "written when the answer comes";
+    Frames(2);
+    EXPECT_FALSE(screen->busy());
     EXPECT_EQ(screen->rows()[0].cacheDate->text(), "01.05 10:00");
     EXPECT_FALSE(screen->rows()[0].button->interactable());
     EXPECT_EQ(screen->rows()[0].label->text(), "");
     EXPECT_TRUE(fs::is_regular_file(folder / "CarSettings_1.xml"));
+    EXPECT_EQ(http->sent.back().url, store + "CarSettings_1.xml");
     screen->SetUseCache(true);
     EXPECT_TRUE(ConfigSettings::Instance().useCache);
     screen->SetUseCache(false);
+}
+
+TEST_F(RemoteConfigScreenTest, AnAnswerAfterTheScreenIsGoneIsDropped) {
+    world->LoadScene(dev::kRemoteConfigScene);
+    for (int i = 0; i < 10 && http->sent.empty(); ++i) Frame();
+    ASSERT_EQ(http->sent.size(), 1u);
+    world->LoadScene("Blank");  // before the list comes in
+    Frames(3);
+    EXPECT_EQ(world->FindObjectOfType<dev::RemoteConfigScreen>(), nullptr);
 }
 
 TEST_F(RemoteConfigTest, TheStoresTimeOfAFileIsComparedWithTheCopyHereOrThePackedOne) {
@@ -371,12 +497,12 @@ TEST_F(RemoteConfigTest, TheStoresTimeOfAFileIsComparedWithTheCopyHereOrThePacke
     const DateTime packed = tool.localConfigs.Find("shopData.xml")->lastModified;
     store.times["shopData.xml"] = packed.AddSeconds(60);
     store.times["PlayerSettings.xml"] = packed.AddSeconds(-60);
-    EXPECT_TRUE(tool.HasNewVersion("shopData.xml")) << "newer than the packed record";
-    EXPECT_FALSE(tool.HasNewVersion("PlayerSettings.xml"));
-    EXPECT_FALSE(tool.HasNewVersion("CarSettings_0.xml")) << "no time on the store";
+    EXPECT_TRUE(Newer(tool, "shopData.xml")) << "newer than the packed record";
+    EXPECT_FALSE(Newer(tool, "PlayerSettings.xml"));
+    EXPECT_FALSE(Newer(tool, "CarSettings_0.xml")) << "no time on the store";
     std::ofstream(folder / "shopData.xml") << Packed("shopData.xml");  // a copy written now
-    EXPECT_FALSE(tool.HasNewVersion("shopData.xml")) << "the copy here is newer";
+    EXPECT_FALSE(Newer(tool, "shopData.xml")) << "the copy here is newer";
     store.asked.clear();
-    EXPECT_FALSE(tool.HasNewVersion("../shopData.xml"));
+    EXPECT_FALSE(Newer(tool, "../shopData.xml"));
     EXPECT_TRUE(store.asked.empty()) << "an unsafe name is not even asked for";
 }

@@ -115,11 +115,19 @@ TEST_F(CurlPollerTest, AddressesOutsideTheAllowedProtocolsAreRefusedOnAPoll) {
     };
     HttpRequest plain = HttpRequest::Get("http://example.invalid/x");
     HttpRequest fileAsHttps = HttpRequest::Get(local);
+    // A file store's request goes to an ftp: address only, and only over FTP: a local file named
+    // as one is not read.
+    HttpRequest storeAsHttps = HttpRequest::Get("https://example.invalid/x");
+    storeAsHttps.ftp = FtpAccess{"someone", "secret", false};
+    HttpRequest storeAsFile = Local(local);
+    storeAsFile.ftp = FtpAccess{"someone", "secret", true};
     // The real transport allows only web protocols even without the https-only rule.
     const Case cases[] = {
         {"plain http, https only", plain, "not an https address"},
         {"a file, https only", fileAsHttps, "not an https address"},
         {"a file, web protocols", Local(local), ""},
+        {"a store request to an https address", storeAsHttps, "not an ftp address"},
+        {"a store request to a file", storeAsFile, "not an ftp address"},
     };
     CurlTransport transport;
     for (const Case& c : cases) {

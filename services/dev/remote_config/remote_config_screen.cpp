@@ -1,5 +1,8 @@
 #include "services/dev/remote_config/remote_config_screen.h"
 
+#include <memory>
+#include <optional>
+
 #include "core/config/config.h"
 #include "core/config/config_settings.h"
 #include "engine/core/log.h"
@@ -16,7 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_builder.h"
-#include "services/dev/remote_config/curl_ftp_transport.h"
+#include "services/dev/remote_config/ftp_config_transport.h"
 #include "services/dev/test_scenes/dev_scene_loader.h"
 #include "services/dev/test_scenes/test_menu_scenes.h"
 
@@ -112,7 +115,7 @@ void RemoteConfigScreen::Start() {
     if (link.makeTransport)
         transport_ = link.makeTransport();
     else
-        transport_ = std::make_unique<CurlFtpTransport>(ConfigSettings::Instance());
+        transport_ = std::make_unique<FtpConfigTransport>(ConfigSettings::Instance());
     tool_ = std::make_unique<RemoteConfigTool>(*transport_, Config::PersistentDataPath());
     SetBusy(true);
     StartRoutine(Open());
@@ -120,12 +123,15 @@ void RemoteConfigScreen::Start() {
 
 Routine RemoteConfigScreen::Open() {
     co_await WaitFrames(1);
-    bool reached = tool_->Init();
-    co_await WaitFrames(1);
+    // The store answers on a later frame; the screen keeps drawing its busy cover meanwhile.
+    auto reached = std::make_shared<std::optional<bool>>();
+    tool_->Init([reached](bool ok) { *reached = ok; });
+    while (!reached->has_value()) co_await WaitFrames(1);
     BuildRows();
     if (Text* s = status.Get())
-        s->SetText(reached ? std::to_string(tool_->serverConfigs.allConfigs.size()) + " records on the store"
-                           : "The store can't be reached (see the log)");
+        s->SetText(**reached
+                       ? std::to_string(tool_->serverConfigs.allConfigs.size()) + " records on the store"
+                       : "The store can't be reached (see the log)");
     SetBusy(false);
 }
 
@@ -166,11 +172,42 @@ void RemoteConfigScreen::SetRowButton(Row& row, const std::string& text) {
 }
 
 void RemoteConfigScreen::Load(const std::string& name) {
-    for (Row& row : rows_) {
-        if (row.data.name != name || !row.data.loadable()) continue;
-        SetBusy(true);
-        bool ok = tool_->UpdateFile(name);
+    if (busy()) return;
+    LoadNext({name});
+}
+
+void RemoteConfigScreen::LoadAll() {
+    if (busy()) return;
+    std::vector<std::string> names;
+    for (const Row& row : rows_)
+        if (row.data.loadable()) names.push_back(row.data.name);
+    LoadNext(std::move(names));
+}
+
+void RemoteConfigScreen::LoadNext(std::vector<std::string> names) {
+    auto loadable = [this](const std::string& name) {
+        for (const Row& row : rows_)
+            if (row.data.name == name) return row.data.loadable();
+        return false;
+    };
+    while (!names.empty() && !loadable(names.front())) names.erase(names.begin());
+    if (names.empty()) {
         SetBusy(false);
+        return;
+    }
+    const std::string name = names.front();
+    names.erase(names.begin());
+    SetBusy(true);
+    // The tool drops its answers once it is gone, and it goes with this screen.
+    tool_->UpdateFile(name, [this, name, rest = std::move(names)](bool ok) mutable {
+        Downloaded(name, ok);
+        LoadNext(std::move(rest));
+    });
+}
+
+void RemoteConfigScreen::Downloaded(const std::string& name, bool ok) {
+    for (Row& row : rows_) {
+        if (row.data.name != name) continue;
         if (!ok) {
             if (Text* s = status.Get()) s->SetText(name + " was not downloaded (see the log)");
             return;
@@ -181,13 +218,6 @@ void RemoteConfigScreen::Load(const std::string& name) {
         if (Text* s = status.Get()) s->SetText(name + " downloaded");
         return;
     }
-}
-
-void RemoteConfigScreen::LoadAll() {
-    std::vector<std::string> names;
-    for (const Row& row : rows_)
-        if (row.data.loadable()) names.push_back(row.data.name);
-    for (const auto& n : names) Load(n);
 }
 
 void RemoteConfigScreen::Clear() {

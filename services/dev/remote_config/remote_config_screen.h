@@ -26,7 +26,8 @@ namespace dev {
 
 inline constexpr const char* kRemoteConfigScene = "RemoteConfig";
 
-// Which transport the screen uses (tests put a fake here); by default FTP with the settings.
+// Which transport the screen uses (tests put a fake here); by default FTP with the settings, sent
+// through the World's network client.
 struct RemoteConfigLink {
     std::function<std::unique_ptr<IConfigTransport>()> makeTransport;
 };
@@ -58,6 +59,9 @@ public:
 
 private:
     engine::Routine Open();
+    // Downloads the names one after the other, each once the one before has come in.
+    void LoadNext(std::vector<std::string> names);
+    void Downloaded(const std::string& name, bool ok);
     void BuildRows();
     void SetRowButton(Row& row, const std::string& text);
     void SetBusy(bool on);

@@ -62,43 +62,62 @@ void RemoteConfigTool::MarkCached() {
     }
 }
 
-bool RemoteConfigTool::GetServerConfigs() {
+namespace {
+void SayNoStore() {
+    engine::Log::Warning(
+        "Network is not reachable: no configuration store is set (DROVIK_CONFIG_ADDRESS or "
+        "config_settings.xml)");
+}
+}  // namespace
+
+void RemoteConfigTool::GetServerConfigs(Answer done) {
     serverConfigs = {};
     if (!transport_.Reachable()) {
-        engine::Log::Warning(
-            "Network is not reachable: no configuration store is set (DROVIK_CONFIG_ADDRESS or "
-            "config_settings.xml)");
-        return false;
+        SayNoStore();
+        if (done) done(false);
+        return;
     }
-    TransferResult r = transport_.Download(kStoreListFile);
-    if (!r.ok) {
-        engine::Log::Error("The store's version list can't be had: " + r.error);
-        return false;
-    }
-    std::string error;
-    auto list = ConfigVersionList::Read(r.body, &error);
-    if (!list) {
-        engine::Log::Error("The store's version list can't be read: " + error);
-        return false;
-    }
-    serverConfigs = std::move(*list);
-    return true;
+    std::weak_ptr<bool> alive = alive_;
+    transport_.Download(kStoreListFile, [this, alive, done = std::move(done)](const TransferResult& r) {
+        if (auto a = alive.lock(); !a || !*a) return;
+        bool ok = false;
+        if (!r.ok) {
+            engine::Log::Error("The store's version list can't be had: " + r.error);
+        } else {
+            std::string error;
+            auto list = ConfigVersionList::Read(r.body, &error);
+            if (!list) {
+                engine::Log::Error("The store's version list can't be read: " + error);
+            } else {
+                serverConfigs = std::move(*list);
+                ok = true;
+            }
+        }
+        if (done) done(ok);
+    });
 }
 
-bool RemoteConfigTool::UpdateFile(const std::string& fileName) {
-    ConfigVersion* local = localConfigs.Find(fileName);
-    if (!IsPlainConfigName(fileName) || !local) {
+void RemoteConfigTool::UpdateFile(const std::string& fileName, Answer done) {
+    if (!IsPlainConfigName(fileName) || !localConfigs.Find(fileName)) {
         engine::Log::Warning("'" + fileName +
                              "' is no configuration record of the game; it is not downloaded");
-        return false;
+        if (done) done(false);
+        return;
     }
     if (!transport_.Reachable()) {
-        engine::Log::Warning(
-            "Network is not reachable: no configuration store is set (DROVIK_CONFIG_ADDRESS or "
-            "config_settings.xml)");
-        return false;
+        SayNoStore();
+        if (done) done(false);
+        return;
     }
-    TransferResult r = transport_.Download(fileName);
+    std::weak_ptr<bool> alive = alive_;
+    transport_.Download(fileName, [this, alive, fileName, done = std::move(done)](const TransferResult& r) {
+        if (auto a = alive.lock(); !a || !*a) return;
+        bool ok = WriteDownload(fileName, r);
+        if (done) done(ok);
+    });
+}
+
+bool RemoteConfigTool::WriteDownload(const std::string& fileName, const TransferResult& r) {
     if (!r.ok) {
         engine::Log::Error("The configuration file " + fileName + " can't be downloaded: " + r.error);
         return false;
@@ -109,6 +128,8 @@ bool RemoteConfigTool::UpdateFile(const std::string& fileName) {
                            why + ")");
         return false;
     }
+    ConfigVersion* local = localConfigs.Find(fileName);
+    if (!local) return false;
     std::error_code ec;
     fs::create_directories(folder_, ec);
     fs::path target = folder_ / fileName;
@@ -138,15 +159,26 @@ bool RemoteConfigTool::HasLocalVersion(const std::string& fileName) const {
     return IsPlainConfigName(fileName) && fs::is_regular_file(folder_ / fileName, ec);
 }
 
-bool RemoteConfigTool::HasNewVersion(const std::string& fileName) {
-    if (!IsPlainConfigName(fileName) || !transport_.Reachable()) return false;
-    auto server = transport_.LastModified(fileName);
-    if (!server) return false;
-    DateTime local =
-        HasLocalVersion(fileName) ? FileTimeUtc(folder_ / fileName) : DateTime(0, DateTime::Kind::Utc);
-    if (!HasLocalVersion(fileName))
-        if (const ConfigVersion* packed = localConfigs.Find(fileName)) local = packed->lastModified;
-    return server->Ticks() > local.Ticks();
+void RemoteConfigTool::HasNewVersion(const std::string& fileName, Answer done) {
+    if (!IsPlainConfigName(fileName) || !transport_.Reachable()) {
+        if (done) done(false);
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    transport_.LastModified(
+        fileName, [this, alive, fileName, done = std::move(done)](std::optional<DateTime> server) {
+            if (auto a = alive.lock(); !a || !*a) return;
+            bool newer = false;
+            if (server) {
+                DateTime local = HasLocalVersion(fileName) ? FileTimeUtc(folder_ / fileName)
+                                                           : DateTime(0, DateTime::Kind::Utc);
+                if (!HasLocalVersion(fileName))
+                    if (const ConfigVersion* packed = localConfigs.Find(fileName))
+                        local = packed->lastModified;
+                newer = server->Ticks() > local.Ticks();
+            }
+            if (done) done(newer);
+        });
 }
 
 }  // namespace dev
