@@ -1,6 +1,7 @@
 #include "hud/coins_animation_gui.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/audio/audio.h"
@@ -16,6 +17,28 @@
 
 using engine::Vec2;
 using engine::Vec3;
+
+namespace {
+// World points to the local points of a parent, an affine map found from three points: a swarm
+// moves every picture each frame, all under one parent, so the map is found once a frame.
+struct WorldToLocal {
+    const engine::GameObject* parent = nullptr;
+    Vec3 origin, alongX, alongY;
+
+    explicit WorldToLocal(const engine::GameObject* p) : parent(p) {
+        if (!p) {
+            alongX = {1, 0, 0};
+            alongY = {0, 1, 0};
+            return;
+        }
+        const engine::Transform& t = p->transform();
+        origin = t.InverseTransformPoint({0, 0, 0});
+        alongX = t.InverseTransformPoint({1, 0, 0}) - origin;
+        alongY = t.InverseTransformPoint({0, 1, 0}) - origin;
+    }
+    Vec3 operator()(Vec2 world) const { return origin + alongX * world.x + alongY * world.y; }
+};
+}  // namespace
 
 int CoinsAnimationGUI::PicturesFor(int amount) {
     switch (amount) {
@@ -59,21 +82,20 @@ void CoinsAnimationGUI::Setup(int coinsGot, bool isCoin, std::function<void()> o
     Vec3 start = a ? a->transform().position() : Vec3{};
     auto& random = world().random();
     int size = pictures_ / 5;
+    // Every earlier flight has landed, so the idle pictures are taken in order: each one after
+    // the last one taken.
+    size_t next = 0;
     for (int i = 0; i < pictures_; ++i) {
         engine::GameObject* picture = nullptr;
-        for (auto& c : coins) {
-            auto* o = c.Get();
-            if (!o || o->activeSelf()) continue;
-            bool taken = false;
-            for (auto& f : flying_) taken = taken || f.picture.Get() == o;
-            if (!taken) {
-                picture = o;
-                break;
-            }
+        while (next < coins.size() && !picture) {
+            auto* o = coins[next++].Get();
+            if (o && !o->activeSelf()) picture = o;
         }
         Flying f;
         f.picture = picture;
         f.angle = random.Range(0.0f, 2 * engine::kPi) - engine::kPi;
+        f.direction = {std::cos(f.angle), std::sin(f.angle)};
+        f.position = {start.x, start.y};
         float base = random.Range((size / 1.6f + 1) * k, (size / 1.6f + 2) * k);
         f.speed = (doubleSpeed ? 4.5f : 3.0f) * base;
         if (picture) picture->transform().SetPosition(start);
@@ -105,7 +127,9 @@ void CoinsAnimationGUI::Update() {
     float dt = engine::Time::DeltaTime();
     float realDt = engine::Time::UnscaledDeltaTime();
     auto* b = pointB.Get();
-    Vec2 target = b ? Vec2(b->transform().position().x, b->transform().position().y) : Vec2{};
+    Vec3 target3 = b ? b->transform().position() : Vec3{};
+    Vec2 target{target3.x, target3.y};
+    std::optional<WorldToLocal> toLocal;
     for (size_t i = 0; i < flying_.size();) {
         Flying& f = flying_[i];
         if (!f.active) {
@@ -113,14 +137,14 @@ void CoinsAnimationGUI::Update() {
             continue;
         }
         auto* p = f.picture.Get();
-        Vec3 pos3 = p ? p->transform().position() : Vec3(target, 0);
-        Vec2 pos{pos3.x, pos3.y};
+        // A flight keeps each picture's place itself; one without a picture flies from the target.
+        Vec2 pos = p ? f.position : target;
         f.clock += 2 * realDt;
         if (f.part == 0 && f.clock > 0.69f) f.part = 1;
         bool landed = false;
         if (f.part == 0) {
             f.speed = std::max(0.1f * k, (f.speed - 0.2f * k) / 1.3f);
-            pos += Vec2(std::cos(f.angle), std::sin(f.angle)) * (f.speed * dt);
+            pos += f.direction * (f.speed * dt);
         } else {
             f.speed += 0.2f * k * (doubleSpeed_ ? 1.5f : 1.0f);
             Vec2 to = target - pos;
@@ -137,7 +161,11 @@ void CoinsAnimationGUI::Update() {
             Land(i);
             continue;
         }
-        if (p) p->transform().SetPosition(Vec3(pos, 0));
+        f.position = pos;
+        if (p) {
+            if (!toLocal || toLocal->parent != p->parent()) toLocal.emplace(p->parent());
+            p->transform().SetLocalPosition((*toLocal)(pos));
+        }
         ++i;
     }
 }

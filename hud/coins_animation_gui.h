@@ -49,6 +49,8 @@ private:
     struct Flying {
         engine::Handle<engine::GameObject> picture;
         float angle = 0, speed = 0, clock = 0;
+        engine::Vec2 direction;  // of the scatter, from the angle
+        engine::Vec2 position;   // on the screen
         int part = 0;
         bool active = false;  // shown (one more each frame)
     };

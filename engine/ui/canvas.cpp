@@ -43,9 +43,15 @@ Canvas* Canvas::rootCanvas() {
 
 void Canvas::FitToScreen(Vec2 screen) {
     if (!isRootCanvas()) return;
-    scale_ = ScaleFactorFor(screen);
+    // The scale is found again only when what it depends on changed (it takes a log and a power).
+    const ScaleInputs inputs{screen, scaleMode, referenceResolution, matchWidthOrHeight, constantScaleFactor};
+    if (!scaleInputs_ || !(*scaleInputs_ == inputs)) {
+        scale_ = ScaleFactorFor(screen);
+        scaleInputs_ = inputs;
+    }
     size_ = {screen.x / scale_, screen.y / scale_};
-    RectTransform& rt = gameObject().GetOrAddComponent<RectTransform>();
+    RectTransform* found = RectTransform::Of(gameObject());
+    RectTransform& rt = found ? *found : gameObject().AddComponent<RectTransform>();
     Transform& t = gameObject().transform();
     if (t.localScale().x != scale_ || t.localScale().y != scale_) t.SetLocalScale({scale_, scale_, 1});
     if (t.localRotation() != 0) t.SetLocalRotation(0);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -42,6 +43,14 @@ public:
     static const std::vector<Canvas*>& Live();
 
 private:
+    struct ScaleInputs {
+        Vec2 screen;
+        ScaleMode mode;
+        Vec2 reference;
+        float match, constant;
+        bool operator==(const ScaleInputs&) const = default;
+    };
+    std::optional<ScaleInputs> scaleInputs_;
     float scale_ = 1;
     Vec2 size_{1920, 1080};
     uint64_t serial_ = 0;

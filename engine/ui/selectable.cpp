@@ -10,7 +10,7 @@ namespace engine {
 
 void Selectable::Awake() {
     if (!targetSet_)
-        if (Graphic* g = gameObject().GetComponent<Graphic>()) target_ = g;
+        if (Graphic* g = gameObject().GetComponent<Graphic>()) Target(g);
     ApplyTransition();
 }
 
@@ -21,11 +21,16 @@ void Selectable::OnDisable() {
 
 RectTransform& Selectable::rectTransform() const { return gameObject().GetOrAddComponent<RectTransform>(); }
 
-Graphic* Selectable::targetGraphic() const { return dynamic_cast<Graphic*>(target_.Get()); }
+Graphic* Selectable::targetGraphic() const { return target_.Get(); }
+
+void Selectable::Target(Graphic* g) {
+    target_ = g;
+    targetImage_ = dynamic_cast<Image*>(g);
+}
 
 void Selectable::SetTargetGraphic(Graphic* g) {
     if (Graphic* old = targetGraphic()) old->transitionTint = Color::White();
-    target_ = g;
+    Target(g);
     targetSet_ = true;
     ApplyTransition();
 }
@@ -57,7 +62,7 @@ void Selectable::ApplyTransition() {
     } else {
         g->transitionTint = Color::White();
     }
-    if (auto* img = dynamic_cast<Image*>(g)) {
+    if (Image* img = targetImage_.Get()) {
         const Sprite* swap = nullptr;
         if (transition == Transition::SpriteSwap) {
             if (s == State::Pressed) swap = spriteState.pressed;

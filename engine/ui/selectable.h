@@ -7,6 +7,7 @@
 namespace engine {
 
 class Graphic;
+class Image;
 struct Sprite;
 
 // The base of the widgets a player presses: interactable (also off under a non-interactable
@@ -62,7 +63,11 @@ protected:
 
 private:
     bool interactable_ = true;
-    Handle<Component> target_;
+    void Target(Graphic* g);
+    // The target and, when it is an image, the same as an image: the state is shown every frame,
+    // so neither is cast again.
+    Handle<Graphic> target_;
+    Handle<Image> targetImage_;
     bool targetSet_ = false;
 };
 

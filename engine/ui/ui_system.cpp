@@ -276,16 +276,24 @@ TextSize UiSystem::MeasureText(const std::string& utf8, const TextStyle& style) 
 
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
     std::vector<Canvas*> out;
+    SortCanvasesInto(out);
+    return out;
+}
+
+void UiSystem::SortCanvasesInto(std::vector<Canvas*>& out) const {
+    out.clear();
     for (Canvas* c : Canvas::Live()) {
         if (world_ && c->gameObject().world() != world_) continue;
         if (!c->isActiveAndEnabled()) continue;
         if (c->isRootCanvas() || c->overrideSorting) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    // An insertion sort: stable, and there are only a few canvases (no buffer to allocate).
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->enableSerial() < b->enableSerial();
-    });
-    return out;
+    };
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 UiSystem::LayoutMode UiSystem::LayoutModeFromEnvironment() {
@@ -316,7 +324,8 @@ void UiSystem::LayoutIfChanged() {
 }
 
 void UiSystem::LayoutOnce(bool everything) {
-    for (Canvas* c : SortedCanvases()) {
+    SortCanvasesInto(layoutCanvases_);
+    for (Canvas* c : layoutCanvases_) {
         if (!c->isRootCanvas()) continue;
         c->FitToScreen(screen_);
         FitSizes(*c, world_);

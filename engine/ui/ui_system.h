@@ -91,6 +91,7 @@ private:
     void HandleEnterExit(PointerState& s, GameObject* newEnter);
     void Release(PointerState& s, bool canceled);
     std::vector<Canvas*> SortedCanvases() const;
+    void SortCanvasesInto(std::vector<Canvas*>& out) const;
     static LayoutMode LayoutModeFromEnvironment();
     void LayoutOnce(bool everything);
     void CheckLayout();
@@ -106,6 +107,7 @@ private:
     bool overlayAdded_ = false;
     Vec2 lastHover_{-1, -1};
     uint64_t laidOutSerial_ = 0;
+    std::vector<Canvas*> layoutCanvases_;  // the layout pass's, kept to spare an allocation
     int checkedLayouts_ = 0, differingLayouts_ = 0;
 };
 
