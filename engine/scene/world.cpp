@@ -108,12 +108,33 @@ GameObject* World::FindPersistentRoot(const std::string& name) const {
 
 // ---------------- frame ----------------
 
+bool World::Skips(const Component& c, Phase phase) {
+    switch (phase) {
+        case kFixedUpdate: return c.noFixedUpdate_;
+        case kUpdate: return c.noUpdate_;
+        default: return c.noLateUpdate_;
+    }
+}
+
+// Those registered during a walk wait for the next one; those unregistered are skipped.
 template <class F>
 void World::ForEachLive(F&& f) {
     size_t count = live_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
         if (c) f(*c);
+    }
+}
+
+template <class F>
+void World::ForEachLive(Phase phase, F&& f) {
+    std::vector<Component*>& list = liveIn_[phase];
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c || Skips(*c, phase)) continue;
+        f(*c);
+        if (Skips(*c, phase)) liveDirty_ = true;
     }
 }
 
@@ -146,9 +167,7 @@ void World::Step(double realDeltaSeconds) {
         fixedAccumulator_ -= clock_.fixedDeltaTime;
         clock_.fixedTime += clock_.fixedDeltaTime;
         clock_.inFixedStep = true;
-        ForEachLive([](Component& c) {
-            if (!c.noFixedUpdate_) c.FixedUpdate();
-        });
+        ForEachLive(kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         for (auto& s : systems_) s->FixedStep(*this, clock_.fixedDeltaTime);
         clock_.inFixedStep = false;
         routines_.ResumeFixedWaits();
@@ -156,13 +175,9 @@ void World::Step(double realDeltaSeconds) {
     clock_.time += clock_.deltaTime;
 
     RunPendingStarts();
-    ForEachLive([](Component& c) {
-        if (!c.noUpdate_) c.Update();
-    });
+    ForEachLive(kUpdate, [](Component& c) { c.Update(); });
     routines_.ResumeFrameWaits();
-    ForEachLive([](Component& c) {
-        if (!c.noLateUpdate_) c.LateUpdate();
-    });
+    ForEachLive(kLateUpdate, [](Component& c) { c.LateUpdate(); });
 
     for (auto& s : systems_) s->PreDraw(*this);
     for (auto& s : systems_) s->Draw(*this);
@@ -194,22 +209,34 @@ void World::RunPendingStarts() {
 
 void World::RegisterLive(Component* c) {
     live_.push_back(c);
+    for (int p = 0; p < kPhases; ++p)
+        if (!Skips(*c, static_cast<Phase>(p))) liveIn_[p].push_back(c);
     ++liveCount_;
     if (!c->started_) pendingStart_.emplace_back(c);
 }
 
 void World::UnregisterLive(Component* c) {
     auto it = std::find(live_.rbegin(), live_.rend(), c);
-    if (it != live_.rend()) {
-        *it = nullptr;
-        --liveCount_;
-        liveDirty_ = true;
+    if (it == live_.rend()) return;
+    *it = nullptr;
+    --liveCount_;
+    liveDirty_ = true;
+    for (auto& list : liveIn_) {
+        auto at = std::find(list.rbegin(), list.rend(), c);
+        if (at != list.rend()) *at = nullptr;
     }
 }
 
 void World::CompactLive() {
     if (!liveDirty_) return;
     live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
+    for (int p = 0; p < kPhases; ++p) {
+        auto& list = liveIn_[p];
+        const Phase phase = static_cast<Phase>(p);
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [phase](Component* c) { return !c || Skips(*c, phase); }),
+                   list.end());
+    }
     liveDirty_ = false;
 }
 

@@ -226,6 +226,12 @@ private:
     void RunPendingStarts();
     void SweepDestroyed();
     void CompactLive();
+    // The live components that still have a fixed update, an update or a late update: one that
+    // turns out not to have it (the base version ran) leaves that list at the end of the frame.
+    enum Phase { kFixedUpdate, kUpdate, kLateUpdate, kPhases };
+    static bool Skips(const Component& c, Phase phase);
+    template <class F>
+    void ForEachLive(Phase phase, F&& f);
     template <class F>
     void ForEachLive(F&& f);
 
@@ -240,6 +246,7 @@ private:
     std::map<std::string, TemplateBuilder> templates_;
     std::vector<PendingLoad> pendingLoads_;
     std::vector<Component*> live_;
+    std::vector<Component*> liveIn_[kPhases];
     size_t liveCount_ = 0;
     bool liveDirty_ = false;
     std::vector<Handle<Component>> pendingStart_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
@@ -234,4 +236,75 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
     b.SetParent(nullptr, true);
     EXPECT_NEAR(b.transform().position().y, 5, 1e-4);
     EXPECT_EQ(a.childCount(), 0u);
+}
+
+namespace {
+// Has only a late update, and switches other components in its update-less frame.
+class LateOnly : public Component {
+public:
+    std::function<void()> onLate;
+    void LateUpdate() override {
+        if (g_calls) g_calls->push_back("late.LateUpdate");
+        if (onLate) onLate();
+        onLate = nullptr;
+    }
+};
+class Switcher : public Component {
+public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) onUpdate();
+        onUpdate = nullptr;
+    }
+};
+}  // namespace
+
+// Each kind of update reaches exactly the live components that have it, in the order they came
+// alive; one switched off during a walk is skipped at once, one switched on waits for the next.
+TEST_F(LifecycleTest, UpdatesReachTheLiveComponentsThatHaveThemAsTheyComeAndGo) {
+    auto& switcher = world.CreateObject("s").AddComponent<Switcher>();
+    auto& late = world.CreateObject("late").AddComponent<LateOnly>();
+    GameObject& a = world.CreateObject("a");
+    a.AddComponent<Recorder>("a");
+    GameObject& b = world.CreateObject("b");
+    b.AddComponent<Recorder>("b");
+    Frame();
+    calls.clear();
+
+    struct Case {
+        const char* what;
+        std::function<void()> duringUpdate, duringLate;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"a plain frame",
+         nullptr,
+         nullptr,
+         {"a.Update", "b.Update", "late.LateUpdate", "a.LateUpdate", "b.LateUpdate"}},
+        {"b switched off in the update walk",
+         [&] { b.SetActive(false); },
+         nullptr,
+         {"b.OnDisable", "a.Update", "late.LateUpdate", "a.LateUpdate"}},
+        {"b switched on in the late walk",
+         nullptr,
+         [&] { b.SetActive(true); },
+         {"a.Update", "late.LateUpdate", "b.OnEnable", "a.LateUpdate"}},
+        {"b back in both walks",
+         nullptr,
+         nullptr,
+         {"a.Update", "b.Update", "late.LateUpdate", "a.LateUpdate", "b.LateUpdate"}},
+        {"a destroyed in the update walk: it updates to the end of the frame",
+         [&] { Component::Destroy(&a); },
+         nullptr,
+         {"a.Update", "b.Update", "late.LateUpdate", "a.LateUpdate", "b.LateUpdate", "a.OnDisable",
+          "a.OnDestroy"}},
+        {"then it is gone", nullptr, nullptr, {"b.Update", "late.LateUpdate", "b.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        switcher.onUpdate = c.duringUpdate;
+        late.onLate = c.duringLate;
+        Frame();
+        EXPECT_EQ(calls, c.calls) << c.what;
+        calls.clear();
+    }
+    EXPECT_EQ(world.liveComponentCount(), 3u);
 }
