@@ -99,6 +99,7 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Update() {
+    if (!wasAlive_ && !IsAlive()) return;  // stopped and empty (a weather that isn't on): nothing to step
     float dt = settings.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     Simulate(dt * simulationSpeed);
     bool ended = wasAlive_ && !IsAlive();

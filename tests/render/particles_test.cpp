@@ -95,6 +95,28 @@ TEST_F(ParticleTest, RateEmissionSwitchSpeedAndStop) {
     EXPECT_FALSE(o.activeSelf());
 }
 
+TEST_F(ParticleTest, AnIdleSystemWaitsUntilPlayedOrGivenParticles) {
+    GameObject& o = world.CreateObject("weather");
+    ParticleSettings s = Burst(4, 0.2f);
+    s.playOnAwake = false;
+    s.stopAction = ParticleSettings::StopAction::Disable;
+    auto& ps = o.AddComponent<ParticleSystem>(s);
+    Frames(30);
+    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_TRUE(o.activeSelf()) << "never played: nothing ended";
+    ps.Emit(3);  // by hand, without playing: they fly and age
+    Frames(6);
+    EXPECT_EQ(ps.particleCount(), 3);
+    Frames(12);
+    EXPECT_FALSE(o.activeSelf()) << "its last particle gone, it stops";
+    o.SetActive(true);
+    ps.Play();
+    Frames(1);
+    EXPECT_EQ(ps.particleCount(), 4);
+    Frames(30);
+    EXPECT_FALSE(o.activeSelf());
+}
+
 TEST_F(ParticleTest, PoolReusesFinishedEffects) {
     GameObject& host = world.CreateObject("pool");
     auto& pool = host.AddComponent<ParticlePool>();
