@@ -38,7 +38,8 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     // A type that doesn't override one of these three is not called for it again after the first
-    // time (the base marks it), so an override must not call Component's own version.
+    // time (the base marks it), so an override must not call Component's own version (nor of the
+    // contact stays below).
     virtual void Update() { noUpdate_ = true; }
     virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void FixedUpdate() { noFixedUpdate_ = true; }
@@ -50,17 +51,22 @@ public:
     virtual void CopyStateFrom(const Component& /*original*/) {}
     virtual void OnApplicationQuit() {}
 
-    // Physics contacts, delivered to the components of the collider's object.
+    // Physics contacts, delivered to the components of the collider's object. The two stays are
+    // marked like the updates: a type without its own is not told about stays again.
     virtual void OnCollisionEnter(const Contact&) {}
-    virtual void OnCollisionStay(const Contact&) {}
+    virtual void OnCollisionStay(const Contact&) { noCollisionStay_ = true; }
     virtual void OnCollisionExit(const Contact&) {}
     virtual void OnTriggerEnter(const Contact&) {}
-    virtual void OnTriggerStay(const Contact&) {}
+    virtual void OnTriggerStay(const Contact&) { noTriggerStay_ = true; }
     virtual void OnTriggerExit(const Contact&) {}
 
     // False for the physics parts themselves (bodies, colliders, joints): they never handle a
     // contact, so an object made only of them is not told about its contacts.
     bool hearsContacts() const { return hearsContacts_; }
+    // Whether it may handle a stay of a touching pair (of a trigger or a collision).
+    bool hearsStays(bool trigger) const {
+        return hearsContacts_ && !(trigger ? noTriggerStay_ : noCollisionStay_);
+    }
 
     // Routines belong to this component and stop when it is disabled or destroyed.
     RoutineHandle StartRoutine(Routine routine);
@@ -97,6 +103,7 @@ private:
     bool destroyed_ = false;
     bool noUpdate_ = false, noLateUpdate_ = false, noFixedUpdate_ = false;
     bool hearsContacts_ = true;
+    bool noCollisionStay_ = false, noTriggerStay_ = false;
     std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
     std::vector<Subscription> subscriptions_;
 

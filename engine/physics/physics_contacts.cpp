@@ -24,6 +24,14 @@ bool Listens(const GameObject* o) {
     return false;
 }
 
+// Whether any component of the object may handle a stay of this kind.
+bool ListensToStays(const GameObject* o, bool trigger) {
+    if (!Listens(o)) return false;
+    for (const auto& c : o->components())
+        if (c->hearsStays(trigger)) return true;
+    return false;
+}
+
 }  // namespace
 
 void PhysicsWorld::FillPoint(PairRecord& pair, b2Contact* contact) const {
@@ -127,7 +135,8 @@ void PhysicsWorld::DispatchContacts() {
         auto it = pairIndex_.find(key);
         if (it == pairIndex_.end()) continue;
         PairRecord& pair = pairs_[it->second];
-        if (!Listens(pair.objA.Get()) && !Listens(pair.objB.Get())) continue;
+        if (!ListensToStays(pair.objA.Get(), pair.trigger) && !ListensToStays(pair.objB.Get(), pair.trigger))
+            continue;
         if (!pair.trigger) {
             if (!pair.representative) pair.representative = FindTouching(pair);
             FillPoint(pair, pair.representative);
@@ -181,6 +190,7 @@ void PhysicsWorld::Deliver(EventKind kind, bool stay, const PairRecord& pair) {
         // Every component of the object hears it, a disabled one too (as the game's objects expect).
         for (size_t i = 0; i < obj->components().size(); ++i) {
             Component* comp = obj->components()[i].get();
+            if (stay && !comp->hearsStays(pair.trigger)) continue;
             if (pair.trigger) {
                 if (stay)
                     comp->OnTriggerStay(contact);

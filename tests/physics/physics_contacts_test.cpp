@@ -36,6 +36,37 @@ TEST_F(PhysicsTest, CollisionIsReportedOncePerBeginWithTagLayerAndPoint) {
     EXPECT_EQ(floorLog.Count("CollisionEnter"), 2);
 }
 
+// Hears enters and exits only: the stays it has no handler for are not worked out for it.
+class EnterExitLog : public Component {
+public:
+    int enters = 0, exits = 0;
+    void OnCollisionEnter(const Contact&) override { ++enters; }
+    void OnCollisionExit(const Contact&) override { ++exits; }
+    void OnTriggerEnter(const Contact&) override { ++enters; }
+    void OnTriggerExit(const Contact&) override { ++exits; }
+};
+
+TEST_F(PhysicsTest, StaysReachWhoHandlesThemAndEndsReachEveryone) {
+    GameObject& floor = Floor();
+    auto& floorEnds = floor.AddComponent<EnterExitLog>();
+    GameObject& crate = Box("Crate", {0, 3});
+    auto& crateEnds = crate.AddComponent<EnterExitLog>();
+    auto& crateLog = crate.AddComponent<ContactLog>();  // beside it, one that handles stays
+    GameObject& zone = Object("Zone", {0, 3});
+    zone.AddComponent<BoxCollider2D>(Vec2{4, 4}).SetTrigger(true);
+    auto& zoneEnds = zone.AddComponent<EnterExitLog>();
+    Run(120);
+    EXPECT_EQ(floorEnds.enters, 1);
+    EXPECT_EQ(crateEnds.enters, 2) << "the floor and the zone";
+    EXPECT_EQ(zoneEnds.enters, 1);
+    EXPECT_GT(crateLog.Count("CollisionStay"), 50);
+    EXPECT_GT(crateLog.Count("TriggerStay"), 50);
+    crate.SetActive(false);
+    Run(1);
+    EXPECT_EQ(floorEnds.exits, 1);
+    EXPECT_EQ(zoneEnds.exits, 1);
+}
+
 TEST_F(PhysicsTest, ContactOfAShapeOfManyPiecesIsOneContact) {
     // A box resting across two segments of a ground line touches two edges: still one Enter.
     GameObject& ground = Object("Ground", {0, 0}, 2);
