@@ -45,12 +45,17 @@ void Canvas::FitToScreen(Vec2 screen) {
     if (!isRootCanvas()) return;
     // The scale is found again only when what it depends on changed (it takes a log and a power).
     const ScaleInputs inputs{screen, scaleMode, referenceResolution, matchWidthOrHeight, constantScaleFactor};
-    if (!scaleInputs_ || !(*scaleInputs_ == inputs)) {
+    RectTransform* found = RectTransform::Of(gameObject());
+    Vec2 centre{screen.x / 2, screen.y / 2};
+    if (scaleInputs_ && *scaleInputs_ == inputs) {
+        // Fitted to the same screen, and nothing moved or resized the rect since (that gives a
+        // notice; a new anchored position gives none, so it is looked at).
+        if (found && !found->layoutPending() && found->anchoredPosition() == centre) return;
+    } else {
         scale_ = ScaleFactorFor(screen);
         scaleInputs_ = inputs;
     }
     size_ = {screen.x / scale_, screen.y / scale_};
-    RectTransform* found = RectTransform::Of(gameObject());
     RectTransform& rt = found ? *found : gameObject().AddComponent<RectTransform>();
     Transform& t = gameObject().transform();
     if (t.localScale().x != scale_ || t.localScale().y != scale_) t.SetLocalScale({scale_, scale_, 1});
@@ -58,7 +63,6 @@ void Canvas::FitToScreen(Vec2 screen) {
     if (rt.anchorMin() != Vec2{0.5f, 0.5f} || rt.anchorMax() != Vec2{0.5f, 0.5f}) rt.SetAnchors({0.5f, 0.5f});
     if (rt.pivot() != Vec2{0.5f, 0.5f}) rt.SetPivot({0.5f, 0.5f});
     if (rt.sizeDelta() != size_) rt.SetSizeDelta(size_);
-    Vec2 centre{screen.x / 2, screen.y / 2};
     if (rt.anchoredPosition() != centre) rt.SetAnchoredPosition(centre);
 }
 
