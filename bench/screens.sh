@@ -7,7 +7,8 @@
 # DROVIK_BENCH_KEEP="on off" also measures every screen drawn in full each frame.
 # DROVIK_BENCH_RENDERERS picks the renderers (default "software default"); "software-gl" is the
 # software renderer with its picture sent to the window through OpenGL (what SDL does unless the game
-# asks otherwise): its floor includes that upload.
+# asks otherwise): its floor includes that upload; "opengl" asks for OpenGL even where the game
+# would choose the software renderer (OpenGL drawn in software, as on this kind of machine).
 # Goals: the software renderer holds 60 frames a second (mean under 16.7 ms) at no more than 3x the
 # floor; a still menu with the default renderer keeps at most one core busy.
 set -euo pipefail
@@ -36,6 +37,7 @@ while IFS='|' read -r name args input seconds; do
       case "$renderer" in
         software) driver=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0) ;;
         software-gl) driver=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=1) ;;
+        opengl) driver=(SDL_RENDER_DRIVER=opengl SDL_FRAMEBUFFER_ACCELERATION=0) ;;
       esac
       # shellcheck disable=SC2086
       env "${driver[@]}" SDL_AUDIODRIVER=dummy DROVIK_FRAME_KEEP=$keep DROVIK_FRAME_STATS="$dir/stats" \
@@ -45,7 +47,7 @@ while IFS='|' read -r name args input seconds; do
       read -r mean p95 floor cores < <(sed -E 's/.*mean_ms=([0-9.]+) p95_ms=([0-9.]+) cores=([0-9.]+) floor_ms=([-0-9.]+).*/\1 \2 \4 \3/' "$dir/stats")
       awk -v n="$name" -v r="$renderer" -v k="$keep" -v m="$mean" -v p="$p95" -v f="$floor" -v c="$cores" 'BEGIN {
         x = f > 0 ? m / f : 0
-        goal = (r != "default") ? ((m <= 16.7 && x <= 3) ? "ok" : "over") : (c <= 1 ? "ok" : "over")
+        goal = (r != "default" && r != "opengl") ? ((m <= 16.7 && x <= 3) ? "ok" : "over") : (c <= 1 ? "ok" : "over")
         printf "%-10s %-11s %-4s %9.2f %8.2f %9.2f %8.2f %6.2f  %s\n", n, r, k, m, p, f, x, c, goal }'
     done
   done

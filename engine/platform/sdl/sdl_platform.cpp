@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/sdl_audio_backend.h"
 #include "engine/platform/sdl/sdl_imgui.h"
 #include "engine/platform/sdl/sdl_render_backend.h"
+#include "engine/platform/sdl/sdl_renderer_choice.h"
 
 namespace engine {
 namespace {
@@ -62,8 +63,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options) {
     // own framebuffer), not uploaded each frame through OpenGL, which without a graphics card is
     // software too and costs more than the copy. SDL_FRAMEBUFFER_ACCELERATION=1 still asks for it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+    p->renderer_ = CreateWindowRenderer(p->window_);
     if (!p->renderer_) {
         Log::Error(std::string("Can't make a renderer: ") + SDL_GetError());
         return nullptr;
