@@ -14,19 +14,9 @@ using namespace engine;
 
 namespace {
 
-// Runs a change in its Update, the way game code moves and resizes panels mid-frame.
-class Change : public Component {
-public:
-    std::function<void()> step;
-    void Update() override {
-        if (step) step();
-        step = nullptr;
-    }
-};
-
 class LayoutChangesTest : public UiFixture {
 protected:
-    Change& change = canvasObject->AddComponent<Change>();
+    ChangeInUpdate& change = canvasObject->AddComponent<ChangeInUpdate>();
 
     void SetUp() override { ui.layoutMode = UiSystem::LayoutMode::Check; }
 

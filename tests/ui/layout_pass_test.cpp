@@ -11,16 +11,6 @@ using namespace engine;
 
 namespace {
 
-// Runs a change in its Update, the way game code moves and resizes panels mid-frame.
-class Change : public Component {
-public:
-    std::function<void()> step;
-    void Update() override {
-        if (step) step();
-        step = nullptr;
-    }
-};
-
 void ExpectNear(const engine::Rect& r, const engine::Rect& want, const std::string& what) {
     EXPECT_NEAR(r.x, want.x, 0.01f) << what;
     EXPECT_NEAR(r.y, want.y, 0.01f) << what;
@@ -30,7 +20,7 @@ void ExpectNear(const engine::Rect& r, const engine::Rect& want, const std::stri
 
 class LayoutPassTest : public UiFixture {
 protected:
-    Change& change = canvasObject->AddComponent<Change>();
+    ChangeInUpdate& change = canvasObject->AddComponent<ChangeInUpdate>();
     // Screen pixels per canvas unit on the 1280x720 screen.
     const float k = 720.0f / 1080.0f;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/app/input_script.h"
@@ -12,6 +13,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+
+// Runs a change in its Update, the way game code moves and resizes panels mid-frame.
+class ChangeInUpdate : public engine::Component {
+public:
+    std::function<void()> step;
+    void Update() override {
+        if (step) step();
+        step = nullptr;
+    }
+};
 
 // A world with Input and the UI system on a 1280×720 screen, one canvas, and helpers to lay out
 // rects and to drive the frame loop with scripted input as the program does.
