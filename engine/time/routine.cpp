@@ -50,10 +50,10 @@ WaitAwaiter WaitFrames(int frames) { return Make(RoutineWait::Kind::Frames, std:
 WaitAwaiter WaitEndOfFrame() { return Make(RoutineWait::Kind::EndOfFrame, 0, 0); }
 WaitAwaiter WaitSeconds(double seconds) { return Make(RoutineWait::Kind::GameSeconds, 0, seconds); }
 WaitAwaiter WaitRealSeconds(double seconds) { return Make(RoutineWait::Kind::RealSeconds, 0, seconds); }
-WaitAwaiter WaitUntil(std::function<bool()> predicate) {
+WaitAwaiter WaitUntilPredicate(std::function<bool()> predicate) {
     return Make(RoutineWait::Kind::Until, 0, 0, std::move(predicate));
 }
-WaitAwaiter WaitWhile(std::function<bool()> predicate) {
+WaitAwaiter WaitWhilePredicate(std::function<bool()> predicate) {
     return Make(RoutineWait::Kind::Until, 0, 0, [p = std::move(predicate)] { return !p(); });
 }
 WaitAwaiter WaitFixedStep() { return Make(RoutineWait::Kind::FixedStep, 0, 0); }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -89,13 +91,32 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-WaitAwaiter WaitFrame();                                 // the next frame
-WaitAwaiter WaitFrames(int frames);                      // N frames on
-WaitAwaiter WaitEndOfFrame();                            // after this frame is drawn
-WaitAwaiter WaitSeconds(double seconds);                 // game time (stops with time scale 0)
-WaitAwaiter WaitRealSeconds(double seconds);             // real time (runs while time is stopped)
-WaitAwaiter WaitUntil(std::function<bool()> predicate);  // checked once a frame
-WaitAwaiter WaitWhile(std::function<bool()> predicate);
+WaitAwaiter WaitFrame();                                          // the next frame
+WaitAwaiter WaitFrames(int frames);                               // N frames on
+WaitAwaiter WaitEndOfFrame();                                     // after this frame is drawn
+WaitAwaiter WaitSeconds(double seconds);                          // game time (stops with time scale 0)
+WaitAwaiter WaitRealSeconds(double seconds);                      // real time (runs while time is stopped)
+WaitAwaiter WaitUntilPredicate(std::function<bool()> predicate);  // checked once a frame
+WaitAwaiter WaitWhilePredicate(std::function<bool()> predicate);
+
+// g++ 12 destroys a lambda written inside a co_await expression twice, so a lambda there that captures
+// by value something with a destructor (a shared_ptr, a string, a vector) corrupts it and the routine
+// crashes later. Such a lambda is refused here: capture this or by reference, or name the lambda (or its
+// std::function) before the co_await and pass it by name.
+template <class Predicate>
+WaitAwaiter WaitUntil(Predicate&& predicate) {
+    static_assert(std::is_lvalue_reference_v<Predicate> ||
+                      std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
+                  "a predicate made in the co_await must capture only this or references (see above)");
+    return WaitUntilPredicate(std::function<bool()>(std::forward<Predicate>(predicate)));
+}
+template <class Predicate>
+WaitAwaiter WaitWhile(Predicate&& predicate) {
+    static_assert(std::is_lvalue_reference_v<Predicate> ||
+                      std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
+                  "a predicate made in the co_await must capture only this or references (see above)");
+    return WaitWhilePredicate(std::function<bool()>(std::forward<Predicate>(predicate)));
+}
 WaitAwaiter WaitFixedStep();  // after the next fixed step
 
 // Identifies a started routine; stopping a finished one is harmless.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
@@ -70,6 +72,27 @@ TEST_F(RoutineTest, EveryWaitResumesWhenItShould) {
         EXPECT_EQ(resumed ? frames : -1, c.framesUntilResume);
         host->StopAllRoutines();
     }
+}
+
+// A predicate that owns something (here a shared answer) is named before the wait: its captures
+// are counted exactly while it waits and after, and freed once.
+TEST_F(RoutineTest, APredicateThatOwnsItsCapturesKeepsThemWhole) {
+    auto answer = std::make_shared<bool>(false);
+    host->StartRoutine([](std::shared_ptr<bool> reached, std::vector<std::string>& out) -> Routine {
+        auto arrived = [reached] { return *reached; };
+        co_await WaitUntil(arrived);
+        auto gone = [reached] { return !*reached; };
+        std::function<bool()> goneAgain = gone;
+        co_await WaitWhile(goneAgain);
+        out.push_back("answered");
+    }(answer, log));
+    Frames(3);
+    EXPECT_TRUE(log.empty());
+    *answer = true;
+    Frames(2);  // each wait is looked at from the frame after it began
+    EXPECT_EQ(log, (std::vector<std::string>{"answered"}));
+    Frames(2);
+    EXPECT_EQ(answer.use_count(), 1);
 }
 
 TEST_F(RoutineTest, AwaitingAnotherRoutineRunsItToItsEnd) {
