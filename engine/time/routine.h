@@ -104,17 +104,17 @@ WaitAwaiter WaitWhilePredicate(std::function<bool()> predicate);
 // crashes later. Such a lambda is refused here: capture this or by reference, or name the lambda (or its
 // std::function) before the co_await and pass it by name.
 template <class Predicate>
+constexpr bool kMadeSafelyForAWait =
+    std::is_lvalue_reference_v<Predicate> || std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>;
+
+template <class Predicate>
 WaitAwaiter WaitUntil(Predicate&& predicate) {
-    static_assert(std::is_lvalue_reference_v<Predicate> ||
-                      std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
-                  "a predicate made in the co_await must capture only this or references (see above)");
+    static_assert(kMadeSafelyForAWait<Predicate>, "see kMadeSafelyForAWait: capture only this or references");
     return WaitUntilPredicate(std::function<bool()>(std::forward<Predicate>(predicate)));
 }
 template <class Predicate>
 WaitAwaiter WaitWhile(Predicate&& predicate) {
-    static_assert(std::is_lvalue_reference_v<Predicate> ||
-                      std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
-                  "a predicate made in the co_await must capture only this or references (see above)");
+    static_assert(kMadeSafelyForAWait<Predicate>, "see kMadeSafelyForAWait: capture only this or references");
     return WaitWhilePredicate(std::function<bool()>(std::forward<Predicate>(predicate)));
 }
 WaitAwaiter WaitFixedStep();  // after the next fixed step
