@@ -25,6 +25,21 @@ namespace {
 
 RectTransform* RectOf(const GameObject& o) { return RectTransform::Of(o); }
 
+// A fitter or a group counts in a root canvas's pass when it is on, on a live UI object under that
+// root, and the object's first of its kind. Gives its depth in the scene then, or -1.
+template <class Part>
+int DepthInPass(Part& part, Part* UiParts::*firstOfObject, Canvas& root) {
+    GameObject& o = part.gameObject();
+    if (!part.enabled() || !o.activeInHierarchy()) return -1;
+    auto* rt = RectOf(o);
+    if (!rt || rt->parts().*firstOfObject != &part) return -1;
+    Canvas* canvas = o.GetComponentInParent<Canvas>();
+    if (!canvas || canvas->rootCanvas() != &root) return -1;
+    int depth = 0;
+    for (const GameObject* p = o.parent(); p; p = p->parent()) ++depth;
+    return depth;
+}
+
 // Sizes bottom-up (fitters read their children), then places top-down (groups move their
 // children, each rect writes its pivot into its transform). A fitter's size depends only on what
 // lies below it, so applying the canvas's fitters deepest first is the same as a bottom-up walk.
@@ -35,17 +50,8 @@ void FitSizes(Canvas& root, const World* world) {
     };
     std::vector<Entry> fitters;
     for (ContentSizeFitter* f : ContentSizeFitter::Live()) {
-        GameObject& o = f->gameObject();
-        if (world && o.world() != world) continue;
-        if (!f->enabled() || !o.activeInHierarchy()) continue;
-        // Only an object's first fitter counts, and only on a UI object.
-        auto* rt = RectOf(o);
-        if (!rt || rt->parts().fitter != f) continue;
-        Canvas* canvas = o.GetComponentInParent<Canvas>();
-        if (!canvas || canvas->rootCanvas() != &root) continue;
-        int depth = 0;
-        for (const GameObject* p = o.parent(); p; p = p->parent()) ++depth;
-        fitters.push_back({f, depth});
+        if (world && f->gameObject().world() != world) continue;
+        if (int depth = DepthInPass(*f, &UiParts::fitter, root); depth >= 0) fitters.push_back({f, depth});
     }
     if (fitters.empty()) return;
     std::stable_sort(fitters.begin(), fitters.end(),
@@ -65,18 +71,9 @@ void ArrangeGroups(Canvas& root) {
         int depth;
     };
     std::vector<Entry> groups;
-    for (LayoutGroup* g : live->groups()) {
-        GameObject& o = g->gameObject();
-        if (!g->enabled() || !o.activeInHierarchy()) continue;
-        // Only an object's first group counts, and only on a UI object.
-        auto* rt = RectOf(o);
-        if (!rt || rt->parts().layoutGroup != g) continue;
-        Canvas* canvas = o.GetComponentInParent<Canvas>();
-        if (!canvas || canvas->rootCanvas() != &root) continue;
-        int depth = 0;
-        for (const GameObject* p = o.parent(); p; p = p->parent()) ++depth;
-        groups.push_back({g, depth});
-    }
+    for (LayoutGroup* g : live->groups())
+        if (int depth = DepthInPass(*g, &UiParts::layoutGroup, root); depth >= 0)
+            groups.push_back({g, depth});
     std::stable_sort(groups.begin(), groups.end(),
                      [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
     for (const Entry& e : groups) e.group->Arrange();
