@@ -38,6 +38,12 @@ void FollowSystem::Zoom::Step(float dt) {
     if (currentZoom <= 0) return;  // between the thresholds before the first decision
     cam->orthographicSize +=
         (currentZoom - cam->orthographicSize) * std::clamp(CameraMoveSpeedZoom * dt, 0.0f, 1.0f);
+    // The last stretch of the ease is closed at once when it would move the view's edge by less than
+    // half a pixel: a settled zoom is then exactly still, so the pictures keep their shown size
+    // (the ease alone creeps on for seconds in steps far below a pixel).
+    const float size = cam->orthographicSize;
+    const float edgeShiftPixels = std::fabs(currentZoom - size) * cam->pixelWidth() / (2 * size);
+    if (edgeShiftPixels < 0.5f) cam->orthographicSize = currentZoom;
 }
 
 void FollowSystem::Offset::Start(engine::GameObject* target, engine::Camera* camera) {

@@ -26,6 +26,8 @@ public:
         bool Enabled = false;
         float currentZoom = 0;
         void Start(engine::GameObject* target, engine::Camera* camera);
+        // Eases the camera's size toward the zoom for the speed, landing on it exactly once the
+        // rest would move the view's edge by less than half a pixel.
         void Step(float dt);
     };
     struct Offset : Values {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/object/game_object.h"
 #include "engine/physics/edge_collider_2d.h"
 #include "engine/physics/layer_table.h"
@@ -52,6 +54,45 @@ TEST_F(FollowFixture, ZoomWidensAboveThirteenAndClosesBelowTenWithHysteresis) {
         EXPECT_NEAR(cam->orthographicSize, s.zoom, 0.2f) << s.speed;
     }
     EXPECT_EQ(CarFollow::instance(), follow);
+}
+
+TEST_F(FollowFixture, ASettledZoomLandsExactlyOnItsTargetOnceTheRestIsUnderHalfAPixel) {
+    struct Case {
+        const char* name;
+        float zoomOnSpeed, startSize, speed, target;
+    };
+    const Case cases[] = {
+        {"widening in the car", 30, 26, 20, 30},
+        {"closing in the car", 30, 30, 5, 26},
+        {"widening on foot", 26, 22, 20, 26},
+    };
+    for (const Case& c : cases) {
+        follow->zoom.ZoomOnSpeed = c.zoomOnSpeed;
+        follow->zoom.currentZoom = 0;
+        cam->orthographicSize = c.startSize;
+        body->SetVelocity({c.speed, 0});
+        // Pixels the view's edge (half the screen's width from the middle) moves if the size jumps
+        // to the target.
+        auto edgeShift = [&](float size) {
+            return std::fabs(c.target - size) * cam->pixelWidth() / (2 * size);
+        };
+        float before = cam->orthographicSize;
+        int frames = 0;
+        while (cam->orthographicSize != c.target && frames < 600) {
+            before = cam->orthographicSize;
+            world.Step(1.0 / 60.0);
+            ++frames;
+            EXPECT_LE(std::fabs(c.target - cam->orthographicSize), std::fabs(c.target - before))
+                << c.name << ": frame " << frames;
+        }
+        ASSERT_EQ(cam->orthographicSize, c.target) << c.name << ": never settled";
+        EXPECT_GT(frames, 60) << c.name << ": the ease was cut short";
+        // The frame before the jump still had over half a pixel to go, and one ease step less.
+        EXPECT_GT(edgeShift(before), 0.5f) << c.name;
+        EXPECT_LT(edgeShift(before), 0.55f) << c.name;
+        for (int i = 0; i < 120; ++i) world.Step(1.0 / 60.0);
+        EXPECT_EQ(cam->orthographicSize, c.target) << c.name << ": a settled zoom moved";
+    }
 }
 
 TEST_F(FollowFixture, LookAheadIsTheShareOfHalfTheViewAndDecaysAtAStandstill) {
