@@ -222,6 +222,21 @@ TEST_F(LevelGeneratorTest, CountedDistanceLeavesSkippedPatternsOut) {
     }
     gen->skippedBossesDistance = 50;
     EXPECT_FLOAT_EQ(LevelGenerator::DistanceWithoutBonusAndLoop(500), 550);
+    gen->skippedBossesDistance = 0;
+
+    // The list follows every change made through it: placing, skipping, unskipping, taking back.
+    gen->levelPatterns.Add({"Pattern_Loop", 2000, 2300, true});
+    gen->levelPatterns.Add({"Pattern_C", 2300, 2500, false});
+    EXPECT_FLOAT_EQ(gen->CountedDistance(2400), 2400 - 400 - 300);
+    gen->levelPatterns.SetSkipped(0, true);
+    EXPECT_FLOAT_EQ(gen->CountedDistance(2400), 2400 - 1000 - 400 - 300);
+    EXPECT_FLOAT_EQ(gen->CountedDistance(600), 0);
+    gen->levelPatterns.SetSkipped(1, false);
+    EXPECT_FLOAT_EQ(gen->CountedDistance(2400), 2400 - 1000 - 300);
+    gen->levelPatterns.EraseFrom(3);
+    EXPECT_FLOAT_EQ(gen->CountedDistance(2400), 2400 - 1000);
+    gen->levelPatterns.Add({"Pattern_D", 2000, 2300, true});
+    EXPECT_FLOAT_EQ(gen->CountedDistance(2100), 2100 - 1000 - 100);
 }
 
 TEST_F(LevelGeneratorTest, LevelDistanceCountsWhatIsLeftOfTheList) {
@@ -314,7 +329,7 @@ TEST_F(LevelGeneratorTest, PatternsTakenBackAtALocationChangeGiveWayToTheNextLis
     gen->Update();
     gen->Update();
     ASSERT_EQ(Placed(), (std::vector<std::string>{"Pattern_Up", "Pattern_B", "Pattern_Up"}));
-    gen->levelPatterns.back().isSkipped = true;  // a taken-back pattern no longer counts either
+    gen->levelPatterns.SetSkipped(2, true);  // a taken-back pattern no longer counts either
 
     gen->SetNewPatternsPack();
     gen->TakeBackPatternsFrom(-20);  // the runner is on B: B stays, what starts past it goes

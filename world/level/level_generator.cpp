@@ -226,7 +226,7 @@ void LevelGenerator::AddPatternToLevel(const std::string& name) {
         if (enemies) enemies->AddObjects(clone.enemies);
     }
     if (patternIsLooped || IsUncountedName(name)) placed.isSkipped = true;
-    levelPatterns.push_back(std::move(placed));
+    levelPatterns.Add(std::move(placed));
 }
 
 void LevelGenerator::TakeBackPatternsFrom(float x) {
@@ -234,7 +234,7 @@ void LevelGenerator::TakeBackPatternsFrom(float x) {
                               [x](const GeneratedLevelPatterns& p) { return p.minX > x; });
     if (first == levelPatterns.end()) return;
     const engine::Vec2 seam{first->minX, first->startY};
-    levelPatterns.erase(first, levelPatterns.end());
+    levelPatterns.EraseFrom(static_cast<size_t>(first - levelPatterns.begin()));
     lastPosition = seam;
     streamEnded_ = false;
     if (ground) ground->DropFrom(seam.x);
@@ -273,15 +273,7 @@ void LevelGenerator::SetLoopPattern(bool loop) {
 }
 
 float LevelGenerator::CountedDistance(float x) const {
-    float result = x;
-    for (auto it = levelPatterns.rbegin(); it != levelPatterns.rend(); ++it) {
-        if (!it->isSkipped) continue;
-        if (it->minX < x && x < it->maxX)
-            result -= x - it->minX;
-        else if (x > it->maxX)
-            result -= it->maxX - it->minX;
-    }
-    return result + skippedBossesDistance;
+    return levelPatterns.WithoutSkipped(x) + skippedBossesDistance;
 }
 
 float LevelGenerator::DistanceWithoutBonusAndLoop(float realPosition) {

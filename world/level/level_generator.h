@@ -19,6 +19,7 @@
 #include "world/generators/record_sink.h"
 #include "world/level/endless_ais.h"
 #include "world/level/pattern_node.h"
+#include "world/level/placed_patterns.h"
 
 // A fixed seed for the track of every level generator of one World (benchmarks and replays that
 // must drive the same road from the first pattern on); a generator's own randomSeed comes first.
@@ -28,14 +29,7 @@ struct TrackSeed {
 
 class LevelGenerator : public engine::Component {
 public:
-    struct GeneratedLevelPatterns {
-        std::string name;
-        float minX = 0;          // world x of the first strip
-        float maxX = 0;          // world x of the last strip's end
-        bool isSkipped = false;  // its length does not count as distance
-        float startY = 0;        // world y of the first strip's start
-        float ds() const { return maxX - minX; }
-    };
+    using GeneratedLevelPatterns = PlacedPattern;
 
     static constexpr int kLevelCount = 5;  // four locations and the test drive (5)
     static constexpr float kEndlessStartX = 15000;
@@ -43,7 +37,7 @@ public:
         100;  // a pattern is added while the track ends closer than this past the view
     static constexpr const char* kMainBossPattern = "Pattern_Pat_sentiel_05";
 
-    std::vector<GeneratedLevelPatterns> levelPatterns;
+    PlacedPatterns levelPatterns;
     engine::Vec2 startDX{-80, 0};
     engine::Handle<engine::Camera> followCamera;
     std::string currentPattern = "Pattern_Pat_main_01";
