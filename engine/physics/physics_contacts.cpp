@@ -34,6 +34,8 @@ bool ListensToStays(const GameObject* o, bool trigger) {
 
 }  // namespace
 
+const std::string* PhysicsWorld::TagName(const std::string& tag) { return &*tagNames_.insert(tag).first; }
+
 void PhysicsWorld::FillPoint(PairRecord& pair, b2Contact* contact) const {
     if (pair.trigger || !contact) {
         pair.pointCount = 0;
@@ -63,8 +65,8 @@ void PhysicsWorld::OnBegin(b2Contact* contact) {
         rec.b = cb;
         rec.objA = &ca->gameObject();
         rec.objB = &cb->gameObject();
-        rec.tagA = ca->gameObject().tag();
-        rec.tagB = cb->gameObject().tag();
+        rec.tagA = TagName(ca->gameObject().tag());
+        rec.tagB = TagName(cb->gameObject().tag());
         rec.layerA = ca->gameObject().layer();
         rec.layerB = cb->gameObject().layer();
         rec.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
@@ -168,7 +170,7 @@ void PhysicsWorld::Deliver(EventKind kind, bool stay, const PairRecord& pair) {
             contact.otherTag = contact.otherObject->tag();
             contact.otherLayer = contact.otherObject->layer();
         } else {
-            contact.otherTag = side == 0 ? pair.tagB : pair.tagA;
+            contact.otherTag = *(side == 0 ? pair.tagB : pair.tagA);
             contact.otherLayer = side == 0 ? pair.layerB : pair.layerA;
         }
         contact.isTrigger = pair.trigger;

@@ -4,7 +4,9 @@
 #include <limits>
 #include <memory>
 #include <span>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -114,7 +116,8 @@ private:
         uint64_t key = 0;
         Handle<Collider2D> a, b;  // a has the lower serial
         Handle<GameObject> objA, objB;
-        std::string tagA, tagB;
+        const std::string* tagA = nullptr;  // the objects' tags when the pair began (TagName)
+        const std::string* tagB = nullptr;
         int layerA = 0, layerB = 0;
         int touching = 0;  // Box2D contacts of these two colliders touching now
         bool trigger = false;
@@ -146,6 +149,8 @@ private:
     b2Contact* FindTouching(const PairRecord& pair) const;
     uint16_t CategoryBits(int layer) const;
     static uint64_t PairKey(uint32_t a, uint32_t b);
+    // The one stored copy of a tag: pair records point at it, so copying a record copies no text.
+    const std::string* TagName(const std::string& tag);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
@@ -162,6 +167,7 @@ private:
     std::vector<PairRecord> pairs_;
     std::vector<PendingEvent> events_;
     std::vector<uint64_t> stayKeys_;
+    std::unordered_set<std::string> tagNames_;  // the few tags objects have; entries never move
     bool dispatching_ = false;
     int lastSubSteps_ = 1;
     float floor_ = -std::numeric_limits<float>::infinity();
