@@ -28,6 +28,9 @@ public:
     virtual void SetCanSpawnBoosters(bool canSpawn) = 0;
     virtual void CheckRevive() = 0;
     virtual bool CarDead() const = 0;
+    // How many times the car was destroyed in this race (a revive in the same frame hides the death
+    // from anyone who only looks at CarDead once a frame).
+    virtual int CarWrecks() const { return 0; }
     virtual bool RaceIsFinished() const = 0;
     virtual bool PlayerIsInCar() const = 0;
     virtual bool IsPlayerInHouse() const = 0;

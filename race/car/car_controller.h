@@ -120,6 +120,12 @@ public:
     void Death();
     void Revive();
     void EnableSuspension(bool enable);
+    // Destroyed and not yet revived: Bob can't get into it.
+    bool Wrecked() const { return deathRan_; }
+    // Hanging under the revive's helicopter: nothing else places the car or boards it until the drop.
+    bool onHelicopter = false;
+    // The zone where Bob boards the car after a revive; it goes off once he is in.
+    engine::Handle<engine::GameObject> boardingZone;
 
     // Boosters.
     void TurboBonus(bool bought);

@@ -64,6 +64,8 @@ constexpr float kStallSkip = 12;
 constexpr float kDropHeight = 6;
 // A gap a runner fell into starts at most this far past it (it may have slid on a little).
 constexpr float kGapReach = 24;
+// Bob on foot this far past his car has missed it: the helicopter brings it ahead of him again.
+constexpr float kCarLeftBehind = 40;
 // A runner put past a gap stands with its rearmost part this far in from the far edge.
 constexpr float kFarSideMargin = 3;
 
@@ -296,6 +298,7 @@ void RaceLogic::Update() {
     if (!Runner()) return;
     Accounting();
     KeepInsideTheWorld();
+    KeepTheCarWithBob();
     SetWorldFloor();
     // A progress line every ten seconds of the race.
     if (!playerDead && (traceTimer_ += engine::Time::DeltaTime()) >= 10) {
@@ -398,6 +401,26 @@ void RaceLogic::KeepInsideTheWorld() {
         // (put back before it, a player who keeps missing the jump would fall there for ever).
         BringBack(PastTheGap(*runner, p.x));
     }
+}
+
+void RaceLogic::KeepTheCarWithBob() {
+    if (playerDead || carDead || playerIsInCar || playerInHouse || ++carCheck_ % 15 != 0) return;
+    CarController* c = car.Get();
+    engine::GameObject* carRoot = carObject.Get();
+    engine::GameObject* bob = playerObject.Get();
+    if (!c || !carRoot || !bob || c->onHelicopter || !carRoot->activeInHierarchy()) return;
+    if (PlayerController* p = player.Get(); !p || p->isDie) return;
+    const engine::Vec3 at = carRoot->transform().position();
+    const engine::Vec3 bobAt = bob->transform().position();
+    const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
+    const engine::RaycastHit2D under = engine::Physics2D::Raycast({at.x, at.y + 400}, {0, -1}, 2000, ground);
+    // Fallen into a gap, or left where the track behind is taken down (it would fall through the
+    // world there), or passed by Bob without him getting in.
+    const bool fallen = under ? at.y < under.point.y - kFallDepth : at.y < bobAt.y - kFallDepth;
+    if (!fallen && bobAt.x - at.x < kCarLeftBehind) return;
+    if (!Pool::existing()) return;
+    Trace("the helicopter fetches the car");
+    Pool::Animate(Pool::Name(Pool::Objects::helicopter), bobAt);
 }
 
 engine::Vec3 RaceLogic::PastTheGap(engine::GameObject& runner, float x) const {
@@ -572,7 +595,8 @@ void RaceLogic::SwitchOnCarAndBob() {
 void RaceLogic::SpawnCarAt(engine::Vec3 position) {
     CarController* c = car.Get();
     engine::GameObject* o = carObject.Get();
-    if (!c || !o) return;
+    // The helicopter is bringing the car: it drops it ahead of Bob with a boarding zone of its own.
+    if (!c || !o || c->onHelicopter) return;
     o->transform().SetPosition(position);
     o->transform().SetRotation(0);
     c->StartRoutine(HoldCar(o, position));
@@ -601,6 +625,7 @@ void RaceLogic::car_OnDie() {
     race_hud::OnRearmChanged(1);
     race_hud::SetHealthValue(100, false);
     carDead = true;
+    ++carWrecks_;
     Trace("car destroyed");
     if (isMainBoss) {
         if (auto* bob = player.Get()) bob->Death();

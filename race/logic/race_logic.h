@@ -160,6 +160,7 @@ public:
     void SetLastCandyColor(const std::string& color) override { lastCandyColor = color; }
     void SetCanSpawnBoosters(bool v) override { canSpawnBoosters = v; }
     bool CarDead() const override { return carDead; }
+    int CarWrecks() const override { return carWrecks_; }
     bool PlayerIsInCar() const override { return playerIsInCar; }
     bool IsPlayerInHouse() const override { return playerInHouse; }
     int CandiesCollected() const override { return candiesCollected; }
@@ -185,7 +186,9 @@ private:
     engine::EventToken animFinishedToken_ = 0;
 
     bool changingLocation_ = false;
+    int carWrecks_ = 0;
     int fallCheck_ = 0;
+    int carCheck_ = 0;
     bool skipRestOfLocation_ = false;  // the location was finished by the development key
     float stallX_ = 0, stallTime_ = 0;
     float traceTimer_ = 0;
@@ -196,6 +199,9 @@ private:
     void BumpMission(int index, int by);
     static bool DoubleReviveActive();
     void KeepInsideTheWorld();
+    // Bob on foot with a car that works: when he has left it behind or it has fallen out of the
+    // world, the revive's helicopter brings it ahead of him again.
+    void KeepTheCarWithBob();
     void SetWorldFloor();  // where the physics takes bodies for fallen out of the world
     void BringBack(engine::Vec3 at);
     bool PartBelowTheGround(engine::GameObject& runner) const;

@@ -451,6 +451,8 @@ void PlayerController::InCar() {
         SetOwnBody(false);
         WeaponModule()->PauseTime = shootdelay;
         car->Enabled(true);
+        // Boarded through another zone (a placed car's): the revive's zone riding on the car goes.
+        if (GameObject* zone = car->boardingZone.Get()) zone->SetActive(false);
     }
 }
 
@@ -617,7 +619,9 @@ void PlayerController::OnTriggerEnter(const engine::Contact& c) {
         AtHouseDoor();
     } else if (c.CompareTag("CarIn") && !IsInCar && !isDie) {
         CarController* car = Car();
-        if (!car || !car->gameObject().activeInHierarchy()) return;
+        // A wrecked car is still there for the frame it breaks up in, and Bob may step out of it
+        // inside a boarding zone; a car on the helicopter's hook isn't his until it is dropped.
+        if (!car || !car->gameObject().activeInHierarchy() || car->Wrecked() || car->onHelicopter) return;
         if (RaceLogic* race = RaceLogic::instance()) race->OnPlayerHouseState(false);
         InCar();
         if (c.otherObject && c.otherObject->name() == "InCarTrigger") c.otherObject->SetActive(false);

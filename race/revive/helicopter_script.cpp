@@ -36,6 +36,7 @@ void HelicopterScript::OnEnable() {
     if (CarController* c = car.Get()) {
         GameObject* hook = CarStorage.Get() ? CarStorage.Get() : &gameObject();
         GameObject& carObject = c->gameObject();
+        c->onHelicopter = true;
         carObject.SetParent(hook, false);
         carObject.transform().SetLocalPosition({0, 0, 0});
         carObject.transform().SetLocalRotation(0);
@@ -79,6 +80,7 @@ void HelicopterScript::DropCar() {
     CarController* c = car.Get();
     if (!c) return;
     GameObject& carObject = c->gameObject();
+    c->onHelicopter = false;
     carObject.SetParent(nullptr, true);
     carObject.transform().SetRotation(0);
     if (auto* rb = c->RigidBody()) {
@@ -89,12 +91,20 @@ void HelicopterScript::DropCar() {
         rb->SetKinematic(false);
         rb->SetVelocity({flySpeed, 0});
     }
-    Pool::Animate(Pool::Name(Pool::Objects::inCarTrigger), carObject.transform().position());
     c->Revive();
+    // The boarding zone goes with the car as it rolls and settles: left where the car hung, it
+    // would stand above the ground Bob runs on, and behind the car once it has rolled on.
+    c->boardingZone = Pool::Animate(Pool::Name(Pool::Objects::inCarTrigger), &carObject);
     c->EnableSuspension(true);
 }
 
 void HelicopterScript::Disable() { gameObject().SetActive(false); }
+
+void HelicopterScript::OnDisable() {
+    // Switched off before the drop (the race is closing): the car is no longer on its way.
+    if (!dropped_)
+        if (CarController* c = car.Get()) c->onHelicopter = false;
+}
 
 void FluffyToPickScript::OnEnable() {
     _canBeActivated = true;

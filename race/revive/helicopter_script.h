@@ -29,6 +29,7 @@ public:
     void Disable();
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:

@@ -327,6 +327,43 @@ TEST_F(PlayerCarFixture, BobOutOfTheCarOnFootAndBackIn) {
     EXPECT_NEAR(bob().transform().localScale().x, scale, 1e-4);
 }
 
+TEST_F(PlayerCarFixture, BobBoardsAtAZoneOnlyACarThatWorksAndIsOnTheGround) {
+    Make();
+    struct Case {
+        const char* name;
+        bool wrecked, onHelicopter;
+        bool boards;
+    };
+    const Case cases[] = {{"a car waiting for him", false, false, true},
+                          {"a car breaking up in this frame", true, false, false},
+                          {"a car hanging under the helicopter", false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        car().Revive();
+        bob().InCar();
+        car().onHelicopter = c.onHelicopter;
+        if (c.wrecked) {
+            car().Wound(-100000);
+            car().HealthChanged();  // throws Bob out; the car is still there until the next frame
+        } else {
+            bob().OutCar();
+        }
+        ASSERT_FALSE(bob().IsInCar);
+        GameObject& revivalZone = world.CreateObject("InCarTrigger");
+        car().boardingZone = &revivalZone;
+        GameObject& placedZone = world.CreateObject("CarSpawn");
+        engine::Contact touch;
+        touch.otherTag = "CarIn";
+        touch.otherObject = &placedZone;
+        bob().OnTriggerEnter(touch);
+        EXPECT_EQ(bob().IsInCar, c.boards);
+        // Boarded at a placed car's zone: the revive's zone on the car goes too.
+        EXPECT_EQ(revivalZone.activeSelf(), !c.boards);
+        car().onHelicopter = false;
+        Frames(2);
+    }
+}
+
 TEST_F(PlayerCarFixture, BobsWoundsOnFootOnlyAndCutByHisRam) {
     Make();
     bobHealth().MaxValue = 100;

@@ -4,7 +4,7 @@ program=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 for car in 0 1 2 3 4; do
-  "$program" --headless --dev --scene "CarTest$car" --seconds 18 --data-dir "$dir/profile$car" \
+  "$program" --headless --dev --scene "CarTest$car" --seconds 20 --data-dir "$dir/profile$car" \
     >"$dir/car$car.txt" 2>&1 &
 done
 wait

@@ -34,6 +34,7 @@ class RecordingRace : public engine::Component, public IWorldRace {
 public:
     std::vector<std::string> calls;
     bool canRevive = true, carDead = false, canSpawnBoosters = true, inCar = false;
+    int wrecks = 0;
     std::string color;
     engine::Event<> revive;
     void CollectPickup(CollectibleItemType t, int a) override {
@@ -44,6 +45,7 @@ public:
     void SetCanSpawnBoosters(bool v) override { canSpawnBoosters = v; }
     void CheckRevive() override { calls.push_back("check revive"); }
     bool CarDead() const override { return carDead; }
+    int CarWrecks() const override { return wrecks; }
     bool RaceIsFinished() const override { return false; }
     bool PlayerIsInCar() const override { return inCar; }
     bool IsPlayerInHouse() const override { return false; }
@@ -153,6 +155,18 @@ TEST_F(RaceWorldTest, CarSpawnPlacesTheCarOrOnlyAllowsTheRevive) {
     race->inCar = false;
     for (int i = 0; i < 2; ++i) world.Step(1.0 / 60);
     EXPECT_EQ(race->calls, (std::vector<std::string>{"check revive", "car at 15"}));
+    // Bob thrown out by the car's wreck, revived in the same frame: the helicopter brings the car,
+    // the trigger waiting for him to step out at the door leaves it where it is.
+    race->calls.clear();
+    race->inCar = true;
+    t.gameObject().SetActive(false);
+    t.gameObject().SetActive(true);
+    DeferredCalls::RunPending();
+    world.Step(1.0 / 60);
+    race->inCar = false;
+    ++race->wrecks;
+    for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);
+    EXPECT_EQ(race->calls, (std::vector<std::string>{"check revive"}));
 }
 
 TEST_F(RaceWorldTest, TutorialAndWeatherActions) {

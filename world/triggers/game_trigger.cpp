@@ -76,8 +76,12 @@ void GameTrigger::CarSpawn() {
 
 engine::Routine GameTrigger::PlaceCarWhenBobIsOut() {
     IWorldRace& race = WorldRaceLink::Get();
-    while (race.PlayerIsInCar() && !race.CarDead()) co_await engine::WaitFrame();
-    if (!race.CarDead()) race.SpawnCarAt(transform().position() + engine::Vec3(0, 10, 0));
+    // Bob leaving a wrecked car is no door: the revive brings the car back, this trigger doesn't.
+    const int wrecks = race.CarWrecks();
+    while (race.PlayerIsInCar() && !race.CarDead() && race.CarWrecks() == wrecks)
+        co_await engine::WaitFrame();
+    if (!race.CarDead() && race.CarWrecks() == wrecks)
+        race.SpawnCarAt(transform().position() + engine::Vec3(0, 10, 0));
 }
 
 void GameTrigger::EnableWeatherEffect(const std::vector<std::string>& parameters) {

@@ -14,19 +14,21 @@
 #include "race/loader/trip_scene.h"
 #include "race/logic/race_logic.h"
 #include "world/generators/pooled_enemy.h"
+#include "world/level/level_generator.h"
 #include "world/objects/object_actor.h"
 #include "world/world_templates.h"
 
 namespace trip_test {
 
-void LoadTrip(engine::World& world, uint64_t seed) {
+void LoadTrip(engine::World& world, uint64_t seed, Game::Scene scene) {
     world.random().Seed(seed);
+    world.Service<TrackSeed>().seed = seed;  // the first patterns are drawn while the loader runs
     RegisterWorldTemplates(world);
     RegisterCombatTripPiece(world);
     player_car::RegisterTemplates(world);
     trip_scene::RegisterTripScene(world);
-    Entrance::levelType = Game::Scene::Trip;
-    Game::CurrentScene = Game::Scene::Trip;
+    Entrance::levelType = scene;
+    Game::CurrentScene = scene;
     world.LoadScene(trip_scene::kSceneName);
 }
 

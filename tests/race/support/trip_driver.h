@@ -4,6 +4,8 @@
 // revive when it is offered (with a stored revive).
 #include <cstdint>
 
+#include "core/game/game.h"
+
 namespace engine {
 class World;
 }
@@ -11,8 +13,9 @@ class RaceLogic;
 
 namespace trip_test {
 
-// Registers what the race scene needs and loads it for the saved game as it stands (Progress).
-void LoadTrip(engine::World& world, uint64_t seed);
+// Registers what the race scene needs and loads it for the saved game as it stands (Progress): the trip,
+// or the endless run.
+void LoadTrip(engine::World& world, uint64_t seed, Game::Scene scene = Game::Scene::Trip);
 
 class Driver {
 public:
