@@ -21,6 +21,8 @@ constexpr int64_t kSmallRaster = 512 * 512;
 // Faded copies of pictures: up to this many pixels each and in all.
 constexpr int64_t kFadeMostPixels = 2048 * 2048;
 constexpr size_t kFadeBudget = 8u << 20;
+// Translucent pictures at least this large are drawn by their coverage.
+constexpr int64_t kCoverageLeastPixels = 256 * 256;
 
 bool SurfaceIsOpaque(SDL_Surface* s) {
     if (!s->format->Amask) return true;
@@ -131,9 +133,10 @@ TextureId SdlRenderBackend::Add(SDL_Texture* texture, Vec2 logicalSize) {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    Tex t{texture,
-          logicalSize,
-          {logicalSize.x > 0 ? w / logicalSize.x : 1, logicalSize.y > 0 ? h / logicalSize.y : 1}};
+    Tex t;
+    t.texture = texture;
+    t.size = logicalSize;
+    t.scale = {logicalSize.x > 0 ? w / logicalSize.x : 1, logicalSize.y > 0 ? h / logicalSize.y : 1};
     t.serial = ++serial_;
     if (!freeIds_.empty()) {
         TextureId id = freeIds_.back();
@@ -319,6 +322,24 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         }
     }
     if (tex == t.texture) SetMod(textures_[texture], color, !(t.opaque && color.a >= 1));
+    // A large translucent picture copied at its own size onto the screen, untinted: its solid
+    // parts are copied, its clear ones skipped.
+    if (splitByCoverage_ && software_ && target_ == 0 && rotationDegrees == 0 && flip == 0 && alpha == 255 &&
+        (rastered || !tinted) && d.w == static_cast<float>(si.w) && d.h == static_cast<float>(si.h)) {
+        const std::vector<CoveragePart>* parts = nullptr;
+        if (rastered) {
+            auto r = rasters_.find(fadeKey);
+            if (r != rasters_.end() && !r->second.coverage.empty()) parts = &r->second.coverage;
+        } else if (tex == t.texture && !t.opaque) {
+            parts = CoverageOf(texture);
+        }
+        if (parts) {
+            // Placed as the renderer places a copy: its corner cut toward zero.
+            DrawByCoverage(tex, *parts, si, static_cast<int>(d.x), static_cast<int>(d.y),
+                           rastered ? nullptr : &textures_[texture]);
+            return;
+        }
+    }
     if (rotationDegrees == 0 && flip == 0) {
         SDL_RenderCopyF(renderer_, tex, &si, &d);
     } else {
@@ -341,6 +362,78 @@ void SdlRenderBackend::SetMod(Tex& t, Color color, bool blend) {
         SDL_SetTextureBlendMode(t.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         t.blend = b;
     }
+}
+
+const std::vector<CoveragePart>* SdlRenderBackend::CoverageOf(TextureId texture) {
+    Tex& t = textures_[texture];
+    int w = 0, h = 0;
+    SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
+    if (static_cast<int64_t>(w) * h < kCoverageLeastPixels) return nullptr;
+    if (t.coveredAt == t.drawnInto + 1) return t.coverage.empty() ? nullptr : &t.coverage;
+    coverAskedNow_[texture] = {texture, t.serial, t.drawnInto};
+    return nullptr;
+}
+
+void SdlRenderBackend::DrawByCoverage(SDL_Texture* tex, const std::vector<CoveragePart>& parts, SDL_Rect si,
+                                      int x, int y, Tex* owner) {
+    // What of the screen can be drawn on: parts wholly outside it are left out.
+    SDL_Rect reach{0, 0, width_, height_};
+    if (auto c = clips_.find(0); c != clips_.end()) {
+        const Rect& r = c->second;
+        reach = {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(FlipY(r.yMax()))),
+                 static_cast<int>(std::ceil(r.width)) + 1, static_cast<int>(std::ceil(r.height)) + 1};
+    }
+    for (bool solid : {true, false}) {
+        if (owner)
+            SetMod(*owner, Color::White(), !solid);
+        else
+            SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        for (const CoveragePart& p : parts) {
+            if (p.solid != solid) continue;
+            SDL_Rect part{p.x, p.y, p.w, p.h}, from;
+            if (!SDL_IntersectRect(&part, &si, &from)) continue;
+            SDL_Rect to{x + from.x - si.x, y + from.y - si.y, from.w, from.h};
+            if (!SDL_HasIntersection(&to, &reach)) continue;
+            SDL_RenderCopy(renderer_, tex, &from, &to);
+        }
+    }
+}
+
+size_t SdlRenderBackend::coverageCount() const {
+    size_t n = 0;
+    for (const auto& [key, r] : rasters_) n += !r.coverage.empty();
+    for (const Tex& t : textures_) n += t.texture && t.coveredAt != 0 && t.coveredAt == t.drawnInto + 1;
+    return n;
+}
+
+bool SdlRenderBackend::ReadPixels(SDL_Texture* source, SDL_Rect part, std::vector<uint32_t>& out) {
+    const int w = part.w, h = part.h;
+    out.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    bool read = false;
+    if (copy && SDL_SetRenderTarget(renderer_, copy) == 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+        Uint8 r, g, b, a;
+        SDL_BlendMode mode;
+        SDL_GetTextureColorMod(source, &r, &g, &b);
+        SDL_GetTextureAlphaMod(source, &a);
+        SDL_GetTextureBlendMode(source, &mode);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, source, &part, nullptr);
+        read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4) == 0;
+        SDL_SetTextureColorMod(source, r, g, b);
+        SDL_SetTextureAlphaMod(source, a);
+        SDL_SetTextureBlendMode(source, mode);
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    ApplyClip();
+    if (copy) SDL_DestroyTexture(copy);
+    return read;
 }
 
 SDL_Texture* SdlRenderBackend::Variant(TextureId texture, Color color, int flip) {
@@ -416,34 +509,8 @@ bool SdlRenderBackend::MakeFade(const RasterKey& key, SDL_Texture* source, SDL_R
     // The source's pixels, once: read back from a render target holding that part of it.
     Fade f;
     const int w = key.width, h = key.height;
-    f.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_Texture* copy =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     f.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    bool read = false;
-    if (copy && f.texture && SDL_SetRenderTarget(renderer_, copy) == 0) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
-        Uint8 r, g, b, a;
-        SDL_BlendMode mode;
-        SDL_GetTextureColorMod(source, &r, &g, &b);
-        SDL_GetTextureAlphaMod(source, &a);
-        SDL_GetTextureBlendMode(source, &mode);
-        SDL_SetTextureColorMod(source, 255, 255, 255);
-        SDL_SetTextureAlphaMod(source, 255);
-        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, source, &part, nullptr);
-        read =
-            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, f.pixels.data(), w * 4) == 0;
-        SDL_SetTextureColorMod(source, r, g, b);
-        SDL_SetTextureAlphaMod(source, a);
-        SDL_SetTextureBlendMode(source, mode);
-    }
-    SDL_SetRenderTarget(renderer_, previous);
-    ApplyClip();
-    if (copy) SDL_DestroyTexture(copy);
-    if (!read) {
+    if (!f.texture || !ReadPixels(source, part, f.pixels) || f.pixels.size() != static_cast<size_t>(w) * h) {
         if (f.texture) SDL_DestroyTexture(f.texture);
         return false;
     }
@@ -512,9 +579,17 @@ SDL_Texture* SdlRenderBackend::MakeRaster(const RasterKey& key) {
     SDL_Rect part{key.x, key.y, key.w, key.h};
     SDL_RenderCopyEx(renderer_, t.texture, &part, nullptr, 0, nullptr,
                      static_cast<SDL_RendererFlip>(key.flip));
+    const bool large = static_cast<int64_t>(key.width) * key.height > kSmallRaster;
+    std::vector<CoveragePart> coverage;
+    if (large && !t.opaque) {
+        std::vector<uint32_t> pixels(static_cast<size_t>(key.width) * static_cast<size_t>(key.height));
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                 key.width * 4) == 0)
+            coverage = FindCoverage(pixels.data(), key.width, key.height, key.width);
+    }
     SDL_SetRenderTarget(renderer_, previous);
     ApplyClip();
-    rasters_[key] = {r, ++rasterUse_, static_cast<int64_t>(key.width) * key.height > kSmallRaster};
+    rasters_[key] = {r, ++rasterUse_, large, std::move(coverage)};
     rasterPixels_ += static_cast<size_t>(key.width) * static_cast<size_t>(key.height);
     return r;
 }
@@ -577,6 +652,23 @@ void SdlRenderBackend::BeginFrame() {
         if (askedBefore_.count(key) && !rasters_.count(key) && MakeRaster(key)) ++looks_;
     askedBefore_.swap(askedNow_);
     askedNow_.clear();
+    // Textures drawn at their own size, unchanged, in this frame and the one before: their
+    // coverage is read (it draws the same pixels, so the looks stay).
+    std::vector<uint32_t> pixels;
+    for (const auto& [id, version] : coverAskedNow_) {
+        auto before = coverAskedBefore_.find(id);
+        if (before == coverAskedBefore_.end() || !(before->second == version) || id >= textures_.size())
+            continue;
+        Tex& t = textures_[id];
+        if (!t.texture || t.serial != version.serial || t.drawnInto != version.drawnInto) continue;
+        int w = 0, h = 0;
+        SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
+        t.coverage.clear();
+        if (ReadPixels(t.texture, {0, 0, w, h}, pixels)) t.coverage = FindCoverage(pixels.data(), w, h, w);
+        t.coveredAt = t.drawnInto + 1;
+    }
+    coverAskedBefore_.swap(coverAskedNow_);
+    coverAskedNow_.clear();
     if (rasterPixels_ > kRasterBudget) DropRasters(kRasterBudget * 3 / 4, false);
 }
 

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/platform/sdl/picture_coverage.h"
 #include "engine/render/image_info.h"
 #include "engine/render/render_backend.h"
 
@@ -54,6 +55,11 @@ public:
     size_t rasterCount(bool large) const;
     // Faded copies of pictures (a software renderer's translucent pictures at their own size).
     size_t fadeCount() const { return fades_.size(); }
+    // Large translucent pictures at their own size drawn by their coverage (solid parts copied,
+    // clear ones skipped; on by default): off draws them as one blend, for comparisons.
+    void SplitByCoverage(bool on) { splitByCoverage_ = on; }
+    // Pictures whose coverage is known (large rasters and textures).
+    size_t coverageCount() const;
     bool CanKeepFrames() const override;
     bool ReadScreen(std::vector<uint32_t>& pixels) override;
     void DrawKeptScreen(TextureId copy) override;
@@ -91,6 +97,9 @@ private:
         uint64_t serial = 0;       // a new one for each texture given this id
         uint64_t drawnInto = 0;    // how often it was made the render target
         bool fixedPixels = false;  // an image or a text: its pixels never change
+        // Where its pixels are solid or see-through, read when drawnInto was coveredAt - 1.
+        std::vector<CoveragePart> coverage;
+        uint64_t coveredAt = 0;
     };
     // A part of a picture rasterised at the size it is shown, tinted and flipped as drawn.
     struct RasterKey {
@@ -105,7 +114,8 @@ private:
     struct Raster {
         SDL_Texture* texture = nullptr;
         uint64_t lastUse = 0;
-        bool large = false;  // made between frames (its first use drew the scaled copy)
+        bool large = false;                  // made between frames (its first use drew the scaled copy)
+        std::vector<CoveragePart> coverage;  // a large one's, unless it is solid all over
     };
     // The raster for a scaled copy: made now if small; a large one is made before the next frame
     // once it is asked for two frames running (a zoom asks for another size every frame).
@@ -124,6 +134,14 @@ private:
     void DropFades(size_t keepPixels);
     void DropFadesOf(TextureId texture);
     void ForgetFadeSource(SDL_Texture* source);
+    // The pixels of a part of a texture as they are, untinted (through a render target).
+    bool ReadPixels(SDL_Texture* source, SDL_Rect part, std::vector<uint32_t>& out);
+    // The coverage of a texture drawn at its own size: null until it has been drawn, unchanged,
+    // in two frames running (it is read between frames).
+    const std::vector<CoveragePart>* CoverageOf(TextureId texture);
+    // Copies the solid parts of `tex` inside `si` and blends the others, the part at (x, y).
+    void DrawByCoverage(SDL_Texture* tex, const std::vector<CoveragePart>& parts, SDL_Rect si, int x, int y,
+                        Tex* owner);
     struct FadeSource {
         SDL_Texture* source;
         SDL_Rect part;
@@ -195,6 +213,8 @@ private:
     bool resumed_ = false;      // this frame started from the picture of the last one
     bool touched_ = false;      // something was drawn on the screen since it resumed
     bool windowStale_ = false;  // the window lost its picture: the next frame is shown
+    bool splitByCoverage_ = true;
+    std::map<TextureId, Version> coverAskedNow_, coverAskedBefore_;  // this frame and the last
     std::vector<SDL_Vertex> scratch_;
     std::vector<SDL_FPoint> points_;
 };

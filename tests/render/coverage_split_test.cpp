@@ -1,0 +1,109 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/platform/sdl/sdl_render_backend.h"
+#include "engine/render/image_bytes.h"
+
+using namespace engine;
+
+namespace {
+
+// SDL's software renderer on a surface in memory: real pixels without a window.
+struct SoftwareScreen {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    ~SoftwareScreen() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+DecodedImage MakePicture(int w, int h, uint32_t (*at)(int, int)) {
+    DecodedImage image;
+    image.width = w;
+    image.height = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.argb.push_back(at(x, y));
+    return image;
+}
+
+// A landscape layer: clear sky, a soft hill line, solid ground with a translucent pond in it.
+uint32_t Hill(int x, int y) {
+    const int ridge = 120 + (x * 7 % 300) / 4;
+    const uint32_t rgb = (static_cast<uint32_t>(x * 3 & 0xFF) << 16) | ((y * 5 & 0xFF) << 8) | 0x40;
+    uint32_t a = y < ridge ? 0 : y < ridge + 6 ? 40 * (y - ridge) + 20 : 255;
+    if (x > 300 && x < 380 && y > 330 && y < 360) a = 90;
+    return (a << 24) | rgb;
+}
+
+// An opaque background that differs pixel to pixel, so a wrong blend shows.
+uint32_t Backdrop(int x, int y) { return 0xFF000000u | ((x * 13 ^ y * 7) & 0xFFFFFFu); }
+
+class CoverageSplitTest : public ::testing::Test {
+protected:
+    SoftwareScreen screen;
+    std::unique_ptr<SdlRenderBackend> backend;
+    TextureId hill = 0, backdrop = 0;
+
+    void SetUp() override {
+        ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
+        Reset();
+    }
+    void Reset() {
+        backend.reset();
+        backend = std::make_unique<SdlRenderBackend>(screen.renderer, 1280, 720);
+        hill = backend->TextureFromPixels("hill", MakePicture(640, 420, Hill));
+        backdrop = backend->TextureFromPixels("backdrop", MakePicture(1280, 720, Backdrop));
+    }
+
+    std::vector<uint32_t> Frame(const Rect& dst, const Rect* clip) {
+        backend->BeginScreen();
+        backend->BeginFrame();
+        backend->DrawTexture(backdrop, {0, 0, 1280, 720}, {0, 0, 1280, 720}, Color::White(), 0, {}, false,
+                             false);
+        backend->SetClipRect(clip);
+        backend->DrawTexture(hill, {0, 0, 640, 420}, dst, Color::White(), 0, {}, false, false);
+        backend->SetClipRect(nullptr);
+        std::vector<uint32_t> pixels;
+        EXPECT_TRUE(backend->ReadScreen(pixels));
+        return pixels;
+    }
+};
+
+TEST_F(CoverageSplitTest, ALargeTranslucentPictureDrawnByItsCoverageGivesTheRenderersOwnBlend) {
+    const Rect clip{200, 150, 500, 300};
+    struct Case {
+        const char* name;
+        Rect dst;
+        const Rect* clip;
+    };
+    const Case cases[] = {
+        {"at its own size, off the left edge", {-13.6f, 101.3f, 640, 420}, nullptr},
+        {"at its own size, off the bottom right", {900, -200, 640, 420}, nullptr},
+        {"at its own size, clipped", {100, 100, 640, 420}, &clip},
+        // A raster at the size shown, its corner off the left edge between two pixels.
+        {"scaled", {-40.7f, 60.25f, 900.5f, 590.6f}, nullptr},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        EXPECT_EQ(backend->coverageCount(), 0u);
+        for (int i = 0; i < 3; ++i) Frame(c.dst, c.clip);  // asked two frames running, then read
+        EXPECT_EQ(backend->coverageCount(), 1u) << c.name;
+        const auto split = Frame(c.dst, c.clip);
+        backend->SplitByCoverage(false);
+        const auto blended = Frame(c.dst, c.clip);
+        ASSERT_EQ(split.size(), blended.size());
+        size_t differ = 0, first = split.size();
+        for (size_t i = 0; i < split.size(); ++i)
+            if (split[i] != blended[i]) {
+                if (differ++ == 0) first = i;
+            }
+        EXPECT_EQ(differ, 0u) << c.name << ": first at " << first % 1280 << "," << first / 1280;
+        EXPECT_NE(split, Frame({0, 0, 1, 1}, nullptr)) << c.name << ": the picture shows";
+    }
+}
+
+}  // namespace
