@@ -92,10 +92,11 @@ bool AudioAction::IsSequenceRunning() const {
     return manager && routine_ && manager->IsRunning(routine_);
 }
 
-bool AudioAction::Finished() const {
-    if (IsSequenceRunning()) return false;
-    AudioManager* manager = AudioManager::instance();
+bool AudioAction::Finished() const { return Finished(AudioManager::instance()); }
+
+bool AudioAction::Finished(const AudioManager* manager) const {
     if (!manager) return true;
+    if (routine_ && manager->IsRunning(routine_)) return false;
     for (const SoundSource& s : sources_)
         if (manager->IsPlayingOrPaused(s)) return false;
     return true;

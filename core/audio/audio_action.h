@@ -15,6 +15,8 @@ struct AudioActionClip {
     float volume = 1;
 };
 
+class AudioManager;
+
 class AudioAction : public engine::Tracked {
 public:
     enum class PlayType { InTurn = 0, AllInOnce = 1, Random = 2 };
@@ -34,6 +36,9 @@ public:
     bool IsSequenceRunning() const;
     // Nothing of it plays any more.
     bool Finished() const;
+    // The same, judged by this manager (the World's AudioManager, or null when there is none):
+    // spares the lookup when the manager goes through its own actions.
+    bool Finished(const AudioManager* manager) const;
 
 private:
     friend class AudioManager;

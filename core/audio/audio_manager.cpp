@@ -172,6 +172,8 @@ AudioAction* AudioManager::Adopt(std::unique_ptr<AudioAction> action) {
 
 void AudioManager::Reclaim() {
     // Sources are judged by what they say they are doing: a paused one stays in use.
+    auto inUse = [this](int i) { return sources_[i]->isPlaying() || sources_[i]->isPaused(); };
+    if (std::all_of(allClips_.begin(), allClips_.end(), inUse)) return;  // most frames: nothing ended
     std::vector<int> snapshot = allClips_;
     for (int i : snapshot) {
         engine::AudioSource* s = sources_[i];
@@ -183,5 +185,6 @@ void AudioManager::Reclaim() {
 
 void AudioManager::Update() {
     Reclaim();
-    actions_.remove_if([](const std::unique_ptr<AudioAction>& a) { return a->Finished(); });
+    const AudioManager* manager = instance();
+    actions_.remove_if([manager](const std::unique_ptr<AudioAction>& a) { return a->Finished(manager); });
 }
