@@ -34,17 +34,18 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) Spawn();
+    if (count <= 0 || static_cast<int>(particles_.size()) >= settings.maxParticles) return;
+    const Vec2 origin = transform().position().xy();
+    const float rotation = transform().rotation();
+    for (int i = 0; i < count; ++i) Spawn(origin, rotation);
 }
 
-void ParticleSystem::Spawn() {
+void ParticleSystem::Spawn(Vec2 origin, float rotation) {
     if (static_cast<int>(particles_.size()) >= settings.maxParticles) return;
     const ParticleSettings& s = settings;
     Particle p;
-    Vec2 origin = transform().position().xy();
     Vec2 offset = random_.InsideUnitCircle() * s.shapeRadius;
-    float angle =
-        (s.direction + transform().rotation() + random_.Range(-s.spread / 2, s.spread / 2)) * kDeg2Rad;
+    float angle = (s.direction + rotation + random_.Range(-s.spread / 2, s.spread / 2)) * kDeg2Rad;
     float speed = random_.Range(s.startSpeed.x, s.startSpeed.y);
     p.position = origin + offset;
     p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};

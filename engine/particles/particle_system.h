@@ -46,7 +46,8 @@ private:
         Vec2 position, velocity;
         float age = 0, life = 1, size = 0.1f, rotation = 0, spin = 0;
     };
-    void Spawn();
+    // One particle from this world position and rotation (an emission's are looked up once).
+    void Spawn(Vec2 origin, float rotation);
     std::vector<Particle> particles_;
     bool playing_ = false;
     bool wasAlive_ = false;  // at the end of the last update: ending runs the stop action once
