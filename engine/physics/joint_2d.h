@@ -47,8 +47,12 @@ protected:
     friend class PhysicsWorld;
     // Makes the Box2D joint between the connected body a and our body b (anchors already local).
     virtual b2Joint* Create(b2World& world, b2Body* a, b2Body* b, Vec2 localAnchorA, Vec2 localAnchorB) = 0;
-    // Pushes changed settings into the live joint (called by setters and every physics sync).
+    // Pushes changed settings into the live joint (called by setters, and after every physics step
+    // for the joints whose springs follow the bodies' masses).
     virtual void Apply() {}
+    // Set by joints whose Apply depends on the bodies' masses. Box2D's own setters do nothing for an
+    // unchanged value, so the other joints are left alone between their setters.
+    bool appliedAfterEachStep_ = false;
     // Settings that Box2D can't change in place make the joint again at the next sync.
     void Rebuild();
     b2Joint* joint_ = nullptr;
@@ -134,6 +138,7 @@ private:
 // frequency in Hz (0: a rigid rod) and a damping ratio (0: none, 1: critical).
 class SpringJoint2D : public Joint2D {
 public:
+    SpringJoint2D() { appliedAfterEachStep_ = true; }
     float distance() const { return distance_; }
     void SetDistance(float distance);
     bool autoConfigureDistance() const { return autoDistance_; }
@@ -164,6 +169,7 @@ struct WheelSuspension2D {
 
 class WheelJoint2D : public Joint2D {
 public:
+    WheelJoint2D() { appliedAfterEachStep_ = true; }
     WheelSuspension2D suspension() const { return suspension_; }
     void SetSuspension(WheelSuspension2D suspension);
     bool useMotor() const { return useMotor_; }

@@ -624,7 +624,7 @@ void PhysicsWorld::Simulate(float dt) {
 
     WriteBack();
     for (Joint2D* j : joints_)
-        if (j->joint_) j->Apply();  // springs follow mass changes
+        if (j->joint_ && j->appliedAfterEachStep_) j->Apply();  // springs follow mass changes
     DispatchContacts();
 }
 

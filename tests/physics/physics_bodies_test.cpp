@@ -406,6 +406,50 @@ TEST_F(PhysicsTest, SpringPullsTowardItsDistance) {
     EXPECT_NEAR(o.transform().position().x, 1, 0.02f);
 }
 
+// A spring's and a wheel's stiffness come from their frequency and the bodies' masses: a body made
+// heavier once the joint exists still swings at the joint's frequency, as if it had always been
+// that heavy. Hinges and sliders keep their settings between setters.
+TEST_F(PhysicsTest, SpringsFollowAMassChangeAndOtherJointsKeepTheirSettings) {
+    physics.SetGravity({0, 0});
+    auto springAt = [&](float massFirst, float massLater) {
+        GameObject& o = Box("Weight", {3, 0});
+        auto* body = o.GetComponent<Rigidbody2D>();
+        body->SetMass(massFirst);
+        auto& spring = o.AddComponent<SpringJoint2D>();
+        spring.SetAutoConfigureConnectedAnchor(false);
+        spring.SetConnectedAnchor({0, 0});
+        spring.SetDistance(1);
+        spring.SetFrequency(1);
+        spring.SetDampingRatio(0.1f);
+        Run(2);
+        body->SetMass(massLater);
+        Run(20);
+        const float x = o.transform().position().x;
+        world.Destroy(&o);
+        Run(1);
+        return x;
+    };
+    EXPECT_NEAR(springAt(20, 20), springAt(1, 1), 0.01f) << "the same swing, whatever the mass";
+    // Made heavier: the step right after the change still pulls with the old stiffness, so it
+    // lags a little; a spring that kept the light body's stiffness would hardly have moved.
+    EXPECT_NEAR(springAt(1, 20), springAt(20, 20), 0.2f);
+
+    // A hinge holding a body at its limit: the limit keeps holding it over many steps.
+    physics.SetGravity({0, -10});
+    GameObject& bar = Box("Bar", {1, 0}, {2, 0.2f});
+    auto& hinge = bar.AddComponent<HingeJoint2D>();
+    hinge.SetAutoConfigureConnectedAnchor(false);
+    hinge.SetAnchor({-1, 0});
+    hinge.SetConnectedAnchor({0, 0});
+    hinge.SetUseLimits(true);
+    hinge.SetLimits({-10, 10});
+    Run(240);
+    EXPECT_NEAR(hinge.jointAngle(), -10, 0.5f);
+    hinge.SetLimits({-30, 10});
+    Run(240);
+    EXPECT_NEAR(hinge.jointAngle(), -30, 0.5f) << "a new limit reaches the joint at once";
+}
+
 TEST_F(PhysicsTest, WheelJointMotorDrivesTheWheel) {
     GameObject& base = Object("Axle", {0, 1});
     auto& baseBody = base.AddComponent<Rigidbody2D>(RigidbodyDef{.type = BodyType::Kinematic});
