@@ -34,9 +34,9 @@ void RectTransform::OnTransformChanged() {
 
 void RectTransform::MarkLayoutChanged() {
     ++g_layoutChanges;
-    if (selfPending_) return;
+    // A hidden rect only keeps its notice: showing it marks it again, all the way up. One that
+    // has a notice already marks the rects above again too: it may have a new parent since.
     selfPending_ = true;
-    // A hidden rect only keeps its notice: showing it marks it again, all the way up.
     const GameObject& o = gameObject();
     if (o.isLive() && o.activeInHierarchy()) MarkAbove();
 }

@@ -120,6 +120,12 @@ TEST_F(LayoutChangesTest, EveryKindOfChangeLaysOutAsAFullPassWould) {
         {"a rect moves to another parent keeping its place",
          [&] { loose.gameObject().SetParent(&fill.gameObject()); }},
         {"and back without keeping it", [&] { loose.gameObject().SetParent(&holder, false); }},
+        {"a moved rect moves to another parent in the same frame",
+         [&] {
+             loose.transform().SetLocalPosition({7, 9, 0});
+             loose.gameObject().SetParent(&dot.gameObject(), false);
+         }},
+        {"and back", [&] { loose.gameObject().SetParent(&holder); }},
         {"a rect moves under the column", [&] { dot.gameObject().SetParent(&column.gameObject(), false); }},
         {"the column's rows reorder", [&] { rows[0]->gameObject().SetAsLastSibling(); }},
         {"a row hides", [&] { rows[1]->gameObject().SetActive(false); }},
