@@ -68,7 +68,11 @@ void ObjectActor::AddForce() {
         else
             d = d * (1.0f / len);
         const float falloff = 1 - std::min(1.0f, len / ExplosionRadius);
-        body->AddForce(d * (ExplosionForce * body->mass() * falloff), engine::ForceMode2D::Impulse);
+        float push = ExplosionForce * falloff;
+        // A blast strong enough to clear a stack of crates would throw the car back a whole screen
+        // (into the gap behind, as often as not): the car only gets a shove.
+        if (o->CompareTag("CarMain")) push = std::min(push, kCarBlastPush);
+        body->AddForce(d * (push * body->mass()), engine::ForceMode2D::Impulse);
     }
 }
 

@@ -20,6 +20,8 @@ public:
     int Damage = 0;
     float ExplosionForce = 0;
     float ExplosionRadius = 0;
+    // The most a blast changes the car's speed (units a second).
+    static constexpr float kCarBlastPush = 20;
     AudioCue onDestroySound = AudioCue::None;
     GameNode::ParticlesId _Particles = 0;
     std::vector<std::string> scraps;  // debris sprite names thrown when it breaks
