@@ -21,6 +21,9 @@ constexpr int64_t kSmallRaster = 512 * 512;
 // Faded copies of pictures: up to this many pixels each and in all.
 constexpr int64_t kFadeMostPixels = 2048 * 2048;
 constexpr size_t kFadeBudget = 8u << 20;
+// Turned copies of pictures: up to this many pixels each and in all.
+constexpr int64_t kTurnedMostPixels = 384 * 384;
+constexpr size_t kTurnedBudget = 4u << 20;
 // Translucent pictures at least this large are drawn by their coverage.
 constexpr int64_t kCoverageLeastPixels = 256 * 256;
 
@@ -123,6 +126,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, v] : variants_) SDL_DestroyTexture(v.texture);
     for (auto& [key, r] : rasters_) SDL_DestroyTexture(r.texture);
     for (auto& [key, f] : fades_) SDL_DestroyTexture(f.texture);
+    for (auto& [key, c] : turned_) SDL_DestroyTexture(c.texture);
     for (auto& t : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
@@ -342,11 +346,120 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
     }
     if (rotationDegrees == 0 && flip == 0) {
         SDL_RenderCopyF(renderer_, tex, &si, &d);
+    } else if (software_ && rotationDegrees != 0) {
+        // Turned about a pivot on a 1/16 pixel grid by a step of the angle (see TurnAngle).
+        SDL_FPoint center{std::round((pivot.x - dst.x) * 16) / 16,
+                          std::round((dst.yMax() - pivot.y) * 16) / 16};
+        float radius = 0;
+        for (float cx : {0.0f, d.w})
+            for (float cy : {0.0f, d.h}) radius = std::max(radius, std::hypot(cx - center.x, cy - center.y));
+        const float turn = TurnAngle(rotationDegrees, radius);
+        // Blended ones can go through a kept copy (drawn over, a copy's edges would differ).
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetTextureBlendMode(tex, &mode);
+        const bool own =
+            rastered || (t.fixedPixels && d.w == static_cast<float>(si.w) && d.h == static_cast<float>(si.h));
+        if (keepTurned_ && own && mode == SDL_BLENDMODE_BLEND &&
+            static_cast<int64_t>(si.w) * si.h <= kTurnedMostPixels) {
+            RasterKey picture = fadeKey;
+            picture.flip = flip;
+            TurnKey key{picture, static_cast<int>(std::lround(turn / TurnStep(radius))),
+                        static_cast<int>(std::lround(center.x * 16)),
+                        static_cast<int>(std::lround(center.y * 16))};
+            SDL_GetTextureColorMod(tex, &r, &g, &b);
+            SDL_GetTextureAlphaMod(tex, &a);
+            SDL_Rect at{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w),
+                        static_cast<int>(d.h)};
+            auto it = turned_.find(key);
+            if (it != turned_.end() || DrawTurned(key, tex, si, at, -turn, center, flip)) {
+                Turned& c = turned_[key];
+                c.lastUse = ++turnUse_;
+                SDL_SetTextureColorMod(c.texture, r, g, b);
+                SDL_SetTextureAlphaMod(c.texture, a);
+                SDL_Rect to{at.x + c.place.x, at.y + c.place.y, c.place.w, c.place.h};
+                SDL_RenderCopy(renderer_, c.texture, nullptr, &to);
+                return;
+            }
+        }
+        SDL_RenderCopyExF(renderer_, tex, &si, &d, -turn, &center, static_cast<SDL_RendererFlip>(flip));
     } else {
         SDL_FPoint center{pivot.x - dst.x, dst.yMax() - pivot.y};
         SDL_RenderCopyExF(renderer_, tex, &si, &d, -rotationDegrees, rotationDegrees == 0 ? nullptr : &center,
                           static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+// 0.5 / radius radians: the nearest step is at most half of it away.
+float SdlRenderBackend::TurnStep(float radius) { return 0.5f / std::max(radius, 1.0f) * kRad2Deg; }
+
+float SdlRenderBackend::TurnAngle(float degrees, float radius) {
+    const float step = TurnStep(radius);
+    return std::round(degrees / step) * step;
+}
+
+bool SdlRenderBackend::DrawTurned(const TurnKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
+                                  double angle, SDL_FPoint pivot, int flip) {
+    // Made the second time it is asked for: a turn seen once (a spinning particle) isn't kept.
+    if (!turnAskedNow_.count(key) && !turnAskedBefore_.count(key)) {
+        turnAskedNow_.insert(key);
+        return false;
+    }
+    // The box of its corners turned either way about the pivot, with a margin for the smoothing.
+    float x0 = pivot.x, x1 = pivot.x, y0 = pivot.y, y1 = pivot.y;
+    const float c = static_cast<float>(std::cos(angle * kDeg2Rad)),
+                sn = static_cast<float>(std::sin(angle * kDeg2Rad));
+    for (float side : {1.0f, -1.0f})
+        for (int cx : {0, at.w})
+            for (int cy : {0, at.h}) {
+                const float dx = cx - pivot.x, dy = cy - pivot.y;
+                const float x = pivot.x + dx * c - dy * sn * side, y = pivot.y + dx * sn * side + dy * c;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    const int left = static_cast<int>(std::floor(x0)) - 2, top = static_cast<int>(std::floor(y0)) - 2;
+    const int w = static_cast<int>(std::ceil(x1)) + 2 - left, h = static_cast<int>(std::ceil(y1)) + 2 - top;
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return false;
+    if (turnedPixels_ > kTurnedBudget) {
+        // The older half goes.
+        std::vector<std::pair<uint64_t, TurnKey>> byAge;
+        for (const auto& [k, c] : turned_) byAge.push_back({c.lastUse, k});
+        std::sort(byAge.begin(), byAge.end());
+        for (size_t i = 0; i < byAge.size() / 2; ++i) {
+            auto old = turned_.find(byAge[i].second);
+            turnedPixels_ -=
+                static_cast<size_t>(old->second.place.w) * static_cast<size_t>(old->second.place.h);
+            SDL_DestroyTexture(old->second.texture);
+            turned_.erase(old);
+        }
+    }
+    // Turned into the copy unblended, alpha and all (the renderer turns it there as it would on
+    // the screen, only moved), then blended from it as the renderer blends its turned picture.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    Uint8 r, g, b, a;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_FRect inside{static_cast<float>(-left), static_cast<float>(-top), static_cast<float>(at.w),
+                     static_cast<float>(at.h)};
+    SDL_RenderCopyExF(renderer_, tex, &si, &inside, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(tex, r, g, b);
+    SDL_SetTextureAlphaMod(tex, a);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previous);
+    ApplyClip();
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    turned_[key] = {copy, {left, top, w, h}, ++turnUse_};
+    turnedPixels_ += static_cast<size_t>(w) * static_cast<size_t>(h);
+    return true;
 }
 
 void SdlRenderBackend::SetMod(Tex& t, Color color, bool blend) {
@@ -619,6 +732,18 @@ size_t SdlRenderBackend::rasterCount(bool large) const {
 
 void SdlRenderBackend::DropRastersOf(TextureId texture) {
     DropFadesOf(texture);
+    for (auto* asked : {&turnAskedNow_, &turnAskedBefore_})
+        std::erase_if(*asked, [&](const TurnKey& k) { return k.picture.texture == texture; });
+    for (auto it = turned_.begin(); it != turned_.end();) {
+        if (it->first.picture.texture == texture) {
+            turnedPixels_ -=
+                static_cast<size_t>(it->second.place.w) * static_cast<size_t>(it->second.place.h);
+            SDL_DestroyTexture(it->second.texture);
+            it = turned_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = rasters_.begin(); it != rasters_.end();) {
         if (it->first.texture == texture) {
             SDL_DestroyTexture(it->second.texture);
@@ -652,6 +777,8 @@ void SdlRenderBackend::BeginFrame() {
         if (askedBefore_.count(key) && !rasters_.count(key) && MakeRaster(key)) ++looks_;
     askedBefore_.swap(askedNow_);
     askedNow_.clear();
+    turnAskedBefore_.swap(turnAskedNow_);
+    turnAskedNow_.clear();
     // Textures drawn at their own size, unchanged, in this frame and the one before: their
     // coverage is read (it draws the same pixels, so the looks stay).
     std::vector<uint32_t> pixels;

@@ -60,6 +60,13 @@ public:
     void SplitByCoverage(bool on) { splitByCoverage_ = on; }
     // Pictures whose coverage is known (large rasters and textures).
     size_t coverageCount() const;
+    // A software renderer turns a picture by the nearest step of the angle at which its pixel
+    // farthest from the pivot (`radius` pixels away) moves a quarter of a pixel at most, so a
+    // turned copy made once serves the frames that turn it by about the same.
+    static float TurnAngle(float degrees, float radius);
+    // Turned copies kept (on by default): off turns each picture as it is drawn, for comparisons.
+    void KeepTurnedCopies(bool on) { keepTurned_ = on; }
+    size_t turnedCount() const { return turned_.size(); }
     bool CanKeepFrames() const override;
     bool ReadScreen(std::vector<uint32_t>& pixels) override;
     void DrawKeptScreen(TextureId copy) override;
@@ -215,6 +222,28 @@ private:
     bool windowStale_ = false;  // the window lost its picture: the next frame is shown
     bool splitByCoverage_ = true;
     std::map<TextureId, Version> coverAskedNow_, coverAskedBefore_;  // this frame and the last
+    // A picture as drawn (raster or texture part) turned by one step about a pivot (1/16 pixel).
+    struct TurnKey {
+        RasterKey picture;
+        int step;
+        int pivotX, pivotY;
+        auto operator<=>(const TurnKey&) const = default;
+    };
+    struct Turned {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect place;  // from the corner of the picture's own place
+        uint64_t lastUse = 0;
+    };
+    // Draws `tex` turned through a kept copy: false when it has none yet (one is made the second
+    // time the same turn is asked for, in this frame or the next).
+    bool DrawTurned(const TurnKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at, double angle,
+                    SDL_FPoint pivot, int flip);
+    static float TurnStep(float radius);  // in degrees
+    bool keepTurned_ = true;
+    std::map<TurnKey, Turned> turned_;
+    std::set<TurnKey> turnAskedNow_, turnAskedBefore_;
+    size_t turnedPixels_ = 0;
+    uint64_t turnUse_ = 0;
     std::vector<SDL_Vertex> scratch_;
     std::vector<SDL_FPoint> points_;
 };

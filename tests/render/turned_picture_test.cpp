@@ -1,0 +1,124 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/platform/sdl/sdl_render_backend.h"
+#include "engine/render/image_bytes.h"
+
+using namespace engine;
+
+namespace {
+
+// SDL's software renderer on a surface in memory: real pixels without a window.
+struct SoftwareScreen {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    ~SoftwareScreen() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+DecodedImage MakePicture(int w, int h, uint32_t (*at)(int, int)) {
+    DecodedImage image;
+    image.width = w;
+    image.height = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.argb.push_back(at(x, y));
+    return image;
+}
+
+// A car body: a solid rounded box with soft edges and a see-through window.
+uint32_t Body(int x, int y) {
+    const float dx = std::fabs(x - 100.0f) / 100, dy = std::fabs(y - 60.0f) / 60;
+    const float edge = std::max(dx, dy);
+    uint32_t a = edge > 1 ? 0 : edge > 0.92f ? static_cast<uint32_t>((1 - edge) / 0.08f * 255) : 255;
+    if (x > 120 && x < 170 && y > 20 && y < 50) a = 110;
+    return (a << 24) | (static_cast<uint32_t>(x & 0xFF) << 16) | ((y * 3 & 0xFF) << 8) | 0x50;
+}
+
+uint32_t Backdrop(int x, int y) { return 0xFF000000u | ((x * 13 ^ y * 7) & 0xFFFFFFu); }
+
+class TurnedPictureTest : public ::testing::Test {
+protected:
+    SoftwareScreen screen;
+    std::unique_ptr<SdlRenderBackend> backend;
+    TextureId body = 0, backdrop = 0;
+
+    void SetUp() override {
+        ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
+        Reset();
+    }
+    void Reset() {
+        backend.reset();
+        backend = std::make_unique<SdlRenderBackend>(screen.renderer, 1280, 720);
+        body = backend->TextureFromPixels("body", MakePicture(200, 120, Body));
+        backdrop = backend->TextureFromPixels("backdrop", MakePicture(1280, 720, Backdrop));
+    }
+
+    struct Turn {
+        Rect dst;
+        Color color;
+        float degrees;
+        Vec2 pivot;
+        bool flipX;
+    };
+    std::vector<uint32_t> Frame(const Turn& t) {
+        backend->BeginScreen();
+        backend->BeginFrame();
+        backend->DrawTexture(backdrop, {0, 0, 1280, 720}, {0, 0, 1280, 720}, Color::White(), 0, {}, false,
+                             false);
+        backend->DrawTexture(body, {0, 0, 200, 120}, t.dst, t.color, t.degrees, t.pivot, t.flipX, false);
+        std::vector<uint32_t> pixels;
+        EXPECT_TRUE(backend->ReadScreen(pixels));
+        return pixels;
+    }
+};
+
+TEST_F(TurnedPictureTest, AKeptTurnedCopyDrawsWhatTheRendererTurnsAndServesAboutTheSameAngle) {
+    const Turn turns[] = {
+        // A car body tilted on a slope, scaled (drawn from its raster), pivot near its bottom.
+        {{114.36f, 335.89f, 196.8f, 115.2f}, Color::White(), 0.343f, {212.8f, 362.3f}, false},
+        {{400.3f, 200.7f, 200, 120}, Color::White(), 10, {500.3f, 260.7f}, false},
+        {{700, 300, 200, 120}, {1, 0.6f, 0.4f, 0.7f}, -33, {700, 300}, false},  // tinted, faded
+        {{-60.5f, 500.2f, 200, 120}, Color::White(), 95, {40, 560}, true},      // flipped, off the edge
+    };
+    for (const Turn& t : turns) {
+        Reset();
+        Frame(t);
+        EXPECT_EQ(backend->turnedCount(), 0u) << t.degrees << ": a turn seen once isn't kept";
+        const auto kept = Frame(t);
+        EXPECT_EQ(backend->turnedCount(), 1u) << t.degrees;
+        // A little more turn, within the step: the same copy.
+        Turn nearly = t;
+        nearly.degrees += 0.001f;
+        Frame(nearly);
+        EXPECT_EQ(backend->turnedCount(), 1u) << t.degrees;
+
+        backend->KeepTurnedCopies(false);
+        const auto turned = Frame(t);
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (kept[i] != turned[i] && differ++ == 0) first = i;
+        EXPECT_EQ(differ, 0u) << t.degrees << ": first at " << first % 1280 << "," << first / 1280;
+        Turn none = t;
+        none.degrees = 0;
+        EXPECT_NE(turned, Frame(none)) << t.degrees << ": the turn shows";
+    }
+}
+
+TEST(TurnAngle, MovesThePixelFarthestFromThePivotByAQuarterPixelAtMost) {
+    for (float radius : {0.5f, 3.0f, 20.0f, 114.0f, 600.0f})
+        for (float degrees : {0.0f, 0.343f, -0.2f, 10.0f, -33.3f, 95.01f, 359.9f, -3831.175f}) {
+            const float turn = SdlRenderBackend::TurnAngle(degrees, radius);
+            EXPECT_LE(std::fabs(turn - degrees) * kDeg2Rad * std::max(radius, 1.0f), 0.2501f)
+                << degrees << " at " << radius;
+            EXPECT_FLOAT_EQ(SdlRenderBackend::TurnAngle(turn, radius), turn) << "a step stays put";
+        }
+    EXPECT_EQ(SdlRenderBackend::TurnAngle(0.01f, 114), 0) << "a tilt under the step is none";
+}
+
+}  // namespace
