@@ -404,7 +404,8 @@ void RaceLogic::KeepInsideTheWorld() {
 }
 
 void RaceLogic::KeepTheCarWithBob() {
-    if (playerDead || carDead || playerIsInCar || playerInHouse || ++carCheck_ % 15 != 0) return;
+    // Inside a house Bob walks on foot on purpose; the car waits at its exit.
+    if (playerDead || carDead || playerIsInCar || GameTrigger::isInHouse || ++carCheck_ % 15 != 0) return;
     CarController* c = car.Get();
     engine::GameObject* carRoot = carObject.Get();
     engine::GameObject* bob = playerObject.Get();

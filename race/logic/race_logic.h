@@ -199,8 +199,8 @@ private:
     void BumpMission(int index, int by);
     static bool DoubleReviveActive();
     void KeepInsideTheWorld();
-    // Bob on foot with a car that works: when he has left it behind or it has fallen out of the
-    // world, the revive's helicopter brings it ahead of him again.
+    // Bob on foot outside a house with a car that works: when he has left it behind or it has
+    // fallen out of the world, the revive's helicopter brings it ahead of him again.
     void KeepTheCarWithBob();
     void SetWorldFloor();  // where the physics takes bodies for fallen out of the world
     void BringBack(engine::Vec3 at);
