@@ -1,8 +1,23 @@
 #pragma once
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
+
+class Tracked;
+
+namespace detail {
+struct HandleSlot {
+    Tracked* target = nullptr;
+    uint32_t generation = 1;
+};
+// Slot 0 is never used: a default handle is null.
+struct HandleSlotTable {
+    std::vector<HandleSlot> slots = std::vector<HandleSlot>(1);
+    std::vector<uint32_t> free;
+};
+}  // namespace detail
 
 // Base of everything a handle can point at. Registering gives it a slot with a generation; when it
 // dies the slot's generation moves on, so every handle to it reads as dead.
@@ -16,9 +31,20 @@ public:
     uint32_t SlotIndex() const { return slot_; }
     uint32_t SlotGeneration() const { return generation_; }
 
-    static Tracked* Resolve(uint32_t slot, uint32_t generation);
+    // The target of a slot while its generation is still the given one. Inline: handles are
+    // resolved hundreds of times a frame.
+    static Tracked* Resolve(uint32_t slot, uint32_t generation) {
+        const detail::HandleSlotTable* t = handleTable_;
+        if (slot == 0 || !t || slot >= t->slots.size()) return nullptr;
+        const detail::HandleSlot& s = t->slots[slot];
+        return s.generation == generation ? s.target : nullptr;
+    }
 
 private:
+    // Made by the first Tracked and never destroyed: objects held by other statics may die after
+    // this file's statics would.
+    static inline detail::HandleSlotTable* handleTable_ = nullptr;
+
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
 };
