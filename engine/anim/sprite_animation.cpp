@@ -79,8 +79,18 @@ void SpriteAnimation::Show(int frame) {
     if (frame == frame_ || !clip_) return;
     frame_ = frame;
     const Sprite* s = clip_->frames[frame];
-    for (const auto& c : gameObject().components())
-        if (auto* st = dynamic_cast<SpriteTarget*>(c.get())) st->SetSprite(s);
+    for (SpriteTarget* st : Targets()) st->SetSprite(s);
+}
+
+const std::vector<SpriteTarget*>& SpriteAnimation::Targets() {
+    const GameObject& o = gameObject();
+    if (targetsFound_ && targetsVersion_ == o.componentsVersion()) return targets_;
+    targets_.clear();
+    for (const auto& c : o.components())
+        if (auto* st = dynamic_cast<SpriteTarget*>(c.get())) targets_.push_back(st);
+    targetsVersion_ = o.componentsVersion();
+    targetsFound_ = true;
+    return targets_;
 }
 
 }  // namespace engine

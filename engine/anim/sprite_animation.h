@@ -1,12 +1,14 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/object/component.h"
 
 namespace engine {
 
 struct SpriteFrameClip;
+class SpriteTarget;
 
 // Flip-book animation: frame lists by clip name from a sprite collection's index, shown on the
 // SpriteTargets of its object (a SpriteRenderer, a UI image).
@@ -34,6 +36,11 @@ public:
 
 private:
     void Show(int frame);
+    // The object's SpriteTargets, found again only when its components change.
+    const std::vector<SpriteTarget*>& Targets();
+    std::vector<SpriteTarget*> targets_;
+    uint32_t targetsVersion_ = 0;
+    bool targetsFound_ = false;
     const SpriteFrameClip* clip_ = nullptr;
     std::string clipName_;
     float time_ = 0;

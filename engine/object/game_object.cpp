@@ -63,7 +63,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
-    componentLookups_.clear();
+    ForgetComponentLookups();
     if (world_ && activeInHierarchy_) c->Activate();
 }
 
@@ -242,7 +242,7 @@ void GameObject::GoDead() {
             c->OnDestroy();
         }
         c->destroyed_ = true;
-        componentLookups_.clear();
+        ForgetComponentLookups();
     }
     world_ = nullptr;
 }

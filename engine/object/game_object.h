@@ -136,6 +136,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Moves on whenever a component is added, taken away or marked destroyed: lists kept from
+    // components() stay right while it stands.
+    uint32_t componentsVersion() const { return componentsVersion_; }
 
     // Named messages: every component here that handles the name runs (SendMessage), and then
     // those of each parent in turn (SendMessageUpwards). Returns whether anyone handled it.
@@ -187,7 +190,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     // GetComponent's remembered answers; cleared whenever components_ or a destroyed flag changes.
     mutable std::vector<std::pair<const std::type_info*, void*>> componentLookups_;
-    void ForgetComponentLookups() { componentLookups_.clear(); }
+    uint32_t componentsVersion_ = 0;
+    void ForgetComponentLookups() {
+        componentLookups_.clear();
+        ++componentsVersion_;
+    }
 };
 
 }  // namespace engine

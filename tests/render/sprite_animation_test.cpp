@@ -33,3 +33,26 @@ TEST(SpriteFrames, FramesAdvanceByClipRateAndMissingClipShowsPlaceholder) {
     EXPECT_TRUE(sr.sprite()->placeholder);
     EXPECT_EQ(log.Count("no_such_frames"), 1);
 }
+
+// The frames go to the sprite targets the object has at the time: one added while the clip plays
+// gets the next frame, one destroyed is left alone from then on.
+TEST(SpriteFrames, FramesReachTheTargetsTheObjectHasNow) {
+    World world;
+    GameObject& o = world.CreateObject("flag");
+    auto& first = o.AddComponent<SpriteRenderer>("gallery/flag_0");
+    auto& anim = o.AddComponent<SpriteAnimation>();
+    anim.collection = "gallery";
+    anim.Play("flag");  // 8 fps: a new frame every 7 or 8 steps
+    for (int i = 0; i < 8; ++i) world.Step(1.0 / 60.0);
+    EXPECT_EQ(first.sprite()->name, "gallery/flag_1");
+
+    auto& second = o.AddComponent<SpriteRenderer>("gallery/flag_3");
+    for (int i = 0; i < 8; ++i) world.Step(1.0 / 60.0);
+    EXPECT_EQ(first.sprite()->name, "gallery/flag_2");
+    EXPECT_EQ(second.sprite()->name, "gallery/flag_2");
+
+    world.Destroy(&first);
+    for (int i = 0; i < 16; ++i) world.Step(1.0 / 60.0);
+    EXPECT_EQ(o.components().size(), 2u);
+    EXPECT_EQ(second.sprite()->name, "gallery/flag_0");
+}
