@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "hud/hud_race.h"
 
@@ -164,7 +165,11 @@ void CoinsAnimationGUI::Update() {
         f.position = pos;
         if (p) {
             if (!toLocal || toLocal->parent != p->parent()) toLocal.emplace(p->parent());
-            p->transform().SetLocalPosition((*toLocal)(pos));
+            // The swarm places its pictures itself: the layout pass needn't visit them.
+            if (auto* rect = engine::RectTransform::Of(*p))
+                rect->MoveLaidOut((*toLocal)(pos));
+            else
+                p->transform().SetLocalPosition((*toLocal)(pos));
         }
         ++i;
     }

@@ -1,13 +1,16 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <typeinfo>
 
 #include "engine/object/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -29,7 +32,21 @@ void RectTransform::Watch() {
 }
 
 void RectTransform::OnTransformChanged() {
-    if (!writing_) MarkLayoutChanged();
+    if (writing_) return;
+    if (takenOver_.ui) {
+        // Moved again by other code before a pass: the new place is taken over from what the rect
+        // held before the move that was taken over at once, as after two plain moves. A turn, a
+        // scale or a new parent leaves the place, and the move stays as it was taken over.
+        const Vec3 lp = gameObject().transform().localPosition();
+        if (lp.x != written_.x || lp.y != written_.y) {
+            if (TakenOverMoveOpen()) {
+                anchoredPosition_ = takenOver_.anchoredBefore;
+                written_ = takenOver_.writtenBefore;
+            }
+            takenOver_.ui = nullptr;
+        }
+    }
+    MarkLayoutChanged();
 }
 
 void RectTransform::MarkLayoutChanged() {
@@ -59,6 +76,16 @@ void RectTransform::OnEnable() {
     ++g_layoutChanges;
     selfPending_ = true;
     MarkAbove();
+}
+
+void RectTransform::OnDisable() {
+    // Hidden before a pass took its move over: no pass reaches it now, so it goes back to the
+    // plain move, whose notice it keeps until it shows again.
+    if (TakenOverMoveOpen()) {
+        BackToPlainMove();
+        MarkLayoutChanged();
+    }
+    takenOver_.ui = nullptr;
 }
 
 void RectTransform::OnDestroy() {
@@ -93,6 +120,7 @@ RectTransform::LayoutState RectTransform::SaveLayoutState() const {
     s.selfPending = selfPending_;
     s.belowPending = belowPending_;
     s.laidOut = laidOut_;
+    s.takenOver = takenOver_;
     return s;
 }
 
@@ -113,6 +141,7 @@ void RectTransform::RestoreLayoutState(const LayoutState& s) {
     selfPending_ = s.selfPending;
     belowPending_ = s.belowPending;
     laidOut_ = s.laidOut;
+    takenOver_ = s.takenOver;
 }
 
 bool RectTransform::SameLayout(const LayoutState& a, const LayoutState& b) {
@@ -208,7 +237,65 @@ Vec2 RectTransform::ReferencePointIn(const Rect* parentRect) const {
     return {amin.x + (amax.x - amin.x) * pivot_.x, amin.y + (amax.y - amin.y) * pivot_.y};
 }
 
+bool RectTransform::TakenOverMoveOpen() const {
+    return takenOver_.ui && takenOver_.ui->layoutPasses() == takenOver_.pass;
+}
+
+// A move taken over at once stands once a pass has gone by (it left the rect as it was), or when
+// the rect is synced against the reference point it was taken over against. Synced against another
+// one before that, the rect goes back to the plain move (moved, with a notice, not taken over yet),
+// and whoever syncs it takes the move over from there.
+void RectTransform::SettleTakenOverMove(Vec2 referencePoint, bool notice) const {
+    if (TakenOverMoveOpen() && !(referencePoint == takenOver_.reference)) {
+        BackToPlainMove();
+        if (notice) const_cast<RectTransform*>(this)->MarkLayoutChanged();
+    }
+    takenOver_.ui = nullptr;
+}
+
+void RectTransform::BackToPlainMove() const {
+    anchoredPosition_ = takenOver_.anchoredBefore;
+    written_ = takenOver_.writtenBefore;
+    writing_ = true;
+    gameObject().transform().SetLocalPosition(takenOver_.to);
+    writing_ = false;
+}
+
+void RectTransform::MoveLaidOut(Vec3 to) {
+    Transform& t = gameObject().transform();
+    // A second move before a pass starts from what the rect held before the first, as a plain
+    // move over a plain move would.
+    if (TakenOverMoveOpen()) {
+        anchoredPosition_ = takenOver_.anchoredBefore;
+        written_ = takenOver_.writtenBefore;
+    }
+    takenOver_.ui = nullptr;
+    const World* world = gameObject().world();
+    const UiSystem* ui = world ? world->GetSystem<UiSystem>() : nullptr;
+    RectTransform* parent = parentRect();
+    if (!ui || !parent || selfPending_ || !hasWritten_ || watched_ != &t ||
+        !gameObject().activeInHierarchy() || std::isnan(parent->laidOut_.width)) {
+        t.SetLocalPosition(to);
+        return;
+    }
+    const Vec2 reference = ReferencePointIn(&parent->laidOut_);
+    takenOver_.ui = ui;
+    takenOver_.pass = ui->layoutPasses();
+    takenOver_.to = to;
+    takenOver_.reference = reference;
+    takenOver_.anchoredBefore = anchoredPosition_;
+    takenOver_.writtenBefore = written_;
+    // What the pass's sync would do: take the move over, then write the pivot where it says.
+    const Vec2 moved{to.x, to.y};
+    if (!(moved == written_)) anchoredPosition_ = moved - reference;
+    written_ = reference + anchoredPosition_;
+    writing_ = true;
+    t.SetLocalPosition({written_.x, written_.y, to.z});
+    writing_ = false;
+}
+
 void RectTransform::AdoptOutsideMove() const {
+    if (takenOver_.ui) SettleTakenOverMove(ReferencePoint(), true);
     Vec3 lp = gameObject().transform().localPosition();
     Vec2 cur{lp.x, lp.y};
     if (hasWritten_ && !(cur == written_)) {
@@ -218,6 +305,7 @@ void RectTransform::AdoptOutsideMove() const {
 }
 
 void RectTransform::AdoptOutsideMove(Vec2 referencePoint) const {
+    if (takenOver_.ui) SettleTakenOverMove(referencePoint, false);
     Vec3 lp = gameObject().transform().localPosition();
     Vec2 cur{lp.x, lp.y};
     if (hasWritten_ && !(cur == written_)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -17,6 +18,7 @@ class GameObject;
 class Graphic;
 class LayoutGroup;
 class RectMask;
+class UiSystem;
 
 // The UI components of one object, found once and found again whenever its component list
 // changes (the UI system's passes ask for them every frame).
@@ -99,6 +101,16 @@ public:
     // Syncs every rect from the root down to this one, so world queries see the current layout.
     void EnsureLayout();
 
+    // Moves the transform to a local position as other code would, and takes the move over at
+    // once, the way the next layout pass would against the parent's rect as it was laid out last:
+    // the pass has nothing to do for the rect, so an owner that moves many rects every frame (a
+    // coin swarm) spares it the visits. A rect the pass visits anyway (one with a notice, one not
+    // laid out yet, one whose parent has no laid-out rect) is simply moved. Should the rect be
+    // synced against another parent rect before a pass has gone by (the parent resized later in
+    // the frame), it goes back to the plain move and takes it over from there, so the result is
+    // the plain move's, bit for bit.
+    void MoveLaidOut(Vec3 localPosition);
+
     // Animation.
     Vec2 GetAnchoredPosition() const override { return anchoredPosition(); }
 
@@ -125,6 +137,14 @@ public:
         float localRotation = 0;
         bool selfPending = false, belowPending = false;
         Rect laidOut;
+        // A move taken over at once (MoveLaidOut), kept until the rect is synced again.
+        struct TakenOverMove {
+            const UiSystem* ui = nullptr;  // none when there is no such move
+            uint64_t pass = 0;             // the UI system's pass count when the move was made
+            Vec3 to;
+            Vec2 reference, anchoredBefore, writtenBefore;
+        };
+        TakenOverMove takenOver;
     };
     LayoutState SaveLayoutState() const;
     void RestoreLayoutState(const LayoutState& state);
@@ -132,6 +152,7 @@ public:
     static bool SameLayout(const LayoutState& a, const LayoutState& b);
 
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -144,6 +165,9 @@ private:
     Vec2 SizeIn(const Rect* parentRect) const;
     void AdoptOutsideMove() const;
     void AdoptOutsideMove(Vec2 referencePoint) const;
+    void SettleTakenOverMove(Vec2 referencePoint, bool notice) const;
+    bool TakenOverMoveOpen() const;
+    void BackToPlainMove() const;
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -155,17 +179,19 @@ private:
     // The parent's rect, remembered for the parent object it was found on.
     mutable const GameObject* cachedParentObject_ = nullptr;
     mutable Handle<RectTransform> cachedParent_;
+    // Layout notices; a new rect is pending and has handed its children nothing yet.
+    bool selfPending_ = true;
+    bool belowPending_ = false;
+    mutable bool writing_ = false;  // the rect's own write into its transform: no notice
+    Rect laidOut_{kNoRect, kNoRect, kNoRect, kNoRect};
+    static constexpr float kNoRect = std::numeric_limits<float>::quiet_NaN();
+    Transform* watched_ = nullptr;
+    mutable LayoutState::TakenOverMove takenOver_;
+    // Kept after what the layout reads and writes each pass, which then shares fewer cache lines.
     mutable UiParts parts_;
     mutable size_t partsCount_ = static_cast<size_t>(-1);
     // The last component when the parts were found, by its slot and generation (no lookup needed).
     mutable uint32_t partsLastSlot_ = 0, partsLastGeneration_ = 0;
-    // Layout notices; a new rect is pending and has handed its children nothing yet.
-    bool selfPending_ = true;
-    bool belowPending_ = false;
-    bool writing_ = false;  // the rect's own write into its transform: no notice
-    Rect laidOut_{kNoRect, kNoRect, kNoRect, kNoRect};
-    static constexpr float kNoRect = std::numeric_limits<float>::quiet_NaN();
-    Transform* watched_ = nullptr;
 };
 
 }  // namespace engine

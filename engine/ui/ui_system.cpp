@@ -334,6 +334,7 @@ void UiSystem::LayoutOnce(bool everything) {
         }
     }
     laidOutSerial_ = RectTransform::LayoutChangeSerial();
+    ++layoutPasses_;
 }
 
 namespace {
@@ -358,9 +359,11 @@ void UiSystem::CheckLayout() {
     for (Canvas* c : SortedCanvases())
         if (c->isRootCanvas()) roots.push_back(c);
     Snapshot before = TakeSnapshot(roots);
+    const uint64_t passesBefore = layoutPasses_;
     LayoutOnce(false);
     Snapshot changed = TakeSnapshot(roots);
     Restore(before);
+    layoutPasses_ = passesBefore;  // the same pass again, from the same state
     LayoutOnce(true);
     Snapshot full = TakeSnapshot(roots);
     ++checkedLayouts_;

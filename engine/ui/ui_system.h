@@ -55,6 +55,8 @@ public:
 
     // Lays out every canvas now (BeginFrame and PreDraw do it each frame).
     void Layout();
+    // Layout passes so far (a rect's move taken over at once stands once one has gone by).
+    uint64_t layoutPasses() const { return layoutPasses_; }
     // Graphics of the live canvases in drawing order (back to front).
     std::vector<Graphic*> DrawOrder() const;
     // Raycast targets under a screen point, topmost first.
@@ -109,6 +111,7 @@ private:
     uint64_t laidOutSerial_ = 0;
     std::vector<Canvas*> layoutCanvases_;  // the layout pass's, kept to spare an allocation
     int checkedLayouts_ = 0, differingLayouts_ = 0;
+    uint64_t layoutPasses_ = 0;
 };
 
 }  // namespace engine

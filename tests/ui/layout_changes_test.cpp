@@ -238,6 +238,147 @@ TEST_F(LayoutChangesTest, NoticesMarkTheChangedRectAndWhatIsAboveIt) {
     EXPECT_FLOAT_EQ(other.transform().localPosition().x, 40);
 }
 
+// A rect moved by its owner and taken over at once lays out as a plain move of its transform
+// would, whatever else happens before the next pass: two twin trees, one moved each way, must come
+// out the same bit for bit, and the check mode must find no difference.
+TEST_F(LayoutChangesTest, AMoveTakenOverAtOnceLaysOutAsAPlainMove) {
+    struct Twin {
+        RectTransform *panel, *dot, *other;
+        GameObject* holder;
+    };
+    auto build = [&](const std::string& name) {
+        Twin t;
+        t.panel =
+            &Rect(*canvasObject, name, {0.3f, 0.4f}, {0.6f, 0.9f}, {13.3f, -7.1f}, {-20, 30}, {0.2f, 0.7f});
+        // Anchored to a corner: its reference point moves with the panel's size.
+        t.dot = &Rect(t.panel->gameObject(), "Dot", {1, 1}, {1, 1}, {-4.7f, -6.1f}, {8, 8});
+        t.other = &Rect(t.panel->gameObject(), "Other", {0, 0}, {0.5f, 0.5f}, {1, 2}, {3, 4});
+        t.holder =
+            &Rect(*canvasObject, name + "Holder", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50}).gameObject();
+        return t;
+    };
+    Twin plain = build("Plain"), taken = build("Taken");
+    Frames(2);
+
+    using Step = std::function<void(Twin&, bool taken)>;
+    auto move = [](RectTransform& rt, Vec3 to, bool taken) {
+        if (taken)
+            rt.MoveLaidOut(to);
+        else
+            rt.transform().SetLocalPosition(to);
+    };
+    auto moveDot = [&](Vec3 to) { return [=](Twin& t, bool k) { move(*t.dot, to, k); }; };
+    auto resize = [](Vec2 size) { return [=](Twin& t, bool) { t.panel->SetSizeDelta(size); }; };
+    struct Case {
+        const char* what;
+        std::vector<Step> frame;  // steps within one frame, between its two passes
+    } cases[] = {
+        {"moved", {moveDot({17.3f, -2.9f, 0})}},
+        {"moved, then its parent resizes", {moveDot({-31.1f, 8.7f, 0}), resize({40.3f, 11.9f})}},
+        {"moved, then its parent re-anchors",
+         {moveDot({5.1f, 5.3f, 2}),
+          [](Twin& t, bool) {
+              t.panel->SetAnchors({0.1f, 0.1f}, {0.7f, 0.3f});
+          }}},
+        {"moved twice", {moveDot({1.1f, 2.2f, 0}), moveDot({3.3f, 4.4f, 0})}},
+        {"moved twice with a resize between",
+         {moveDot({1.7f, 2.9f, 0}), resize({-3.3f, 7.7f}), moveDot({-6.1f, 0.3f, 0})}},
+        {"moved away and back, then its parent resizes",
+         {[&](Twin& t, bool k) {
+              const Vec3 at = t.dot->transform().localPosition();
+              move(*t.dot, {-14.2f, 3.7f, 0}, k);
+              move(*t.dot, at, k);
+          },
+          resize({-6.6f, 4.4f})}},
+        {"moved to where it is",
+         {[&](Twin& t, bool k) { move(*t.dot, t.dot->transform().localPosition(), k); },
+          resize({22.2f, 33.3f})}},
+        {"moved, read, then its parent resizes",
+         {moveDot({9.9f, -9.9f, 0}), [](Twin& t, bool) { (void)t.dot->anchoredPosition(); },
+          resize({12.5f, 0.7f})}},
+        {"moved, then read with its parent resized",
+         {moveDot({4.4f, -1.3f, 0}), resize({7.1f, 9.3f}), [](Twin& t, bool) { (void)t.dot->offsetMin(); }}},
+        {"moved, then its world corners are asked for with its parent resized",
+         {moveDot({2.6f, 3.1f, 0}), resize({15.5f, 5.5f}),
+          [](Twin& t, bool) {
+              Vec2 corners[4];
+              t.dot->GetWorldCorners(corners);
+          }}},
+        {"moved, then moved by other code",
+         {moveDot({8.8f, 1.9f, 0}),
+          [](Twin& t, bool) {
+              t.dot->transform().SetLocalPosition({-2.3f, 6.6f, 0});
+          }}},
+        {"moved by other code only", {[](Twin& t, bool) {
+             t.dot->transform().SetLocalPosition({0.3f, 0.9f, 0});
+         }}},
+        {"moved, then scaled, then its parent resizes",
+         {moveDot({6.7f, 7.6f, 0}),
+          [](Twin& t, bool) {
+              t.dot->transform().SetLocalScale({2, 2, 1});
+          },
+          resize({30.1f, 20.9f})}},
+        {"moved, then given another parent without keeping its place",
+         {moveDot({-7.7f, 3.3f, 0}), [](Twin& t, bool) { t.dot->gameObject().SetParent(t.holder, false); }}},
+        {"moved, then given its old parent back keeping its place",
+         {moveDot({1.9f, -4.3f, 0}),
+          [](Twin& t, bool) { t.dot->gameObject().SetParent(&t.panel->gameObject()); }}},
+        {"shown, then moved",
+         {[](Twin& t, bool) {
+              t.other->gameObject().SetActive(false);
+              t.other->gameObject().SetActive(true);
+          },
+          [&](Twin& t, bool k) {
+              move(*t.other, {3.9f, 9.3f, 0}, k);
+          }}},
+        {"moved while its parent is hidden",
+         {[](Twin& t, bool) { t.panel->gameObject().SetActive(false); }, moveDot({11.1f, 12.1f, 0})}},
+        {"its hidden parent resizes", {resize({-9.9f, 19.1f})}},
+        {"its parent shows", {[](Twin& t, bool) { t.panel->gameObject().SetActive(true); }}},
+        {"moved, hidden, and its parent resizes",
+         {moveDot({0.7f, 0.1f, 0}), [](Twin& t, bool) { t.dot->gameObject().SetActive(false); },
+          resize({1.3f, 2.7f})}},
+        {"shown again", {[](Twin& t, bool) { t.dot->gameObject().SetActive(true); }}},
+        {"moved, then the screen changes",
+         {moveDot({23.3f, -13.7f, 0}),
+          [&](Twin&, bool k) {
+              if (k) ui.SetScreenSize(1000, 700);
+          }}},
+    };
+    for (const Case& c : cases) {
+        RunChange([&] {
+            for (const Step& step : c.frame) {
+                step(plain, false);
+                step(taken, true);
+            }
+        });
+        ASSERT_EQ(ui.differingLayouts(), 0) << c.what;
+        for (auto [a, b] :
+             {std::pair{plain.panel, taken.panel}, {plain.dot, taken.dot}, {plain.other, taken.other}})
+            EXPECT_TRUE(RectTransform::SameLayout(a->SaveLayoutState(), b->SaveLayoutState()))
+                << c.what << ": " << a->name();
+    }
+}
+
+// The point of taking a move over at once: the pass has nothing left to do for the rect.
+TEST_F(LayoutChangesTest, AMoveTakenOverAtOnceLeavesNoNotice) {
+    RectTransform& panel = Rect(*canvasObject, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 300});
+    RectTransform& coin = Rect(panel.gameObject(), "Coin", {1, 0}, {1, 0}, {0, 0}, {50, 50});
+    ui.layoutMode = UiSystem::LayoutMode::Changed;
+    Frames(1);
+    coin.MoveLaidOut({10, 20, 0});
+    EXPECT_TRUE(NothingPending(*canvasObject));
+    EXPECT_FLOAT_EQ(coin.transform().localPosition().x, 10);
+    EXPECT_FLOAT_EQ(coin.anchoredPosition().x, 10 - 300);
+    // One with a notice already is simply moved, and laid out by the pass.
+    coin.SetSizeDelta({60, 60});
+    coin.MoveLaidOut({30, 40, 0});
+    EXPECT_TRUE(coin.layoutPending());
+    ui.Layout();
+    EXPECT_TRUE(NothingPending(*canvasObject));
+    EXPECT_FLOAT_EQ(coin.anchoredPosition().y, 40 + 150);
+}
+
 // The check mode sees a change that was laid out without its notice.
 TEST_F(LayoutChangesTest, TheCheckFindsAChangeThatGaveNoNotice) {
     RectTransform& panel = Rect(*canvasObject, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
