@@ -471,6 +471,9 @@ void PlayerController::Wound(float value) {
 }
 
 void PlayerController::BossCollision(EnemyController*) {
+    // Between a revive and boarding nothing wounds him: a boss that hasn't backed off far enough
+    // doesn't take the paid revive away in the next second either.
+    if (IsRevived && !IsInCar) return;
     HealthModule()->ChangeHealth(-HealthModule()->_Barrel().Value());
     Death();
 }

@@ -377,6 +377,11 @@ TEST_F(PlayerCarFixture, BobsWoundsOnFootOnlyAndCutByHisRam) {
     bob().IsRevived = true;
     bob().Wound(-10);
     EXPECT_NEAR(bobHealth().Value(), 92, 1e-4) << "revived and not yet back in";
+    bob().BossCollision(nullptr);
+    EXPECT_FALSE(bob().isDie) << "nor does a boss's touch";
+    bob().IsRevived = false;
+    bob().BossCollision(nullptr);
+    EXPECT_TRUE(bob().isDie);
 }
 
 TEST_F(PlayerCarFixture, BobDiesOnceAndADeadBobNeverLeaves) {
