@@ -7,29 +7,14 @@
 
 #include "engine/platform/sdl/sdl_render_backend.h"
 #include "engine/render/image_bytes.h"
+#include "tests/render/support/software_screen.h"
 
 using namespace engine;
+using engine::pixel_test::Backdrop;
+using engine::pixel_test::MakePicture;
+using engine::pixel_test::SoftwareScreen;
 
 namespace {
-
-// SDL's software renderer on a surface in memory: real pixels without a window.
-struct SoftwareScreen {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    ~SoftwareScreen() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-};
-
-DecodedImage MakePicture(int w, int h, uint32_t (*at)(int, int)) {
-    DecodedImage image;
-    image.width = w;
-    image.height = h;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) image.argb.push_back(at(x, y));
-    return image;
-}
 
 // A car body: a solid rounded box with soft edges and a see-through window.
 uint32_t Body(int x, int y) {
@@ -39,8 +24,6 @@ uint32_t Body(int x, int y) {
     if (x > 120 && x < 170 && y > 20 && y < 50) a = 110;
     return (a << 24) | (static_cast<uint32_t>(x & 0xFF) << 16) | ((y * 3 & 0xFF) << 8) | 0x50;
 }
-
-uint32_t Backdrop(int x, int y) { return 0xFF000000u | ((x * 13 ^ y * 7) & 0xFFFFFFu); }
 
 class TurnedPictureTest : public ::testing::Test {
 protected:

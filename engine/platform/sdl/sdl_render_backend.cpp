@@ -345,6 +345,11 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         }
     }
     if (rotationDegrees == 0 && flip == 0) {
+        // A software renderer rescales a picture reaching past the edge into a whole new one first
+        // (a background several screens wide, every frame of a zoom): only the part on it is.
+        if (software_ && cutScaled_ && (d.w != static_cast<float>(si.w) || d.h != static_cast<float>(si.h)) &&
+            !CutToTarget(si, d))
+            return;
         SDL_RenderCopyF(renderer_, tex, &si, &d);
     } else if (software_ && rotationDegrees != 0) {
         // Turned about a pivot on a 1/16 pixel grid by a step of the angle (see TurnAngle).
@@ -388,6 +393,36 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         SDL_RenderCopyExF(renderer_, tex, &si, &d, -rotationDegrees, rotationDegrees == 0 ? nullptr : &center,
                           static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+bool SdlRenderBackend::CutToTarget(SDL_Rect& si, SDL_FRect& d) const {
+    int tw = width_, th = height_;
+    if (target_) SDL_QueryTexture(textures_[target_].texture, nullptr, nullptr, &tw, &th);
+    if (d.x >= 0 && d.y >= 0 && d.x + d.w <= tw && d.y + d.h <= th) return true;
+    // Per axis: the renderer puts the whole picture on the whole pixels from `at` cut toward zero,
+    // `size` cut likewise. The part on the target keeps the picture's own edges where they show (so
+    // neighbours meet as before); an edge cut off lies outside, on the source pixel past the part.
+    auto cut = [](int& from, int& count, float& at, float& size, int limit) {
+        const int x0 = static_cast<int>(at), n = static_cast<int>(size);
+        const int v0 = std::max(x0, 0), v1 = std::min(x0 + n, limit);
+        if (n <= 0 || count <= 0 || v1 <= v0) return false;
+        const double k = count / static_cast<double>(n);  // source pixels a shown pixel
+        int a = from, b = from + count, p0 = x0, p1 = x0 + n;
+        if (v0 > x0) {
+            a = std::clamp(static_cast<int>(std::floor(from + (v0 - x0) * k)), from, from + count - 1);
+            p0 = x0 + static_cast<int>(std::floor((a - from) / k));
+        }
+        if (v1 < x0 + n) {
+            b = std::clamp(static_cast<int>(std::ceil(from + (v1 - x0) * k)), a + 1, from + count);
+            p1 = x0 + static_cast<int>(std::ceil((b - from) / k));
+        }
+        from = a;
+        count = b - a;
+        at = static_cast<float>(p0);
+        size = static_cast<float>(p1 - p0);
+        return true;
+    };
+    return cut(si.x, si.w, d.x, d.w, tw) && cut(si.y, si.h, d.y, d.h, th);
 }
 
 // 0.5 / radius radians: the nearest step is at most half of it away.

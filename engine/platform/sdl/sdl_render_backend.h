@@ -66,6 +66,9 @@ public:
     static float TurnAngle(float degrees, float radius);
     // Turned copies kept (on by default): off turns each picture as it is drawn, for comparisons.
     void KeepTurnedCopies(bool on) { keepTurned_ = on; }
+    // Scaled pictures reaching past the screen rescaled only where they are on it (on by default):
+    // off gives the renderer the whole picture, for comparisons.
+    void CutScaledToScreen(bool on) { cutScaled_ = on; }
     size_t turnedCount() const { return turned_.size(); }
     bool CanKeepFrames() const override;
     bool ReadScreen(std::vector<uint32_t>& pixels) override;
@@ -239,6 +242,9 @@ private:
     bool DrawTurned(const TurnKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at, double angle,
                     SDL_FPoint pivot, int flip);
     static float TurnStep(float radius);  // in degrees
+    // Cuts a scaled copy to the part inside what it is drawn into: false when none is.
+    bool CutToTarget(SDL_Rect& si, SDL_FRect& d) const;
+    bool cutScaled_ = true;
     bool keepTurned_ = true;
     std::map<TurnKey, Turned> turned_;
     std::set<TurnKey> turnAskedNow_, turnAskedBefore_;
