@@ -761,7 +761,9 @@ void RaceLogic::OnLevelFinished() {
 }
 
 engine::Routine RaceLogic::WaitForPattern() {
-    if (Progress::game().activeLevel == "Level4") {
+    // The trip ends with its fourth location. The endless run has no last location: it goes through
+    // the portal back to the first location's look and on until Bob dies.
+    if (Progress::game().activeLevel == "Level4" && Game::CurrentScene != Game::Scene::TripEndless) {
         FinishGame();
         co_return;
     }

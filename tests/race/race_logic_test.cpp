@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/skills/skills_manager.h"
+#include "core/game/game.h"
 #include "core/progress/progress.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider_2d.h"
@@ -310,6 +311,58 @@ TEST_F(RaceLogicTest, LocationChangeRunsOnceAndOpensTheNextLevel) {
     EXPECT_EQ(RaceLogic::levelsToTrack, (std::vector<std::string>{"Level2"}));
     ChangeLocationEffects::OnChangeLocationAnimationFinished.Raise();
     ChangeLocationEffects::OnLevelFinished.Remove(a);
+}
+
+TEST_F(RaceLogicTest, TheTripEndsWithItsFourthLocationAndTheEndlessRunGoesOnPastIt) {
+    struct Case {
+        const char* name;
+        Game::Scene scene;
+        const char* finished;  // the location whose last boss died
+        const char* next;      // the location after the portal, or "" when the race ends there
+        const char* then;      // the one after the next location's boss
+    };
+    const Case cases[] = {
+        {"trip, location 2", Game::Scene::Trip, "Level2", "Level3", "Level4"},
+        {"trip, location 4", Game::Scene::Trip, "Level4", "", ""},
+        {"endless run, location 2", Game::Scene::TripEndless, "Level2", "Level3", "Level4"},
+        {"endless run, location 4", Game::Scene::TripEndless, "Level4", "Level1", "Level2"},
+    };
+    const Game::Scene scene = Game::CurrentScene;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World w;
+        w.CreateObject("Main Camera").AddComponent<engine::Camera>();
+        auto* r = &w.CreateObject("RaceLogic").AddComponent<RaceLogic>();
+        r->playerObject = &w.CreateObject("Bob");
+        OpenLevels(4);
+        Game::CurrentScene = c.scene;
+        Progress::game().activeLevel = c.finished;
+        r->SetEnabled(true);
+        int portals = 0;
+        auto token = ChangeLocationEffects::OnLevelFinished.Add([&] { ++portals; });
+        r->OnLevelFinished();
+        for (int i = 0; i < 3; ++i) w.Step(1.0 / 60);
+        ChangeLocationEffects::OnLevelFinished.Remove(token);
+        if (*c.next == 0) {
+            EXPECT_EQ(r->raceEnd, RaceLogic::RaceEnd::TripFinished);
+            EXPECT_TRUE(r->RaceIsFinished());
+            EXPECT_EQ(portals, 0);
+            continue;
+        }
+        EXPECT_EQ(r->raceEnd, RaceLogic::RaceEnd::None);
+        EXPECT_EQ(portals, 1);
+        ChangeLocationEffects::OnChangeLocationAnimationStarted.Raise();
+        ChangeLocationEffects::OnChangeLocationAnimationFinished.Raise();
+        EXPECT_EQ(Progress::game().activeLevel, c.next);
+        EXPECT_FALSE(r->RaceIsFinished());
+        // The next location's boss changes the location again.
+        r->OnLevelFinished();
+        for (int i = 0; i < 3; ++i) w.Step(1.0 / 60);
+        ChangeLocationEffects::OnChangeLocationAnimationStarted.Raise();
+        ChangeLocationEffects::OnChangeLocationAnimationFinished.Raise();
+        EXPECT_EQ(Progress::game().activeLevel, c.then);
+    }
+    Game::CurrentScene = scene;
 }
 
 TEST(RaceLogicNames, TheLocationIsTheNumberThatEndsTheLevelName) {
