@@ -79,8 +79,8 @@ void IGUIControllsButton::Update() {
         if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) continue;
         if (TouchCounts(isButtonJump, t.position, screen)) pressed = true;
     }
-    for (const char* key : keys)
-        if (key && input->GetKey(key)) pressed = true;
+    for (const std::string& key : keys)
+        if (!key.empty() && input->GetKey(key)) pressed = true;
     if (pressed)
         PressStep();
     else

@@ -5,6 +5,7 @@
 // mouse is a finger. The panel hands the presses to the race's actions and shows the weapon state
 // on the fire control.
 #include <functional>
+#include <string>
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
@@ -27,8 +28,9 @@ public:
     std::function<void()> on;
     std::function<void()> off;
     bool onlyClick = false;
-    // The desktop keys that press this control like a finger would.
-    const char* keys[2] = {nullptr, nullptr};
+    // The desktop keys that press this control like a finger would (none when empty), kept as
+    // the names Input looks keys up by.
+    std::string keys[2];
 
     void Set(Type btype);
     void PressStep();

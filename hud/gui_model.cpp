@@ -136,12 +136,12 @@ void GUIModel::HideInterfaces() {
 
 void GUIModel::SetCurrencyValue(int value) {
     currency_ = value;
-    if (auto* v = view()) v->SetCurrencyText(std::to_string(value));
+    if (auto* v = view()) v->SetCurrency(value);
 }
 
 void GUIModel::SetDistanceValue(int value) {
     // A run that starts behind its start line reads 0 m, never a negative distance.
-    if (auto* v = view()) v->SetDistanceText(std::to_string(std::max(value, 0)) + " m");
+    if (auto* v = view()) v->SetDistance(std::max(value, 0));
 }
 
 void GUIModel::SetGameProgressBar(float percent) {

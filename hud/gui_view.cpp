@@ -83,10 +83,14 @@ void GUIView::HideInterface(bool show) {
 // ---- health ----
 
 void GUIView::SetHealthBar(float f, bool car) {
-    Active(_healthIcons[0], car);
-    Active(_healthIcons[1], !car);
-    Active(_healthBar, !car);
-    Active(_armorBar, car);
+    // The icons and bars are switched by this alone: only a change of who is hurt switches them.
+    if (healthShowsCar_ != static_cast<int>(car)) {
+        healthShowsCar_ = car;
+        Active(_healthIcons[0], car);
+        Active(_healthIcons[1], !car);
+        Active(_healthBar, !car);
+        Active(_armorBar, car);
+    }
     f = std::clamp(f, 0.0f, 1.0f);
     if (car) {
         if (auto* s = _armorSlider.Get()) s->fillAmount = f;
@@ -153,12 +157,17 @@ void GUIView::SetupSkillsBar() {
 
 // ---- texts and progress ----
 
-void GUIView::SetCurrencyText(const std::string& text) {
-    if (auto* t = _currencyText.Get()) t->SetText(text);
+void GUIView::ShowCount(engine::Text* text, ShownCount& shown, int value, const char* unit) {
+    if (!text) return;
+    // Other code may have written the text since (the coin swarm counts the coins up on its own).
+    if (shown.any && shown.value == value && text->text() == shown.text) return;
+    shown.any = true;
+    shown.value = value;
+    shown.text = std::to_string(value) + unit;
+    text->SetText(shown.text);
 }
-void GUIView::SetDistanceText(const std::string& text) {
-    if (auto* t = _distanceText.Get()) t->SetText(text);
-}
+void GUIView::SetCurrency(int coins) { ShowCount(_currencyText.Get(), currencyShown_, coins, ""); }
+void GUIView::SetDistance(int metres) { ShowCount(_distanceText.Get(), distanceShown_, metres, " m"); }
 void GUIView::SetPlayerProgress(float position) {
     if (auto* s = _playerSlider.Get()) s->SetValueWithoutNotify(position);
 }

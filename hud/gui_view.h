@@ -92,8 +92,9 @@ public:
     void PlayBoosterAnim();
     void SetSkillGuiBar(float f);
     void SetupSkillsBar();
-    void SetCurrencyText(const std::string& text);
-    void SetDistanceText(const std::string& text);
+    // The counters' texts are made again only when the value or the text changed since.
+    void SetCurrency(int coins);
+    void SetDistance(int metres);
     void SetPlayerProgress(float position);
     void SetProgressBarPoints();
     void SetBestThumb(float percent);
@@ -141,7 +142,18 @@ private:
     engine::Routine WaitForResultView(int enemy, int distance, int collected, int days);
     engine::Routine LoadMailBox();
 
+    // A counter's value and the text made for it, as last shown.
+    struct ShownCount {
+        bool any = false;
+        int value = 0;
+        std::string text;
+    };
+    static void ShowCount(engine::Text* text, ShownCount& shown, int value, const char* unit);
+
     IGUIController* controller_ = nullptr;
+    ShownCount currencyShown_, distanceShown_;
+    // What the health bar shows (the car's armour or Bob's health) once set.
+    int healthShowsCar_ = -1;
     GetCoinsAndFuelOpener coinsAndFuel_;
     bool restartRequested_ = false;
     std::string planKey_ = "DAY *";

@@ -22,6 +22,38 @@ TEST_F(HudFixture, ReportsBeforeTheHudIsUpAreDroppedAndTheHudRegistersWhenItCome
     EXPECT_NE(GUILink::Current().GetCoinsAnimationGUI(), nullptr);
 }
 
+// The counters are written again only when their value changed, or when other code wrote the text
+// since (the coin swarm counts the coins text up itself).
+TEST_F(HudFixture, TheCountersShowTheLastValueWhoeverWroteTheTextBetween) {
+    StartRace();
+    auto& hud = GUILink::Current();
+    engine::Text& coins = *view()->_currencyText;
+    engine::Text& distance = *view()->_distanceText;
+    struct Case {
+        const char* what;
+        int coins, metres;
+        const char* written;  // by other code before the values are set (none: nullptr)
+        const char *coinsShown, *distanceShown;
+    } cases[] = {
+        {"first values", 120, 35, nullptr, "120", "35 m"},
+        {"the same again", 120, 35, nullptr, "120", "35 m"},
+        {"new values", 121, 36, nullptr, "121", "36 m"},
+        {"the same after other code wrote the texts", 121, 36, "999", "121", "36 m"},
+        {"negative metres read 0", 0, -5, nullptr, "0", "0 m"},
+        {"zero again after other code", 0, 0, "7", "0", "0 m"},
+    };
+    for (const Case& c : cases) {
+        if (c.written) {
+            coins.SetText(c.written);
+            distance.SetText(c.written);
+        }
+        hud.SetCurrencyValue(c.coins);
+        hud.SetDistanceValue(c.metres);
+        EXPECT_EQ(coins.text(), c.coinsShown) << c.what;
+        EXPECT_EQ(distance.text(), c.distanceShown) << c.what;
+    }
+}
+
 TEST_F(HudFixture, AFirstRaceStartsAtOnceWithoutTheBoosterMenu) {
     Progress::statistics().days = 1;
     StartRace();
