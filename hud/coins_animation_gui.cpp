@@ -94,6 +94,7 @@ void CoinsAnimationGUI::Setup(int coinsGot, bool isCoin, std::function<void()> o
         }
         Flying f;
         f.picture = picture;
+        if (picture) f.rect = engine::RectTransform::Of(*picture);
         f.angle = random.Range(0.0f, 2 * engine::kPi) - engine::kPi;
         f.direction = {std::cos(f.angle), std::sin(f.angle)};
         f.position = {start.x, start.y};
@@ -137,7 +138,9 @@ void CoinsAnimationGUI::Update() {
             ++i;
             continue;
         }
-        auto* p = f.picture.Get();
+        // The picture through its rect when it has one: one look-up instead of two.
+        engine::RectTransform* rect = f.rect.Get();
+        engine::GameObject* p = rect ? &rect->gameObject() : f.picture.Get();
         // A flight keeps each picture's place itself; one without a picture flies from the target.
         Vec2 pos = p ? f.position : target;
         f.clock += 2 * realDt;
@@ -166,7 +169,7 @@ void CoinsAnimationGUI::Update() {
         if (p) {
             if (!toLocal || toLocal->parent != p->parent()) toLocal.emplace(p->parent());
             // The swarm places its pictures itself: the layout pass needn't visit them.
-            if (auto* rect = engine::RectTransform::Of(*p))
+            if (rect)
                 rect->MoveLaidOut((*toLocal)(pos));
             else
                 p->transform().SetLocalPosition((*toLocal)(pos));

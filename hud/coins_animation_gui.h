@@ -15,6 +15,7 @@
 class AudioAction;
 namespace engine {
 class GameObject;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -48,6 +49,7 @@ public:
 private:
     struct Flying {
         engine::Handle<engine::GameObject> picture;
+        engine::Handle<engine::RectTransform> rect;  // the picture's, found once (may be empty)
         float angle = 0, speed = 0, clock = 0;
         engine::Vec2 direction;  // of the scatter, from the angle
         engine::Vec2 position;   // on the screen
