@@ -106,10 +106,11 @@ void ArrangeChanged(GameObject& o, const Rect* parentRect, bool parentChanged) {
 }
 
 void ArrangeCanvasChanged(GameObject& canvasObject) {
-    // The root is synced each pass: its parent's rect (when it has one) is not watched.
+    // A root under no rect lays out in none, so like any rect it is synced when it has a notice.
+    // One under a rect is synced each pass: that parent's rect is not watched.
     RectTransform* parent = canvasObject.parent() ? RectOf(*canvasObject.parent()) : nullptr;
     if (!parent) {
-        ArrangeChanged(canvasObject, nullptr, true);
+        ArrangeChanged(canvasObject, nullptr, false);
         return;
     }
     Rect pr = parent->rect();

@@ -168,6 +168,14 @@ TEST_F(LayoutChangesTest, EveryKindOfChangeLaysOutAsAFullPassWould) {
              leaf.SetAnchors({1, 1});
              badgeEdge.gameObject().AddChild(std::move(tree));
          }},
+        {"the canvas is moved by other code",
+         [&] {
+             canvasObject->transform().SetLocalPosition({3, 4, 0});
+         }},
+        {"the canvas is scaled by other code",
+         [&] {
+             canvasObject->transform().SetLocalScale({2, 2, 1});
+         }},
         {"the screen changes", [&] { ui.SetScreenSize(1920, 1080); }},
         {"the canvas matches width", [&] { canvas->matchWidthOrHeight = 0; }},
     };
