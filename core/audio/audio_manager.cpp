@@ -7,10 +7,23 @@
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 
+namespace {
+// The World's manager as last found: the persistent component it names stays the same while it
+// lives and isn't being destroyed, so the lookup by name is made again only after that.
+struct KnownAudioManager {
+    engine::Handle<AudioManager> manager;
+};
+}  // namespace
+
 AudioManager* AudioManager::instance() {
     engine::World* world = engine::World::CurrentOrNull();
     if (!world || world->FindService<ShutDown>()) return nullptr;
-    return &world->PersistentComponent<AudioManager>(kObjectName);
+    KnownAudioManager& known = world->Service<KnownAudioManager>();
+    if (AudioManager* m = known.manager.Get(); m && !m->gameObject().isDestroyed()) return m;
+    static const std::string name = kObjectName;
+    AudioManager& found = world->PersistentComponent<AudioManager>(name);
+    known.manager = &found;
+    return &found;
 }
 
 void AudioManager::Awake() {
@@ -185,6 +198,7 @@ void AudioManager::Reclaim() {
 
 void AudioManager::Update() {
     Reclaim();
+    if (actions_.empty()) return;
     const AudioManager* manager = instance();
     actions_.remove_if([manager](const std::unique_ptr<AudioAction>& a) { return a->Finished(manager); });
 }

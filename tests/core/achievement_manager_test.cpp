@@ -275,3 +275,18 @@ TEST_F(AchievementTest, SingleRunAndConditionalHooksAreHarmless) {
 }
 
 }  // namespace
+
+// Found only once made; while its object is being destroyed it is gone for the finder, and the
+// maker makes a new one that the finder then keeps giving.
+TEST_F(AchievementTest, TheManagerIsFoundWhileItLivesAndMadeAgainAfterItsObjectIsDestroyed) {
+    EXPECT_EQ(InGameAchievementsManager::InstanceOrNull(), nullptr);
+    auto& first = InGameAchievementsManager::Instance();
+    EXPECT_EQ(InGameAchievementsManager::InstanceOrNull(), &first);
+    world.Destroy(&first.gameObject());
+    EXPECT_EQ(InGameAchievementsManager::InstanceOrNull(), nullptr);
+    auto& second = InGameAchievementsManager::Instance();
+    EXPECT_NE(&second, &first);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(InGameAchievementsManager::InstanceOrNull(), &second);
+    EXPECT_EQ(&InGameAchievementsManager::Instance(), &second);
+}

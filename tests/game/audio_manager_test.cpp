@@ -212,3 +212,19 @@ TEST_F(AudioTest, PlayerSurvivesSceneLoads) {
     EXPECT_TRUE(Audio::isBackgroundMusicPlaying());
     EXPECT_NE(world->Find("_audio controller/_sounds"), nullptr);
 }
+
+// The World's one manager: the same object every time while it lives; once its object is being
+// destroyed a new one takes its place at once, and that one is kept from then on.
+TEST_F(AudioTest, TheManagerIsMadeAgainOnceItsObjectIsDestroyed) {
+    AudioManager* first = AudioManager::instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(AudioManager::instance(), first);
+    world->Destroy(&first->gameObject());
+    AudioManager* second = AudioManager::instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->gameObject().name(), AudioManager::kObjectName);
+    Frame();
+    EXPECT_EQ(AudioManager::instance(), second);
+    EXPECT_EQ(world->FindPersistentComponent<AudioManager>(AudioManager::kObjectName), second);
+}
