@@ -33,6 +33,16 @@ public:
     }
     void Raise(Args... args) const {
         if (entries_.empty()) return;
+        // The handlers as they are now, each held for its call; a few (most events) on the stack.
+        constexpr size_t kFew = 4;
+        if (entries_.size() <= kFew) {
+            std::shared_ptr<Entry> few[kFew];
+            const size_t n = entries_.size();
+            for (size_t i = 0; i < n; ++i) few[i] = entries_[i];
+            for (size_t i = 0; i < n; ++i)
+                if (!few[i]->removed) few[i]->handler(args...);
+            return;
+        }
         auto snapshot = entries_;
         for (const auto& e : snapshot)
             if (!e->removed) e->handler(args...);

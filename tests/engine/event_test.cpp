@@ -107,4 +107,30 @@ TYPED_TEST(ListenerListTest, ClearingDuringARaiseStopsEveryHandlerStillToRun) {
     EXPECT_EQ(Ops::Count(list), 0u);
 }
 
+// The rules hold for any number of handlers: few are held on the stack for a raise, more in a copy.
+TEST(EventRaise, TheRulesHoldForFewAndManyHandlers) {
+    for (int n : {1, 2, 4, 5, 9}) {
+        Event<int> event;
+        std::vector<std::string> seen;
+        std::vector<engine::EventToken> tokens;
+        tokens.push_back(event.Add([&](int v) {
+            seen.push_back("h0:" + std::to_string(v));
+            if (tokens.size() > 1) event.Remove(tokens.back());  // the last one, not yet run
+            event.Add([&seen](int w) { seen.push_back("new:" + std::to_string(w)); });
+        }));
+        for (int i = 1; i < n; ++i)
+            tokens.push_back(event.Add(
+                [&seen, i](int v) { seen.push_back("h" + std::to_string(i) + ":" + std::to_string(v)); }));
+        event.Raise(1);
+        std::vector<std::string> expected{"h0:1"};
+        for (int i = 1; i < n - 1; ++i) expected.push_back("h" + std::to_string(i) + ":1");
+        EXPECT_EQ(seen, expected) << n << " handlers";
+        seen.clear();
+        event.Raise(2);
+        EXPECT_EQ(seen.front(), "h0:2") << n;
+        EXPECT_EQ(seen[1 + std::max(0, n - 2)], "new:2")
+            << n << ": the first raise's new handler, now in turn";
+    }
+}
+
 }  // namespace
