@@ -184,6 +184,8 @@ TEST_F(GeneratorsTest, MoreEnemiesOfANameThanTheSceneHoldsCopyAnActiveOne) {
         return o;
     });
     soldier.gameObject().SetTemplateName("Dcr_Enemy_01");
+    auto& bob = world.CreateObject("Bob");
+    soldier.Target = &bob;
     gen.InitCustom(&gen.gameObject(), camera, 50, {&soldier});
     EnemyNode e1, e2, ghost;
     e1.name = e2.name = "Dcr_Enemy_01";
@@ -199,6 +201,7 @@ TEST_F(GeneratorsTest, MoreEnemiesOfANameThanTheSceneHoldsCopyAnActiveOne) {
     EXPECT_FLOAT_EQ(gen.activeNodes[0].controller->HealthMultiplier, 2);
     EXPECT_EQ(gen.activeNodes[1].gameObject->name(), "Dcr_Enemy_01");
     EXPECT_NE(gen.activeNodes[0].gameObject.Get(), gen.activeNodes[1].gameObject.Get());
+    EXPECT_EQ(gen.activeNodes[1].controller->Target.Get(), &bob);  // the copy aims at Bob too
     EXPECT_TRUE(log.Contains("No free enemy \"Dcr_Enemy_01\" in stack!!! Create new one"));
     EXPECT_TRUE(log.Contains("Dcr_Nobody"));
     gen.activeNodes[0].gameObject->SetActive(false);  // killed

@@ -42,6 +42,10 @@ std::optional<EnemyPiece> EnemyGenerator::GetFreeObjectNamed(const std::string& 
         EnemyPiece piece;
         piece.gameObject = copy;
         piece.controller = copy->GetComponent<PooledEnemy>();
+        // The copy aims where its original aims: without a target a boss never keeps its gap and
+        // stands in the car's way.
+        if (PooledEnemy* made = piece.controller.Get())
+            if (const PooledEnemy* from = original->controller.Get()) made->Target = from->Target;
         stack.push_back(piece);
     }
     EnemyPiece piece = stack.back();
