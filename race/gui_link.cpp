@@ -9,15 +9,17 @@ namespace {
 struct PendingGUIStart {
     std::optional<GUIStartArgs> args;
 };
-// The HUD's facade registered in a World.
+// The HUD's facade registered in a World: the handle says whether it still lives, the pointer is
+// its facade, kept so the many calls a frame don't each cast the component again.
 struct RegisteredHud {
     engine::Handle<engine::Component> hud;
+    IGUILogic* logic = nullptr;
 };
 
 IGUILogic* Registered() {
     engine::World* world = engine::World::CurrentOrNull();
     auto* slot = world ? world->FindService<RegisteredHud>() : nullptr;
-    return slot ? dynamic_cast<IGUILogic*>(slot->hud.Get()) : nullptr;
+    return slot && slot->hud.Get() ? slot->logic : nullptr;
 }
 }  // namespace
 
@@ -29,12 +31,19 @@ IGUILogic& GUILink::Current() {
 
 bool GUILink::IsUp() { return Registered() != nullptr; }
 
-void GUILink::Register(engine::Component& hud) { hud.world().Service<RegisteredHud>().hud = &hud; }
+void GUILink::Register(engine::Component& hud, IGUILogic& logic) {
+    auto& slot = hud.world().Service<RegisteredHud>();
+    slot.hud = &hud;
+    slot.logic = &logic;
+}
 
 void GUILink::Unregister(const engine::Component* hud) {
     engine::World* world = engine::World::CurrentOrNull();
     auto* slot = world ? world->FindService<RegisteredHud>() : nullptr;
-    if (slot && slot->hud.Get() == hud) slot->hud.Reset();
+    if (slot && slot->hud.Get() == hud) {
+        slot->hud.Reset();
+        slot->logic = nullptr;
+    }
 }
 
 bool GUILink::Start(GUIStartArgs args) {

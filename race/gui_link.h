@@ -138,9 +138,9 @@ public:
     // The HUD's facade (a component implementing IGUILogic) when "GUI" comes alive.
     template <class T>
     static void Register(T& hud) {
-        Register(static_cast<engine::Component&>(hud));
+        Register(static_cast<engine::Component&>(hud), static_cast<IGUILogic&>(hud));
     }
-    static void Register(engine::Component& hud);
+    static void Register(engine::Component& hud, IGUILogic& logic);
     static void Unregister(const engine::Component* hud);
     // The arguments of the last Start, taken once by the HUD (empty optional-like: false when none).
     static bool TakeStartArgs(GUIStartArgs& out);
