@@ -27,12 +27,7 @@ struct Outing {
 
 Outing PlayLocation3(uint64_t seed) {
     engine::World world;  // with a fresh saved game
-    Progress::game().activeLevel = "Level3";
-    Progress::game().activeBobCar = "Alligator";
-    Progress::game().bossLevel = 2;
-    Progress::game().boostRevive = 0;
-    Progress::tutorial().isRaceShown = true;
-    Progress::statistics().days = 3;
+    trip_test::SetUpProfile("Level3", 0, 2);
     trip_test::LoadTrip(world, seed);
     trip_test::Driver driver(world);
     Outing o;

@@ -64,12 +64,7 @@ void Wreck(CarController& car) {
 
 ReviveRun PlayWithWrecks(Game::Scene scene, uint64_t seed, int seconds) {
     engine::World world;
-    Progress::game().activeLevel = "Level1";
-    Progress::game().activeBobCar = "Alligator";
-    Progress::tutorial().isRaceShown = true;
-    Progress::statistics().days = 3;
-    Progress::game().boostRevive = 1000;
-    Progress::game().bossLevel = 0;
+    trip_test::SetUpProfile("Level1", 1000);
     trip_test::LoadTrip(world, seed, scene);
     trip_test::Driver driver(world);
     ReviveRun run;
@@ -168,11 +163,7 @@ TEST(ReviveInTheTrip, ACarBobHasLeftBehindOrThatFellIsBroughtAheadOfHimAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::World world;
-        Progress::game().activeLevel = "Level1";
-        Progress::game().activeBobCar = "Alligator";
-        Progress::tutorial().isRaceShown = true;
-        Progress::statistics().days = 3;
-        Progress::game().boostRevive = 1;
+        trip_test::SetUpProfile("Level1", 1);
         trip_test::LoadTrip(world, 1, Game::Scene::TripEndless);
         trip_test::Driver driver(world);
         enum class Phase { Drive, Wrecked, Moved } phase = Phase::Drive;

@@ -75,12 +75,7 @@ constexpr int kTripSeconds = 1200;
 
 TripSummary PlayTrip(uint64_t seed, int maxSeconds) {
     engine::World world;
-    Progress::game().activeLevel = "Level1";
-    Progress::game().activeBobCar = "Alligator";
-    Progress::tutorial().isRaceShown = true;
-    Progress::statistics().days = 3;
-    Progress::game().boostRevive = 1;
-    Progress::game().bossLevel = 0;
+    trip_test::SetUpProfile("Level1", 1);
     if (const char* off = std::getenv("TRIP_BOT_OFF")) {
         Entrance::useSettings = true;
         std::string o = off;

@@ -11,7 +11,6 @@
 using namespace engine;
 using engine::pixel_test::Backdrop;
 using engine::pixel_test::MakePicture;
-using engine::pixel_test::SoftwareScreen;
 
 namespace {
 
@@ -24,22 +23,11 @@ uint32_t Hill(int x, int y) {
     return (a << 24) | rgb;
 }
 
-class CoverageSplitTest : public ::testing::Test {
+class CoverageSplitTest : public engine::pixel_test::BackendOnScreen {
 protected:
-    SoftwareScreen screen;
-    std::unique_ptr<SdlRenderBackend> backend;
-    TextureId hill = 0, backdrop = 0;
+    TextureId hill = 0;
 
-    void SetUp() override {
-        ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
-        Reset();
-    }
-    void Reset() {
-        backend.reset();
-        backend = std::make_unique<SdlRenderBackend>(screen.renderer, 1280, 720);
-        hill = backend->TextureFromPixels("hill", MakePicture(640, 420, Hill));
-        backdrop = backend->TextureFromPixels("backdrop", MakePicture(1280, 720, Backdrop));
-    }
+    void AddPictures() override { hill = backend->TextureFromPixels("hill", MakePicture(640, 420, Hill)); }
 
     std::vector<uint32_t> Frame(const Rect& dst, const Rect* clip) {
         backend->BeginScreen();

@@ -20,20 +20,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_system.h"
+#include "tests/render/support/software_screen.h"
 
 using namespace engine;
 
 namespace {
 
-// SDL's software renderer on a surface in memory: real pixels without a window.
-struct SoftwareScreen {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    ~SoftwareScreen() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-};
+using engine::pixel_test::SoftwareScreen;
 
 // A menu-like picture: a world sprite under an opaque full-screen background, a window canvas with
 // a panel, a picture and a text, and a badge canvas over it.

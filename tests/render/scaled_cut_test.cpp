@@ -13,7 +13,6 @@
 using namespace engine;
 using engine::pixel_test::Backdrop;
 using engine::pixel_test::MakePicture;
-using engine::pixel_test::SoftwareScreen;
 
 namespace {
 
@@ -27,18 +26,11 @@ uint32_t Layer(int x, int y) {
     return (a << 24) | rgb;
 }
 
-class ScaledCutTest : public ::testing::Test {
+class ScaledCutTest : public engine::pixel_test::BackendOnScreen {
 protected:
-    SoftwareScreen screen;
-    std::unique_ptr<SdlRenderBackend> backend;
-    TextureId layer = 0, backdrop = 0;
+    TextureId layer = 0;
 
-    void SetUp() override {
-        ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
-        backend = std::make_unique<SdlRenderBackend>(screen.renderer, 1280, 720);
-        layer = backend->TextureFromPixels("layer", MakePicture(800, 400, Layer));
-        backdrop = backend->TextureFromPixels("backdrop", MakePicture(1280, 720, Backdrop));
-    }
+    void AddPictures() override { layer = backend->TextureFromPixels("layer", MakePicture(800, 400, Layer)); }
     // One frame with the layer scaled to `dst` (screen y up); every frame a new size, as in a zoom,
     // so no raster is made.
     std::vector<uint32_t> Frame(Rect dst, bool cut) {

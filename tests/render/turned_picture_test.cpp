@@ -12,7 +12,6 @@
 using namespace engine;
 using engine::pixel_test::Backdrop;
 using engine::pixel_test::MakePicture;
-using engine::pixel_test::SoftwareScreen;
 
 namespace {
 
@@ -25,22 +24,11 @@ uint32_t Body(int x, int y) {
     return (a << 24) | (static_cast<uint32_t>(x & 0xFF) << 16) | ((y * 3 & 0xFF) << 8) | 0x50;
 }
 
-class TurnedPictureTest : public ::testing::Test {
+class TurnedPictureTest : public engine::pixel_test::BackendOnScreen {
 protected:
-    SoftwareScreen screen;
-    std::unique_ptr<SdlRenderBackend> backend;
-    TextureId body = 0, backdrop = 0;
+    TextureId body = 0;
 
-    void SetUp() override {
-        ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
-        Reset();
-    }
-    void Reset() {
-        backend.reset();
-        backend = std::make_unique<SdlRenderBackend>(screen.renderer, 1280, 720);
-        body = backend->TextureFromPixels("body", MakePicture(200, 120, Body));
-        backdrop = backend->TextureFromPixels("backdrop", MakePicture(1280, 720, Backdrop));
-    }
+    void AddPictures() override { body = backend->TextureFromPixels("body", MakePicture(200, 120, Body)); }
 
     struct Turn {
         Rect dst;

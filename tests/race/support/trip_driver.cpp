@@ -20,6 +20,16 @@
 
 namespace trip_test {
 
+void SetUpProfile(const std::string& level, int revives, int bossLevel) {
+    auto& game = Progress::game();
+    game.activeLevel = level;
+    game.activeBobCar = "Alligator";
+    game.boostRevive = revives;
+    game.bossLevel = bossLevel;
+    Progress::tutorial().isRaceShown = true;
+    Progress::statistics().days = 3;
+}
+
 void LoadTrip(engine::World& world, uint64_t seed, Game::Scene scene) {
     world.random().Seed(seed);
     world.Service<TrackSeed>().seed = seed;  // the first patterns are drawn while the loader runs

@@ -3,6 +3,7 @@
 // HUD's buttons make: it jumps before gaps and walls, fires at enemies and crates ahead, and takes the
 // revive when it is offered (with a stored revive).
 #include <cstdint>
+#include <string>
 
 #include "core/game/game.h"
 
@@ -12,6 +13,10 @@ class World;
 class RaceLogic;
 
 namespace trip_test {
+
+// A saved game past the first race's lessons, on its fourth day, with Bob's first car, about to drive
+// `level` with `revives` stored revives and `bossLevel` locations' bosses behind it.
+void SetUpProfile(const std::string& level, int revives, int bossLevel = 0);
 
 // Registers what the race scene needs and loads it for the saved game as it stands (Progress): the trip,
 // or the endless run.

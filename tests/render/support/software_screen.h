@@ -2,9 +2,12 @@
 // SDL's software renderer on a 1280x720 surface in memory, and pictures made from a function of the
 // pixel: real pixels without a window, for the backend's pixel tests.
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 
+#include "engine/platform/sdl/sdl_render_backend.h"
 #include "engine/render/image_bytes.h"
 
 namespace engine::pixel_test {
@@ -29,5 +32,26 @@ inline DecodedImage MakePicture(int w, int h, uint32_t (*at)(int, int)) {
 
 // An opaque background that differs pixel to pixel, so a wrong blend shows.
 inline uint32_t Backdrop(int x, int y) { return 0xFF000000u | ((x * 13 ^ y * 7) & 0xFFFFFFu); }
+
+// The SDL backend on a software screen with the backdrop loaded. A test loads its own pictures in
+// AddPictures, which runs again each time Reset makes the backend anew.
+class BackendOnScreen : public ::testing::Test {
+protected:
+    SoftwareScreen screen;
+    std::unique_ptr<SdlRenderBackend> backend;
+    TextureId backdrop = 0;
+
+    void SetUp() override {
+        ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
+        Reset();
+    }
+    void Reset() {
+        backend.reset();
+        backend = std::make_unique<SdlRenderBackend>(screen.renderer, 1280, 720);
+        AddPictures();
+        backdrop = backend->TextureFromPixels("backdrop", MakePicture(1280, 720, Backdrop));
+    }
+    virtual void AddPictures() {}
+};
 
 }  // namespace engine::pixel_test
