@@ -26,6 +26,8 @@ constexpr int64_t kTurnedMostPixels = 384 * 384;
 constexpr size_t kTurnedBudget = 4u << 20;
 // Translucent pictures at least this large are drawn by their coverage.
 constexpr int64_t kCoverageLeastPixels = 256 * 256;
+// Pictures whose pixels are kept for stretching through the buffer.
+constexpr size_t kStretchSources = 4;
 
 bool SurfaceIsOpaque(SDL_Surface* s) {
     if (!s->format->Amask) return true;
@@ -127,6 +129,8 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, r] : rasters_) SDL_DestroyTexture(r.texture);
     for (auto& [key, f] : fades_) SDL_DestroyTexture(f.texture);
     for (auto& [key, c] : turned_) SDL_DestroyTexture(c.texture);
+    for (auto& [key, source] : stretchSources_) SDL_FreeSurface(source.pixels);
+    if (stretchOut_) SDL_DestroyTexture(stretchOut_);
     for (auto& t : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
@@ -298,6 +302,33 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
             }
         }
     }
+    // A large picture scaled to a size it has no raster for (a zoom asks for another every frame):
+    // the renderer would stretch it into a new surface each time and blend that with its alpha
+    // modulated, a slow path. It is stretched the same way into a kept buffer instead, an untinted
+    // fade put in the buffer's alpha, and blended from there at its own size.
+    if (!rastered && stretchBuffer_ && software_ && t.fixedPixels && rotationDegrees == 0 && flip == 0) {
+        const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
+        // Placed as the renderer places a copy: corner and size cut toward zero.
+        const SDL_Rect to{static_cast<int>(d.x), static_cast<int>(d.y), w, h};
+        if ((w != si.w || h != si.h) && w > 0 && h > 0 && static_cast<int64_t>(w) * h <= kRasterMostPixels &&
+            WhollyDrawn(to)) {
+            const Uint8 a = ToByte(color.a);
+            const bool coloured = ToByte(color.r) != 255 || ToByte(color.g) != 255 || ToByte(color.b) != 255;
+            // (An opaque one copied plainly the renderer stretches straight onto the screen.)
+            SDL_Texture* s = t.opaque && a == 255 && !coloured
+                                 ? nullptr
+                                 : Stretched(texture, si, w, h, coloured ? 255 : a);
+            if (s) {
+                SDL_SetTextureColorMod(s, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+                SDL_SetTextureAlphaMod(s, coloured ? a : 255);
+                SDL_SetTextureBlendMode(s,
+                                        t.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                const SDL_Rect from{0, 0, w, h};
+                SDL_RenderCopy(renderer_, s, &from, &to);
+                return;
+            }
+        }
+    }
     // Only full-alpha tints and flips get copies: fades change their alpha every frame.
     if (!rastered && software_ && rotationDegrees == 0 && (tinted || flip) && ToByte(color.a) == 255) {
         if (SDL_Texture* v = Variant(texture, color, flip)) {
@@ -393,6 +424,97 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         SDL_RenderCopyExF(renderer_, tex, &si, &d, -rotationDegrees, rotationDegrees == 0 ? nullptr : &center,
                           static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+bool SdlRenderBackend::WhollyDrawn(const SDL_Rect& to) const {
+    int tw = width_, th = height_;
+    if (target_) SDL_QueryTexture(textures_[target_].texture, nullptr, nullptr, &tw, &th);
+    if (to.x < 0 || to.y < 0 || to.x + to.w > tw || to.y + to.h > th) return false;
+    // A window larger than the game's screen scales every copy: the stretch would be done twice.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    if (sx != 1 || sy != 1 || view.x != 0 || view.y != 0) return false;
+    if (!SDL_RenderIsClipEnabled(renderer_)) return true;
+    SDL_Rect clip{}, inside{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    return SDL_IntersectRect(&to, &clip, &inside) && SDL_RectEquals(&inside, &to);
+}
+
+SDL_Texture* SdlRenderBackend::Stretched(TextureId texture, SDL_Rect part, int w, int h, Uint8 alpha) {
+    Tex& t = textures_[texture];
+    Uint32 format = 0;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t.texture, &format, nullptr, &tw, &th);
+    // The renderer stretches an ARGB8888 texture's own pixels smoothly; others it converts first,
+    // and a nearest-pixel stretch it does another way.
+    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(t.texture, &scaling);
+    if (format != SDL_PIXELFORMAT_ARGB8888 || scaling != SDL_ScaleModeLinear ||
+        static_cast<int64_t>(tw) * th > kRasterMostPixels)
+        return nullptr;
+    auto it = stretchSources_.find(texture);
+    if (it != stretchSources_.end() && it->second.serial != t.serial) {
+        DropStretchSource(texture);
+        it = stretchSources_.end();
+    }
+    if (it == stretchSources_.end()) {
+        if (stretchSources_.size() >= kStretchSources) {
+            auto oldest = stretchSources_.begin();
+            for (auto i = stretchSources_.begin(); i != stretchSources_.end(); ++i)
+                if (i->second.lastUse < oldest->second.lastUse) oldest = i;
+            DropStretchSource(oldest->first);
+        }
+        std::vector<uint32_t> pixels;
+        if (!ReadPixels(t.texture, {0, 0, tw, th}, pixels)) return nullptr;
+        SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!copy) return nullptr;
+        for (int y = 0; y < th; ++y)
+            std::copy_n(pixels.data() + static_cast<size_t>(y) * tw, tw,
+                        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(copy->pixels) + y * copy->pitch));
+        it = stretchSources_.emplace(texture, StretchSource{t.serial, copy, 0}).first;
+    }
+    it->second.lastUse = ++stretchUse_;
+    if (!stretchOut_ || stretchOutW_ < w || stretchOutH_ < h) {
+        // Grown with room to spare: a zoom asks for a slightly larger one every frame.
+        const int ow = std::max(stretchOutW_, w + 64), oh = std::max(stretchOutH_, h + 64);
+        if (stretchOut_) SDL_DestroyTexture(stretchOut_);
+        stretchOut_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ow, oh);
+        stretchOutW_ = stretchOut_ ? ow : 0;
+        stretchOutH_ = stretchOut_ ? oh : 0;
+        if (!stretchOut_) return nullptr;
+    }
+    // Locking waits for the calls already queued that copy from the buffer.
+    const SDL_Rect area{0, 0, w, h};
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(stretchOut_, &area, &out, &pitch) != 0) return nullptr;
+    SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(out, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    const bool stretched = into && SDL_SoftStretchLinear(it->second.pixels, &part, into, nullptr) == 0;
+    if (stretched && alpha != 255) {
+        // As a faded copy scales it.
+        const uint32_t a = alpha;
+        for (int y = 0; y < h; ++y) {
+            auto* row =
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * pitch);
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = row[x];
+                row[x] = (p & 0x00FFFFFFu) | ((((p >> 24) * a + 127) / 255) << 24);
+            }
+        }
+    }
+    if (into) SDL_FreeSurface(into);
+    SDL_UnlockTexture(stretchOut_);
+    return stretched ? stretchOut_ : nullptr;
+}
+
+void SdlRenderBackend::DropStretchSource(TextureId texture) {
+    auto it = stretchSources_.find(texture);
+    if (it == stretchSources_.end()) return;
+    SDL_FreeSurface(it->second.pixels);
+    stretchSources_.erase(it);
 }
 
 bool SdlRenderBackend::CutToTarget(SDL_Rect& si, SDL_FRect& d) const {
@@ -1048,6 +1170,7 @@ void SdlRenderBackend::ReleaseTexture(TextureId texture) {
     }
     if (texture == pendingCopy_) pendingCopy_ = 0;  // the screen starts black instead
     DropRastersOf(texture);
+    DropStretchSource(texture);
     SDL_DestroyTexture(textures_[texture].texture);
     textures_[texture] = Tex{};
     clips_.erase(texture);

@@ -70,6 +70,10 @@ public:
     // off gives the renderer the whole picture, for comparisons.
     void CutScaledToScreen(bool on) { cutScaled_ = on; }
     size_t turnedCount() const { return turned_.size(); }
+    // Large pictures scaled to a size they have no raster for (each frame of a zoom) stretched into
+    // a kept buffer, their fade put in its alpha (on by default): off hands them to the renderer.
+    void StretchThroughBuffer(bool on) { stretchBuffer_ = on; }
+    size_t stretchSourceCount() const { return stretchSources_.size(); }
     bool CanKeepFrames() const override;
     bool ReadScreen(std::vector<uint32_t>& pixels) override;
     void DrawKeptScreen(TextureId copy) override;
@@ -250,6 +254,22 @@ private:
     std::set<TurnKey> turnAskedNow_, turnAskedBefore_;
     size_t turnedPixels_ = 0;
     uint64_t turnUse_ = 0;
+    // The picture's part stretched to w x h into the kept buffer, as the renderer stretches it, with
+    // the alpha of every pixel scaled by `alpha`: null when that can't be done.
+    SDL_Texture* Stretched(TextureId texture, SDL_Rect part, int w, int h, Uint8 alpha);
+    // Whether a copy to `to` lies wholly on what is drawn into and inside its clip.
+    bool WhollyDrawn(const SDL_Rect& to) const;
+    void DropStretchSource(TextureId texture);
+    struct StretchSource {
+        uint64_t serial = 0;
+        SDL_Surface* pixels = nullptr;  // the whole texture's pixels as they are
+        uint64_t lastUse = 0;
+    };
+    bool stretchBuffer_ = true;
+    std::map<TextureId, StretchSource> stretchSources_;
+    uint64_t stretchUse_ = 0;
+    SDL_Texture* stretchOut_ = nullptr;  // streaming: the latest stretch, at its top-left corner
+    int stretchOutW_ = 0, stretchOutH_ = 0;
     std::vector<SDL_Vertex> scratch_;
     std::vector<SDL_FPoint> points_;
 };
