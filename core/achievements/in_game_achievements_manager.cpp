@@ -26,34 +26,12 @@ struct ItemFinder {
 constexpr double kSecondsPerDay = 24.0 * 3600.0;
 }  // namespace
 
-namespace {
-// The World's manager as last found: the persistent component it names stays the same while it
-// lives and isn't being destroyed, so the lookup by name is made again only after that.
-struct KnownAchievementsManager {
-    engine::Handle<InGameAchievementsManager> manager;
-};
-const std::string& ObjectName() {
-    static const std::string name = InGameAchievementsManager::kObjectName;
-    return name;
-}
-}  // namespace
-
 InGameAchievementsManager* InGameAchievementsManager::InstanceOrNull() {
-    engine::World& world = engine::World::Current();
-    KnownAchievementsManager& known = world.Service<KnownAchievementsManager>();
-    if (InGameAchievementsManager* m = known.manager.Get(); m && !m->gameObject().isDestroyed()) return m;
-    InGameAchievementsManager* found = world.FindPersistentComponent<InGameAchievementsManager>(ObjectName());
-    known.manager = found;
-    return found;
+    return engine::World::Current().FindKnownPersistentComponent<InGameAchievementsManager>(kObjectName);
 }
 
 InGameAchievementsManager& InGameAchievementsManager::Instance() {
-    engine::World& world = engine::World::Current();
-    KnownAchievementsManager& known = world.Service<KnownAchievementsManager>();
-    if (InGameAchievementsManager* m = known.manager.Get(); m && !m->gameObject().isDestroyed()) return *m;
-    InGameAchievementsManager& found = world.PersistentComponent<InGameAchievementsManager>(ObjectName());
-    known.manager = &found;
-    return found;
+    return engine::World::Current().KnownPersistentComponent<InGameAchievementsManager>(kObjectName);
 }
 
 AchievementItem* InGameAchievementsManager::Find(ProgressRecords::Achievements& record,

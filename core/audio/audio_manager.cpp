@@ -7,23 +7,10 @@
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 
-namespace {
-// The World's manager as last found: the persistent component it names stays the same while it
-// lives and isn't being destroyed, so the lookup by name is made again only after that.
-struct KnownAudioManager {
-    engine::Handle<AudioManager> manager;
-};
-}  // namespace
-
 AudioManager* AudioManager::instance() {
     engine::World* world = engine::World::CurrentOrNull();
     if (!world || world->FindService<ShutDown>()) return nullptr;
-    KnownAudioManager& known = world->Service<KnownAudioManager>();
-    if (AudioManager* m = known.manager.Get(); m && !m->gameObject().isDestroyed()) return m;
-    static const std::string name = kObjectName;
-    AudioManager& found = world->PersistentComponent<AudioManager>(name);
-    known.manager = &found;
-    return &found;
+    return &world->KnownPersistentComponent<AudioManager>(kObjectName);
 }
 
 void AudioManager::Awake() {

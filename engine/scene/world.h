@@ -183,6 +183,25 @@ public:
         persistentComponents_[name] = component;
         return *component;
     }
+    // The same two for a type whose one persistent object has a fixed name (a manager asked for many
+    // times a frame): the one found last is kept per type, and the lookup by name is made again only
+    // once it is gone or being destroyed, which is when the lookup's answer would change.
+    template <class T>
+    T* FindKnownPersistentComponent(const char* name) {
+        Handle<T>& known = Service<KnownPersistent<T>>().component;
+        if (T* c = known.Get(); c && !c->gameObject().isDestroyed()) return c;
+        T* found = FindPersistentComponent<T>(name);
+        known = found;
+        return found;
+    }
+    template <class T>
+    T& KnownPersistentComponent(const char* name) {
+        Handle<T>& known = Service<KnownPersistent<T>>().component;
+        if (T* c = known.Get(); c && !c->gameObject().isDestroyed()) return *c;
+        T& found = PersistentComponent<T>(name);
+        known = &found;
+        return found;
+    }
 
     // ---- app ----
     Random& random() { return random_; }
@@ -202,6 +221,11 @@ public:
     size_t liveComponentCount() const { return liveCount_; }
 
 private:
+    template <class T>
+    struct KnownPersistent {
+        Handle<T> component;
+    };
+
     struct ServiceHolderBase {
         virtual ~ServiceHolderBase() = default;
         virtual const void* get() const = 0;
