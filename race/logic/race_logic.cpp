@@ -69,6 +69,12 @@ constexpr float kCarLeftBehind = 40;
 // A runner put past a gap stands with its rearmost part this far in from the far edge.
 constexpr float kFarSideMargin = 3;
 
+// The ground under x, looked for from well above `fromY` (the track's top line there), or no hit.
+engine::RaycastHit2D GroundBelow(float x, float fromY) {
+    return engine::Physics2D::Raycast({x, fromY + 400}, {0, -1}, 2000,
+                                      engine::LayerMask::GetMask({"Ground"}));
+}
+
 }  // namespace
 
 int RaceLogic::LocationOf(const std::string& activeLevel) {
@@ -388,8 +394,7 @@ void RaceLogic::KeepInsideTheWorld() {
         BringBack(GroundAhead(p.x + kStallSkip));
         return;
     }
-    const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
-    const engine::RaycastHit2D hit = engine::Physics2D::Raycast({p.x, p.y + 400}, {0, -1}, 2000, ground);
+    const engine::RaycastHit2D hit = GroundBelow(p.x, p.y);
     if (hit && p.y > hit.point.y - kFallDepth) {
         if (!PartBelowTheGround(*runner)) {
             lastSafePosition_ = {p.x, std::max(p.y, hit.point.y), 0};
@@ -413,8 +418,7 @@ void RaceLogic::KeepTheCarWithBob() {
     if (PlayerController* p = player.Get(); !p || p->isDie) return;
     const engine::Vec3 at = carRoot->transform().position();
     const engine::Vec3 bobAt = bob->transform().position();
-    const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
-    const engine::RaycastHit2D under = engine::Physics2D::Raycast({at.x, at.y + 400}, {0, -1}, 2000, ground);
+    const engine::RaycastHit2D under = GroundBelow(at.x, at.y);
     // Fallen into a gap, or left where the track behind is taken down (it would fall through the
     // world there), or passed by Bob without him getting in.
     const bool fallen = under ? at.y < under.point.y - kFallDepth : at.y < bobAt.y - kFallDepth;
@@ -427,10 +431,7 @@ void RaceLogic::KeepTheCarWithBob() {
 engine::Vec3 RaceLogic::PastTheGap(engine::GameObject& runner, float x) const {
     // From the last place the runner stood, the first ground after a stretch with none; the
     // runner's rearmost part lands a little in from that edge.
-    const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
-    auto groundAt = [&](float at) {
-        return engine::Physics2D::Raycast({at, lastSafePosition_.y + 400}, {0, -1}, 2000, ground);
-    };
+    auto groundAt = [&](float at) { return GroundBelow(at, lastSafePosition_.y); };
     float rear = 0;
     const float origin = runner.root().transform().position().x;
     for (auto* body : runner.root().GetComponentsInChildren<engine::Rigidbody2D>())
@@ -455,10 +456,8 @@ engine::Vec3 RaceLogic::PastTheGap(engine::GameObject& runner, float x) const {
 engine::Vec3 RaceLogic::GroundAhead(float x) const {
     // The nearest ground from x on (the track behind may already be taken down), else the last
     // place the runner stood.
-    const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
     for (float dx = 0; dx <= kGroundSearch; dx += 4) {
-        const engine::RaycastHit2D hit =
-            engine::Physics2D::Raycast({x + dx, lastSafePosition_.y + 400}, {0, -1}, 2000, ground);
+        const engine::RaycastHit2D hit = GroundBelow(x + dx, lastSafePosition_.y);
         if (hit) return {x + dx + 4, hit.point.y + 6, 0};
     }
     return lastSafePosition_ + engine::Vec3(0, 6, 0);
@@ -466,10 +465,9 @@ engine::Vec3 RaceLogic::GroundAhead(float x) const {
 
 bool RaceLogic::PartBelowTheGround(engine::GameObject& runner) const {
     // A wheel shoved through the ground line hangs under it and holds the car there for good.
-    const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
     for (auto* body : runner.root().GetComponentsInChildren<engine::Rigidbody2D>()) {
         const engine::Vec3 b = body->transform().position();
-        const engine::RaycastHit2D top = engine::Physics2D::Raycast({b.x, b.y + 400}, {0, -1}, 2000, ground);
+        const engine::RaycastHit2D top = GroundBelow(b.x, b.y);
         if (top && b.y < top.point.y - kPartDepth) return true;
     }
     return false;
