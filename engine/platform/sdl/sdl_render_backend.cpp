@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/platform/sdl/sdl_coverage_drawing.h"
+#include "engine/platform/sdl/sdl_upright_quad.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/image_info.h"
 
@@ -14,20 +16,6 @@ namespace {
 
 constexpr size_t kTextCacheLimit = 768;
 constexpr size_t kVariantLimit = 512;
-// Rasters of scaled pictures: up to this many pixels each and in all; small ones are made at once.
-constexpr int64_t kRasterMostPixels = 4096 * 2048;
-constexpr size_t kRasterBudget = 16u << 20;
-constexpr int64_t kSmallRaster = 512 * 512;
-// Faded copies of pictures: up to this many pixels each and in all.
-constexpr int64_t kFadeMostPixels = 2048 * 2048;
-constexpr size_t kFadeBudget = 8u << 20;
-// Turned copies of pictures: up to this many pixels each and in all.
-constexpr int64_t kTurnedMostPixels = 384 * 384;
-constexpr size_t kTurnedBudget = 4u << 20;
-// Translucent pictures at least this large are drawn by their coverage.
-constexpr int64_t kCoverageLeastPixels = 256 * 256;
-// Pictures whose pixels are kept for stretching through the buffer.
-constexpr size_t kStretchSources = 4;
 
 bool SurfaceIsOpaque(SDL_Surface* s) {
     if (!s->format->Amask) return true;
@@ -48,62 +36,6 @@ bool SurfaceIsOpaque(SDL_Surface* s) {
 }
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255)); }
-
-// One quad of geometry (its four corners and two triangles) that is an upright rectangle of one
-// colour with the texture laid straight on it: drawn as a copy of part of the texture.
-struct Upright {
-    Rect dst;
-    Rect uv;  // u, v of the rectangle's top-left corner (image y down) and the extent to the far corner
-    Color color;
-};
-
-bool UprightQuad(const Vertex* v, const int* idx, int base, Upright& out) {
-    for (int i = 0; i < 6; ++i)
-        if (idx[i] < base || idx[i] > base + 3) return false;
-    const Vertex* q = v + base;
-    float x0 = q[0].position.x, x1 = x0, y0 = q[0].position.y, y1 = y0;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, q[i].position.x);
-        x1 = std::max(x1, q[i].position.x);
-        y0 = std::min(y0, q[i].position.y);
-        y1 = std::max(y1, q[i].position.y);
-    }
-    if (!(x1 > x0) || !(y1 > y0)) return false;
-    // One colour; u by column and v by row (image y down), inside the texture.
-    float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
-    int seen = 0;
-    for (int i = 0; i < 4; ++i) {
-        const Vertex& c = q[i];
-        if (!(c.color == q[0].color)) return false;
-        if (c.uv.x < 0 || c.uv.x > 1 || c.uv.y < 0 || c.uv.y > 1) return false;
-        bool left = c.position.x == x0, right = c.position.x == x1, bottom = c.position.y == y0,
-             top = c.position.y == y1;
-        if (left == right || bottom == top) return false;
-        int bit = (left ? 1 : 2) * (bottom ? 1 : 4);
-        if (seen & bit) return false;
-        seen |= bit;
-        (left ? uLeft : uRight) = c.uv.x;
-        (top ? vTop : vBottom) = c.uv.y;
-    }
-    // Each corner's u and v again against the columns and rows they belong to.
-    for (int i = 0; i < 4; ++i) {
-        const Vertex& c = q[i];
-        if (c.uv.x != (c.position.x == x0 ? uLeft : uRight) ||
-            c.uv.y != (c.position.y == y1 ? vTop : vBottom))
-            return false;
-    }
-    // The two triangles share a diagonal: every corner used, the shared pair opposite.
-    int shared = 0;
-    for (int a = 0; a < 3; ++a)
-        for (int b = 3; b < 6; ++b) shared += idx[a] == idx[b];
-    for (int t = 0; t < 6; t += 3)
-        if (idx[t] == idx[t + 1] || idx[t] == idx[t + 2] || idx[t + 1] == idx[t + 2]) return false;
-    if (shared != 2) return false;
-    out.dst = {x0, y0, x1 - x0, y1 - y0};
-    out.uv = {uLeft, vTop, uRight - uLeft, vBottom - vTop};
-    out.color = q[0].color;
-    return true;
-}
 
 }  // namespace
 
@@ -126,11 +58,6 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, int width, int height
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, v] : variants_) SDL_DestroyTexture(v.texture);
-    for (auto& [key, r] : rasters_) SDL_DestroyTexture(r.texture);
-    for (auto& [key, f] : fades_) SDL_DestroyTexture(f.texture);
-    for (auto& [key, c] : turned_) SDL_DestroyTexture(c.texture);
-    for (auto& [key, source] : stretchSources_) SDL_FreeSurface(source.pixels);
-    if (stretchOut_) SDL_DestroyTexture(stretchOut_);
     for (auto& t : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
@@ -284,7 +211,8 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         // A scaled picture is copied from a raster at the size it is shown (SDL's sizes are whole
         // pixels, cut toward zero), tinted and flipped in it: a plain copy instead of a rescale.
         int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
-        if ((w != si.w || h != si.h) && w > 0 && h > 0 && static_cast<int64_t>(w) * h <= kRasterMostPixels) {
+        if ((w != si.w || h != si.h) && w > 0 && h > 0 &&
+            static_cast<int64_t>(w) * h <= SdlRasterCache::kMostPixels) {
             uint32_t rgb =
                 (static_cast<uint32_t>(ToByte(color.r)) << 16) | (ToByte(color.g) << 8) | ToByte(color.b);
             RasterKey key{texture, t.serial, si.x, si.y, si.w, si.h, w, h, rgb, flip};
@@ -310,14 +238,15 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
         // Placed as the renderer places a copy: corner and size cut toward zero.
         const SDL_Rect to{static_cast<int>(d.x), static_cast<int>(d.y), w, h};
-        if ((w != si.w || h != si.h) && w > 0 && h > 0 && static_cast<int64_t>(w) * h <= kRasterMostPixels &&
-            WhollyDrawn(to)) {
+        if ((w != si.w || h != si.h) && w > 0 && h > 0 &&
+            static_cast<int64_t>(w) * h <= SdlRasterCache::kMostPixels && WhollyDrawn(to)) {
             const Uint8 a = ToByte(color.a);
             const bool coloured = ToByte(color.r) != 255 || ToByte(color.g) != 255 || ToByte(color.b) != 255;
             // (An opaque one copied plainly the renderer stretches straight onto the screen.)
             SDL_Texture* s = t.opaque && a == 255 && !coloured
                                  ? nullptr
-                                 : Stretched(texture, si, w, h, coloured ? 255 : a);
+                                 : stretch_.Stretched(renderer_, texture, t.serial, t.texture, si, w, h,
+                                                      coloured ? 255 : a, readPixels_);
             if (s) {
                 SDL_SetTextureColorMod(s, ToByte(color.r), ToByte(color.g), ToByte(color.b));
                 SDL_SetTextureAlphaMod(s, coloured ? a : 255);
@@ -351,7 +280,7 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         std::fabs(d.w - si.w) < 0.01f && std::fabs(d.h - si.h) < 0.01f) {
         // Named as the raster is (the picture's part, the size shown, tint and flip): the same
         // pixels whatever texture holds them now.
-        if (SDL_Texture* f = Faded(fadeKey, tex, {si.x, si.y, si.w, si.h}, alpha)) {
+        if (SDL_Texture* f = fades_.Faded(fadeKey, tex, {si.x, si.y, si.w, si.h}, alpha)) {
             tex = f;
             si = {0, 0, fadeKey.width, fadeKey.height};
         }
@@ -363,8 +292,7 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         (rastered || !tinted) && d.w == static_cast<float>(si.w) && d.h == static_cast<float>(si.h)) {
         const std::vector<CoveragePart>* parts = nullptr;
         if (rastered) {
-            auto r = rasters_.find(fadeKey);
-            if (r != rasters_.end() && !r->second.coverage.empty()) parts = &r->second.coverage;
+            parts = rasters_.CoverageOf(fadeKey);
         } else if (tex == t.texture && !t.opaque) {
             parts = CoverageOf(texture);
         }
@@ -391,32 +319,20 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
             for (float cy : {0.0f, d.h}) radius = std::max(radius, std::hypot(cx - center.x, cy - center.y));
         const float turn = TurnAngle(rotationDegrees, radius);
         // Blended ones can go through a kept copy (drawn over, a copy's edges would differ).
-        Uint8 r = 255, g = 255, b = 255, a = 255;
         SDL_BlendMode mode = SDL_BLENDMODE_NONE;
         SDL_GetTextureBlendMode(tex, &mode);
         const bool own =
             rastered || (t.fixedPixels && d.w == static_cast<float>(si.w) && d.h == static_cast<float>(si.h));
         if (keepTurned_ && own && mode == SDL_BLENDMODE_BLEND &&
-            static_cast<int64_t>(si.w) * si.h <= kTurnedMostPixels) {
+            static_cast<int64_t>(si.w) * si.h <= SdlTurnedCopies::kMostPixels) {
             RasterKey picture = fadeKey;
             picture.flip = flip;
-            TurnKey key{picture, static_cast<int>(std::lround(turn / TurnStep(radius))),
+            TurnKey key{picture, static_cast<int>(std::lround(turn / SdlTurnedCopies::TurnStep(radius))),
                         static_cast<int>(std::lround(center.x * 16)),
                         static_cast<int>(std::lround(center.y * 16))};
-            SDL_GetTextureColorMod(tex, &r, &g, &b);
-            SDL_GetTextureAlphaMod(tex, &a);
             SDL_Rect at{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w),
                         static_cast<int>(d.h)};
-            auto it = turned_.find(key);
-            if (it != turned_.end() || DrawTurned(key, tex, si, at, -turn, center, flip)) {
-                Turned& c = turned_[key];
-                c.lastUse = ++turnUse_;
-                SDL_SetTextureColorMod(c.texture, r, g, b);
-                SDL_SetTextureAlphaMod(c.texture, a);
-                SDL_Rect to{at.x + c.place.x, at.y + c.place.y, c.place.w, c.place.h};
-                SDL_RenderCopy(renderer_, c.texture, nullptr, &to);
-                return;
-            }
+            if (turned_.Draw(renderer_, key, tex, si, at, -turn, center, flip, applyClip_)) return;
         }
         SDL_RenderCopyExF(renderer_, tex, &si, &d, -turn, &center, static_cast<SDL_RendererFlip>(flip));
     } else {
@@ -440,81 +356,6 @@ bool SdlRenderBackend::WhollyDrawn(const SDL_Rect& to) const {
     SDL_Rect clip{}, inside{};
     SDL_RenderGetClipRect(renderer_, &clip);
     return SDL_IntersectRect(&to, &clip, &inside) && SDL_RectEquals(&inside, &to);
-}
-
-SDL_Texture* SdlRenderBackend::Stretched(TextureId texture, SDL_Rect part, int w, int h, Uint8 alpha) {
-    Tex& t = textures_[texture];
-    Uint32 format = 0;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t.texture, &format, nullptr, &tw, &th);
-    // The renderer stretches an ARGB8888 texture's own pixels smoothly; others it converts first,
-    // and a nearest-pixel stretch it does another way.
-    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
-    SDL_GetTextureScaleMode(t.texture, &scaling);
-    if (format != SDL_PIXELFORMAT_ARGB8888 || scaling != SDL_ScaleModeLinear ||
-        static_cast<int64_t>(tw) * th > kRasterMostPixels)
-        return nullptr;
-    auto it = stretchSources_.find(texture);
-    if (it != stretchSources_.end() && it->second.serial != t.serial) {
-        DropStretchSource(texture);
-        it = stretchSources_.end();
-    }
-    if (it == stretchSources_.end()) {
-        if (stretchSources_.size() >= kStretchSources) {
-            auto oldest = stretchSources_.begin();
-            for (auto i = stretchSources_.begin(); i != stretchSources_.end(); ++i)
-                if (i->second.lastUse < oldest->second.lastUse) oldest = i;
-            DropStretchSource(oldest->first);
-        }
-        std::vector<uint32_t> pixels;
-        if (!ReadPixels(t.texture, {0, 0, tw, th}, pixels)) return nullptr;
-        SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!copy) return nullptr;
-        for (int y = 0; y < th; ++y)
-            std::copy_n(pixels.data() + static_cast<size_t>(y) * tw, tw,
-                        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(copy->pixels) + y * copy->pitch));
-        it = stretchSources_.emplace(texture, StretchSource{t.serial, copy, 0}).first;
-    }
-    it->second.lastUse = ++stretchUse_;
-    if (!stretchOut_ || stretchOutW_ < w || stretchOutH_ < h) {
-        // Grown with room to spare: a zoom asks for a slightly larger one every frame.
-        const int ow = std::max(stretchOutW_, w + 64), oh = std::max(stretchOutH_, h + 64);
-        if (stretchOut_) SDL_DestroyTexture(stretchOut_);
-        stretchOut_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ow, oh);
-        stretchOutW_ = stretchOut_ ? ow : 0;
-        stretchOutH_ = stretchOut_ ? oh : 0;
-        if (!stretchOut_) return nullptr;
-    }
-    // Locking waits for the calls already queued that copy from the buffer.
-    const SDL_Rect area{0, 0, w, h};
-    void* out = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(stretchOut_, &area, &out, &pitch) != 0) return nullptr;
-    SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(out, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    const bool stretched = into && SDL_SoftStretchLinear(it->second.pixels, &part, into, nullptr) == 0;
-    if (stretched && alpha != 255) {
-        // As a faded copy scales it.
-        const uint32_t a = alpha;
-        for (int y = 0; y < h; ++y) {
-            auto* row =
-                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * pitch);
-            for (int x = 0; x < w; ++x) {
-                const uint32_t p = row[x];
-                row[x] = (p & 0x00FFFFFFu) | ((((p >> 24) * a + 127) / 255) << 24);
-            }
-        }
-    }
-    if (into) SDL_FreeSurface(into);
-    SDL_UnlockTexture(stretchOut_);
-    return stretched ? stretchOut_ : nullptr;
-}
-
-void SdlRenderBackend::DropStretchSource(TextureId texture) {
-    auto it = stretchSources_.find(texture);
-    if (it == stretchSources_.end()) return;
-    SDL_FreeSurface(it->second.pixels);
-    stretchSources_.erase(it);
 }
 
 bool SdlRenderBackend::CutToTarget(SDL_Rect& si, SDL_FRect& d) const {
@@ -545,78 +386,6 @@ bool SdlRenderBackend::CutToTarget(SDL_Rect& si, SDL_FRect& d) const {
         return true;
     };
     return cut(si.x, si.w, d.x, d.w, tw) && cut(si.y, si.h, d.y, d.h, th);
-}
-
-// 0.5 / radius radians: the nearest step is at most half of it away.
-float SdlRenderBackend::TurnStep(float radius) { return 0.5f / std::max(radius, 1.0f) * kRad2Deg; }
-
-float SdlRenderBackend::TurnAngle(float degrees, float radius) {
-    const float step = TurnStep(radius);
-    return std::round(degrees / step) * step;
-}
-
-bool SdlRenderBackend::DrawTurned(const TurnKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
-                                  double angle, SDL_FPoint pivot, int flip) {
-    // Made the second time it is asked for: a turn seen once (a spinning particle) isn't kept.
-    if (!turnAskedNow_.count(key) && !turnAskedBefore_.count(key)) {
-        turnAskedNow_.insert(key);
-        return false;
-    }
-    // The box of its corners turned either way about the pivot, with a margin for the smoothing.
-    float x0 = pivot.x, x1 = pivot.x, y0 = pivot.y, y1 = pivot.y;
-    const float c = static_cast<float>(std::cos(angle * kDeg2Rad)),
-                sn = static_cast<float>(std::sin(angle * kDeg2Rad));
-    for (float side : {1.0f, -1.0f})
-        for (int cx : {0, at.w})
-            for (int cy : {0, at.h}) {
-                const float dx = cx - pivot.x, dy = cy - pivot.y;
-                const float x = pivot.x + dx * c - dy * sn * side, y = pivot.y + dx * sn * side + dy * c;
-                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
-    const int left = static_cast<int>(std::floor(x0)) - 2, top = static_cast<int>(std::floor(y0)) - 2;
-    const int w = static_cast<int>(std::ceil(x1)) + 2 - left, h = static_cast<int>(std::ceil(y1)) + 2 - top;
-    SDL_Texture* copy =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!copy) return false;
-    if (turnedPixels_ > kTurnedBudget) {
-        // The older half goes.
-        std::vector<std::pair<uint64_t, TurnKey>> byAge;
-        for (const auto& [k, c] : turned_) byAge.push_back({c.lastUse, k});
-        std::sort(byAge.begin(), byAge.end());
-        for (size_t i = 0; i < byAge.size() / 2; ++i) {
-            auto old = turned_.find(byAge[i].second);
-            turnedPixels_ -=
-                static_cast<size_t>(old->second.place.w) * static_cast<size_t>(old->second.place.h);
-            SDL_DestroyTexture(old->second.texture);
-            turned_.erase(old);
-        }
-    }
-    // Turned into the copy unblended, alpha and all (the renderer turns it there as it would on
-    // the screen, only moved), then blended from it as the renderer blends its turned picture.
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, copy);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    Uint8 r, g, b, a;
-    SDL_GetTextureColorMod(tex, &r, &g, &b);
-    SDL_GetTextureAlphaMod(tex, &a);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    SDL_FRect inside{static_cast<float>(-left), static_cast<float>(-top), static_cast<float>(at.w),
-                     static_cast<float>(at.h)};
-    SDL_RenderCopyExF(renderer_, tex, &si, &inside, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(tex, r, g, b);
-    SDL_SetTextureAlphaMod(tex, a);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, previous);
-    ApplyClip();
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    turned_[key] = {copy, {left, top, w, h}, ++turnUse_};
-    turnedPixels_ += static_cast<size_t>(w) * static_cast<size_t>(h);
-    return true;
 }
 
 void SdlRenderBackend::SetMod(Tex& t, Color color, bool blend) {
@@ -658,20 +427,12 @@ void SdlRenderBackend::DrawByCoverage(SDL_Texture* tex, const std::vector<Covera
             SetMod(*owner, Color::White(), !solid);
         else
             SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        for (const CoveragePart& p : parts) {
-            if (p.solid != solid) continue;
-            SDL_Rect part{p.x, p.y, p.w, p.h}, from;
-            if (!SDL_IntersectRect(&part, &si, &from)) continue;
-            SDL_Rect to{x + from.x - si.x, y + from.y - si.y, from.w, from.h};
-            if (!SDL_HasIntersection(&to, &reach)) continue;
-            SDL_RenderCopy(renderer_, tex, &from, &to);
-        }
+        DrawCoverageParts(renderer_, tex, parts, solid, si, x, y, reach);
     }
 }
 
 size_t SdlRenderBackend::coverageCount() const {
-    size_t n = 0;
-    for (const auto& [key, r] : rasters_) n += !r.coverage.empty();
+    size_t n = rasters_.coverageCount();
     for (const Tex& t : textures_) n += t.texture && t.coveredAt != 0 && t.coveredAt == t.drawnInto + 1;
     return n;
 }
@@ -744,91 +505,14 @@ SDL_Texture* SdlRenderBackend::Variant(TextureId texture, Color color, int flip)
     return v;
 }
 
-SDL_Texture* SdlRenderBackend::Faded(const RasterKey& key, SDL_Texture* source, SDL_Rect part, Uint8 alpha) {
-    if (static_cast<int64_t>(key.width) * key.height > kFadeMostPixels) return nullptr;
-    auto it = fades_.find(key);
-    if (it == fades_.end()) {
-        // Made between frames once asked for two frames running (a zoom asks for another raster
-        // every frame); till then the renderer blends it.
-        fadeAskedNow_[key] = {source, part};
-        return nullptr;
-    }
-    Fade& f = it->second;
-    f.lastUse = ++fadeUse_;
-    if (f.alpha != alpha) {
-        void* out = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(f.texture, nullptr, &out, &pitch) != 0) return nullptr;
-        const uint32_t a = alpha;
-        for (int y = 0; y < key.height; ++y) {
-            const uint32_t* from = f.pixels.data() + static_cast<size_t>(y) * key.width;
-            auto* to =
-                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * pitch);
-            for (int x = 0; x < key.width; ++x) {
-                uint32_t p = from[x];
-                to[x] = (p & 0x00FFFFFFu) | ((((p >> 24) * a + 127) / 255) << 24);
-            }
-        }
-        SDL_UnlockTexture(f.texture);
-        f.alpha = alpha;
-    }
-    return f.texture;
-}
-
-bool SdlRenderBackend::MakeFade(const RasterKey& key, SDL_Texture* source, SDL_Rect part) {
-    // The source's pixels, once: read back from a render target holding that part of it.
-    Fade f;
-    const int w = key.width, h = key.height;
-    f.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!f.texture || !ReadPixels(source, part, f.pixels) || f.pixels.size() != static_cast<size_t>(w) * h) {
-        if (f.texture) SDL_DestroyTexture(f.texture);
-        return false;
-    }
-    SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_BLEND);
-    fadePixels_ += f.pixels.size();
-    fades_.emplace(key, std::move(f));
-    return true;
-}
-
-void SdlRenderBackend::DropFades(size_t keepPixels) {
-    while (fadePixels_ > keepPixels) {
-        auto oldest = fades_.end();
-        for (auto i = fades_.begin(); i != fades_.end(); ++i)
-            if (oldest == fades_.end() || i->second.lastUse < oldest->second.lastUse) oldest = i;
-        if (oldest == fades_.end()) break;
-        ++looks_;  // its calls are blended by the renderer again
-        SDL_DestroyTexture(oldest->second.texture);
-        fadePixels_ -= oldest->second.pixels.size();
-        fades_.erase(oldest);
-    }
-}
-
-void SdlRenderBackend::DropFadesOf(TextureId texture) {
-    for (auto* asked : {&fadeAskedNow_, &fadeAskedBefore_})
-        std::erase_if(*asked, [&](const auto& a) { return a.first.texture == texture; });
-    for (auto it = fades_.begin(); it != fades_.end();) {
-        if (it->first.texture == texture) {
-            SDL_DestroyTexture(it->second.texture);
-            fadePixels_ -= it->second.pixels.size();
-            it = fades_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 SDL_Texture* SdlRenderBackend::RasterFor(const RasterKey& key) {
-    auto it = rasters_.find(key);
-    if (it != rasters_.end()) {
-        it->second.lastUse = ++rasterUse_;
-        return it->second.texture;
-    }
-    if (static_cast<int64_t>(key.width) * key.height > kSmallRaster) {
-        askedNow_.insert(key);
+    if (SDL_Texture* kept = rasters_.Find(key)) return kept;
+    if (SdlRasterCache::IsLarge(key)) {
+        rasters_.Ask(key);
         return nullptr;
     }
     // Small rasters come and go within a frame: made again, one has the same pixels.
-    if (rasterPixels_ > kRasterBudget) DropRasters(kRasterBudget * 3 / 4, true);
+    if (rasters_.pixels() > SdlRasterCache::kBudget) DropRasters(SdlRasterCache::kBudget * 3 / 4, true);
     return MakeRaster(key);
 }
 
@@ -849,7 +533,7 @@ SDL_Texture* SdlRenderBackend::MakeRaster(const RasterKey& key) {
     SDL_Rect part{key.x, key.y, key.w, key.h};
     SDL_RenderCopyEx(renderer_, t.texture, &part, nullptr, 0, nullptr,
                      static_cast<SDL_RendererFlip>(key.flip));
-    const bool large = static_cast<int64_t>(key.width) * key.height > kSmallRaster;
+    const bool large = SdlRasterCache::IsLarge(key);
     std::vector<CoveragePart> coverage;
     if (large && !t.opaque) {
         std::vector<uint32_t> pixels(static_cast<size_t>(key.width) * static_cast<size_t>(key.height));
@@ -859,83 +543,37 @@ SDL_Texture* SdlRenderBackend::MakeRaster(const RasterKey& key) {
     }
     SDL_SetRenderTarget(renderer_, previous);
     ApplyClip();
-    rasters_[key] = {r, ++rasterUse_, large, std::move(coverage)};
-    rasterPixels_ += static_cast<size_t>(key.width) * static_cast<size_t>(key.height);
+    rasters_.Add(key, r, large, std::move(coverage));
     return r;
 }
 
 void SdlRenderBackend::DropRasters(size_t keepPixels, bool smallOnly) {
-    while (rasterPixels_ > keepPixels) {
-        auto oldest = rasters_.end();
-        for (auto i = rasters_.begin(); i != rasters_.end(); ++i)
-            if (!(smallOnly && i->second.large) &&
-                (oldest == rasters_.end() || i->second.lastUse < oldest->second.lastUse))
-                oldest = i;
-        if (oldest == rasters_.end()) break;
+    rasters_.Drop(keepPixels, smallOnly, [this](SDL_Texture* raster, bool large) {
         // A large one's calls draw the scaled copy again until it is made again.
-        if (oldest->second.large) ++looks_;
-        ForgetFadeSource(oldest->second.texture);
-        SDL_DestroyTexture(oldest->second.texture);
-        rasterPixels_ -= static_cast<size_t>(oldest->first.width) * static_cast<size_t>(oldest->first.height);
-        rasters_.erase(oldest);
-    }
-}
-
-size_t SdlRenderBackend::rasterCount(bool large) const {
-    size_t n = 0;
-    for (const auto& [key, r] : rasters_) n += r.large == large;
-    return n;
+        if (large) ++looks_;
+        fades_.ForgetSource(raster);
+    });
 }
 
 void SdlRenderBackend::DropRastersOf(TextureId texture) {
-    DropFadesOf(texture);
-    for (auto* asked : {&turnAskedNow_, &turnAskedBefore_})
-        std::erase_if(*asked, [&](const TurnKey& k) { return k.picture.texture == texture; });
-    for (auto it = turned_.begin(); it != turned_.end();) {
-        if (it->first.picture.texture == texture) {
-            turnedPixels_ -=
-                static_cast<size_t>(it->second.place.w) * static_cast<size_t>(it->second.place.h);
-            SDL_DestroyTexture(it->second.texture);
-            it = turned_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = rasters_.begin(); it != rasters_.end();) {
-        if (it->first.texture == texture) {
-            SDL_DestroyTexture(it->second.texture);
-            rasterPixels_ -= static_cast<size_t>(it->first.width) * static_cast<size_t>(it->first.height);
-            it = rasters_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-void SdlRenderBackend::ForgetFadeSource(SDL_Texture* source) {
-    // The fades made keep their own pixels; an ask names a source that must still be there.
-    for (auto* asked : {&fadeAskedNow_, &fadeAskedBefore_})
-        std::erase_if(*asked, [&](const auto& a) { return a.second.source == source; });
+    fades_.DropOf(texture);
+    turned_.DropOf(texture);
+    rasters_.DropOf(texture);
 }
 
 void SdlRenderBackend::BeginFrame() {
     frameTextUse_ = textUse_;
     // Fades asked for in this frame and the one before are made, and the kept frame is drawn
     // again with them.
-    for (const auto& [key, asked] : fadeAskedNow_)
-        if (fadeAskedBefore_.count(key) && !fades_.count(key) && MakeFade(key, asked.source, asked.part))
-            ++looks_;
-    fadeAskedBefore_.swap(fadeAskedNow_);
-    fadeAskedNow_.clear();
-    if (fadePixels_ > kFadeBudget) DropFades(kFadeBudget * 3 / 4);
+    looks_ += fades_.MakeAsked(renderer_, readPixels_);
+    // Each one dropped is blended by the renderer again.
+    if (fades_.pixels() > SdlFadedCopies::kBudget) looks_ += fades_.Drop(SdlFadedCopies::kBudget * 3 / 4);
     // Between frames: large rasters asked for in this frame and the one before are made, and the
     // kept frame is drawn again with them.
-    for (const RasterKey& key : askedNow_)
-        if (askedBefore_.count(key) && !rasters_.count(key) && MakeRaster(key)) ++looks_;
-    askedBefore_.swap(askedNow_);
-    askedNow_.clear();
-    turnAskedBefore_.swap(turnAskedNow_);
-    turnAskedNow_.clear();
+    for (const RasterKey& key : rasters_.Due())
+        if (MakeRaster(key)) ++looks_;
+    rasters_.NextFrame();
+    turned_.NextFrame();
     // Textures drawn at their own size, unchanged, in this frame and the one before: their
     // coverage is read (it draws the same pixels, so the looks stay).
     std::vector<uint32_t> pixels;
@@ -953,7 +591,7 @@ void SdlRenderBackend::BeginFrame() {
     }
     coverAskedBefore_.swap(coverAskedNow_);
     coverAskedNow_.clear();
-    if (rasterPixels_ > kRasterBudget) DropRasters(kRasterBudget * 3 / 4, false);
+    if (rasters_.pixels() > SdlRasterCache::kBudget) DropRasters(SdlRasterCache::kBudget * 3 / 4, false);
 }
 
 void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, const int* indices, int ni,
@@ -1170,7 +808,7 @@ void SdlRenderBackend::ReleaseTexture(TextureId texture) {
     }
     if (texture == pendingCopy_) pendingCopy_ = 0;  // the screen starts black instead
     DropRastersOf(texture);
-    DropStretchSource(texture);
+    stretch_.DropSource(texture);
     SDL_DestroyTexture(textures_[texture].texture);
     textures_[texture] = Tex{};
     clips_.erase(texture);

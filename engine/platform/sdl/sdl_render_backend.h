@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "engine/platform/sdl/picture_coverage.h"
+#include "engine/platform/sdl/sdl_faded_copies.h"
+#include "engine/platform/sdl/sdl_raster_cache.h"
+#include "engine/platform/sdl/sdl_stretch_buffer.h"
+#include "engine/platform/sdl/sdl_turned_copies.h"
 #include "engine/render/image_info.h"
 #include "engine/render/render_backend.h"
 
@@ -52,9 +56,9 @@ public:
     void BeginFrame() override;
     uint64_t LooksVersion() const override { return looks_; }
     // Pictures kept rasterised at the size they are shown (a software renderer's scaled copies).
-    size_t rasterCount(bool large) const;
+    size_t rasterCount(bool large) const { return rasters_.count(large); }
     // Faded copies of pictures (a software renderer's translucent pictures at their own size).
-    size_t fadeCount() const { return fades_.size(); }
+    size_t fadeCount() const { return fades_.count(); }
     // Large translucent pictures at their own size drawn by their coverage (solid parts copied,
     // clear ones skipped; on by default): off draws them as one blend, for comparisons.
     void SplitByCoverage(bool on) { splitByCoverage_ = on; }
@@ -63,17 +67,19 @@ public:
     // A software renderer turns a picture by the nearest step of the angle at which its pixel
     // farthest from the pivot (`radius` pixels away) moves a quarter of a pixel at most, so a
     // turned copy made once serves the frames that turn it by about the same.
-    static float TurnAngle(float degrees, float radius);
+    static float TurnAngle(float degrees, float radius) {
+        return SdlTurnedCopies::TurnAngle(degrees, radius);
+    }
     // Turned copies kept (on by default): off turns each picture as it is drawn, for comparisons.
     void KeepTurnedCopies(bool on) { keepTurned_ = on; }
     // Scaled pictures reaching past the screen rescaled only where they are on it (on by default):
     // off gives the renderer the whole picture, for comparisons.
     void CutScaledToScreen(bool on) { cutScaled_ = on; }
-    size_t turnedCount() const { return turned_.size(); }
+    size_t turnedCount() const { return turned_.count(); }
     // Large pictures scaled to a size they have no raster for (each frame of a zoom) stretched into
     // a kept buffer, their fade put in its alpha (on by default): off hands them to the renderer.
     void StretchThroughBuffer(bool on) { stretchBuffer_ = on; }
-    size_t stretchSourceCount() const { return stretchSources_.size(); }
+    size_t stretchSourceCount() const { return stretch_.sourceCount(); }
     bool CanKeepFrames() const override;
     bool ReadScreen(std::vector<uint32_t>& pixels) override;
     void DrawKeptScreen(TextureId copy) override;
@@ -115,39 +121,10 @@ private:
         std::vector<CoveragePart> coverage;
         uint64_t coveredAt = 0;
     };
-    // A part of a picture rasterised at the size it is shown, tinted and flipped as drawn.
-    struct RasterKey {
-        TextureId texture;
-        uint64_t serial;
-        int x, y, w, h;  // the part, in texture pixels
-        int width, height;
-        uint32_t rgb;
-        int flip;
-        auto operator<=>(const RasterKey&) const = default;
-    };
-    struct Raster {
-        SDL_Texture* texture = nullptr;
-        uint64_t lastUse = 0;
-        bool large = false;                  // made between frames (its first use drew the scaled copy)
-        std::vector<CoveragePart> coverage;  // a large one's, unless it is solid all over
-    };
     // The raster for a scaled copy: made now if small; a large one is made before the next frame
     // once it is asked for two frames running (a zoom asks for another size every frame).
     SDL_Texture* RasterFor(const RasterKey& key);
     SDL_Texture* MakeRaster(const RasterKey& key);
-    struct Fade {
-        SDL_Texture* texture = nullptr;  // streaming: the pixels with their alpha scaled
-        std::vector<uint32_t> pixels;    // the source's part as it is
-        int alpha = -1;                  // the alpha the texture holds now
-        uint64_t lastUse = 0;
-    };
-    // A picture shown at its own size (or its raster, named by the raster's key) with its alpha
-    // scaled: nullptr while the renderer blends it (the part of `source` it is copied from).
-    SDL_Texture* Faded(const RasterKey& key, SDL_Texture* source, SDL_Rect part, Uint8 alpha);
-    bool MakeFade(const RasterKey& key, SDL_Texture* source, SDL_Rect part);
-    void DropFades(size_t keepPixels);
-    void DropFadesOf(TextureId texture);
-    void ForgetFadeSource(SDL_Texture* source);
     // The pixels of a part of a texture as they are, untinted (through a render target).
     bool ReadPixels(SDL_Texture* source, SDL_Rect part, std::vector<uint32_t>& out);
     // The coverage of a texture drawn at its own size: null until it has been drawn, unchanged,
@@ -156,10 +133,6 @@ private:
     // Copies the solid parts of `tex` inside `si` and blends the others, the part at (x, y).
     void DrawByCoverage(SDL_Texture* tex, const std::vector<CoveragePart>& parts, SDL_Rect si, int x, int y,
                         Tex* owner);
-    struct FadeSource {
-        SDL_Texture* source;
-        SDL_Rect part;
-    };
     // Drops the least recently used rasters (during a frame only small ones: large ones change looks).
     void DropRasters(size_t keepPixels, bool smallOnly);
     void DropRastersOf(TextureId texture);
@@ -208,15 +181,9 @@ private:
     uint64_t variantUse_ = 0;
     bool software_ = false;
     int maxImageSide_ = kMaxImageSide;
-    std::map<RasterKey, Raster> rasters_;
-    size_t rasterPixels_ = 0;
-    uint64_t rasterUse_ = 0;
-    std::set<RasterKey> askedNow_, askedBefore_;  // large rasters asked for, this frame and the last
     uint64_t looks_ = 0;
-    std::map<RasterKey, Fade> fades_;
-    size_t fadePixels_ = 0;
-    uint64_t fadeUse_ = 0;
-    std::map<RasterKey, FadeSource> fadeAskedNow_, fadeAskedBefore_;  // asked for, this frame and the last
+    SdlRasterCache rasters_;
+    SdlFadedCopies fades_;
     bool screenStarted_ = true;
     TextureId pendingCopy_ = 0;  // a kept copy that covers the screen, not drawn yet
     Version frameCopy_;          // the frame so far is only this copy (id 0: it isn't)
@@ -229,47 +196,21 @@ private:
     bool windowStale_ = false;  // the window lost its picture: the next frame is shown
     bool splitByCoverage_ = true;
     std::map<TextureId, Version> coverAskedNow_, coverAskedBefore_;  // this frame and the last
-    // A picture as drawn (raster or texture part) turned by one step about a pivot (1/16 pixel).
-    struct TurnKey {
-        RasterKey picture;
-        int step;
-        int pivotX, pivotY;
-        auto operator<=>(const TurnKey&) const = default;
-    };
-    struct Turned {
-        SDL_Texture* texture = nullptr;
-        SDL_Rect place;  // from the corner of the picture's own place
-        uint64_t lastUse = 0;
-    };
-    // Draws `tex` turned through a kept copy: false when it has none yet (one is made the second
-    // time the same turn is asked for, in this frame or the next).
-    bool DrawTurned(const TurnKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at, double angle,
-                    SDL_FPoint pivot, int flip);
-    static float TurnStep(float radius);  // in degrees
     // Cuts a scaled copy to the part inside what it is drawn into: false when none is.
     bool CutToTarget(SDL_Rect& si, SDL_FRect& d) const;
     bool cutScaled_ = true;
     bool keepTurned_ = true;
-    std::map<TurnKey, Turned> turned_;
-    std::set<TurnKey> turnAskedNow_, turnAskedBefore_;
-    size_t turnedPixels_ = 0;
-    uint64_t turnUse_ = 0;
-    // The picture's part stretched to w x h into the kept buffer, as the renderer stretches it, with
-    // the alpha of every pixel scaled by `alpha`: null when that can't be done.
-    SDL_Texture* Stretched(TextureId texture, SDL_Rect part, int w, int h, Uint8 alpha);
+    SdlTurnedCopies turned_;
     // Whether a copy to `to` lies wholly on what is drawn into and inside its clip.
     bool WhollyDrawn(const SDL_Rect& to) const;
-    void DropStretchSource(TextureId texture);
-    struct StretchSource {
-        uint64_t serial = 0;
-        SDL_Surface* pixels = nullptr;  // the whole texture's pixels as they are
-        uint64_t lastUse = 0;
-    };
     bool stretchBuffer_ = true;
-    std::map<TextureId, StretchSource> stretchSources_;
-    uint64_t stretchUse_ = 0;
-    SDL_Texture* stretchOut_ = nullptr;  // streaming: the latest stretch, at its top-left corner
-    int stretchOutW_ = 0, stretchOutH_ = 0;
+    SdlStretchBuffer stretch_;
+    // The caches read pixels and set the clip again through the backend.
+    const ReadTexturePixels readPixels_{
+        [this](SDL_Texture* source, SDL_Rect part, std::vector<uint32_t>& out) {
+            return ReadPixels(source, part, out);
+        }};
+    const std::function<void()> applyClip_{[this] { ApplyClip(); }};
     std::vector<SDL_Vertex> scratch_;
     std::vector<SDL_FPoint> points_;
 };

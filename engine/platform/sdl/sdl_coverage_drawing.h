@@ -1,0 +1,21 @@
+#pragma once
+// A large translucent picture copied at its own size is drawn by its coverage: its solid parts are
+// copied, its clear ones skipped, only the rest blended.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/platform/sdl/picture_coverage.h"
+
+namespace engine {
+
+// Translucent pictures at least this large are drawn by their coverage.
+constexpr int64_t kCoverageLeastPixels = 256 * 256;
+
+// Copies the parts of `tex` inside `si` that are `solid` (or the others) with the blend mode the
+// texture has now, the part `si` placed at (x, y). Parts wholly outside `reach` are left out.
+void DrawCoverageParts(SDL_Renderer* renderer, SDL_Texture* tex, const std::vector<CoveragePart>& parts,
+                       bool solid, SDL_Rect si, int x, int y, SDL_Rect reach);
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/platform/sdl/sdl_faded_copies.h"
+
+namespace engine {
+
+SdlFadedCopies::~SdlFadedCopies() {
+    for (auto& [key, f] : fades_) SDL_DestroyTexture(f.texture);
+}
+
+SDL_Texture* SdlFadedCopies::Faded(const RasterKey& key, SDL_Texture* source, SDL_Rect part, Uint8 alpha) {
+    if (static_cast<int64_t>(key.width) * key.height > kMostPixels) return nullptr;
+    auto it = fades_.find(key);
+    if (it == fades_.end()) {
+        // Made between frames once asked for two frames running (a zoom asks for another raster
+        // every frame); till then the renderer blends it.
+        askedNow_[key] = {source, part};
+        return nullptr;
+    }
+    Fade& f = it->second;
+    f.lastUse = ++use_;
+    if (f.alpha != alpha) {
+        void* out = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(f.texture, nullptr, &out, &pitch) != 0) return nullptr;
+        const uint32_t a = alpha;
+        for (int y = 0; y < key.height; ++y) {
+            const uint32_t* from = f.pixels.data() + static_cast<size_t>(y) * key.width;
+            auto* to =
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * pitch);
+            for (int x = 0; x < key.width; ++x) {
+                uint32_t p = from[x];
+                to[x] = (p & 0x00FFFFFFu) | ((((p >> 24) * a + 127) / 255) << 24);
+            }
+        }
+        SDL_UnlockTexture(f.texture);
+        f.alpha = alpha;
+    }
+    return f.texture;
+}
+
+int SdlFadedCopies::MakeAsked(SDL_Renderer* renderer, const ReadTexturePixels& read) {
+    int made = 0;
+    for (const auto& [key, asked] : askedNow_)
+        if (askedBefore_.count(key) && !fades_.count(key) &&
+            Make(renderer, read, key, asked.source, asked.part))
+            ++made;
+    askedBefore_.swap(askedNow_);
+    askedNow_.clear();
+    return made;
+}
+
+bool SdlFadedCopies::Make(SDL_Renderer* renderer, const ReadTexturePixels& read, const RasterKey& key,
+                          SDL_Texture* source, SDL_Rect part) {
+    // The source's pixels, once: read back from a render target holding that part of it.
+    Fade f;
+    const int w = key.width, h = key.height;
+    f.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!f.texture || !read(source, part, f.pixels) || f.pixels.size() != static_cast<size_t>(w) * h) {
+        if (f.texture) SDL_DestroyTexture(f.texture);
+        return false;
+    }
+    SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_BLEND);
+    pixels_ += f.pixels.size();
+    fades_.emplace(key, std::move(f));
+    return true;
+}
+
+int SdlFadedCopies::Drop(size_t keepPixels) {
+    int dropped = 0;
+    while (pixels_ > keepPixels) {
+        auto oldest = fades_.end();
+        for (auto i = fades_.begin(); i != fades_.end(); ++i)
+            if (oldest == fades_.end() || i->second.lastUse < oldest->second.lastUse) oldest = i;
+        if (oldest == fades_.end()) break;
+        ++dropped;
+        SDL_DestroyTexture(oldest->second.texture);
+        pixels_ -= oldest->second.pixels.size();
+        fades_.erase(oldest);
+    }
+    return dropped;
+}
+
+void SdlFadedCopies::DropOf(TextureId texture) {
+    for (auto* asked : {&askedNow_, &askedBefore_})
+        std::erase_if(*asked, [&](const auto& a) { return a.first.texture == texture; });
+    for (auto it = fades_.begin(); it != fades_.end();) {
+        if (it->first.texture == texture) {
+            SDL_DestroyTexture(it->second.texture);
+            pixels_ -= it->second.pixels.size();
+            it = fades_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlFadedCopies::ForgetSource(SDL_Texture* source) {
+    for (auto* asked : {&askedNow_, &askedBefore_})
+        std::erase_if(*asked, [&](const auto& a) { return a.second.source == source; });
+}
+
+}  // namespace engine

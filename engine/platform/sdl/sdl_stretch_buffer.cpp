@@ -1,0 +1,90 @@
+#include "engine/platform/sdl/sdl_stretch_buffer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/platform/sdl/sdl_raster_cache.h"
+
+namespace engine {
+
+SdlStretchBuffer::~SdlStretchBuffer() {
+    for (auto& [key, source] : sources_) SDL_FreeSurface(source.pixels);
+    if (out_) SDL_DestroyTexture(out_);
+}
+
+SDL_Texture* SdlStretchBuffer::Stretched(SDL_Renderer* renderer, TextureId id, uint64_t serial,
+                                         SDL_Texture* source, SDL_Rect part, int w, int h, Uint8 alpha,
+                                         const ReadTexturePixels& read) {
+    Uint32 format = 0;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(source, &format, nullptr, &tw, &th);
+    // The renderer stretches an ARGB8888 texture's own pixels smoothly; others it converts first,
+    // and a nearest-pixel stretch it does another way.
+    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(source, &scaling);
+    if (format != SDL_PIXELFORMAT_ARGB8888 || scaling != SDL_ScaleModeLinear ||
+        static_cast<int64_t>(tw) * th > SdlRasterCache::kMostPixels)
+        return nullptr;
+    auto it = sources_.find(id);
+    if (it != sources_.end() && it->second.serial != serial) {
+        DropSource(id);
+        it = sources_.end();
+    }
+    if (it == sources_.end()) {
+        if (sources_.size() >= kSources) {
+            auto oldest = sources_.begin();
+            for (auto i = sources_.begin(); i != sources_.end(); ++i)
+                if (i->second.lastUse < oldest->second.lastUse) oldest = i;
+            DropSource(oldest->first);
+        }
+        std::vector<uint32_t> pixels;
+        if (!read(source, {0, 0, tw, th}, pixels)) return nullptr;
+        SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!copy) return nullptr;
+        for (int y = 0; y < th; ++y)
+            std::copy_n(pixels.data() + static_cast<size_t>(y) * tw, tw,
+                        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(copy->pixels) + y * copy->pitch));
+        it = sources_.emplace(id, Source{serial, copy, 0}).first;
+    }
+    it->second.lastUse = ++use_;
+    if (!out_ || outW_ < w || outH_ < h) {
+        // Grown with room to spare: a zoom asks for a slightly larger one every frame.
+        const int ow = std::max(outW_, w + 64), oh = std::max(outH_, h + 64);
+        if (out_) SDL_DestroyTexture(out_);
+        out_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ow, oh);
+        outW_ = out_ ? ow : 0;
+        outH_ = out_ ? oh : 0;
+        if (!out_) return nullptr;
+    }
+    // Locking waits for the calls already queued that copy from the buffer.
+    const SDL_Rect area{0, 0, w, h};
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(out_, &area, &out, &pitch) != 0) return nullptr;
+    SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(out, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    const bool stretched = into && SDL_SoftStretchLinear(it->second.pixels, &part, into, nullptr) == 0;
+    if (stretched && alpha != 255) {
+        // As a faded copy scales it.
+        const uint32_t a = alpha;
+        for (int y = 0; y < h; ++y) {
+            auto* row =
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * pitch);
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = row[x];
+                row[x] = (p & 0x00FFFFFFu) | ((((p >> 24) * a + 127) / 255) << 24);
+            }
+        }
+    }
+    if (into) SDL_FreeSurface(into);
+    SDL_UnlockTexture(out_);
+    return stretched ? out_ : nullptr;
+}
+
+void SdlStretchBuffer::DropSource(TextureId texture) {
+    auto it = sources_.find(texture);
+    if (it == sources_.end()) return;
+    SDL_FreeSurface(it->second.pixels);
+    sources_.erase(it);
+}
+
+}  // namespace engine

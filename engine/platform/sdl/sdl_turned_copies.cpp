@@ -1,0 +1,123 @@
+#include "engine/platform/sdl/sdl_turned_copies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+SdlTurnedCopies::~SdlTurnedCopies() {
+    for (auto& [key, c] : turned_) SDL_DestroyTexture(c.texture);
+}
+
+float SdlTurnedCopies::TurnStep(float radius) { return 0.5f / std::max(radius, 1.0f) * kRad2Deg; }
+
+float SdlTurnedCopies::TurnAngle(float degrees, float radius) {
+    const float step = TurnStep(radius);
+    return std::round(degrees / step) * step;
+}
+
+bool SdlTurnedCopies::Draw(SDL_Renderer* renderer, const TurnKey& key, SDL_Texture* tex, SDL_Rect si,
+                           SDL_Rect at, double angle, SDL_FPoint pivot, int flip,
+                           const std::function<void()>& restoreClip) {
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    auto it = turned_.find(key);
+    if (it == turned_.end() && !Make(renderer, key, tex, si, at, angle, pivot, flip, restoreClip))
+        return false;
+    Turned& c = turned_[key];
+    c.lastUse = ++use_;
+    SDL_SetTextureColorMod(c.texture, r, g, b);
+    SDL_SetTextureAlphaMod(c.texture, a);
+    SDL_Rect to{at.x + c.place.x, at.y + c.place.y, c.place.w, c.place.h};
+    SDL_RenderCopy(renderer, c.texture, nullptr, &to);
+    return true;
+}
+
+bool SdlTurnedCopies::Make(SDL_Renderer* renderer, const TurnKey& key, SDL_Texture* tex, SDL_Rect si,
+                           SDL_Rect at, double angle, SDL_FPoint pivot, int flip,
+                           const std::function<void()>& restoreClip) {
+    // Made the second time it is asked for: a turn seen once (a spinning particle) isn't kept.
+    if (!askedNow_.count(key) && !askedBefore_.count(key)) {
+        askedNow_.insert(key);
+        return false;
+    }
+    // The box of its corners turned either way about the pivot, with a margin for the smoothing.
+    float x0 = pivot.x, x1 = pivot.x, y0 = pivot.y, y1 = pivot.y;
+    const float c = static_cast<float>(std::cos(angle * kDeg2Rad)),
+                sn = static_cast<float>(std::sin(angle * kDeg2Rad));
+    for (float side : {1.0f, -1.0f})
+        for (int cx : {0, at.w})
+            for (int cy : {0, at.h}) {
+                const float dx = cx - pivot.x, dy = cy - pivot.y;
+                const float x = pivot.x + dx * c - dy * sn * side, y = pivot.y + dx * sn * side + dy * c;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    const int left = static_cast<int>(std::floor(x0)) - 2, top = static_cast<int>(std::floor(y0)) - 2;
+    const int w = static_cast<int>(std::ceil(x1)) + 2 - left, h = static_cast<int>(std::ceil(y1)) + 2 - top;
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return false;
+    if (pixels_ > kBudget) {
+        // The older half goes.
+        std::vector<std::pair<uint64_t, TurnKey>> byAge;
+        for (const auto& [k, kept] : turned_) byAge.push_back({kept.lastUse, k});
+        std::sort(byAge.begin(), byAge.end());
+        for (size_t i = 0; i < byAge.size() / 2; ++i) {
+            auto old = turned_.find(byAge[i].second);
+            pixels_ -= static_cast<size_t>(old->second.place.w) * static_cast<size_t>(old->second.place.h);
+            SDL_DestroyTexture(old->second.texture);
+            turned_.erase(old);
+        }
+    }
+    // Turned into the copy unblended, alpha and all (the renderer turns it there as it would on
+    // the screen, only moved), then blended from it as the renderer blends its turned picture.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    Uint8 r, g, b, a;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_FRect inside{static_cast<float>(-left), static_cast<float>(-top), static_cast<float>(at.w),
+                     static_cast<float>(at.h)};
+    SDL_RenderCopyExF(renderer, tex, &si, &inside, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(tex, r, g, b);
+    SDL_SetTextureAlphaMod(tex, a);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, previous);
+    restoreClip();
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    turned_[key] = {copy, {left, top, w, h}, ++use_};
+    pixels_ += static_cast<size_t>(w) * static_cast<size_t>(h);
+    return true;
+}
+
+void SdlTurnedCopies::NextFrame() {
+    askedBefore_.swap(askedNow_);
+    askedNow_.clear();
+}
+
+void SdlTurnedCopies::DropOf(TextureId texture) {
+    for (auto* asked : {&askedNow_, &askedBefore_})
+        std::erase_if(*asked, [&](const TurnKey& k) { return k.picture.texture == texture; });
+    for (auto it = turned_.begin(); it != turned_.end();) {
+        if (it->first.picture.texture == texture) {
+            pixels_ -= static_cast<size_t>(it->second.place.w) * static_cast<size_t>(it->second.place.h);
+            SDL_DestroyTexture(it->second.texture);
+            it = turned_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// A software renderer turns a picture pixel by pixel each time it is drawn. A turned copy holds a
+// picture turned once by a step of the angle, blended from there as the renderer blends its own
+// turned picture.
+#include <SDL2/SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "engine/platform/sdl/sdl_raster_cache.h"
+
+namespace engine {
+
+// A picture as drawn (raster or texture part) turned by one step about a pivot (1/16 pixel).
+struct TurnKey {
+    RasterKey picture;
+    int step;
+    int pivotX, pivotY;
+    auto operator<=>(const TurnKey&) const = default;
+};
+
+class SdlTurnedCopies {
+public:
+    // Up to this many pixels each and in all.
+    static constexpr int64_t kMostPixels = 384 * 384;
+    static constexpr size_t kBudget = 4u << 20;
+
+    SdlTurnedCopies() = default;
+    SdlTurnedCopies(const SdlTurnedCopies&) = delete;
+    SdlTurnedCopies& operator=(const SdlTurnedCopies&) = delete;
+    ~SdlTurnedCopies();
+
+    // 0.5 / radius radians, in degrees: the nearest step is at most half of it away.
+    static float TurnStep(float radius);
+    // The nearest step of the angle at which the pixel farthest from the pivot (`radius` pixels
+    // away) moves a quarter of a pixel at most.
+    static float TurnAngle(float degrees, float radius);
+
+    // Draws `tex` turned through a kept copy: false when it has none yet (one is made the second
+    // time the same turn is asked for, in this frame or the next). The copy takes `tex`'s colour
+    // and alpha modulation. `restoreClip` sets the clip again after the render target changes.
+    bool Draw(SDL_Renderer* renderer, const TurnKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
+              double angle, SDL_FPoint pivot, int flip, const std::function<void()>& restoreClip);
+    void NextFrame();
+    void DropOf(TextureId texture);
+    size_t count() const { return turned_.size(); }
+
+private:
+    struct Turned {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect place;  // from the corner of the picture's own place
+        uint64_t lastUse = 0;
+    };
+    bool Make(SDL_Renderer* renderer, const TurnKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
+              double angle, SDL_FPoint pivot, int flip, const std::function<void()>& restoreClip);
+    std::map<TurnKey, Turned> turned_;
+    std::set<TurnKey> askedNow_, askedBefore_;
+    size_t pixels_ = 0;
+    uint64_t use_ = 0;
+};
+
+}  // namespace engine
