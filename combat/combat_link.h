@@ -122,23 +122,23 @@ class CombatLink {
 public:
     template <class T>
     static void RegisterRace(T& c) {
-        Of(c).race = Keep(c);
+        Of(c).race = Keep<ICombatRace>(c);
     }
     template <class T>
     static void RegisterCar(T& c) {
-        Of(c).car = Keep(c);
+        Of(c).car = Keep<ICombatCar>(c);
     }
     template <class T>
     static void RegisterPlayer(T& c) {
-        Of(c).player = Keep(c);
+        Of(c).player = Keep<ICombatPlayer>(c);
     }
     template <class T>
     static void RegisterHud(T& c) {
-        Of(c).hud = Keep(c);
+        Of(c).hud = Keep<ICombatHud>(c);
     }
     template <class T>
     static void RegisterEffects(T& c) {
-        Of(c).effects = Keep(c);
+        Of(c).effects = Keep<ICombatEffects>(c);
     }
     static void UnregisterAll() {
         if (Registered* r = Current()) *r = Registered{};
@@ -158,16 +158,29 @@ public:
     // installs it at start-up, tests may install a recorder.
     static inline std::function<void(int index)> bumpMission;
 
+    // One registration: the handle says whether the component still lives, the pointer is its
+    // side of the interface (null when it has none), cast once here instead of at every call.
+    template <class I>
+    struct Slot {
+        engine::Handle<engine::Component> component;
+        I* facade = nullptr;
+    };
     // The registrations of one World.
     struct Registered {
-        engine::Handle<engine::Component> race, car, player, hud, effects;
+        Slot<ICombatRace> race;
+        Slot<ICombatCar> car;
+        Slot<ICombatPlayer> player;
+        Slot<ICombatHud> hud;
+        Slot<ICombatEffects> effects;
     };
 
 private:
-    using Entry = engine::Handle<engine::Component> Registered::*;
-    template <class T>
-    static engine::Handle<engine::Component> Keep(T& c) {
-        return engine::Handle<engine::Component>(static_cast<engine::Component*>(&c));
+    template <class I>
+    using Entry = Slot<I> Registered::*;
+    template <class I, class T>
+    static Slot<I> Keep(T& c) {
+        engine::Component* component = static_cast<engine::Component*>(&c);
+        return Slot<I>{engine::Handle<engine::Component>(component), dynamic_cast<I*>(component)};
     }
     template <class T>
     static Registered& Of(T& c) {
@@ -178,16 +191,18 @@ private:
         engine::World* world = engine::World::CurrentOrNull();
         return world ? world->FindService<Registered>() : nullptr;
     }
-    static bool Has(Entry entry) {
+    template <class I>
+    static bool Has(Entry<I> entry) {
         Registered* r = Current();
-        return r && (r->*entry).Alive();
+        return r && (r->*entry).component.Alive();
     }
     template <class I>
-    static I& Get(Entry entry) {
+    static I& Get(Entry<I> entry) {
         static I fallback;  // the do-nothing default, holds nothing
         Registered* r = Current();
-        if (auto* i = r ? dynamic_cast<I*>((r->*entry).Get()) : nullptr) return *i;
-        return fallback;
+        if (!r) return fallback;
+        const Slot<I>& slot = r->*entry;
+        return slot.facade && slot.component.Get() ? *slot.facade : fallback;
     }
 };
 

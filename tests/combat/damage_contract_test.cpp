@@ -83,4 +83,22 @@ TEST_F(Contract, TheLinkReadsTheNullDefaultUntilRegisteredAndAfterItsOwnerGoes) 
     EXPECT_TRUE(CombatLink::Player().IsInCar());
 }
 
+TEST_F(Contract, TheLinkReachesTheLastRegisteredComponentAndNotOneThatWent) {
+    GameObject& first = world.CreateObject("RaceLogic");
+    auto& firstRace = first.AddComponent<FakeRace>();
+    GameObject& second = world.CreateObject("RaceLogic2");
+    auto& secondRace = second.AddComponent<FakeRace>();
+    CombatLink::RegisterRace(firstRace);
+    CombatLink::RegisterRace(secondRace);  // a new race in place of the old one
+    CombatLink::Race().Collect(CollectibleItemType::EnemyCoins, 4);
+    EXPECT_TRUE(firstRace.collected.empty());
+    ASSERT_EQ(secondRace.collected.size(), 1u);
+    // Its component going (not only its object) leaves the null default, though the first lives.
+    engine::Component::Destroy(&secondRace);
+    world.Step(1.0 / 60.0);
+    EXPECT_FALSE(CombatLink::HasRace());
+    CombatLink::Race().Collect(CollectibleItemType::EnemyCoins, 5);
+    EXPECT_TRUE(firstRace.collected.empty());
+}
+
 }  // namespace
