@@ -24,11 +24,21 @@ uint32_t Body(int x, int y) {
     return (a << 24) | (static_cast<uint32_t>(x & 0xFF) << 16) | ((y * 3 & 0xFF) << 8) | 0x50;
 }
 
+// A dust puff: a soft round spot.
+uint32_t Puff(int x, int y) {
+    const float r = std::hypot(x - 11.5f, y - 11.5f) / 12;
+    const uint32_t a = r >= 1 ? 0 : static_cast<uint32_t>((1 - r) * 255);
+    return (a << 24) | 0x00C8A070u | static_cast<uint32_t>(x * 5);
+}
+
 class TurnedPictureTest : public engine::pixel_test::BackendOnScreen {
 protected:
-    TextureId body = 0;
+    TextureId body = 0, puff = 0;
 
-    void AddPictures() override { body = backend->TextureFromPixels("body", MakePicture(200, 120, Body)); }
+    void AddPictures() override {
+        body = backend->TextureFromPixels("body", MakePicture(200, 120, Body));
+        puff = backend->TextureFromPixels("puff", MakePicture(24, 24, Puff));
+    }
 
     struct Turn {
         Rect dst;
@@ -36,13 +46,17 @@ protected:
         float degrees;
         Vec2 pivot;
         bool flipX;
+        TextureId picture = 0;  // 0: the body
     };
     std::vector<uint32_t> Frame(const Turn& t) {
         backend->BeginScreen();
         backend->BeginFrame();
         backend->DrawTexture(backdrop, {0, 0, 1280, 720}, {0, 0, 1280, 720}, Color::White(), 0, {}, false,
                              false);
-        backend->DrawTexture(body, {0, 0, 200, 120}, t.dst, t.color, t.degrees, t.pivot, t.flipX, false);
+        const TextureId picture = t.picture ? t.picture : body;
+        const Vec2 size = backend->TextureSize(picture);
+        backend->DrawTexture(picture, {0, 0, size.x, size.y}, t.dst, t.color, t.degrees, t.pivot, t.flipX,
+                             false);
         std::vector<uint32_t> pixels;
         EXPECT_TRUE(backend->ReadScreen(pixels));
         return pixels;
@@ -78,6 +92,43 @@ TEST_F(TurnedPictureTest, AKeptTurnedCopyDrawsWhatTheRendererTurnsAndServesAbout
         Turn none = t;
         none.degrees = 0;
         EXPECT_NE(turned, Frame(none)) << t.degrees << ": the turn shows";
+    }
+}
+
+TEST_F(TurnedPictureTest, ASmallPictureIsKeptTurnedOnlyOnceTheTurnLastsThreeFrames) {
+    struct Case {
+        const char* what;
+        bool puffed;  // the puff, else the car body
+        Turn turn;
+        int framesBeforeKept;
+    };
+    const Case cases[] = {
+        {"a car body", false, {{400.3f, 200.7f, 200, 120}, Color::White(), 10, {500.3f, 260.7f}, false}, 1},
+        {"a fading puff", true, {{600.4f, 300.2f, 24, 24}, {1, 1, 1, 0.5f}, 37, {612.4f, 312.2f}, false}, 2},
+        {"a puff grown to 40 px", true, {{300, 500, 40, 40}, Color::White(), -70, {320, 520}, false}, 2},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Turn t = c.turn;
+        t.picture = c.puffed ? puff : body;
+        for (int frame = 0; frame < c.framesBeforeKept; ++frame) {
+            Frame(t);
+            EXPECT_EQ(backend->turnedCount(), 0u) << c.what << ", frame " << frame + 1;
+        }
+        const auto kept = Frame(t);
+        EXPECT_EQ(backend->turnedCount(), 1u) << c.what;
+        backend->KeepTurnedCopies(false);
+        EXPECT_EQ(kept, Frame(t)) << c.what << ": the copy draws what the renderer turns";
+
+        // Turned on by more than a step every second frame: a small one is never kept.
+        Reset();
+        t.picture = c.puffed ? puff : body;
+        for (int frame = 0; frame < 6; ++frame) {
+            Turn now = t;
+            now.degrees += 20.0f * (frame / 2);
+            Frame(now);
+        }
+        EXPECT_EQ(backend->turnedCount(), c.puffed ? 0u : 3u) << c.what;
     }
 }
 

@@ -41,8 +41,12 @@ bool SdlTurnedCopies::Draw(SDL_Renderer* renderer, const TurnKey& key, SDL_Textu
 bool SdlTurnedCopies::Make(SDL_Renderer* renderer, const TurnKey& key, SDL_Texture* tex, SDL_Rect si,
                            SDL_Rect at, double angle, SDL_FPoint pivot, int flip,
                            const std::function<void()>& restoreClip) {
-    // Made the second time it is asked for: a turn seen once (a spinning particle) isn't kept.
-    if (!askedNow_.count(key) && !askedBefore_.count(key)) {
+    // Made the second time it is asked for: a turn seen once (a spinning particle) isn't kept. A
+    // small picture waits for the third frame running.
+    const bool small = static_cast<int64_t>(si.w) * si.h <= kSmallPixels;
+    const bool due = small ? askedBefore_.count(key) && askedTwoBefore_.count(key)
+                           : askedNow_.count(key) || askedBefore_.count(key);
+    if (!due) {
         askedNow_.insert(key);
         return false;
     }
@@ -102,12 +106,13 @@ bool SdlTurnedCopies::Make(SDL_Renderer* renderer, const TurnKey& key, SDL_Textu
 }
 
 void SdlTurnedCopies::NextFrame() {
+    askedTwoBefore_.swap(askedBefore_);
     askedBefore_.swap(askedNow_);
     askedNow_.clear();
 }
 
 void SdlTurnedCopies::DropOf(TextureId texture) {
-    for (auto* asked : {&askedNow_, &askedBefore_})
+    for (auto* asked : {&askedNow_, &askedBefore_, &askedTwoBefore_})
         std::erase_if(*asked, [&](const TurnKey& k) { return k.picture.texture == texture; });
     for (auto it = turned_.begin(); it != turned_.end();) {
         if (it->first.picture.texture == texture) {

@@ -39,9 +39,15 @@ public:
     // away) moves a quarter of a pixel at most.
     static float TurnAngle(float degrees, float radius);
 
+    // A picture up to this many pixels gets its copy only once the same turn is asked for in three
+    // frames running: making a small copy costs about two turns, and a dust puff or a spark that
+    // grows or spins keeps one turn for a frame or two.
+    static constexpr int64_t kSmallPixels = 64 * 64;
+
     // Draws `tex` turned through a kept copy: false when it has none yet (one is made the second
-    // time the same turn is asked for, in this frame or the next). The copy takes `tex`'s colour
-    // and alpha modulation. `restoreClip` sets the clip again after the render target changes.
+    // time the same turn is asked for, in this frame or the next; for a small picture, in the third
+    // frame running). The copy takes `tex`'s colour and alpha modulation. `restoreClip` sets the
+    // clip again after the render target changes.
     bool Draw(SDL_Renderer* renderer, const TurnKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
               double angle, SDL_FPoint pivot, int flip, const std::function<void()>& restoreClip);
     void NextFrame();
@@ -57,7 +63,7 @@ private:
     bool Make(SDL_Renderer* renderer, const TurnKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
               double angle, SDL_FPoint pivot, int flip, const std::function<void()>& restoreClip);
     std::map<TurnKey, Turned> turned_;
-    std::set<TurnKey> askedNow_, askedBefore_;
+    std::set<TurnKey> askedNow_, askedBefore_, askedTwoBefore_;
     size_t pixels_ = 0;
     uint64_t use_ = 0;
 };
