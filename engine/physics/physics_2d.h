@@ -14,6 +14,11 @@ inline RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e6f,
 inline RaycastHit2D Linecast(Vec2 start, Vec2 end, uint32_t mask = LayerMask::kEverything) {
     return Current().Linecast(start, end, mask);
 }
+// Each ray's closest hit, as Raycast gives it; rays close together share one walk of the shapes.
+inline void RaycastEach(std::span<const PhysicsWorld::Ray> rays, std::span<RaycastHit2D> hits,
+                        uint32_t mask = LayerMask::kEverything) {
+    Current().RaycastEach(rays, hits, mask);
+}
 inline Collider2D* OverlapCircle(Vec2 centre, float radius, uint32_t mask = LayerMask::kEverything) {
     return Current().OverlapCircle(centre, radius, mask);
 }

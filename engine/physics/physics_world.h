@@ -59,6 +59,15 @@ public:
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e6f,
                          uint32_t layerMask = LayerMask::kEverything);
     RaycastHit2D Linecast(Vec2 start, Vec2 end, uint32_t layerMask = LayerMask::kEverything);
+    // Several rays against one mask, each answered exactly as Raycast answers it. Rays close
+    // together (the two under a shadow, a short line) share one walk of Box2D's shape tree.
+    struct Ray {
+        Vec2 origin;
+        Vec2 direction;
+        float distance = 1e6f;
+    };
+    void RaycastEach(std::span<const Ray> rays, std::span<RaycastHit2D> hits,
+                     uint32_t layerMask = LayerMask::kEverything);
     Collider2D* OverlapCircle(Vec2 centre, float radius, uint32_t layerMask = LayerMask::kEverything);
     // Fills the buffer (at most its size, 20 for an OverlapBuffer) and returns how many it holds.
     int OverlapCircle(Vec2 centre, float radius, std::span<Collider2D*> results,
@@ -152,6 +161,15 @@ private:
     // The one stored copy of a tag: pair records point at it, so copying a record copies no text.
     const std::string* TagName(const std::string& tag);
 
+    // A shape found by a shared walk of the shape tree, in the tree's own order.
+    struct RayCandidate {
+        b2Fixture* fixture = nullptr;
+        int proxyId = 0;
+        int child = 0;
+        signed char allowed = -1;  // mask and sensors passed: -1 not looked at yet
+    };
+    RaycastHit2D RaycastAlone(Vec2 origin, Vec2 dir, float distance, uint32_t layerMask);
+
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
     b2Body* ground_ = nullptr;  // the fixed point of joints without a connected body
@@ -167,6 +185,7 @@ private:
     std::vector<PairRecord> pairs_;
     std::vector<PendingEvent> events_;
     std::vector<uint64_t> stayKeys_;
+    std::vector<RayCandidate> rayCandidates_;
     std::unordered_set<std::string> tagNames_;  // the few tags objects have; entries never move
     bool dispatching_ = false;
     int lastSubSteps_ = 1;

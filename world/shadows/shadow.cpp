@@ -166,8 +166,13 @@ void Shadow::LateUpdate() {
     castAt_ = p;
     castSize_ = size;
     framesSinceCast_ = 0;
-    hit1 = engine::Physics2D::Raycast({p.x - size / 2, p.y + 10}, {0, -1}, kRayLength, layerCast);
-    hit2 = engine::Physics2D::Raycast({p.x + size / 2, p.y + 10}, {0, -1}, kRayLength, layerCast);
+    // Both rays in one walk of the physics' shape tree (the answers are those of two Raycasts).
+    const engine::PhysicsWorld::Ray rays[2] = {{{p.x - size / 2, p.y + 10}, {0, -1}, kRayLength},
+                                               {{p.x + size / 2, p.y + 10}, {0, -1}, kRayLength}};
+    engine::RaycastHit2D hits[2];
+    engine::Physics2D::RaycastEach(rays, hits, layerCast);
+    hit1 = hits[0];
+    hit2 = hits[1];
     cast_ = hit1 && hit2;  // one that found no ground looks again next frame
     if (!hit1 || !hit2) {
         if (go->activeSelf()) go->SetActive(false);
