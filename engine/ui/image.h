@@ -35,6 +35,10 @@ public:
     const Sprite* activeSprite() const { return overrideSprite ? overrideSprite : sprite_; }
     // Sizes the rect to the sprite's pixels (canvas units at 100 pixels per unit).
     void SetNativeSize();
+    // Loads the shown sprite's picture now; it is otherwise loaded the first time it is drawn.
+    void LoadPicture(RenderBackend& backend) const {
+        if (const Sprite* s = activeSprite()) backend.SpriteTexture(*s);
+    }
 
     // Triangles in local space; uv is 0..1 over the sprite's rectangle from its lower-left corner.
     struct Geometry {

@@ -6,11 +6,20 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 void Comics::Start() {
     pack.SetAlpha(0);
     if (auto* b = _playBtn.Get()) b->gameObject().SetActive(false);
+    // Pictures are loaded here, before the first panel shows: loading one takes longer than a
+    // frame, and would stall the fades of the panels it belongs to.
+    if (auto* render = world().GetSystem<engine::RenderSystem>()) {
+        pack.LoadPictures(render->backend());
+        if (auto* b = _playBtn.Get())
+            if (auto* image = b->gameObject().GetComponent<engine::Image>())
+                image->LoadPicture(render->backend());
+    }
     Audio::PlayAction(Audio::Action::OnStartComixMusic);
     StartRoutine(ShowPanels());
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/image.h"
+
 float ComicsPackItem::Alpha() const {
     if (items.empty() || !items.front().Alive()) return -1;
     return items.front()->color.a;
@@ -19,6 +21,12 @@ void ComicsPackItem::SetAlpha(float alpha) {
 
 void ComicsPack::SetAlpha(float alpha) {
     for (auto& panel : items) panel.SetAlpha(alpha);
+}
+
+void ComicsPack::LoadPictures(engine::RenderBackend& backend) const {
+    for (const auto& panel : items)
+        for (const auto& g : panel.items)
+            if (const auto* image = dynamic_cast<const engine::Image*>(g.Get())) image->LoadPicture(backend);
 }
 
 namespace comics_fade {

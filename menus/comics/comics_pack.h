@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/render/render_backend.h"
 #include "engine/time/routine.h"
 #include "engine/ui/graphic.h"
 
@@ -18,6 +19,8 @@ struct ComicsPackItem {
 struct ComicsPack {
     std::vector<ComicsPackItem> items;
     void SetAlpha(float alpha);
+    // Loads every panel's pictures now, so none is loaded in the middle of a fade.
+    void LoadPictures(engine::RenderBackend& backend) const;
 };
 
 namespace comics_fade {

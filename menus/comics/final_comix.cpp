@@ -5,6 +5,7 @@
 #include "core/audio/audio.h"
 #include "core/game/game.h"
 #include "engine/input/input.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 void FinalComix::Start() {
@@ -14,6 +15,13 @@ void FinalComix::Start() {
     if (auto* b = secondButton.Get()) b->onClick.AddListener(this, [this] { OnSecondButtonClick(); });
     firstPack.SetAlpha(0);
     secondPack.SetAlpha(0);
+    // Both pages' pictures are loaded before the first panel shows (see Comics::Start).
+    if (auto* render = world().GetSystem<engine::RenderSystem>()) {
+        firstPack.LoadPictures(render->backend());
+        secondPack.LoadPictures(render->backend());
+        for (auto* image : {firstButtonImage.Get(), secondButtonImage.Get()})
+            if (image) image->LoadPicture(render->backend());
+    }
     // The button waits unseen (and untouchable) until the last panel is in.
     if (auto* i = secondButtonImage.Get()) i->color.a = 0;
     if (auto* t = secondButtonText.Get()) t->color.a = 0;

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "core/game/startup_scenes.h"
+#include "engine/platform/null/null_render_backend.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite_library.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/rect_transform.h"
@@ -22,15 +26,27 @@ namespace {
 // Frames one panel takes to come in at the default speed (alpha 0.02 a frame, clamped at 1).
 constexpr int kPanelFrames = 50;
 
+// Remembers every picture file asked for, in order.
+struct PictureLog : engine::NullRenderBackend {
+    std::vector<std::string> asked;
+    engine::TextureId Texture(const std::string& file) override {
+        asked.push_back(file);
+        return NullRenderBackend::Texture(file);
+    }
+};
+
 struct ComicsTest : GameFixture {
     void SetUp() override {
         GameFixture::SetUp();
+        AddScenes();
+        Comics::tutorialPlayClick = nullptr;
+    }
+    void AddScenes() {
         world->AddSystem<engine::UiSystem>(1280, 720);
         RegisterStartupScenes(*world);
         RegisterPlaceholderScenes(*world);
         RegisterComicsScenes(*world);
         RegisterHubScene(*world);
-        Comics::tutorialPlayClick = nullptr;
     }
     void TearDown() override {
         Comics::tutorialPlayClick = nullptr;
@@ -58,6 +74,7 @@ struct ComicsTest : GameFixture {
         return world->activeSceneName() == name;
     }
     Comics* Intro() { return world->FindObjectOfType<Comics>(); }
+    std::unique_ptr<PictureLog> pictures;  // outlives the world (see TearDown)
     FinalComix* Final() { return world->FindObjectOfType<FinalComix>(true); }
     // Loads the intro and runs it until its play button is up.
     Comics& IntroPlayedThrough() {
@@ -70,6 +87,16 @@ struct ComicsTest : GameFixture {
         return *c;
     }
 };
+
+// The picture files of a page's panels (their art and balloons).
+std::vector<std::string> PanelFiles(const ComicsPack& pack) {
+    std::vector<std::string> files;
+    for (const auto& panel : pack.items)
+        for (const auto& g : panel.items)
+            if (const auto* image = dynamic_cast<const engine::Image*>(g.Get()))
+                if (image->activeSprite()) files.push_back(image->activeSprite()->file);
+    return files;
+}
 
 std::vector<float> Alphas(const ComicsPack& pack) {
     std::vector<float> out;
@@ -115,6 +142,48 @@ TEST_F(ComicsTest, IntroPanelsComeInOneAfterAnotherThenThePlayButton) {
     // Seen, but not played through: the next start shows it again.
     EXPECT_FALSE(Progress::game().isComicsShowed);
     EXPECT_EQ(Progress::statistics().days, 0);
+}
+
+TEST_F(ComicsTest, EveryPictureIsLoadedBeforeTheFirstPanelShows) {
+    // Loading a picture takes longer than a frame: one loaded when its panel comes in stalls the fade.
+    struct Case {
+        const char* scene;
+        std::function<std::vector<std::string>(engine::World&)> files;  // what must be loaded
+    };
+    const Case cases[] = {
+        {"Comics",
+         [](engine::World& w) {
+             Comics* c = w.FindObjectOfType<Comics>();
+             auto files = PanelFiles(c->pack);
+             files.push_back(c->_playBtn->gameObject().GetComponent<engine::Image>()->activeSprite()->file);
+             return files;
+         }},
+        {"FinalComics",
+         [](engine::World& w) {
+             FinalComix* c = w.FindObjectOfType<FinalComix>(true);
+             auto files = PanelFiles(c->firstPack);
+             for (const auto& f : PanelFiles(c->secondPack)) files.push_back(f);
+             files.push_back(c->firstButtonImage->activeSprite()->file);
+             files.push_back(c->secondButtonImage->activeSprite()->file);
+             return files;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        pictures = std::make_unique<PictureLog>();
+        world->AddSystem<engine::RenderSystem>(pictures.get());
+        world->LoadScene(c.scene);
+        Frame();
+        const std::vector<std::string> files = c.files(*world);
+        EXPECT_GT(files.size(), 3u);
+        for (const std::string& file : files) {
+            EXPECT_FALSE(file.empty());
+            EXPECT_NE(std::find(pictures->asked.begin(), pictures->asked.end(), file), pictures->asked.end())
+                << file << " is left to be loaded when its panel comes in";
+        }
+        NewWorld();
+        AddScenes();
+    }
 }
 
 TEST_F(ComicsTest, PlayStartsTheFirstRaceAndCountsTheDayOnce) {
