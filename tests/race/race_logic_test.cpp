@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "race/gui_link.h"
+#include "world/level/level_generator.h"
 #include "world/location/change_location_effects.h"
 #include "world/race_link_world.h"
 
@@ -334,6 +335,11 @@ TEST_F(RaceLogicTest, TheTripEndsWithItsFourthLocationAndTheEndlessRunGoesOnPast
         w.CreateObject("Main Camera").AddComponent<engine::Camera>();
         auto* r = &w.CreateObject("RaceLogic").AddComponent<RaceLogic>();
         r->playerObject = &w.CreateObject("Bob");
+        // The generator's list follows the location (its number is what the HUD's location length reads).
+        auto* gen = &w.CreateObject("LevelGenerator").AddComponent<LevelGenerator>();
+        gen->levelType = c.scene;
+        gen->currentLevel = RaceLogic::LocationOf(c.finished);
+        r->generator = gen;
         OpenLevels(4);
         Game::CurrentScene = c.scene;
         Progress::game().activeLevel = c.finished;
@@ -354,6 +360,7 @@ TEST_F(RaceLogicTest, TheTripEndsWithItsFourthLocationAndTheEndlessRunGoesOnPast
         ChangeLocationEffects::OnChangeLocationAnimationStarted.Raise();
         ChangeLocationEffects::OnChangeLocationAnimationFinished.Raise();
         EXPECT_EQ(Progress::game().activeLevel, c.next);
+        EXPECT_EQ(gen->currentLevel, RaceLogic::LocationOf(c.next));
         EXPECT_FALSE(r->RaceIsFinished());
         // The next location's boss changes the location again.
         r->OnLevelFinished();
@@ -361,6 +368,7 @@ TEST_F(RaceLogicTest, TheTripEndsWithItsFourthLocationAndTheEndlessRunGoesOnPast
         ChangeLocationEffects::OnChangeLocationAnimationStarted.Raise();
         ChangeLocationEffects::OnChangeLocationAnimationFinished.Raise();
         EXPECT_EQ(Progress::game().activeLevel, c.then);
+        EXPECT_EQ(gen->currentLevel, RaceLogic::LocationOf(c.then));
     }
     Game::CurrentScene = scene;
 }

@@ -83,6 +83,13 @@ float LevelGenerator::LevelDistance(int level) const {
 
 float LevelGenerator::GetLevelDistance() const { return LevelDistance(currentLevel); }
 
+void LevelGenerator::SetNewPatternsPack() {
+    if (levelType == Game::Scene::TripEndless && currentLevel >= kTripLocations)
+        currentLevel = 1;
+    else
+        ++currentLevel;
+}
+
 void LevelGenerator::CalculateTotalDistancesOnLevels() {
     auto& game = Progress::game();
     const int count = static_cast<int>(game.gameLevels.list.size());

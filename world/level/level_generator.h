@@ -32,6 +32,7 @@ public:
     using GeneratedLevelPatterns = PlacedPattern;
 
     static constexpr int kLevelCount = 5;  // four locations and the test drive (5)
+    static constexpr int kTripLocations = 4;
     static constexpr float kEndlessStartX = 15000;
     static constexpr float kStreamAhead =
         100;  // a pattern is added while the track ends closer than this past the view
@@ -91,7 +92,9 @@ public:
     void CalculateTotalDistancesOnLevels();
     // startDX.x plus the lengths of the counted patterns still in the list of currentLevel.
     float GetLevelDistance() const;
-    void SetNewPatternsPack() { ++currentLevel; }
+    // The next location's list. The endless run goes round the four locations (after the fourth
+    // comes the first again); the trip never goes past its fourth.
+    void SetNewPatternsPack();
     // Takes back every placed pattern that starts past world x `x` (and all its records, shown or
     // waiting): the track goes on from the start of the first of them with the current list.
     void TakeBackPatternsFrom(float x);
