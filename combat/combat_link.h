@@ -37,8 +37,10 @@ public:
     virtual void SetCanSpawnBoosters(bool) {}
     virtual bool isMainBoss() const { return false; }
     virtual void SetIsMainBoss(bool) {}
-    // The one-shot callback for Bob's return into the car after a revive (replaces an earlier one).
+    // A one-shot callback for Bob's return into the car after a revive (each one waiting is called).
     virtual void SetOnCarRevived(std::function<void()>) {}
+    // Bob is on his way to his car after a revive.
+    virtual bool BobWalksToCar() const { return false; }
     // Raised when Bob dies (the main boss stops its fight); nullptr when the race has none.
     virtual engine::Event<>* PlayerOnDie() { return nullptr; }
     // A skill started ("AirStrike", "Thunderstorm", "FallBall", "DoubleCoins", "DoubleRevive",

@@ -66,6 +66,7 @@ void EnemyController::OnEnable() {
     isCatch = false;
     lastPos = 0;
     returning_ = false;
+    heightOverGround_ = 0;
     if (hasShield) {
         if (GameObject* shield = CombatLink::Effects().Animate(
                 "forceShield", transform().position() + engine::Vec3{10, 0, 0})) {
@@ -81,6 +82,9 @@ void EnemyController::OnEnable() {
         CombatLink::Hud().ShowAnimBoss();
         LevelGenerator::SetLoopPattern(true);
         OffRevive();
+        // Coming on while Bob walks to his car after a revive, it missed the revive that sent the
+        // others away: it backs off with them and comes back when he has boarded.
+        if (Target.Get() && CombatLink::Race().BobWalksToCar()) HideTillRevive();
     }
 }
 
@@ -123,11 +127,16 @@ void EnemyController::Movement() {
     if (!target) return;
     float tx = target->transform().position().x;
     float x = transform().position().x;
+    const float probeFrom = target->transform().position().y;
     if (!isCatch) {
-        if (x - tx > catchDistance) return;
+        if (x - tx > catchDistance) {
+            // Waiting for Bob, it doesn't drop into a gap it was put over (back from hiding).
+            KeepOverTheGround(*body, probeFrom);
+            return;
+        }
         isCatch = true;
         lastPos = tx;
-        const auto ground = GroundBelow(transform().position().xy());
+        const auto ground = GroundBelow(transform().position().xy(), probeFrom);
         heightOverGround_ = ground ? std::max(0.0f, transform().position().y - *ground) : 0;
         paceGap_ = x - tx;
     }
@@ -137,23 +146,26 @@ void EnemyController::Movement() {
     p.x = tx + paceGap_;
     transform().SetPosition(p);
     lastPos = tx;
-    KeepOverTheGround(*body);
+    KeepOverTheGround(*body, probeFrom);
 }
 
-std::optional<float> EnemyController::GroundBelow(engine::Vec2 at) {
+std::optional<float> EnemyController::GroundBelow(engine::Vec2 at, float fromY) {
     const uint32_t mask = engine::LayerMask::GetMask({"Ground"});
-    const auto hit = engine::Physics2D::Raycast(at + engine::Vec2{0, 300}, {0, -1}, 700, mask);
+    // From above both the point and the target's height: a boss that sank far into a gap still
+    // finds the ground it belongs on.
+    const float top = std::max(at.y, fromY) + 300;
+    const auto hit = engine::Physics2D::Raycast({at.x, top}, {0, -1}, top - at.y + 400, mask);
     if (!hit) return std::nullopt;
     return hit.point.y;
 }
 
-void EnemyController::KeepOverTheGround(engine::Rigidbody2D& body) {
+void EnemyController::KeepOverTheGround(engine::Rigidbody2D& body, float probeFrom) {
     // Only the pace moves it along.
     body.SetVelocity({0, body.velocity().y});
     // A flyer keeps its own height.
     if (gameObject().GetComponent<HoverHeight>()) return;
     engine::Vec3 p = transform().position();
-    const auto ground = GroundBelow(p.xy());
+    const auto ground = GroundBelow(p.xy(), probeFrom);
     if (!ground) {
         // Keeping pace over a gap it doesn't fall in.
         body.SetVelocity({0, 0});

@@ -98,10 +98,11 @@ private:
     engine::Routine DeathSequence();
     engine::Routine Hiding();
     void Contact(const std::string& tag, int layer);
-    // The ground's height under a point, none over a gap.
-    static std::optional<float> GroundBelow(engine::Vec2 at);
-    // A boss keeping pace stays on the ground: never inside a slope or down a gap.
-    void KeepOverTheGround(engine::Rigidbody2D& body);
+    // The ground's height under a point, none over a gap; looked for from above `fromY` too.
+    static std::optional<float> GroundBelow(engine::Vec2 at, float fromY);
+    // A boss stays on the ground: never inside a slope or down a gap. The ground is looked for
+    // from above `probeFrom` (the target's height) as well.
+    void KeepOverTheGround(engine::Rigidbody2D& body, float probeFrom);
     float heightOverGround_ = 0, paceGap_ = 0;
     bool returning_ = false;  // flying back to its gap after a revive
     float baseMaxHealth_ = -1, baseDamage_ = 0;

@@ -41,6 +41,10 @@ void RaceCombatLink::SetIsMainBoss(bool v) {
 void RaceCombatLink::SetOnCarRevived(std::function<void()> f) {
     if (auto* r = race.Get()) r->WaitForPlayerToPickCar(std::move(f));
 }
+bool RaceCombatLink::BobWalksToCar() const {
+    auto* r = race.Get();
+    return r && r->bobWalksToCar && !r->playerIsInCar;
+}
 engine::Event<>* RaceCombatLink::PlayerOnDie() { return &RaceLogic::playerOnDie; }
 void RaceCombatLink::OnSkillUsed(const std::string& skill) {
     if (auto* r = race.Get()) r->OnSkillUsed(skill);

@@ -22,6 +22,7 @@ public:
     bool isMainBoss() const override;
     void SetIsMainBoss(bool v) override;
     void SetOnCarRevived(std::function<void()> f) override;
+    bool BobWalksToCar() const override;
     engine::Event<>* PlayerOnDie() override;
     void OnSkillUsed(const std::string& skill) override;
     void UpdateSkillTime(float fraction, const std::string& skill) override;

@@ -655,11 +655,11 @@ void RaceLogic::car_In() {
             shadow->RemoveShadow();
             shadow->SetEnabled(false);
         }
-    if (_onCarRevived) {
-        auto once = std::move(_onCarRevived);
-        _onCarRevived = nullptr;
-        once();
-    }
+    bobWalksToCar = false;
+    auto waiting = std::move(_onCarRevived);
+    _onCarRevived.clear();
+    for (auto& once : waiting)
+        if (once) once();
 }
 
 // ---------------- revive ----------------
@@ -696,6 +696,7 @@ void RaceLogic::SetRevive() {
     reviveShowed = false;
     Audio::PlayAction(Audio::Action::OnUseRevive);
     carDead = false;
+    bobWalksToCar = true;
     ++revives;
     if (DoubleReviveActive()) {
         race_hud::ResetRevive();

@@ -72,7 +72,9 @@ public:
     bool isGameCompleted = false;
     float tmpDistance = 0;
     int cachedDistanceMoney = 0;
-    std::function<void()> _onCarRevived;
+    // What waits for Bob's return into the car after a revive: every boss that backed off.
+    std::vector<std::function<void()>> _onCarRevived;
+    bool bobWalksToCar = false;  // between a revive and boarding
     RaceEnd raceEnd = RaceEnd::None;
     bool moneyBanked = false;
     int revives = 0;  // revives performed in this race
@@ -125,7 +127,9 @@ public:
     void CheckMoneyCoof();
     void OnSkillUsed(const std::string& type);
     void UpdateSkillTime(float f, const std::string& type);
-    void WaitForPlayerToPickCar(std::function<void()> onCarRevive) { _onCarRevived = std::move(onCarRevive); }
+    void WaitForPlayerToPickCar(std::function<void()> onCarRevive) {
+        _onCarRevived.push_back(std::move(onCarRevive));
+    }
     void OnPlayerHouseState(bool runIn) { playerInHouse = runIn; }
 
     // Deaths, revive, location change and ends.

@@ -24,11 +24,13 @@ protected:
         token = EnemyController::OnKilled.Add([this](const std::string& n, Kind) { kills.push_back(n); });
     }
     void TearDown() override { EnemyController::OnKilled.Remove(token); }
-    EnemyController& Enemy(const std::string& name, Kind kind, float health = 100, int price = 7) {
-        GameObject& o = Body(name, {10, 0}, "Enemy", "Enemy", {2, 2}, engine::BodyType::Dynamic);
+    EnemyController& Enemy(const std::string& name, Kind kind, float health = 100, int price = 7,
+                           GameObject* target = nullptr, engine::Vec2 at = {10, 0}) {
+        GameObject& o = Body(name, at, "Enemy", "Enemy", {2, 2}, engine::BodyType::Dynamic);
         o.SetActive(false);
         o.CreateChild("Art").AddComponent<engine::SpriteRenderer>();
         auto& e = o.AddComponent<EnemyController>();
+        e.Target = target;
         e.Type = kind;
         e.maxHealth = e.Health = health;
         e.Price = price;
@@ -77,10 +79,13 @@ TEST_F(Enemies, ARamKillsAndPaysButLayerNineDoesNotWound) {
         const char* tag;
         int layer;
         size_t carWounds, bobWounds;
+        const char* parentTag = "";  // the touching object hangs under one with this tag
+        bool rammed = true;
     } cases[] = {{"car", "CarMain", 1, 1, 0},
                  {"car from layer 9", "CarMain", 9, 0, 0},
                  {"Bob", "Player", 7, 0, 1},
-                 {"a crate", "Object", 4, 0, 0}};
+                 {"a crate", "Object", 4, 0, 0, "", false},
+                 {"a crate's part", "Untagged", 4, 0, 0, "Object", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         car->wounds.clear(), player->wounds.clear(), race->collected.clear();
@@ -88,11 +93,16 @@ TEST_F(Enemies, ARamKillsAndPaysButLayerNineDoesNotWound) {
         engine::Contact contact;
         contact.otherTag = c.tag;
         contact.otherLayer = c.layer;
+        GameObject& holder = world.CreateObject(std::string("Holder_") + c.what);
+        holder.SetTag(c.parentTag);
+        GameObject& part = holder.CreateChild("Part");
+        part.SetTag(c.tag);
+        if (*c.parentTag) contact.otherObject = &part;
         e.OnCollisionEnter(contact);
         EXPECT_EQ(car->wounds.size(), c.carWounds);
         EXPECT_EQ(player->wounds.size(), c.bobWounds);
         if (c.carWounds) EXPECT_FLOAT_EQ(car->wounds[0], -20);
-        bool rammed = std::string(c.tag) != "Object";
+        const bool rammed = c.rammed;
         EXPECT_EQ(e.gameObject().activeSelf(), !rammed);
         EXPECT_EQ(race->EnemyCoins(), rammed ? 6 : 0);
     }
@@ -159,8 +169,8 @@ TEST_F(Enemies, ARevivingPlayerSendsTheBossAwayAndBack) {
     EXPECT_NEAR(boss.transform().position().x, 150, 1) << "out to 150 ahead of Bob";
     Seconds(1);
     EXPECT_NEAR(boss.transform().position().x, 150, 1) << "waits for Bob";
-    ASSERT_TRUE(race->onCarRevived);
-    race->onCarRevived();
+    ASSERT_EQ(race->onCarRevived.size(), 1u);
+    race->BobBoards();
     Seconds(2.2);
     EXPECT_NEAR(boss.transform().position().x, 20, 1.5f) << "back to its gap";
     EXPECT_TRUE(boss.gameObject().activeSelf());
@@ -168,6 +178,56 @@ TEST_F(Enemies, ARevivingPlayerSendsTheBossAwayAndBack) {
     runner.DeathFromHelicopter();
     EXPECT_FALSE(runner.gameObject().activeSelf()) << "other enemies die with their rewards";
     EXPECT_EQ(race->EnemyCoins(), 3);
+}
+
+// Every boss backs off while Bob walks to his dropped car, also one that comes on during his walk
+// (it missed the revive), and every one comes back when he has boarded.
+TEST_F(Enemies, EveryBossBacksOffTillBobHasBoardedAlsoOneThatCameOnDuringHisWalk) {
+    GameObject& bob = Body("Bob", {0, 0}, "Player", "Player");
+    EnemyController& first = Enemy("Boss_1", Kind::bossEnemy, 500, 7, &bob, {20, 0});
+    EnemyController& second = Enemy("Boss_2", Kind::bossEnemy, 500, 7, &bob, {30, 0});
+    first.DeathFromHelicopter();
+    second.DeathFromHelicopter();
+    race->bobWalks = true;
+    EnemyController& late = Enemy("Boss_3", Kind::bossEnemy, 500, 7, &bob, {40, 0});
+    Seconds(2.1);
+    for (EnemyController* b : {&first, &second, &late})
+        EXPECT_NEAR(b->transform().position().x, 150, 2.5f) << b->gameObject().name() << " backed off";
+    EXPECT_EQ(race->onCarRevived.size(), 3u);
+    race->BobBoards();
+    Seconds(2.2);
+    const float gaps[] = {20, 30, 40};
+    int i = 0;
+    for (EnemyController* b : {&first, &second, &late})
+        EXPECT_NEAR(b->transform().position().x, gaps[i++], 2.5f) << b->gameObject().name() << " came back";
+    // With Bob in his car a boss that comes on stays where it was put.
+    EnemyController& after = Enemy("Boss_4", Kind::bossEnemy, 500, 7, &bob, {45, 0});
+    Seconds(1);
+    EXPECT_NEAR(after.transform().position().x, 45, 0.5f);
+}
+
+// A boss stays out of gaps and comes back up out of one, waiting for Bob or keeping pace with him:
+// one that sank far (down to the physics floor) finds the ground above it again.
+TEST_F(Enemies, ABossWaitingOrKeepingPaceDoesNotStayInAGap) {
+    Body("Ground", {40, -1}, "Ground", "Ground", {200, 2}, engine::BodyType::Static);
+    struct Case {
+        const char* name;
+        engine::Vec2 at;  // Bob stands at (0, 2); the boss catches up within 50
+        float lowest, highest;
+    };
+    const Case cases[] = {{"waiting over a gap", {200, 3}, 2, 4},
+                          {"waiting, sunk far under the ground", {120, -450}, 0, 8},
+                          {"keeping pace, sunk far under the ground", {30, -450}, 0, 8}};
+    GameObject& bob = Body("Bob", {0, 2}, "Player", "Player");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnemyController& boss = Enemy(std::string("Boss_") + c.name, Kind::bossEnemy, 500, 7, &bob, c.at);
+        boss.Body()->SetGravityScale(1);
+        Seconds(1.5);
+        EXPECT_GE(boss.transform().position().y, c.lowest);
+        EXPECT_LE(boss.transform().position().y, c.highest);
+        world.DestroyImmediate(&boss.gameObject());
+    }
 }
 
 // A boss keeping pace with Bob moves only by his steps: a push doesn't widen its gap, a ram into a

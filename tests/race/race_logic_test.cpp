@@ -222,6 +222,25 @@ TEST_F(RaceLogicTest, ReviveOfferFollowsTheBossesAndIsUsedOnce) {
     EXPECT_EQ(race->revives, 2);
 }
 
+// Every boss that backed off at a revive waits for Bob's boarding; each is called once, when he
+// boards, and the race knows he is walking to his car until then.
+TEST_F(RaceLogicTest, EveryBossWaitingForBobsBoardingIsCalledOnceWhenHeBoards) {
+    race->carDead = true;
+    race->playerIsInCar = false;
+    race->SetRevive();
+    EXPECT_TRUE(race->bobWalksToCar);
+    int first = 0, second = 0;
+    race->WaitForPlayerToPickCar([&] { ++first; });
+    race->WaitForPlayerToPickCar([&] { ++second; });
+    race->car_In();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(race->bobWalksToCar);
+    race->car_Out();
+    race->car_In();  // a later boarding without a revive calls nobody again
+    EXPECT_EQ(first + second, 2);
+}
+
 TEST_F(RaceLogicTest, DuringTheMainBossTheCarsDeathOffersNoRevive) {
     race->isMainBoss = true;
     race->car_OnDie();

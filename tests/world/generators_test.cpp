@@ -175,18 +175,29 @@ TEST_F(GeneratorsTest, EmptyTriggerTagBecomesUntagged) {
     EXPECT_TRUE(gen.activeNodes[0].colliders.box->isTrigger());
 }
 
+namespace {
+class TestEnemy : public PooledEnemy {
+public:
+    bool boss = false;
+    int helicopterDeaths = 0;
+    bool IsBoss() const override { return boss; }
+    void DeathFromHelicopter() override { ++helicopterDeaths; }
+};
+}  // namespace
+
 TEST_F(GeneratorsTest, MoreEnemiesOfANameThanTheSceneHoldsCopyAnActiveOne) {
-    auto& soldier = world.CreateObject("Dcr_Enemy_01").AddComponent<PooledEnemy>();
+    auto& soldier = world.CreateObject("Dcr_Enemy_01").AddComponent<TestEnemy>();
     auto& gen = Make<EnemyGenerator>("_enemies");
     world.RegisterTemplate("Dcr_Enemy_01", [] {
         auto o = engine::GameObject::Make("Dcr_Enemy_01");
-        o->AddComponent<PooledEnemy>();
+        o->AddComponent<TestEnemy>();
         return o;
     });
     soldier.gameObject().SetTemplateName("Dcr_Enemy_01");
     auto& bob = world.CreateObject("Bob");
-    soldier.Target = &bob;
     gen.InitCustom(&gen.gameObject(), camera, 50, {&soldier});
+    engine::Event<> revive;
+    gen.EnemyesEvents({&soldier}, revive, &bob);
     EnemyNode e1, e2, ghost;
     e1.name = e2.name = "Dcr_Enemy_01";
     e1.healthMultipl = 2;
@@ -202,11 +213,17 @@ TEST_F(GeneratorsTest, MoreEnemiesOfANameThanTheSceneHoldsCopyAnActiveOne) {
     EXPECT_EQ(gen.activeNodes[1].gameObject->name(), "Dcr_Enemy_01");
     EXPECT_NE(gen.activeNodes[0].gameObject.Get(), gen.activeNodes[1].gameObject.Get());
     EXPECT_EQ(gen.activeNodes[1].controller->Target.Get(), &bob);  // the copy aims at Bob too
+    revive.Raise();  // and meets the revive as its original does
+    EXPECT_EQ(soldier.helicopterDeaths, 1);
+    auto* copy = dynamic_cast<TestEnemy*>(gen.activeNodes[1].controller.Get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->helicopterDeaths, 1);
     EXPECT_TRUE(log.Contains("No free enemy \"Dcr_Enemy_01\" in stack!!! Create new one"));
     EXPECT_TRUE(log.Contains("Dcr_Nobody"));
     gen.activeNodes[0].gameObject->SetActive(false);  // killed
     Frame(gen);
     EXPECT_EQ(gen.enemiesDict["Dcr_Enemy_01"].size(), 1u);
+    world.DestroyImmediate(&gen.gameObject());  // before the revive event it hears
 }
 
 TEST_F(GeneratorsTest, BonusCandyStaysHiddenAtExactlyThreeCandies) {
@@ -309,16 +326,6 @@ TEST_F(GeneratorsTest, InitMakesEachAskedGeneratorOnceOnItsOwnChild) {
     level.Init(true, true, false, false, false, false, false);
     EXPECT_EQ(holder->childCount(), 4u);  // the ground generator is not made twice
 }
-
-namespace {
-class TestEnemy : public PooledEnemy {
-public:
-    bool boss = false;
-    int helicopterDeaths = 0;
-    bool IsBoss() const override { return boss; }
-    void DeathFromHelicopter() override { ++helicopterDeaths; }
-};
-}  // namespace
 
 TEST_F(GeneratorsTest, SceneEnemiesMeetTheReviveAndBossesAreKnownInEndlessRuns) {
     auto& soldier = world.CreateObject("Dcr_Enemy_01").AddComponent<TestEnemy>();

@@ -44,8 +44,11 @@ std::optional<EnemyPiece> EnemyGenerator::GetFreeObjectNamed(const std::string& 
         piece.controller = copy->GetComponent<PooledEnemy>();
         // The copy aims where its original aims: without a target a boss never keeps its gap and
         // stands in the car's way.
-        if (PooledEnemy* made = piece.controller.Get())
+        if (PooledEnemy* made = piece.controller.Get()) {
             if (const PooledEnemy* from = original->controller.Get()) made->Target = from->Target;
+            // A copy deaf to the revive would stay where Bob's dropped car lands.
+            HearRevive(*made);
+        }
         stack.push_back(piece);
     }
     EnemyPiece piece = stack.back();
@@ -91,12 +94,18 @@ void EnemyGenerator::RemoveObject(size_t index) {
 
 void EnemyGenerator::EnemyesEvents(const std::vector<PooledEnemy*>& instances, engine::Event<>& reviveEvent,
                                    engine::GameObject* target) {
+    reviveEvent_ = &reviveEvent;
     for (PooledEnemy* enemy : instances) {
         if (!enemy) continue;
-        engine::Handle<PooledEnemy> handle = enemy;
-        reviveSubscriptions_.emplace_back(reviveEvent, [handle] {
-            if (auto* e = handle.Get()) e->DeathFromHelicopter();
-        });
+        HearRevive(*enemy);
         enemy->Target = target;
     }
+}
+
+void EnemyGenerator::HearRevive(PooledEnemy& enemy) {
+    if (!reviveEvent_) return;
+    engine::Handle<PooledEnemy> handle = &enemy;
+    reviveSubscriptions_.emplace_back(*reviveEvent_, [handle] {
+        if (auto* e = handle.Get()) e->DeathFromHelicopter();
+    });
 }

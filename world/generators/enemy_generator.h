@@ -1,6 +1,7 @@
 #pragma once
 // Shows enemy placements with the race scene's own enemy objects, pooled by object name. When a
-// name's pool runs dry an active enemy of that name is copied and the copy kept.
+// name's pool runs dry an active enemy of that name is copied and the copy kept; it aims where its
+// original aims and hears the revive as the scene's enemies do.
 #include <map>
 
 #include "world/generators/generator_base.h"
@@ -36,5 +37,7 @@ protected:
     const GameNode::EnemyNode* RecordOf(const EnemyPiece& p) const override { return &p.enemyNode; }
 
 private:
+    void HearRevive(PooledEnemy& enemy);
     std::vector<engine::Subscription> reviveSubscriptions_;
+    engine::Event<>* reviveEvent_ = nullptr;
 };

@@ -3,6 +3,7 @@
 // HUD and the effect pools, registered with the combat link.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,15 @@ struct FakeRace : engine::Component, ICombatRace {
     std::vector<std::string> skillsUsed;
     int checkRevive = 0, levelFinished = 0, endGame = 0;
     bool finished = false, revive = true, boosters = true, mainBoss = false, testLevel = false;
-    std::function<void()> onCarRevived;
+    std::vector<std::function<void()>> onCarRevived;  // each one waits for Bob's boarding
+    bool bobWalks = false;
     engine::Event<> playerDie;
+    void BobBoards() {
+        bobWalks = false;
+        auto waiting = std::move(onCarRevived);
+        onCarRevived.clear();
+        for (auto& f : waiting) f();
+    }
     void Collect(CollectibleItemType t, int n) override { collected.push_back({t, n}); }
     int EnemyCoins() const {
         int s = 0;
@@ -51,7 +59,8 @@ struct FakeRace : engine::Component, ICombatRace {
     void SetCanSpawnBoosters(bool v) override { boosters = v; }
     bool isMainBoss() const override { return mainBoss; }
     void SetIsMainBoss(bool v) override { mainBoss = v; }
-    void SetOnCarRevived(std::function<void()> f) override { onCarRevived = std::move(f); }
+    void SetOnCarRevived(std::function<void()> f) override { onCarRevived.push_back(std::move(f)); }
+    bool BobWalksToCar() const override { return bobWalks; }
     engine::Event<>* PlayerOnDie() override { return &playerDie; }
     void OnSkillUsed(const std::string& s) override { skillsUsed.push_back(s); }
     void UpdateSkillTime(float f, const std::string& s) override { skillTimes.push_back({s, f}); }
