@@ -104,6 +104,7 @@ void DrawRecorder::StartFrame() {
     target_ = 0;
     screenClipped_ = false;
     inFrame_ = true;
+    drawnNow_.clear();
 }
 
 void DrawRecorder::FinishFrame() {
@@ -209,6 +210,9 @@ void DrawRecorder::DrawTexture(TextureId texture, const Rect& src, const Rect& d
         }
         if (opaque) layer.coverAt = static_cast<int64_t>(layer.bytes.size());
     }
+    if (target_ == 0 && !screenClipped_ && texture != 0 && rotationDegrees == 0 && !flipX && !flipY &&
+        color.a >= 1)
+        layer.covering.push_back(static_cast<uint32_t>(layer.cuts.size() - 1));
     if (target_ != 0) ++drawnInto_[target_];
     Put(Op::Texture);
     PutTexture(texture);
@@ -289,6 +293,7 @@ void DrawRecorder::SetClipRect(const Rect* rect) {
 
 void DrawRecorder::SetRenderTarget(TextureId target) {
     StartCall();
+    if (target != 0) drawnNow_.insert(target);
     target_ = target;
     Put(Op::Target);
     Put(target);
@@ -322,6 +327,44 @@ void DrawRecorder::Play(const Layer& layer, TextureId screen, size_t begin, size
     PlayOps(layer, screen, begin, end, begin, &inside);
 }
 
+void DrawRecorder::FindCovers(int fromLayer, size_t fromByte, const ScreenBox* inside,
+                              std::vector<Cover>& out) {
+    out.clear();
+    // Pieces this small save less than they cost to cut around.
+    constexpr int64_t kLeastArea = 2048;
+    for (int i = std::max(fromLayer, 0); i < static_cast<int>(layers_.size()); ++i) {
+        const Layer& layer = layers_[i];
+        for (uint32_t k : layer.covering) {
+            const uint32_t at = layer.cuts[k];
+            if (i == fromLayer && at < fromByte) continue;
+            if (inside && !layer.boxes[k].Intersects(*inside)) continue;
+            Reader in(layer.bytes);
+            in.Skip(at);
+            if (in.Get<Op>() != Op::Texture) continue;
+            const auto texture = in.Get<TextureId>();
+            // A picture drawn into in this frame has its pixels only once the frame is played.
+            if (drawnNow_.count(texture)) continue;
+            in.Skip(kTextureRef - sizeof(TextureId));
+            const auto src = in.Get<Rect>();
+            const auto dst = in.Get<Rect>();
+            const auto color = in.Get<Color>();
+            solidScratch_.clear();
+            real_.SolidBoxes(texture, src, dst, color, solidScratch_);
+            for (const ScreenBox& b : solidScratch_)
+                if (b.area() >= kLeastArea) out.push_back({i, k, b});
+        }
+    }
+}
+
+void DrawRecorder::HideUnder(const std::vector<Cover>* covers) {
+    covers_ = covers && !covers->empty() ? covers : nullptr;
+    nextCover_ = 0;
+    coverBoxes_.clear();
+    if (covers_)
+        for (const Cover& c : *covers_) coverBoxes_.push_back(c.box);
+    real_.SetHidden(covers_ ? coverBoxes_.data() : nullptr, coverBoxes_.size());
+}
+
 void DrawRecorder::PlayOps(const Layer& layer, TextureId screen, size_t begin, size_t end, size_t screenFrom,
                            const ScreenBox* inside) {
     real_.SetRenderTarget(screen);
@@ -336,8 +379,22 @@ void DrawRecorder::PlayOps(const Layer& layer, TextureId screen, size_t begin, s
         if (inside && onScreen) {
             // Every op drawn on the screen starts a call.
             while (cut < layer.cuts.size() && layer.cuts[cut] < in.pos()) ++cut;
-            if (cut < layer.cuts.size() && layer.cuts[cut] == in.pos())
+            if (cut < layer.cuts.size() && layer.cuts[cut] == in.pos()) {
                 callInside = cut < layer.boxes.size() && layer.boxes[cut].Intersects(*inside);
+                if (covers_ && callInside && &layer >= layers_.data() &&
+                    &layer < layers_.data() + layers_.size()) {
+                    // What the calls after this one cover.
+                    const int index = static_cast<int>(&layer - layers_.data());
+                    const size_t before = nextCover_;
+                    const auto& covers = *covers_;
+                    while (nextCover_ < covers.size() &&
+                           (covers[nextCover_].layer < index ||
+                            (covers[nextCover_].layer == index && covers[nextCover_].cut <= cut)))
+                        ++nextCover_;
+                    if (nextCover_ != before)
+                        real_.SetHidden(coverBoxes_.data() + nextCover_, coverBoxes_.size() - nextCover_);
+                }
+            }
         }
         bool draw = in.pos() >= begin && (!onScreen || (in.pos() >= screenFrom && callInside));
         // A plain fill (drawn with no clip) that reaches out of the box is clipped to it: its pixels

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/render/render_backend.h"
@@ -29,6 +30,9 @@ public:
         // For each cut, whether its call is a plain fill of an upright rectangle drawn with no clip:
         // clipped to a box, it draws the same pixels inside it.
         std::vector<uint8_t> fills;
+        // The cuts (their indices) of the calls that may hide what is under them: upright,
+        // unflipped pictures at full alpha drawn on the screen with no clip.
+        std::vector<uint32_t> covering;
         bool operator==(const Layer& o) const { return coverAt == o.coverAt && bytes == o.bytes; }
     };
 
@@ -49,6 +53,18 @@ public:
     // The same, drawing on the screen only the calls whose boxes meet `inside` (what goes into
     // other render targets is all drawn); a fill that reaches out of it is clipped to it.
     void Play(const Layer& layer, TextureId screen, size_t begin, size_t end, const ScreenBox& inside);
+    // A screen box that a call covers with opaque pixels: its layer, its cut and the box.
+    struct Cover {
+        int layer;
+        uint32_t cut;
+        ScreenBox box;
+    };
+    // The boxes the covering calls of layers from `from` on (and in `inside`, when given) cover
+    // with opaque pixels, as the real backend tells them, in the order the calls are drawn.
+    void FindCovers(int fromLayer, size_t fromByte, const ScreenBox* inside, std::vector<Cover>& out);
+    // While set (nullptr: not), the calls played on the screen are told what the calls after them
+    // cover, so the backend may leave out what lies under it.
+    void HideUnder(const std::vector<Cover>* covers);
     // Gives back the textures released while the frame was drawn (after it has been played).
     void FinishFrame();
 
@@ -108,7 +124,12 @@ private:
 
     RenderBackend& real_;
     std::vector<Layer> layers_;
-    bool layerOpen_ = false;  // the last layer takes the next call (else a new one is started)
+    const std::vector<Cover>* covers_ = nullptr;
+    std::vector<ScreenBox> coverBoxes_;  // the covers' boxes, in their order
+    size_t nextCover_ = 0;               // the first cover after the call played now
+    std::vector<ScreenBox> solidScratch_;
+    std::set<TextureId> drawnNow_;  // render targets drawn into in this frame
+    bool layerOpen_ = false;        // the last layer takes the next call (else a new one is started)
     TextureId target_ = 0;
     bool screenClipped_ = false;
     Rect screenClip_;

@@ -66,6 +66,11 @@ void FrameKeeper::Play(DrawRecorder& recorder, bool keep) {
             stats_.redrawn = box;
             real.ResumeScreen();
             if (!box.empty()) {
+                // What the calls from the change on cover with opaque pixels isn't drawn under them.
+                covers_.clear();
+                if (hideCovered_) recorder.FindCovers(change.layer, change.at, &box, covers_);
+                recorder.HideUnder(&covers_);
+                stats_.covers = covers_.size();
                 real.DrawKeptScreenPart(copy_, box);
                 for (const Call& c : nowCalls_)
                     if (c.box.Intersects(box)) ++stats_.drawnCalls;
@@ -74,6 +79,7 @@ void FrameKeeper::Play(DrawRecorder& recorder, bool keep) {
                     if (begin < layers[i].bytes.size())
                         recorder.Play(layers[i], 0, begin, layers[i].bytes.size(), box);
                 }
+                recorder.HideUnder(nullptr);
             }
         } else {
             real.DrawKeptScreen(copy_);

@@ -28,6 +28,7 @@ public:
         // whole frame was drawn on a cleared screen or over the whole copy.
         bool overLast = false;
         ScreenBox redrawn;
+        size_t covers = 0;  // boxes the redrawn calls cover with opaque pixels (not drawn under)
     };
 
     // keep false: no copy is kept (covers are still honoured).
@@ -37,6 +38,9 @@ public:
     // Gives the kept copy back to the backend and forgets the last frame.
     void Release(RenderBackend& backend);
     const Stats& lastStats() const { return stats_; }
+    // Whether what later calls cover with opaque pixels is left out under them when the box that
+    // changed is redrawn (on by default): off draws every call whole, for comparisons.
+    void HideCovered(bool on) { hideCovered_ = on; }
     // The screen was drawn again in full after Play (the same picture): it still holds the frame.
     void ScreenRedrawn(RenderBackend& backend) const { backend.MarkScreen(frame_); }
 
@@ -75,6 +79,8 @@ private:
     uint64_t looks_ = 0;          // the backend's looks version the last frame was drawn with
     uint64_t frame_ = 0;          // the frame last played, as marked on the screen
     std::vector<Call> nowCalls_, lastCalls_;
+    std::vector<DrawRecorder::Cover> covers_;
+    bool hideCovered_ = true;
     Stats stats_;
 };
 

@@ -113,6 +113,16 @@ public:
     virtual bool ScreenShows(uint64_t /*frame*/) const { return false; }
     virtual void ResumeScreen() {}
     virtual void DrawKeptScreenPart(TextureId copy, const ScreenBox& part);
+    // A frame keeper that knows which calls come later in the frame can tell the backend what they
+    // will cover, so that what is under them isn't drawn:
+    // - SolidBoxes adds to `out` the screen boxes that a picture drawn so (upright, unflipped, no
+    //   clip, on the screen) would cover with opaque pixels whatever is under them (a backend that
+    //   can't tell adds none);
+    // - SetHidden gives the boxes that the calls after the next ones will cover: until it is set
+    //   again, what a call would draw on the screen inside them may be left out (count 0: none).
+    virtual void SolidBoxes(TextureId /*texture*/, const Rect& /*src*/, const Rect& /*dst*/, Color /*color*/,
+                            std::vector<ScreenBox>& /*out*/) {}
+    virtual void SetHidden(const ScreenBox* /*boxes*/, size_t /*count*/) {}
     // The screen's pixels as drawn so far (0xAARRGGBB, rows from the top); false where there are none.
     virtual bool ReadScreen(std::vector<uint32_t>& /*pixels*/) { return false; }
 

@@ -3,14 +3,18 @@
 namespace engine {
 
 void DrawCoverageParts(SDL_Renderer* renderer, SDL_Texture* tex, const std::vector<CoveragePart>& parts,
-                       bool solid, SDL_Rect si, int x, int y, SDL_Rect reach) {
+                       bool solid, SDL_Rect si, int x, int y, SDL_Rect reach,
+                       const std::function<void(const SDL_Rect& from, const SDL_Rect& to)>& copy) {
     for (const CoveragePart& p : parts) {
         if (p.solid != solid) continue;
         SDL_Rect part{p.x, p.y, p.w, p.h}, from;
         if (!SDL_IntersectRect(&part, &si, &from)) continue;
         SDL_Rect to{x + from.x - si.x, y + from.y - si.y, from.w, from.h};
         if (!SDL_HasIntersection(&to, &reach)) continue;
-        SDL_RenderCopy(renderer, tex, &from, &to);
+        if (copy)
+            copy(from, to);
+        else
+            SDL_RenderCopy(renderer, tex, &from, &to);
     }
 }
 

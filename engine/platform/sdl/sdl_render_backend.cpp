@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/sdl_upright_quad.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/image_info.h"
+#include "engine/render/screen_cover.h"
 
 namespace engine {
 namespace {
@@ -427,7 +428,11 @@ void SdlRenderBackend::DrawByCoverage(SDL_Texture* tex, const std::vector<Covera
             SetMod(*owner, Color::White(), !solid);
         else
             SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        DrawCoverageParts(renderer_, tex, parts, solid, si, x, y, reach);
+        if (hidden_ && target_ == 0)
+            DrawCoverageParts(renderer_, tex, parts, solid, si, x, y, reach,
+                              [&](const SDL_Rect& from, const SDL_Rect& to) { CopyUnhidden(tex, from, to); });
+        else
+            DrawCoverageParts(renderer_, tex, parts, solid, si, x, y, reach);
     }
 }
 
@@ -729,9 +734,81 @@ void SdlRenderBackend::DrawKeptScreenPart(TextureId copy, const ScreenBox& part)
     SDL_RenderSetClipRect(renderer_, nullptr);
     SetMod(textures_[copy], Color::White(), false);
     SDL_Rect box{part.x0, height_ - part.y1, part.x1 - part.x0, part.y1 - part.y0};
-    SDL_RenderCopy(renderer_, textures_[copy].texture, &box, &box);
+    if (target)
+        SDL_RenderCopy(renderer_, textures_[copy].texture, &box, &box);
+    else
+        CopyUnhidden(textures_[copy].texture, box, box);
     if (target) SDL_SetRenderTarget(renderer_, textures_[target].texture);
     ApplyClip();
+}
+
+void SdlRenderBackend::CopyUnhidden(SDL_Texture* tex, const SDL_Rect& from, const SDL_Rect& to) {
+    const ScreenBox box{to.x, height_ - to.y - to.h, to.x + to.w, height_ - to.y};
+    if (!hidden_ || !AnyHidden(box, hidden_, hiddenCount_)) {
+        SDL_RenderCopy(renderer_, tex, &from, &to);
+        return;
+    }
+    UncoveredParts(box, hidden_, hiddenCount_, unhidden_);
+    for (const ScreenBox& b : unhidden_) {
+        const SDL_Rect t{b.x0, height_ - b.y1, b.x1 - b.x0, b.y1 - b.y0};
+        const SDL_Rect f{from.x + t.x - to.x, from.y + t.y - to.y, t.w, t.h};
+        SDL_RenderCopy(renderer_, tex, &f, &t);
+    }
+}
+
+void SdlRenderBackend::SolidBoxes(TextureId texture, const Rect& src, const Rect& dst, Color color,
+                                  std::vector<ScreenBox>& out) {
+    if (!software_ || !splitByCoverage_ || target_ != 0 || texture == 0 || texture >= textures_.size() ||
+        !textures_[texture].texture || ToByte(color.a) != 255 || dst.width <= 0 || dst.height <= 0)
+        return;
+    const Tex& t = textures_[texture];
+    // Placed as DrawTexture places it.
+    SDL_FRect d{dst.x, FlipY(dst.yMax()), dst.width, dst.height};
+    const SDL_FRect sr{src.x * t.scale.x, src.y * t.scale.y, src.width * t.scale.x, src.height * t.scale.y};
+    SDL_Rect si{static_cast<int>(std::floor(sr.x + 0.001f)), static_cast<int>(std::floor(sr.y + 0.001f)),
+                static_cast<int>(std::lround(sr.w)), static_cast<int>(std::lround(sr.h))};
+    const bool white = ToByte(color.r) == 255 && ToByte(color.g) == 255 && ToByte(color.b) == 255;
+    const std::vector<CoveragePart>* parts = nullptr;
+    bool whole = false;
+    if (std::fabs(d.w - si.w) < 0.01f && std::fabs(d.h - si.h) < 0.01f) {
+        // At its own size: copied whole when opaque, else by the coverage read between frames.
+        if (!white) return;
+        d = {std::round(d.x), std::round(d.y), static_cast<float>(si.w), static_cast<float>(si.h)};
+        int w = 0, h = 0;
+        SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
+        if (t.opaque)
+            whole = si.x >= 0 && si.y >= 0 && si.x + si.w <= w && si.y + si.h <= h;
+        else if (static_cast<int64_t>(w) * h >= kCoverageLeastPixels && t.coveredAt == t.drawnInto + 1 &&
+                 !t.coverage.empty())
+            parts = &t.coverage;
+    } else {
+        // Scaled: from its raster, when a large one is kept (it has the coverage).
+        const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
+        if (!t.fixedPixels || (w == si.w && h == si.h) || w <= 0 || h <= 0 ||
+            static_cast<int64_t>(w) * h > SdlRasterCache::kMostPixels)
+            return;
+        const uint32_t rgb =
+            (static_cast<uint32_t>(ToByte(color.r)) << 16) | (ToByte(color.g) << 8) | ToByte(color.b);
+        parts = rasters_.CoverageOf({texture, t.serial, si.x, si.y, si.w, si.h, w, h, rgb, 0});
+        si = {0, 0, w, h};
+    }
+    const int x = static_cast<int>(d.x), y = static_cast<int>(d.y);
+    auto add = [&](SDL_Rect to) {
+        // Cut to the screen, y up.
+        const int x0 = std::max(to.x, 0), x1 = std::min(to.x + to.w, width_);
+        const int top = std::max(to.y, 0), bottom = std::min(to.y + to.h, height_);
+        if (x1 > x0 && bottom > top) out.push_back({x0, height_ - bottom, x1, height_ - top});
+    };
+    if (whole) {
+        add({x, y, si.w, si.h});
+        return;
+    }
+    if (!parts) return;
+    for (const CoveragePart& p : *parts) {
+        if (!p.solid) continue;
+        SDL_Rect part{p.x, p.y, p.w, p.h}, from;
+        if (SDL_IntersectRect(&part, &si, &from)) add({x + from.x - si.x, y + from.y - si.y, from.w, from.h});
+    }
 }
 
 void SdlRenderBackend::BeginScreen() {

@@ -87,6 +87,15 @@ public:
     bool ScreenShows(uint64_t frame) const override;
     void ResumeScreen() override;
     void DrawKeptScreenPart(TextureId copy, const ScreenBox& part) override;
+    // Known only for a software renderer: the solid parts of a picture drawn by its coverage, and
+    // the whole of an opaque one copied at its own size.
+    void SolidBoxes(TextureId texture, const Rect& src, const Rect& dst, Color color,
+                    std::vector<ScreenBox>& out) override;
+    // Drawing by coverage and the kept screen's parts leave out what lies inside the hidden boxes.
+    void SetHidden(const ScreenBox* boxes, size_t count) override {
+        hidden_ = boxes;
+        hiddenCount_ = boxes ? count : 0;
+    }
 
     // The platform's side of a frame on the screen. A frame starts black: the screen is cleared,
     // or covered with a kept copy, only when something is drawn on it or it is read.
@@ -195,6 +204,11 @@ private:
     bool touched_ = false;      // something was drawn on the screen since it resumed
     bool windowStale_ = false;  // the window lost its picture: the next frame is shown
     bool splitByCoverage_ = true;
+    const ScreenBox* hidden_ = nullptr;
+    size_t hiddenCount_ = 0;
+    // Copies `from` of `tex` to `to` on the screen, leaving out what is hidden.
+    void CopyUnhidden(SDL_Texture* tex, const SDL_Rect& from, const SDL_Rect& to);
+    std::vector<ScreenBox> unhidden_;
     std::map<TextureId, Version> coverAskedNow_, coverAskedBefore_;  // this frame and the last
     // Cuts a scaled copy to the part inside what it is drawn into: false when none is.
     bool CutToTarget(SDL_Rect& si, SDL_FRect& d) const;
