@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/sdl_faded_copies.h"
 
+#include "engine/platform/sdl/sdl_alpha_scale.h"
+
 namespace engine {
 
 SdlFadedCopies::~SdlFadedCopies() {
@@ -21,16 +23,11 @@ SDL_Texture* SdlFadedCopies::Faded(const RasterKey& key, SDL_Texture* source, SD
         void* out = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(f.texture, nullptr, &out, &pitch) != 0) return nullptr;
-        const uint32_t a = alpha;
-        for (int y = 0; y < key.height; ++y) {
-            const uint32_t* from = f.pixels.data() + static_cast<size_t>(y) * key.width;
-            auto* to =
-                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * pitch);
-            for (int x = 0; x < key.width; ++x) {
-                uint32_t p = from[x];
-                to[x] = (p & 0x00FFFFFFu) | ((((p >> 24) * a + 127) / 255) << 24);
-            }
-        }
+        for (int y = 0; y < key.height; ++y)
+            ScaleAlpha(
+                f.pixels.data() + static_cast<size_t>(y) * key.width,
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * pitch),
+                key.width, alpha);
         SDL_UnlockTexture(f.texture);
         f.alpha = alpha;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/platform/sdl/sdl_alpha_scale.h"
 #include "engine/platform/sdl/sdl_raster_cache.h"
 
 namespace engine {
@@ -65,14 +66,10 @@ SDL_Texture* SdlStretchBuffer::Stretched(SDL_Renderer* renderer, TextureId id, u
     const bool stretched = into && SDL_SoftStretchLinear(it->second.pixels, &part, into, nullptr) == 0;
     if (stretched && alpha != 255) {
         // As a faded copy scales it.
-        const uint32_t a = alpha;
         for (int y = 0; y < h; ++y) {
             auto* row =
                 reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * pitch);
-            for (int x = 0; x < w; ++x) {
-                const uint32_t p = row[x];
-                row[x] = (p & 0x00FFFFFFu) | ((((p >> 24) * a + 127) / 255) << 24);
-            }
+            ScaleAlpha(row, row, w, alpha);
         }
     }
     if (into) SDL_FreeSurface(into);
