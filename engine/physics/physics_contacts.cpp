@@ -160,7 +160,9 @@ void PhysicsWorld::Deliver(EventKind kind, bool stay, const PairRecord& pair) {
         if (!self) continue;
         Handle<GameObject> objHandle = side == 0 ? pair.objA : pair.objB;
         GameObject* obj = objHandle.Get();
-        if (!Listens(obj)) continue;
+        // A stay is heard only by components that handle stays: a side with none of them (the
+        // ground under a wheel) has nobody to tell, and its contact isn't worked out.
+        if (stay ? !ListensToStays(obj, pair.trigger) : !Listens(obj)) continue;
         Contact contact;
         contact.collider = self;
         contact.otherCollider = (side == 0 ? pair.b : pair.a).Get();
