@@ -240,6 +240,10 @@ std::unique_ptr<GameObject> BuildCar(int index) {
     for (int i = 0; i < 2; ++i) {
         GameObject& wheel = root->CreateChild(names[i]);
         wheel.SetLayer(carLayer);
+        // A wheel is the car for what it touches: untagged, a runner or a barrel it ran into took
+        // it for a stranger and was pushed along (the car stood, or was flung back) instead of
+        // being rammed.
+        wheel.SetTag("CarMain");
         wheel.transform().SetLocalPosition(
             Vec3((i == 0 ? -0.5f : 0.5f) * frame.wheelBase, -frame.axleDrop, 0));
         wheel.AddComponent<engine::Rigidbody2D>(engine::RigidbodyDef{.mass = 1});

@@ -1,5 +1,6 @@
 #include "race/revive/helicopter_script.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/audio/audio.h"
@@ -26,6 +27,15 @@ float HelicopterScript::FlightHeight(Vec2 from, float distanceToCheck) {
         engine::Physics2D::Raycast(Vec2{probe.x, probe.y + 20}, Vec2{0, -1}, 100, ground);
     if (down) return down.point.y + 15;
     return 15;
+}
+
+bool HelicopterScript::GroundToLandOn(Vec2 from) {
+    const uint32_t ground = engine::LayerMask::GetMask({"Ground"});
+    // The car leaves the hook at the helicopter's speed: it comes down and rolls on some 30 to 60
+    // ahead, and a wheel in a gap tips it in nose first.
+    for (float dx = -8; dx <= 64; dx += 4)
+        if (!engine::Physics2D::Raycast(Vec2{from.x + dx, from.y}, Vec2{0, -1}, 60, ground)) return false;
+    return true;
 }
 
 void HelicopterScript::OnEnable() {
@@ -56,6 +66,14 @@ engine::Routine HelicopterScript::Flight() {
         co_await engine::WaitFrame();
         t += engine::Time::DeltaTime();
     }
+    // Over a gap it flies on a little, so the car doesn't come down in it.
+    float over = 0;
+    while (over < maxWaitOverGap) {
+        CarController* c = car.Get();
+        if (!c || GroundToLandOn(c->gameObject().transform().position().xy())) break;
+        co_await engine::WaitFrame();
+        over += engine::Time::DeltaTime();
+    }
     DropCar();
     t = 0;
     while (t < leaveSeconds) {
@@ -69,6 +87,14 @@ void HelicopterScript::Update() {
     const float dt = engine::Time::DeltaTime();
     // Flies forward with the car, climbs away after the drop; the rotor spins.
     transform().Translate({flySpeed * dt, dropped_ ? 18 * dt : 0, 0});
+    if (!dropped_) {
+        // With the car on the hook it climbs over the hills ahead: flown level from the height it
+        // took at the pick-up, the car was dragged into a rising road and let go inside it.
+        const Vec3 p = transform().position();
+        float clear = p.y;
+        for (float ahead : {0.0f, 25.0f, 50.0f}) clear = std::max(clear, FlightHeight(p.xy(), ahead));
+        if (clear > p.y) transform().SetPosition({p.x, p.y + std::min(clear - p.y, kClimbSpeed * dt), p.z});
+    }
     rotor_ += dt * 1440;
     if (GameObject* r = gameObject().Find("Rotor"))
         r->transform().SetLocalScale({std::cos(rotor_ * 0.0174533f), 1, 1});

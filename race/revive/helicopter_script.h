@@ -23,8 +23,14 @@ public:
     // Faster than Bob runs (25), so the car lands well ahead of him.
     float flySpeed = 40;
 
+    // Longest it flies on past flySeconds while the car would land in a gap.
+    float maxWaitOverGap = 3;
+    static constexpr float kClimbSpeed = 40;  // units a second, over a rising road
+
     // The height the helicopter flies at: 15 above the ground found up or down from x + 50.
     static float FlightHeight(engine::Vec2 from, float distanceToCheck);
+    // Ground all along where a car let go at `from` comes down and rolls on (no gap in it).
+    static bool GroundToLandOn(engine::Vec2 from);
     void DropCar();
     void Disable();
 

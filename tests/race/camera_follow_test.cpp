@@ -136,6 +136,29 @@ TEST(Helicopter, FliesFifteenAboveTheGroundFoundUpDownOrNone) {
         EXPECT_NEAR(HelicopterScript::FlightHeight(c.from, 50), c.height, 1e-3) << c.name;
 }
 
+// The car is let go only where it comes down and rolls on over ground: a wheel in a gap tips it in.
+TEST(Helicopter, LetsTheCarGoOnlyWhereThereIsGroundToLandAndRollOn) {
+    engine::World world;
+    world.AddSystem<engine::PhysicsWorld>();
+    GameObject& g = world.CreateObject("Ground");
+    g.SetLayer(engine::LayerMask::NameToLayer("Ground"));
+    g.AddComponent<engine::EdgeCollider2D>(std::vector<Vec2>{{0, 0}, {100, 0}}, false);
+    g.AddComponent<engine::EdgeCollider2D>(std::vector<Vec2>{{130, 0}, {300, 0}}, false);
+    world.Step(1.0 / 60.0);
+    struct Case {
+        const char* name;
+        Vec2 from;  // where the car hangs
+        bool drop;
+    };
+    const Case cases[] = {{"ground all along", {20, 12}, true},
+                          {"a gap where it rolls on", {60, 12}, false},
+                          {"a gap where it comes down", {125, 12}, false},
+                          {"past the gap", {140, 12}, true},
+                          {"the gap just behind", {110, 12}, false},
+                          {"ground out of reach below", {20, 80}, false}};
+    for (const Case& c : cases) EXPECT_EQ(HelicopterScript::GroundToLandOn(c.from), c.drop) << c.name;
+}
+
 TEST(BobGunAim, ClampedToSixtyDownAndThirtyUp) {
     engine::World world;
     PlayerGun& gun = world.CreateObject("Gun").AddComponent<PlayerGun>();

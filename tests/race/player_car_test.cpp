@@ -5,6 +5,7 @@
 #include "combat/projectiles/rocket_script.h"
 #include "core/progress/progress.h"
 #include "engine/object/game_object.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/physics/edge_collider_2d.h"
 #include "engine/physics/layer_table.h"
 #include "engine/physics/physics_world.h"
@@ -18,6 +19,7 @@
 #include "race/vehicle/car2d_health_module_base.h"
 #include "race/vehicle/car2d_weapon_module_base.h"
 #include "race/vehicle/vehicle_frame.h"
+#include "world/objects/object_actor.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -452,6 +454,32 @@ TEST_F(PlayerCarFixture, OnFootTheMagazineGivesOneShotMoreThenTheRecharge) {
 }  // namespace
 
 namespace {
+// What the car's wheels run into meets the car: a low barrel that only the front wheel reaches goes
+// up as one the hull hits does, instead of being shoved along under the car.
+TEST_F(PlayerCarFixture, ABarrelInTheWayIsRammedWhetherTheWheelOrTheHullMeetsIt) {
+    struct Case {
+        const char* name;
+        Vec2 size;
+    };
+    const Case cases[] = {{"low, under the hull", {1.2f, 1.0f}}, {"tall", {1.2f, 6}}};
+    Make();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& barrel = world.CreateObject(std::string("Barrel ") + c.name);
+        barrel.SetTag("Object");
+        barrel.SetLayer(engine::LayerMask::NameToLayer("Object"));
+        barrel.transform().SetPosition({car().transform().position().x + 30, c.size.y / 2, 0});
+        barrel.AddComponent<engine::Rigidbody2D>(engine::RigidbodyDef{.mass = 1});
+        barrel.AddComponent<engine::BoxCollider2D>(c.size);
+        auto& actor = barrel.AddComponent<ObjectActor>();
+        actor.Health = 20;
+        int frames = 0;
+        while (barrel.activeSelf() && frames < 180) Frames(1), ++frames;
+        EXPECT_FALSE(barrel.activeSelf()) << "still there after three seconds";
+        EXPECT_GT(car().RigidBody()->velocity().x, 15) << "the car drives on";
+    }
+}
+
 TEST_F(PlayerCarFixture, DrivesItselfForwardLevelAtItsTopSpeed) {
     Make();
     const float x0 = car().transform().position().x;

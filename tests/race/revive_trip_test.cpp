@@ -100,8 +100,9 @@ ReviveRun PlayWithWrecks(Game::Scene scene, uint64_t seed, int seconds) {
             revivedAt = -1;
         }
         inCarSince = driving ? (inCarSince < 0 ? frame : inCarSince) : -1;
-        // No wreck during a main-boss fight (Bob dies with the car there) or close to the end.
-        if (driving && frame - inCarSince > kDriveSeconds * 60 && !race->isMainBoss &&
+        // No wreck during a main-boss fight (Bob dies with the car there), where the level has
+        // switched reviving off (he walks on until it is back), or close to the end.
+        if (driving && frame - inCarSince > kDriveSeconds * 60 && !race->isMainBoss && race->canRevive() &&
             frame < frames - (kBoardingSeconds + 1) * 60) {
             Wreck(*car);
             inCarSince = -1;
