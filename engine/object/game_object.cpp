@@ -71,7 +71,7 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child, bool worldPo
     GameObject* c = child.get();
     Vec3 pos = c->transform_.position();
     float rot = c->transform_.rotation();
-    c->parent_ = this;
+    c->LinkParent(this);
     c->scene_ = nullptr;
     children_.push_back(std::move(child));
     if (worldPositionStays) {
@@ -96,7 +96,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
             if (it->get() == this) {
                 auto self = std::move(*it);
                 siblings.erase(it);
-                parent_ = nullptr;
+                LinkParent(nullptr);
                 return self;
             }
         }
@@ -117,7 +117,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     auto self = DetachFromParent();
     if (!self) return;
     if (newParent) {
-        parent_ = newParent;
+        LinkParent(newParent);
         newParent->children_.push_back(std::move(self));
     } else if (homeScene) {
         scene_ = homeScene;

@@ -174,6 +174,12 @@ private:
     void GoLive(World* world, Scene* scene);  // joined a live scene
     void GoDead();                            // left it (destroy or unload)
     std::unique_ptr<GameObject> DetachFromParent();
+    // Every change of parent goes through here: the world values kept below this object go stale.
+    void LinkParent(GameObject* parent) {
+        parent_ = parent;
+        transform_.parent_ = parent ? &parent->transform_ : nullptr;
+        transform_.ForgetSubtree();
+    }
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -7,19 +7,36 @@ namespace {
 uint64_t g_transformEpoch = 1;
 }
 
-Transform* Transform::parent() const {
-    GameObject* p = owner_.parent();
-    return p ? &p->transform() : nullptr;
-}
-
 void Transform::Touch() {
     version_ = ++g_transformEpoch;
+    ForgetSubtree();
     if (watcher_) watcher_->OnTransformChanged();
 }
 
+void Transform::ForgetSubtree() {
+    if (!clean_) return;
+    clean_ = false;
+    kept_ = 0;
+    if (!cleanBelow_) return;
+    cleanBelow_ = false;
+    for (const auto& child : owner_.children()) child->transform().ForgetSubtree();
+}
+
+void Transform::Keep(Kept value) const {
+    for (const Transform* t = this; !t->clean_; t = t->parent_) {
+        t->clean_ = true;
+        if (!t->parent_) break;
+        t->parent_->cleanBelow_ = true;
+    }
+    kept_ |= value;
+}
+
 uint64_t Transform::Version() const {
-    uint64_t v = version_;
-    for (Transform* p = parent(); p; p = p->parent()) v = std::max(v, p->version_);
+    if (kept_ & kVersion) return worldVersion_;
+    const Transform* p = parent();
+    const uint64_t v = p ? std::max(version_, p->Version()) : version_;
+    Keep(kVersion);
+    worldVersion_ = v;
     return v;
 }
 
@@ -63,14 +80,22 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 }
 
 Vec2 Transform::TransformDirection(Vec2 local) const {
-    float r = rotation() * kDeg2Rad;
-    float c = std::cos(r), s = std::sin(r);
+    if (!(kept_ & kDirection)) {
+        const float r = rotation() * kDeg2Rad;
+        worldCos_ = std::cos(r);
+        worldSin_ = std::sin(r);
+        Keep(kDirection);
+    }
+    const float c = worldCos_, s = worldSin_;
     return {c * local.x - s * local.y, s * local.x + c * local.y};
 }
 
 Vec3 Transform::position() const {
+    if (kept_ & kPosition) return worldPosition_;
     Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    worldPosition_ = p ? p->TransformPoint(localPosition_) : localPosition_;
+    Keep(kPosition);
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -79,8 +104,11 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 float Transform::rotation() const {
+    if (kept_ & kRotation) return worldRotation_;
     float r = localRotation_;
     for (Transform* p = parent(); p; p = p->parent()) r += p->localRotation_;
+    worldRotation_ = r;
+    Keep(kRotation);
     return r;
 }
 
@@ -90,9 +118,12 @@ void Transform::SetRotation(float degrees) {
 }
 
 Vec3 Transform::lossyScale() const {
+    if (kept_ & kScale) return worldScale_;
     Vec3 s = localScale_;
     for (Transform* p = parent(); p; p = p->parent())
         s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
+    worldScale_ = s;
+    Keep(kScale);
     return s;
 }
 

@@ -7,13 +7,16 @@ namespace engine {
 class GameObject;
 
 // Position, z rotation (degrees) and scale of an object relative to its parent.
-// World values are computed through the parent chain.
-class Transform {
+// World values are computed through the parent chain and kept until this transform or one above
+// it changes, so asking again costs nothing; the kept values are the very ones the walk gives.
+class alignas(64) Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return owner_; }
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
 
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p);
@@ -46,15 +49,32 @@ public:
     void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
 
 private:
-    GameObject& owner_;
+    // Which world values are kept.
+    enum Kept : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kDirection = 8, kVersion = 16 };
+
+    // What a walk up the chain reads of each transform, in one cache line.
+    Transform* parent_ = nullptr;  // the parent object's transform, set with the parent
     Vec3 localPosition_{};
     float localRotation_ = 0;
     float cos_ = 1, sin_ = 0;  // of localRotation_, kept with it
     Vec3 localScale_{1, 1, 1};
     uint64_t version_ = 1;
+    // A clean transform may keep world values, and its parents are all clean: a change makes its
+    // own subtree dirty and can stop at a transform that already is (everything under it is too).
+    mutable bool clean_ = false;
+    mutable bool cleanBelow_ = false;  // a child may be clean (false: none is)
+    mutable uint8_t kept_ = 0;
+    mutable float worldRotation_ = 0;
+    mutable float worldCos_ = 1, worldSin_ = 0;  // of worldRotation_
+    mutable Vec3 worldPosition_{};
+    mutable Vec3 worldScale_{1, 1, 1};
+    mutable uint64_t worldVersion_ = 0;
+    GameObject& owner_;
     TransformWatcher* watcher_ = nullptr;
     friend class GameObject;
     void Touch();
+    void Keep(Kept value) const;
+    void ForgetSubtree();  // this transform or its place in the tree changed
 };
 
 }  // namespace engine

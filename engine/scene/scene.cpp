@@ -8,7 +8,7 @@ Scene::~Scene() { DestroyAll(); }
 
 GameObject& Scene::Add(std::unique_ptr<GameObject> object) {
     GameObject* o = object.get();
-    o->parent_ = nullptr;
+    o->LinkParent(nullptr);
     o->scene_ = this;
     roots_.push_back(std::move(object));
     if (live_ && !o->world_) {
