@@ -184,8 +184,16 @@ bool MeshRenderer::RenderCached(RenderContext& ctx, TextureId tex, const Rect& s
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    Vec2 size{std::ceil(maxX - minX) + 2, std::ceil(maxY - minY) + 2};
+    // A pixel of margin on each side, and one for the mesh's place between pixels.
+    Vec2 size{std::ceil(maxX - minX) + 3, std::ceil(maxY - minY) + 3};
     if (size.x > 4096 || size.y > 4096 || size.x * size.y > 4096.0f * 2048.0f) return false;
+
+    // Each cached picture placed on its own rounded corner would let two neighbours round their
+    // shared edge apart (a seam of background between two ground pieces). The world's origin on
+    // the screen is the grid every mesh is placed on: the picture holds the mesh's place between
+    // that grid's pixels, and the grid's own rounding moves every mesh of the view alike.
+    const Vec2 grid = ctx.ToScreen({0, 0});
+    const Vec2 fromGrid = o - grid;
 
     // How far (in pixels, at the mesh's edge) other axes would move its picture: the camera's
     // position leaves rounding noise in them, a zoom a real change.
@@ -230,7 +238,8 @@ bool MeshRenderer::RenderCached(RenderContext& ctx, TextureId tex, const Rect& s
             cache_.size = size;
         }
         cache_.corner = {std::floor(minX) - 1, std::floor(minY) - 1};
-        BuildVertices(tex, src, texSize, Vec2{-cache_.corner.x, -cache_.corner.y}, ex, ey, m.color);
+        cache_.fraction = {fromGrid.x - std::floor(fromGrid.x), fromGrid.y - std::floor(fromGrid.y)};
+        BuildVertices(tex, src, texSize, cache_.fraction - cache_.corner, ex, ey, m.color);
         TextureId previous = ctx.backend.CurrentRenderTarget();
         ctx.backend.SetRenderTarget(cache_.target);
         ctx.backend.Clear(Color::Clear());
@@ -245,13 +254,17 @@ bool MeshRenderer::RenderCached(RenderContext& ctx, TextureId tex, const Rect& s
         cache_.ey = ey;
     }
     Rect whole{0, 0, cache_.size.x, cache_.size.y};
+    const Vec2 corner = cache_.corner - cache_.fraction;  // from the mesh's origin to the picture's
     if (scale != 1) {
-        ctx.backend.DrawTexture(cache_.target, whole,
-                                {o.x + cache_.corner.x * scale, o.y + cache_.corner.y * scale,
-                                 cache_.size.x * scale, cache_.size.y * scale},
-                                Color::White());
+        ctx.backend.DrawTexture(
+            cache_.target, whole,
+            {o.x + corner.x * scale, o.y + corner.y * scale, cache_.size.x * scale, cache_.size.y * scale},
+            Color::White());
     } else {
-        Vec2 at{std::round(o.x) + cache_.corner.x, std::round(o.y) + cache_.corner.y};
+        // On whole pixels as the grid rounds: a mesh that stays in the world has its place between
+        // pixels in the picture already.
+        Vec2 at{std::round(fromGrid.x - cache_.fraction.x) + std::round(grid.x) + cache_.corner.x,
+                std::round(fromGrid.y - cache_.fraction.y) + std::round(grid.y) + cache_.corner.y};
         ctx.backend.DrawTexture(cache_.target, whole, {at.x, at.y, cache_.size.x, cache_.size.y},
                                 Color::White());
     }

@@ -72,7 +72,8 @@ private:
         Rect src;
         Color color;
         Vec2 ex, ey;
-        Vec2 corner;  // the mesh's lower-left reach in target pixels, relative to its origin
+        Vec2 corner;    // the mesh's lower-left reach in target pixels, relative to its origin
+        Vec2 fraction;  // where between the screen grid's pixels its origin was when drawn (0..1)
     } cache_;
     Vec2 lastEx_, lastEy_;  // the axes of the last frame drawn cached
 };
