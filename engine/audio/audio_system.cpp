@@ -53,9 +53,16 @@ void AudioSystem::EndFrame(World& world) { Advance(world.clock().unscaledDeltaTi
 
 void AudioSystem::Advance(double seconds) {
     if (seconds <= 0) return;
-    auto snapshot = active_;
+    // The sources as they were when it began: one may start or stop others. An Advance from inside
+    // one (none does) takes its own copy.
+    std::vector<AudioSource*> own;
+    std::vector<AudioSource*>& snapshot = advancingInUse_ ? own : advancing_;
+    snapshot.assign(active_.begin(), active_.end());
+    const bool outer = !advancingInUse_;
+    advancingInUse_ = true;
     for (AudioSource* s : snapshot)
         if (std::find(active_.begin(), active_.end(), s) != active_.end()) s->Advance(seconds);
+    if (outer) advancingInUse_ = false;
 }
 
 void AudioSystem::Register(AudioSource* s) {

@@ -76,6 +76,9 @@ private:
     std::unique_ptr<AudioBackend> ownBackend_;
     AudioBackend* backend_ = nullptr;
     std::vector<AudioSource*> active_;
+    // The sources an Advance goes through (as they were when it began), kept from frame to frame.
+    std::vector<AudioSource*> advancing_;
+    bool advancingInUse_ = false;
     float volume_[2] = {1, 1};
     bool paused_[2] = {false, false};
     float master_ = 1;
