@@ -49,6 +49,9 @@ protected:
     RecordingHud* hud = nullptr;
 
     void SetUp() override {
+        // A fresh race's statics: a trip played before these tests that finished a location left it
+        // in the list of locations to track.
+        RaceLogic::ResetRaceStatics();
         world.CreateObject("Main Camera").AddComponent<engine::Camera>();
         auto& o = world.CreateObject("RaceLogic");
         race = &o.AddComponent<RaceLogic>();
