@@ -55,6 +55,7 @@ void Transform::SetLocalRotation(float degrees) {
 }
 void Transform::SetLocalScale(Vec3 s) {
     localScale_ = s;
+    unitScale_ = s.x == 1 && s.y == 1 && s.z == 1;
     Touch();
 }
 
@@ -74,9 +75,10 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const float c = cos_, s = -sin_;
     float dx = inParent.x - localPosition_.x, dy = inParent.y - localPosition_.y;
     float x = c * dx - s * dy, y = s * dx + c * dy;
+    const float z = inParent.z - localPosition_.z;
+    if (unitScale_) return {x, y, z};  // what dividing by 1 gives, without the slow divisions
     auto safe = [](float v) { return std::fabs(v) < 1e-8f ? 1e-8f : v; };
-    return {x / safe(localScale_.x), y / safe(localScale_.y),
-            (inParent.z - localPosition_.z) / safe(localScale_.z)};
+    return {x / safe(localScale_.x), y / safe(localScale_.y), z / safe(localScale_.z)};
 }
 
 Vec2 Transform::TransformDirection(Vec2 local) const {

@@ -63,6 +63,7 @@ private:
     // own subtree dirty and can stop at a transform that already is (everything under it is too).
     mutable bool clean_ = false;
     mutable bool cleanBelow_ = false;  // a child may be clean (false: none is)
+    bool unitScale_ = true;            // localScale_ is exactly (1, 1, 1)
     mutable uint8_t kept_ = 0;
     mutable float worldRotation_ = 0;
     mutable float worldCos_ = 1, worldSin_ = 0;  // of worldRotation_
