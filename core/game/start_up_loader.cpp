@@ -11,6 +11,8 @@
 #include "engine/anim/clip.h"
 #include "engine/app/display_settings.h"
 #include "engine/core/log.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
 #include "engine/time/routine.h"
 
@@ -47,8 +49,31 @@ void StartUpLoader::Start() {
 
 void StartUpLoader::ShowMenu() { world().LoadScene(kNextScene); }
 
+void StartUpLoader::LoadNextScreenPictures() {
+    if (picturesStarted_) return;
+    picturesStarted_ = true;
+    StartRoutine(LoadPictures());
+}
+
+engine::Routine StartUpLoader::LoadPictures() {
+    for (const std::string& name : nextScreenPictures) {
+        auto* render = world().GetSystem<engine::RenderSystem>();
+        if (!render) co_return;
+        const engine::Sprite* sprite = engine::SpriteLibrary::Find(name);
+        if (sprite)
+            render->backend().SpriteTexture(*sprite);
+        else
+            engine::Log::Warning("Splash: no sprite '" + name + "' to load for the next screen");
+        co_await engine::WaitFrame();
+    }
+}
+
 void NewLogoAnimTrigger::Awake() {
     OnMessage("Load", [this](const std::any&) { Load(); });
+    // The clip says when the logo stands still: the next screen's pictures are loaded then.
+    OnMessage("LoadNextPictures", [this](const std::any&) {
+        if (StartUpLoader* loader = startUpLoader.Get()) loader->LoadNextScreenPictures();
+    });
 }
 
 void NewLogoAnimTrigger::Start() {

@@ -82,6 +82,7 @@ void BuildSplash(Scene& scene) {
     GameObject& loaderObject = scene.CreateObject("StartUp");
     auto& loader = loaderObject.AddComponent<StartUpLoader>();
     loader.version = DROVIK_VERSION;
+    loader.nextScreenPictures = Names(s, "nextScreenPictures");
 
     Image& logo = UiBuild::MakeImage(
         canvas, "Logo", {.position = V2(s, "logoPosition", {0, 60}), .size = V2(s, "logoSize", {1100, 440})},

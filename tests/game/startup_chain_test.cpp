@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "core/audio/audio.h"
 #include "core/energy/game_energy.h"
 #include "core/game/preloader_model_view.h"
 #include "core/game/splash_randomiser_mv.h"
+#include "core/game/start_up_loader.h"
 #include "core/game/startup_scenes.h"
+#include "engine/platform/null/null_render_backend.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -17,7 +26,19 @@
 
 namespace {
 
+// Remembers each picture file the first time it is asked for, in order.
+struct PictureLog : engine::NullRenderBackend {
+    std::vector<std::string> firstAsked;
+    std::set<std::string> seen;
+    engine::TextureId Texture(const std::string& file) override {
+        if (seen.insert(file).second) firstAsked.push_back(file);
+        return NullRenderBackend::Texture(file);
+    }
+};
+
 struct StartupTest : GameFixture {
+    std::unique_ptr<PictureLog> pictures;  // outlives the world (see TearDown)
+
     void SetUp() override {
         GameFixture::SetUp();
         Prepare();
@@ -90,6 +111,35 @@ TEST_F(StartupTest, FirstRunGoesToTheComicAndTheNextToTheMap) {
     Frames(2);
     EXPECT_EQ(world->activeSceneName(), "Map");
     EXPECT_EQ(Game::p_currentState, Game::gameState::Map);
+}
+
+TEST_F(StartupTest, TheSplashLoadsTheNextScreensPicturesOneAFrameBeforeItGoesOn) {
+    pictures = std::make_unique<PictureLog>();
+    world->AddSystem<engine::RenderSystem>(pictures.get());
+    size_t askedBeforeTheChange = 0;
+    world->sceneLoaded.Add([&](const std::string& name, engine::LoadSceneMode) {
+        if (name == StartUpLoader::kNextScene) askedBeforeTheChange = pictures->firstAsked.size();
+    });
+    world->LoadScene("Splash");
+    Frame();
+    StartUpLoader* loader = world->FindObjectOfType<StartUpLoader>();
+    ASSERT_NE(loader, nullptr);
+    ASSERT_FALSE(loader->nextScreenPictures.empty());
+    size_t mostInAFrame = 0;
+    for (int i = 0; i < 5 * 60 && world->activeSceneName() != StartUpLoader::kNextScene; ++i) {
+        const size_t before = pictures->firstAsked.size();
+        Frame();
+        if (world->activeSceneName() != StartUpLoader::kNextScene)
+            mostInAFrame = std::max(mostInAFrame, pictures->firstAsked.size() - before);
+    }
+    ASSERT_EQ(world->activeSceneName(), StartUpLoader::kNextScene);
+    Frames(3);
+    ASSERT_GT(pictures->firstAsked.size(), 0u);
+    // Its first frames draw nothing that wasn't loaded during the splash.
+    for (size_t i = askedBeforeTheChange; i < pictures->firstAsked.size(); ++i)
+        ADD_FAILURE() << pictures->firstAsked[i] << " is loaded in the frames the next screen shows";
+    // Spread out: a frame loads the splash's own pictures or one of the next screen's.
+    EXPECT_LE(mostInAFrame, 3u);
 }
 
 TEST_F(StartupTest, StartUpBringsTheCoreUp) {
