@@ -8,17 +8,23 @@ SdlFadedCopies::~SdlFadedCopies() {
     for (auto& [key, f] : fades_) SDL_DestroyTexture(f.texture);
 }
 
-SDL_Texture* SdlFadedCopies::Faded(const RasterKey& key, SDL_Texture* source, SDL_Rect part, Uint8 alpha) {
+SDL_Texture* SdlFadedCopies::Faded(const RasterKey& key, SDL_Texture* source, SDL_Rect part, Uint8 alpha,
+                                   bool opaque) {
     if (static_cast<int64_t>(key.width) * key.height > kMostPixels) return nullptr;
     auto it = fades_.find(key);
     if (it == fades_.end()) {
         // Made between frames once asked for two frames running (a zoom asks for another raster
         // every frame); till then the renderer blends it.
-        askedNow_[key] = {source, part};
+        askedNow_[key] = {source, part, opaque};
         return nullptr;
     }
     Fade& f = it->second;
+    if (f.opaque && !opaque) return nullptr;  // what it is drawn on keeps its own alpha
     f.lastUse = ++use_;
+    if (f.opaque) {
+        SDL_SetTextureAlphaMod(f.texture, alpha);
+        return f.texture;
+    }
     if (f.alpha != alpha) {
         void* out = nullptr;
         int pitch = 0;
@@ -38,7 +44,7 @@ int SdlFadedCopies::MakeAsked(SDL_Renderer* renderer, const ReadTexturePixels& r
     int made = 0;
     for (const auto& [key, asked] : askedNow_)
         if (askedBefore_.count(key) && !fades_.count(key) &&
-            Make(renderer, read, key, asked.source, asked.part))
+            Make(renderer, read, key, asked.source, asked.part, asked.opaque))
             ++made;
     askedBefore_.swap(askedNow_);
     askedNow_.clear();
@@ -46,17 +52,22 @@ int SdlFadedCopies::MakeAsked(SDL_Renderer* renderer, const ReadTexturePixels& r
 }
 
 bool SdlFadedCopies::Make(SDL_Renderer* renderer, const ReadTexturePixels& read, const RasterKey& key,
-                          SDL_Texture* source, SDL_Rect part) {
+                          SDL_Texture* source, SDL_Rect part, bool opaque) {
     // The source's pixels, once: read back from a render target holding that part of it.
     Fade f;
     const int w = key.width, h = key.height;
-    f.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!f.texture || !read(source, part, f.pixels) || f.pixels.size() != static_cast<size_t>(w) * h) {
+    f.opaque = opaque;
+    f.area = static_cast<size_t>(w) * static_cast<size_t>(h);
+    f.texture = SDL_CreateTexture(renderer, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!f.texture || !read(source, part, f.pixels) || f.pixels.size() != f.area ||
+        (opaque && SDL_UpdateTexture(f.texture, nullptr, f.pixels.data(), w * 4) != 0)) {
         if (f.texture) SDL_DestroyTexture(f.texture);
         return false;
     }
+    if (opaque) f.pixels = {};  // the texture holds them
     SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_BLEND);
-    pixels_ += f.pixels.size();
+    pixels_ += f.area;
     fades_.emplace(key, std::move(f));
     return true;
 }
@@ -70,7 +81,7 @@ int SdlFadedCopies::Drop(size_t keepPixels) {
         if (oldest == fades_.end()) break;
         ++dropped;
         SDL_DestroyTexture(oldest->second.texture);
-        pixels_ -= oldest->second.pixels.size();
+        pixels_ -= oldest->second.area;
         fades_.erase(oldest);
     }
     return dropped;
@@ -82,7 +93,7 @@ void SdlFadedCopies::DropOf(TextureId texture) {
     for (auto it = fades_.begin(); it != fades_.end();) {
         if (it->first.texture == texture) {
             SDL_DestroyTexture(it->second.texture);
-            pixels_ -= it->second.pixels.size();
+            pixels_ -= it->second.area;
             it = fades_.erase(it);
         } else {
             ++it;

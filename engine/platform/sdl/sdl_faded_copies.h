@@ -19,6 +19,9 @@ using ReadTexturePixels = std::function<bool(SDL_Texture* source, SDL_Rect part,
 // Faded copies of pictures shown at their own size, named as their raster is (the picture's part,
 // the size shown, tint and flip): the same pixels whatever texture holds them now. A copy is made
 // between frames once asked for two frames running, and keeps one alpha at a time.
+// An opaque picture's copy has no alpha of its own: the renderer blends it by one alpha for the
+// whole picture, through its blitter for that (the same sums as for a faded copy, with nothing to
+// scale when the fade moves on). Its alpha it writes as solid, so it is used only on what is solid.
 class SdlFadedCopies {
 public:
     // Up to this many pixels each and in all.
@@ -31,7 +34,8 @@ public:
     ~SdlFadedCopies();
 
     // The copy at `alpha`: null while the renderer blends it (the part of `source` it is copied from).
-    SDL_Texture* Faded(const RasterKey& key, SDL_Texture* source, SDL_Rect part, Uint8 alpha);
+    // `opaque`: the picture is solid all over and so is what it is drawn on.
+    SDL_Texture* Faded(const RasterKey& key, SDL_Texture* source, SDL_Rect part, Uint8 alpha, bool opaque);
     // Between frames: makes those asked for in this frame and the one before; how many were made.
     int MakeAsked(SDL_Renderer* renderer, const ReadTexturePixels& read);
     // Drops the least recently used; how many went.
@@ -45,16 +49,19 @@ public:
 private:
     struct Fade {
         SDL_Texture* texture = nullptr;  // streaming: the pixels with their alpha scaled
-        std::vector<uint32_t> pixels;    // the source's part as it is
+        std::vector<uint32_t> pixels;    // the source's part as it is (none for an opaque one)
         int alpha = -1;                  // the alpha the texture holds now
         uint64_t lastUse = 0;
+        bool opaque = false;  // the texture has no alpha: the renderer blends it by its alpha mod
+        size_t area = 0;      // pixels
     };
     struct FadeSource {
         SDL_Texture* source;
         SDL_Rect part;
+        bool opaque;
     };
     bool Make(SDL_Renderer* renderer, const ReadTexturePixels& read, const RasterKey& key,
-              SDL_Texture* source, SDL_Rect part);
+              SDL_Texture* source, SDL_Rect part, bool opaque);
     std::map<RasterKey, Fade> fades_;
     size_t pixels_ = 0;
     uint64_t use_ = 0;

@@ -281,7 +281,10 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         std::fabs(d.w - si.w) < 0.01f && std::fabs(d.h - si.h) < 0.01f) {
         // Named as the raster is (the picture's part, the size shown, tint and flip): the same
         // pixels whatever texture holds them now.
-        if (SDL_Texture* f = fades_.Faded(fadeKey, tex, {si.x, si.y, si.w, si.h}, alpha)) {
+        // A solid picture drawn on what is solid is blended by one alpha for it all.
+        const bool solidUnder = target_ == 0 || textures_[target_].opaque;
+        if (SDL_Texture* f =
+                fades_.Faded(fadeKey, tex, {si.x, si.y, si.w, si.h}, alpha, t.opaque && solidUnder)) {
             tex = f;
             si = {0, 0, fadeKey.width, fadeKey.height};
         }
