@@ -69,16 +69,27 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Transform* p = parent();
-    Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
-    // cos(-r) = cos r, sin(-r) = -sin r
-    const float c = cos_, s = -sin_;
-    float dx = inParent.x - localPosition_.x, dy = inParent.y - localPosition_.y;
-    float x = c * dx - s * dy, y = s * dx + c * dy;
-    const float z = inParent.z - localPosition_.z;
-    if (unitScale_) return {x, y, z};  // what dividing by 1 gives, without the slow divisions
+    // From the root down, each level maps the point out of its parent's space into its own.
+    constexpr int kLevels = 8;
+    const Transform* chain[kLevels];
+    int n = 0;
+    const Transform* above = this;
+    for (; above && n < kLevels; above = above->parent_) chain[n++] = above;
+    Vec3 p = above ? above->InverseTransformPoint(world) : world;  // a deeper chain: its top first
     auto safe = [](float v) { return std::fabs(v) < 1e-8f ? 1e-8f : v; };
-    return {x / safe(localScale_.x), y / safe(localScale_.y), z / safe(localScale_.z)};
+    while (n > 0) {
+        const Transform& level = *chain[--n];
+        // cos(-r) = cos r, sin(-r) = -sin r
+        const float c = level.cos_, s = -level.sin_;
+        float dx = p.x - level.localPosition_.x, dy = p.y - level.localPosition_.y;
+        float x = c * dx - s * dy, y = s * dx + c * dy;
+        const float z = p.z - level.localPosition_.z;
+        if (level.unitScale_)
+            p = {x, y, z};  // what dividing by 1 gives, without the slow divisions
+        else
+            p = {x / safe(level.localScale_.x), y / safe(level.localScale_.y), z / safe(level.localScale_.z)};
+    }
+    return p;
 }
 
 Vec2 Transform::TransformDirection(Vec2 local) const {
