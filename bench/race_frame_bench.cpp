@@ -59,7 +59,9 @@ double Median(std::vector<double> v) {
 
 // The frame and the raw physics of the same bodies, in lockstep; medians side by side.
 void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
-    RaceFrameBench bench(7);
+    // No one plays this race, so the seed must be one whose car lasts the whole minute; the
+    // in_car counter (the share of timed frames with Bob in a working car) shows when it doesn't.
+    RaceFrameBench bench(1);
     engine::PhysicsWorld* physics = bench.physics();
     if (!physics) {
         state.SkipWithError("no physics");
@@ -67,7 +69,7 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
     }
     std::vector<double> frames, raws, rawsSubStepped, rawsFresh;
     double subSteps = 0;
-    int sinceCopy = 0;
+    int sinceCopy = 0, framesInCar = 0;
     std::unique_ptr<engine::RawBox2DCopy> raw = std::make_unique<engine::RawBox2DCopy>(*physics);
     std::unique_ptr<engine::RawBox2DCopy> rawSub = std::make_unique<engine::RawBox2DCopy>(*physics);
     for (auto _ : state) {
@@ -93,6 +95,9 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
         for (int i = 0; i < n; ++i) fresh.Step(engine::physics::kFixedStep / static_cast<float>(n));
         auto t4 = Clock::now();
         subSteps += n;
+        if (const RaceLogic* race = RaceLogic::instance();
+            race && race->PlayerIsInCar() && !race->CarDead() && !race->RaceIsFinished())
+            ++framesInCar;
         frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         raws.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
         rawsSubStepped.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count());
@@ -108,6 +113,7 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
     state.counters["ratio_fresh"] = rf > 0 ? f / rf : 0;
     state.counters["substeps"] = frames.empty() ? 0 : subSteps / static_cast<double>(frames.size());
     state.counters["bodies"] = physics->bodyCount();
+    state.counters["in_car"] = frames.empty() ? 0 : framesInCar / static_cast<double>(frames.size());
 }
 // A fixed minute of the race (Bob is still on the road for it), so every run times the same frames.
 BENCHMARK(BM_RaceFrameVersusRawPhysics)->Iterations(3600)->Unit(benchmark::kMicrosecond);
