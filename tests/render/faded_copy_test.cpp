@@ -10,6 +10,7 @@
 
 using namespace engine;
 using engine::pixel_test::BackendOnScreen;
+using engine::pixel_test::LargestChannelGap;
 using engine::pixel_test::MakePicture;
 
 namespace {
@@ -23,15 +24,6 @@ uint32_t Soft(int x, int y) {
     uint32_t a = y < 32 ? static_cast<uint32_t>(y * 8) : 255;
     if (x < 20 && y < 20) a = 0;
     return (a << 24) | (Solid(x, y) & 0x00FFFFFFu);
-}
-
-int LargestChannelGap(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    int most = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        for (int shift = 0; shift < 32; shift += 8)
-            most = std::max(most, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
-                                           static_cast<int>((b[i] >> shift) & 0xFF)));
-    return most;
 }
 
 class FadedCopyTest : public BackendOnScreen {

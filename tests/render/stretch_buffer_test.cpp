@@ -11,6 +11,7 @@
 
 using namespace engine;
 using engine::pixel_test::Backdrop;
+using engine::pixel_test::LargestChannelGap;
 using engine::pixel_test::MakePicture;
 using engine::pixel_test::SoftwareScreen;
 
@@ -57,15 +58,6 @@ protected:
         return pixels;
     }
 };
-
-int LargestChannelGap(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    int most = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        for (int shift = 0; shift < 32; shift += 8)
-            most = std::max(most, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
-                                           static_cast<int>((b[i] >> shift) & 0xFF)));
-    return most;
-}
 
 TEST_F(StretchBufferTest, AZoomedPictureLooksAsTheRendererDrawsIt) {
     struct Case {

@@ -4,8 +4,11 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "engine/platform/sdl/sdl_render_backend.h"
 #include "engine/render/image_bytes.h"
@@ -32,6 +35,16 @@ inline DecodedImage MakePicture(int w, int h, uint32_t (*at)(int, int)) {
 
 // An opaque background that differs pixel to pixel, so a wrong blend shows.
 inline uint32_t Backdrop(int x, int y) { return 0xFF000000u | ((x * 13 ^ y * 7) & 0xFFFFFFu); }
+
+// The largest difference of one channel between two pictures of the same size.
+inline int LargestChannelGap(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8)
+            most = std::max(most, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
+                                           static_cast<int>((b[i] >> shift) & 0xFF)));
+    return most;
+}
 
 // The SDL backend on a software screen with the backdrop loaded. A test loads its own pictures in
 // AddPictures, which runs again each time Reset makes the backend anew.
