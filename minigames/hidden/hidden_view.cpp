@@ -513,7 +513,8 @@ engine::Routine HiddenView::Payout(std::function<void()> callback, bool isWin) {
                 _somethingIsAnimating = false;
             }
         }
-        SetActive(slot->iconsPanel, false);
+        // The card keeps its icon: what rises or flies off it is a copy, and an emptied card
+        // would be left showing only its check mark until the task bar slides out.
         while (_somethingIsAnimating) co_await engine::WaitFrame();
         if (engine::Text* t = _coinsText.Get()) t->SetText(std::to_string(Progress::game().currency));
         menu_bus::CurrencyChanged();

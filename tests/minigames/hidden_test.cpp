@@ -6,6 +6,7 @@
 #include "core/quit/quit_game.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -311,6 +312,36 @@ TEST_F(HiddenTest, WinPaysEveryFoundItem) {
     EXPECT_EQ(Progress::game().boostMagnet - magnets, 1);
     EXPECT_FLOAT_EQ(Progress::achievements().MasterOfTheSocks.currentCount - socks, 1);
     EXPECT_FALSE(Progress::game().lastHiddenPlayedDate.empty());
+}
+
+// The payout runs card by card on a win and on a time-out; a found card shown on the task bar keeps
+// its icon the whole time, with its check mark beside it.
+TEST_F(HiddenTest, FoundCardsKeepTheirIconsWhileTheRewardsArePaid) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "time-out");
+        Open();
+        Find(0);
+        if (win) {
+            while (!logic->_allItemsForTasks.empty()) Find(0);
+        } else {
+            timer->_gameTimer = 59.9f;
+            Frames(10);
+            view->_hiddenFinishWindow->_exitGameButton->Press();
+        }
+        int shownFound = 0, iconless = 0;
+        for (int i = 0; i < 60 * 30 && root->activeSelf(); ++i) {
+            Frame();
+            for (auto& handle : view->_tasks) {
+                HiddenTaskContainer* slot = handle.Get();
+                if (!slot || !slot->gameObject().activeInHierarchy() || !slot->found()) continue;
+                ++shownFound;
+                if (!slot->icon->gameObject().activeInHierarchy()) ++iconless;
+            }
+        }
+        EXPECT_FALSE(root->activeSelf());
+        EXPECT_GT(shownFound, 0);
+        EXPECT_EQ(iconless, 0);
+    }
 }
 
 TEST_F(HiddenTest, TimeOutMarksTheItemsNotFound) {
