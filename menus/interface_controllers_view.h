@@ -145,7 +145,7 @@ public:
     void SetShades(bool shown);
     void MailBtnCheck();
     void showMailTest();
-    void ShowMAiButton(bool) { showMailTest(); }
+    void ShowMAiButton(bool);
     void FbClick() {}
     void ChangeKeyBankStance(bool) {}
 

@@ -86,8 +86,7 @@ void InterfaceControllersView::OnDisable() {
 void InterfaceControllersView::Init() {
     _model = gameObject().GetComponent<InterfaceControllersModel>();
     if (InterfaceControllersModel* m = _model.Get()) m->Init(this);
-    // Without a social login the mail box holds only its fuel panel; the mail button opens it.
-    showMailTest();
+    ShowMAiButton(false);
     OnCurrencyChanged();
     OnFuelChanged();
     AttachEvents();
@@ -352,6 +351,16 @@ void InterfaceControllersView::OpenMail() {
 void InterfaceControllersView::SetShades(bool shown) { SetActive(_shadesContainer, shown); }
 void InterfaceControllersView::MailBtnCheck() { SetActive(_buttonMail, false); }
 void InterfaceControllersView::showMailTest() { SetActive(_buttonMail, true); }
+
+// The friends' mail needs a social login, so the box holds only its out-of-fuel panel, and fuel is
+// unlimited at every start: players never need the button. Development runs keep it, to reach the
+// window.
+void InterfaceControllersView::ShowMAiButton(bool) {
+    if (world().devMode())
+        showMailTest();
+    else
+        MailBtnCheck();
+}
 
 void InterfaceControllersView::OpenSidePanel() {
     Audio::PlayAction(Audio::Action::OnClick);

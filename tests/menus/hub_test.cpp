@@ -121,7 +121,22 @@ TEST_F(HubTest, AnyItemClickClosesTheOpenSidePanel) {
     EXPECT_TRUE(Shown(hub->_buttonSidePanelOpen)) << "the open button comes back after the hide clip";
 }
 
+TEST_F(HubTest, TheMailButtonIsShownOnlyInDevelopmentRuns) {
+    EXPECT_FALSE(Shown(hub->_buttonMail)) << "the box has only its out-of-fuel panel";
+    world->SetDevMode(true);
+    Enter();
+    EXPECT_TRUE(Shown(hub->_buttonMail));
+    Press(hub->_buttonMail);
+    Frames(3);
+    ASSERT_EQ(Game::p_currentState, Game::gameState::mailBox);
+    QuitGame::OnQuitAction.Raise();
+    Seconds(0.6);
+    EXPECT_TRUE(Shown(hub->_buttonMail)) << "closing the box keeps the button in a development run";
+}
+
 TEST_F(HubTest, SettingsAndTheMailBoxOpenFromTheHubAndTheBackKeyClosesThem) {
+    world->SetDevMode(true);  // where the mail button is shown
+    Enter();
     Press(hub->_buttonSettings);
     Frames(3);
     EXPECT_EQ(Game::p_currentState, Game::gameState::Settings);

@@ -37,9 +37,9 @@ PY
 "$program" --headless --data-dir "$dir/profile" --trace --input "$tour" --seconds 28 > "$dir/tour.txt" 2> "$dir/tour.err" \
     || fail "the tour failed"
 scenes=$(lines scene)
-case "$scenes" in "PreSplash Splash FakePreloader Map settings mailbox Preloader Trip"*) ;; *) fail "scenes: '$scenes'" ;; esac
+case "$scenes" in "PreSplash Splash FakePreloader Map settings Preloader Trip"*) ;; *) fail "scenes: '$scenes'" ;; esac
 states=$(lines state)
-case "$states" in "Map Settings Map mailBox Map Trip"*) ;; *) fail "states: '$states'" ;; esac
+case "$states" in "Map Settings Map Trip"*) ;; *) fail "states: '$states'" ;; esac
 pages=$(lines page)
 [ "$pages" = "Map Garage Office Playroom Office Garage Map" ] || fail "pages: '$pages'"
 grep -q "click MenuCanvas/.*Card2/Choose" "$dir/tour.txt" || fail "the second location was not chosen"
