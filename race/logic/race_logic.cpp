@@ -346,7 +346,10 @@ void RaceLogic::Accounting() {
     if (!runner) return;
     // Distances are measured on world x, so skipped and repeated patterns come out in every run.
     const float bx = runner->transform().position().x;
-    const float run = RunAt(bx);
+    // The generator is looked up once for the four distances below.
+    const LevelGenerator* generator = LevelGenerator::instance();
+    auto counted = [generator](float x) { return generator ? generator->CountedDistance(x) : x; };
+    const float run = counted(bx) - counted(realStartPos.x);
     const int shown = std::max(0, Trunc(run + realStartPos.x - _distanceErrorOffset));
     if (!_distanceErrorFixed) {
         _distanceErrorLength = static_cast<float>(shown) - _distanceErrorStart;
@@ -361,14 +364,11 @@ void RaceLogic::Accounting() {
         race_hud::SetGameProgressValue(progress);
     }
     const int level = std::clamp(_currentLevel, 1, 4);
-    const float fromStart = LevelGenerator::DistanceWithoutBonusAndLoop(bx) -
-                            LevelGenerator::DistanceWithoutBonusAndLoop(startPos.x);
+    const float fromStart = counted(bx) - counted(startPos.x);
     const float coins =
         moneyRecieveCoof * (fromStart - tmpDistance) / static_cast<float>(DISTANCE_COINS_DELIMER[level - 1]);
     // Behind the start the run is negative: it pays no coins (and takes none back).
     SetDistanceCoins(std::max(0, cachedDistanceMoney + Trunc(coins) - _prevDistanceCoins));
-    if (auto* achievements = InGameAchievementsManager::InstanceOrNull())
-        achievements->UpdateConditionalAchievements(bx);
 }
 
 void RaceLogic::SetWorldFloor() {
