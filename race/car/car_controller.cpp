@@ -240,6 +240,7 @@ void CarController::Awake() {
 }
 
 void CarController::OnEnable() {
+    barValue_ = kNoBarValue;  // someone else may have used the bar while the car was away
     if (Game::currentState() != Game::gameState::Map) StartRoutine(ShadowRoutine());
 }
 
@@ -423,7 +424,10 @@ bool CarController::RechargeBarWanted() const { return Game::currentState() != G
 
 GameObject* CarController::RechargerBar() {
     if (GameObject* bar = rechargerBar.Get()) {
-        bar->SendMessage("Value", std::any(RechargeFraction()));
+        // The bar keeps the value it was given, so it hears again only when the value changes
+        // (or it didn't take the last one: switched off meanwhile).
+        const float f = RechargeFraction();
+        if (f != barValue_) barValue_ = bar->SendMessage("Value", std::any(f)) ? f : kNoBarValue;
         return bar;
     }
     GameObject* bar = Pool::Animate(Pool::Name(Pool::Objects::Bar), transform().position(), "Overlay");
@@ -437,7 +441,8 @@ GameObject* CarController::RechargerBar() {
         bar->SendMessage("MovePoint", std::any(ShootPoint.Get() ? ShootPoint.Get() : &gameObject()));
         bar->SendMessage("Distance", std::any(Vec3{0, 2, 0}));
     }
-    bar->SendMessage("Value", std::any(RechargeFraction()));
+    const float f = RechargeFraction();
+    barValue_ = bar->SendMessage("Value", std::any(f)) ? f : kNoBarValue;
     rechargerBar = bar;
     return bar;
 }

@@ -184,6 +184,8 @@ private:
     bool wheelsBuilt_ = false;
     std::vector<engine::Rigidbody2D*> bodyRegitBodyes_;
     engine::Handle<engine::GameObject> rechargerBar;
+    static constexpr float kNoBarValue = -1;  // no fraction is below 0
+    float barValue_ = kNoBarValue;            // the value the bar took last
     engine::RoutineHandle _shockCoroutine, turbo_, repair_, berserk_, triple_, death_;
     engine::Handle<AudioAction> snd_onBerzerk;  // the playing booster loop
     bool deathRan_ = false;

@@ -14,6 +14,8 @@
 #include "race/car/car_controller.h"
 #include "race/car/car_upgrade.h"
 #include "race/logic/race_logic.h"
+#include "race/pools/value_bar.h"
+#include "race/vehicle/barrel.h"
 #include "race/vehicle/car2d_engine_module_base.h"
 #include "support/trip_driver.h"
 
@@ -106,6 +108,24 @@ TEST_P(TripCars, TheChosenCarStartsTheTripDrivesAndShowsItsOwnWays) {
     engine::GameObject* bar = car->RechargerBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->parent() == &root, c.barOnCar);
+    // It shows the launcher's charge as it changes, and shows it again after someone else wrote
+    // to it while the car was switched off.
+    auto* shown = bar->GetComponent<ValueBar>();
+    ASSERT_NE(shown, nullptr);
+    Barrel& charge = car->WeaponModule()->_Barrel();
+    ASSERT_GT(charge.MaxValue, 0);
+    charge.Restore = false;
+    charge.Use(false);
+    for (const float share : {0.25f, 0.75f}) {
+        charge.Value(charge.MaxValue * share);
+        world.Step(1.0 / 60);
+        EXPECT_FLOAT_EQ(shown->Value(), share);
+    }
+    car->SetEnabled(false);
+    shown->Value(0.1f);
+    car->SetEnabled(true);
+    world.Step(1.0 / 60);
+    EXPECT_FLOAT_EQ(shown->Value(), 0.75f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCar, TripCars, ::testing::ValuesIn(kCars),
