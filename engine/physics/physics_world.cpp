@@ -20,6 +20,17 @@ struct PhysicsWorld::Listener : b2ContactListener, b2DestructionListener {
     explicit Listener(PhysicsWorld& p) : physics(p) {}
     void BeginContact(b2Contact* contact) override { physics.OnBegin(contact); }
     void EndContact(b2Contact* contact) override { physics.OnEnd(contact); }
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        if (PassesThrough(fa, fb) || PassesThrough(fb, fa)) contact->SetEnabled(false);
+    }
+    static bool PassesThrough(b2Fixture* mine, b2Fixture* other) {
+        Rigidbody2D* rb = RigidbodyOf(mine->GetBody());
+        if (!rb || !rb->passesThrough) return false;
+        Collider2D* c = ColliderOf(other);
+        return c && rb->passesThrough(*c);
+    }
     void SayGoodbye(b2Joint* joint) override {
         if (Joint2D* j = JointOf(joint)) {
             j->joint_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -86,6 +87,10 @@ public:
     bool IsSleeping() const;
     void WakeUp();
     bool IsSimulated() const { return body_ != nullptr; }
+
+    // When set, asked at every step for each collider this body touches: true lets that touch pass
+    // unsolved for the step (neither body is pushed); it is still reported as a contact.
+    std::function<bool(const Collider2D& other)> passesThrough;
 
     // Colliders attached to this body now (updated when the physics world syncs).
     const std::vector<Collider2D*>& attachedColliders() const { return colliders_; }

@@ -189,5 +189,41 @@ TEST_F(PhysicsTest, LayerMatrixDecidesWhatCollides) {
     EXPECT_NEAR(later.transform().position().y, 0.25f, 0.05f);
 }
 
+TEST_F(PhysicsTest, ABodyCanLetATouchPassUnsolvedAndStillHearIt) {
+    struct Case {
+        const char* name;
+        bool passes;
+    };
+    for (const Case& c : {Case{"solved", false}, Case{"passed", true}}) {
+        SCOPED_TRACE(c.name);
+        // Two boxes without gravity: one flies at one standing still, whose body decides.
+        GameObject& still = Box(std::string("Still ") + c.name, {0, 20});
+        GameObject& flying = Box(std::string("Flying ") + c.name, {-3, 20});
+        auto& stillBody = *still.GetComponent<Rigidbody2D>();
+        auto& flyingBody = *flying.GetComponent<Rigidbody2D>();
+        stillBody.SetGravityScale(0);
+        flyingBody.SetGravityScale(0);
+        flyingBody.SetVelocity({30, 0});
+        const Collider2D* asked = nullptr;
+        stillBody.passesThrough = [&](const Collider2D& other) {
+            asked = &other;
+            return c.passes;
+        };
+        auto& log = still.AddComponent<ContactLog>();
+        Run(10);
+        EXPECT_EQ(asked, flying.GetComponent<BoxCollider2D>()) << "asked about the collider it touches";
+        EXPECT_EQ(log.Count("CollisionEnter"), 1) << "the touch is heard either way";
+        if (c.passes) {
+            EXPECT_NEAR(stillBody.velocity().x, 0, 1e-3f);
+            EXPECT_NEAR(flyingBody.velocity().x, 30, 1e-3f);
+        } else {
+            EXPECT_GT(stillBody.velocity().x, 10);
+            EXPECT_LT(flyingBody.velocity().x, 20);
+        }
+        still.SetActive(false);
+        flying.SetActive(false);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

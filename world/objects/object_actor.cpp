@@ -22,6 +22,26 @@ void ObjectActor::Awake() {
     OnMessage("AddDamage", [this](const std::any& a) {
         if (damageOf) AddDamage(damageOf(a));
     });
+    // A crate a blast throws at the car carries its whole mass (twice the car's) at several times
+    // the car's speed; it bursts at the touch anyway, so the touch is not solved and the car is not
+    // thrown back by a crate that is no longer there.
+    if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>())
+        body->passesThrough = [this](const engine::Collider2D& other) { return BurstsThrough(other); };
+}
+
+bool ObjectActor::BurstsThrough(const engine::Collider2D& other) const {
+    if (immortal || !gameObject().activeInHierarchy()) return false;
+    const engine::GameObject& o = other.gameObject();
+    if (!o.CompareTag("CarMain") && !o.CompareTag("Player")) return false;
+    const auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
+    if (!body) return false;
+    const engine::Rigidbody2D* otherBody = other.attachedRigidbody();
+    const engine::Vec2 there = otherBody ? otherBody->position() : other.bounds().Center();
+    const engine::Vec2 toOther = there - body->position();
+    const float len = toOther.Length();
+    if (len < 1e-4f) return false;
+    const engine::Vec2 v = body->velocity();
+    return (v.x * toOther.x + v.y * toOther.y) / len > kThrownSpeed;
 }
 
 void ObjectActor::OnEnable() {

@@ -11,6 +11,10 @@
 #include "engine/object/component.h"
 #include "world/level/game_node.h"
 
+namespace engine {
+class Collider2D;
+}
+
 class ObjectActor : public engine::Component {
 public:
     bool DestroyObj = false;
@@ -22,6 +26,9 @@ public:
     float ExplosionRadius = 0;
     // The most a blast changes the car's speed (units a second).
     static constexpr float kCarBlastPush = 20;
+    // An object coming at the car or Bob faster than this (units a second: faster than the car
+    // drives, so a blast threw it) bursts on them without knocking them.
+    static constexpr float kThrownSpeed = 50;
     AudioCue onDestroySound = AudioCue::None;
     GameNode::ParticlesId _Particles = 0;
     std::vector<std::string> scraps;  // debris sprite names thrown when it breaks
@@ -40,6 +47,9 @@ public:
     void AddDamage(float dmg);
     void ObjectDestroy();
     void AddForce();
+    // Whether a touch of this (body's) object with `other` passes unsolved: the object is thrown at
+    // the car or Bob and bursts on them at that touch.
+    bool BurstsThrough(const engine::Collider2D& other) const;
 
     void Awake() override;
     void OnEnable() override;
