@@ -175,9 +175,11 @@ void BuildGunCard(GameObject& row, int slot, OfficeGunsView& view, OfficeGunsMod
     c._equipedGunPanel =
         &sl::Picture(root, "Equipped", "shop/badge_equipped", {-80, 183}, {64, 64}).gameObject();
     GameObject& price = sl::Rect(root, "Price", {0, -50}, {200, 56});
-    c._coinGameObject = &sl::Picture(price, "Coin", "ui/icon_coin", {-62, 0}, {46, 46}).gameObject();
     c._textPrice =
         &sl::Label(price, "Value", "", "0", {24, 0}, {130, 50}, 36, true, sl::kInk, TextAnchor::MiddleLeft);
+    // The coin rides on the price text, so an owned gun's OWNED stands alone where the price was.
+    c._coinGameObject =
+        &sl::Picture(c._textPrice->gameObject(), "Coin", "ui/icon_coin", {-86, 0}, {46, 46}).gameObject();
     c._buttonBuy = &sl::Button(root, "Buy", {0, -150}, {196, 84}, "ui/button_green", "BUY", "", 34);
     c._coinBuyGameObject =
         &sl::Picture(c._buttonBuy->gameObject(), "Coin", "ui/icon_coin", {-66, 0}, {40, 40}).gameObject();

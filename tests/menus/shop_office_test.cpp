@@ -109,6 +109,8 @@ TEST_F(OfficeTest, GunPurchasesTakeCoinsOrKeysOnceAndEquipTheGun) {
         EXPECT_EQ(Progress::Player().activeBobGun, c.bought ? c.gun : "Oneshot");
         EXPECT_EQ(Progress::achievements().Archer.currentCount, c.archer);
         EXPECT_EQ(notEnough, c.bought ? 0 : 2) << "each refused tap opens the coin window";
+        EXPECT_EQ(Shown(slot->_coinGameObject), !c.bought) << "the price coin goes with the price";
+        EXPECT_EQ(Shown(slot->_boughtGunPanel), c.bought);
         if (!c.bought) {
             EXPECT_TRUE(ShownButton(slot->_buttonBuy));
             EXPECT_EQ(guns()->notice->lastKey(), "NOT ENOUGH COINS");
