@@ -338,6 +338,11 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
                         static_cast<int>(d.h)};
             if (turned_.Draw(renderer_, key, tex, si, at, -turn, center, flip, applyClip_)) return;
         }
+        if (ownTurns_ && own && mode == SDL_BLENDMODE_BLEND && PlainScale()) {
+            const SDL_Rect at{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w),
+                              static_cast<int>(d.h)};
+            if (turnBuffer_.Draw(renderer_, fadeKey, tex, si, at, -turn, center, flip, readPixels_)) return;
+        }
         SDL_RenderCopyExF(renderer_, tex, &si, &d, -turn, &center, static_cast<SDL_RendererFlip>(flip));
     } else {
         SDL_FPoint center{pivot.x - dst.x, dst.yMax() - pivot.y};
@@ -346,16 +351,20 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
     }
 }
 
+bool SdlRenderBackend::PlainScale() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    return sx == 1 && sy == 1 && view.x == 0 && view.y == 0;
+}
+
 bool SdlRenderBackend::WhollyDrawn(const SDL_Rect& to) const {
     int tw = width_, th = height_;
     if (target_) SDL_QueryTexture(textures_[target_].texture, nullptr, nullptr, &tw, &th);
     if (to.x < 0 || to.y < 0 || to.x + to.w > tw || to.y + to.h > th) return false;
     // A window larger than the game's screen scales every copy: the stretch would be done twice.
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    SDL_Rect view{};
-    SDL_RenderGetViewport(renderer_, &view);
-    if (sx != 1 || sy != 1 || view.x != 0 || view.y != 0) return false;
+    if (!PlainScale()) return false;
     if (!SDL_RenderIsClipEnabled(renderer_)) return true;
     SDL_Rect clip{}, inside{};
     SDL_RenderGetClipRect(renderer_, &clip);
@@ -566,6 +575,7 @@ void SdlRenderBackend::DropRasters(size_t keepPixels, bool smallOnly) {
 void SdlRenderBackend::DropRastersOf(TextureId texture) {
     fades_.DropOf(texture);
     turned_.DropOf(texture);
+    turnBuffer_.DropOf(texture);
     rasters_.DropOf(texture);
 }
 
@@ -582,6 +592,7 @@ void SdlRenderBackend::BeginFrame() {
         if (MakeRaster(key)) ++looks_;
     rasters_.NextFrame();
     turned_.NextFrame();
+    turnBuffer_.NextFrame();
     // Textures drawn at their own size, unchanged, in this frame and the one before: their
     // coverage is read (it draws the same pixels, so the looks stay).
     std::vector<uint32_t> pixels;

@@ -12,6 +12,7 @@
 #include "engine/platform/sdl/sdl_faded_copies.h"
 #include "engine/platform/sdl/sdl_raster_cache.h"
 #include "engine/platform/sdl/sdl_stretch_buffer.h"
+#include "engine/platform/sdl/sdl_turn_buffer.h"
 #include "engine/platform/sdl/sdl_turned_copies.h"
 #include "engine/render/image_info.h"
 #include "engine/render/render_backend.h"
@@ -76,6 +77,10 @@ public:
     // off gives the renderer the whole picture, for comparisons.
     void CutScaledToScreen(bool on) { cutScaled_ = on; }
     size_t turnedCount() const { return turned_.count(); }
+    // Pictures turned without a kept copy go through the turn buffer (on by default): off has the
+    // renderer turn them, for comparisons.
+    void TurnThroughBuffer(bool on) { ownTurns_ = on; }
+    size_t turnSourceCount() const { return turnBuffer_.count(); }
     // Large pictures scaled to a size they have no raster for (each frame of a zoom) stretched into
     // a kept buffer, their fade put in its alpha (on by default): off hands them to the renderer.
     void StretchThroughBuffer(bool on) { stretchBuffer_ = on; }
@@ -215,6 +220,10 @@ private:
     bool cutScaled_ = true;
     bool keepTurned_ = true;
     SdlTurnedCopies turned_;
+    bool ownTurns_ = true;
+    SdlTurnBuffer turnBuffer_;
+    // Whether the renderer draws at the screen's own scale, from its corner.
+    bool PlainScale() const;
     // Whether a copy to `to` lies wholly on what is drawn into and inside its clip.
     bool WhollyDrawn(const SDL_Rect& to) const;
     bool stretchBuffer_ = true;

@@ -1,0 +1,80 @@
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/platform/sdl/sdl_render_backend.h"
+#include "engine/render/image_bytes.h"
+
+using namespace engine;
+
+namespace {
+
+DecodedImage Picture(int w, int h) {
+    DecodedImage image;
+    image.width = w;
+    image.height = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = std::fabs(x - w / 2.0f) / (w / 2.0f), dy = std::fabs(y - h / 2.0f) / (h / 2.0f);
+            const float edge = std::max(dx, dy);
+            const uint32_t a = edge > 1      ? 0
+                               : edge > 0.9f ? static_cast<uint32_t>((1 - edge) / 0.1f * 255)
+                                             : 255;
+            image.argb.push_back((a << 24) | (static_cast<uint32_t>(x * 3 & 0xFF) << 16) |
+                                 ((y * 5 & 0xFF) << 8) | 0x40);
+        }
+    return image;
+}
+
+}  // namespace
+
+// Pictures turned anew each frame by SDL's software renderer, on a 1280x720 screen in memory: the
+// race car's body and its tinted glow (a 196x115 raster each) tilting, or 23 small fading dust puffs.
+// Arg 0: what is turned (0 the car, 1 the dust); arg 1: through the turn buffer (1) or by the renderer (0).
+static void BM_TurnPicturesSoftware(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    {
+        SdlRenderBackend backend(renderer, 1280, 720);
+        backend.KeepTurnedCopies(false);  // a new turn every frame, as on a bumpy road
+        backend.TurnThroughBuffer(state.range(1) == 1);
+        const bool dust = state.range(0) == 1;
+        const TextureId body = backend.TextureFromPixels("body", Picture(410, 240));
+        const TextureId puff = backend.TextureFromPixels("puff", Picture(25, 25));
+        int frame = 0;
+        for (auto _ : state) {
+            backend.BeginFrame();
+            const float tilt = 0.7f * static_cast<float>(frame++ % 20);
+            if (!dust) {
+                for (Color tint : {Color::White(), Color{0.38f, 1, 1, 1}})
+                    backend.DrawTexture(body, {0, 0, 410, 240}, {132.7f, 335.2f, 196.8f, 115.2f}, tint, tilt,
+                                        {231.1f, 362.3f}, false, false);
+            } else {
+                for (int i = 0; i < 23; ++i) {
+                    const float size = 13.3f + static_cast<float>(i % 5) * 4;
+                    const float x = 100.0f + static_cast<float>(i) * 9,
+                                y = 240.0f + static_cast<float>(i % 3) * 5;
+                    backend.DrawTexture(puff, {0, 0, 25, 25}, {x, y, size, size},
+                                        {0.77f, 0.7f, 0.57f, 0.1f + 0.03f * static_cast<float>(i)},
+                                        static_cast<float>(i) * 37 + tilt * 5, {x + size / 2, y + size / 2},
+                                        false, false);
+                }
+            }
+            backend.Flush();
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_TurnPicturesSoftware)
+    ->Unit(benchmark::kMicrosecond)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"dust", "buffer"});

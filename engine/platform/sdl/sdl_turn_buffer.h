@@ -1,0 +1,55 @@
+#pragma once
+// A software renderer turns a picture by making two new surfaces and sampling it through a slow
+// loop each time it is drawn turned. The turn buffer turns a picture's kept pixels the same way,
+// pixel for pixel, into one kept buffer, and has the renderer blend that as it blends its own.
+#include <SDL2/SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/platform/sdl/sdl_faded_copies.h"
+#include "engine/platform/sdl/sdl_raster_cache.h"
+
+namespace engine {
+
+class SdlTurnBuffer {
+public:
+    // Pictures up to this many pixels each, and this many kept in all.
+    static constexpr int64_t kMostPixels = 512 * 512;
+    static constexpr size_t kBudget = 2u << 20;
+
+    SdlTurnBuffer() = default;
+    SdlTurnBuffer(const SdlTurnBuffer&) = delete;
+    SdlTurnBuffer& operator=(const SdlTurnBuffer&) = delete;
+    ~SdlTurnBuffer();
+
+    // Draws the part `si` of `tex` (the picture `key`), placed at `at`, turned by `degrees` about
+    // `pivot` and blended with `tex`'s colour and alpha modulation, as the renderer would: false when
+    // it can't (the renderer turns it then). The picture's pixels are read the second time it is
+    // turned, in this frame or the next, and kept.
+    bool Draw(SDL_Renderer* renderer, const RasterKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
+              double degrees, SDL_FPoint pivot, int flip, const ReadTexturePixels& read);
+    void NextFrame();
+    void DropOf(TextureId texture);
+    size_t count() const { return pictures_.size(); }
+
+private:
+    struct Picture {
+        std::vector<uint32_t> pixels;
+        int w = 0, h = 0;
+        uint64_t lastUse = 0;
+    };
+    const Picture* PictureFor(const RasterKey& key, SDL_Texture* tex, SDL_Rect si,
+                              const ReadTexturePixels& read);
+    std::map<RasterKey, Picture> pictures_;
+    std::set<RasterKey> askedNow_, askedBefore_;
+    size_t pixels_ = 0;
+    uint64_t use_ = 0;
+    SDL_Texture* out_ = nullptr;  // streaming: the latest turn, at its top-left corner
+    int outW_ = 0, outH_ = 0;
+};
+
+}  // namespace engine

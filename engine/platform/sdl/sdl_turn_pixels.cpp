@@ -1,0 +1,132 @@
+#include "engine/platform/sdl/sdl_turn_pixels.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Per channel: a + (b - a) * ex / 65536 rounded down, then the same between the rows by ey.
+#if defined(__SSE2__)
+// The products are taken in 32 bits by pairs of 16-bit ones: (b - a) * ex is
+// 2 (b - a) * (ex / 2) + (b - a) * (ex & 1), and both factors of each fit in 16 bits.
+inline __m128i Weight(int e) { return _mm_set1_epi32(((e & 1) << 16) | (e >> 1)); }
+
+// `taps`: the four pixels around the point, top left, bottom left, top right, bottom right.
+inline uint32_t Smooth(__m128i taps, int ex, int ey) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i left = _mm_unpacklo_epi8(taps, zero), right = _mm_unpackhi_epi8(taps, zero);
+    const __m128i d = _mm_sub_epi16(right, left);  // the top row's four channels, then the bottom row's
+    const __m128i d2 = _mm_add_epi16(d, d);
+    const __m128i wx = Weight(ex);
+    const __m128i top = _mm_srai_epi32(_mm_add_epi32(_mm_slli_epi32(_mm_unpacklo_epi16(left, zero), 16),
+                                                     _mm_madd_epi16(_mm_unpacklo_epi16(d2, d), wx)),
+                                       16);
+    const __m128i bottom = _mm_srai_epi32(_mm_add_epi32(_mm_slli_epi32(_mm_unpackhi_epi16(left, zero), 16),
+                                                        _mm_madd_epi16(_mm_unpackhi_epi16(d2, d), wx)),
+                                          16);
+    const __m128i e = _mm_packs_epi32(_mm_sub_epi32(bottom, top), zero);
+    const __m128i out =
+        _mm_srai_epi32(_mm_add_epi32(_mm_slli_epi32(top, 16),
+                                     _mm_madd_epi16(_mm_unpacklo_epi16(_mm_add_epi16(e, e), e), Weight(ey))),
+                       16);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(out, zero), zero)));
+}
+
+inline uint32_t Smooth(uint32_t c00, uint32_t c01, uint32_t c10, uint32_t c11, int ex, int ey) {
+    return Smooth(_mm_setr_epi32(static_cast<int>(c00), static_cast<int>(c10), static_cast<int>(c01),
+                                 static_cast<int>(c11)),
+                  ex, ey);
+}
+
+// The four pixels around a point of an unflipped picture: two pairs side by side.
+inline uint32_t SmoothAt(const uint32_t* p, int pitch, int ex, int ey) {
+    const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch));
+    return Smooth(_mm_unpacklo_epi32(top, bottom), ex, ey);
+}
+#else
+inline uint32_t Smooth(uint32_t c00, uint32_t c01, uint32_t c10, uint32_t c11, int ex, int ey) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int a = (c00 >> shift) & 0xFF, b = (c01 >> shift) & 0xFF;
+        const int c = (c10 >> shift) & 0xFF, d = (c11 >> shift) & 0xFF;
+        const int top = a + (((b - a) * ex) >> 16), bottom = c + (((d - c) * ex) >> 16);
+        out |= static_cast<uint32_t>(top + (((bottom - top) * ey) >> 16)) << shift;
+    }
+    return out;
+}
+
+inline uint32_t SmoothAt(const uint32_t* p, int pitch, int ex, int ey) {
+    return Smooth(p[0], p[1], p[pitch], p[pitch + 1], ex, ey);
+}
+#endif
+
+}  // namespace
+
+bool PlaceTurn(int w, int h, double degrees, SDL_FPoint pivot, TurnPlace& place) {
+    const int rightAngles = static_cast<int>(degrees / 90);
+    if (rightAngles == degrees / 90) return false;
+    const double radians = degrees * (kPi / 180.0);
+    const double sine = std::sin(radians), cosine = std::cos(radians);
+    // The box of the corner pixels' centres turned.
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool first = true;
+    for (double cy : {0.5, h - 0.5})
+        for (double cx : {0.5, w - 0.5}) {
+            const double dx = cx - pivot.x, dy = cy - pivot.y;
+            const double x = cosine * dx - sine * dy + pivot.x, y = sine * dx + cosine * dy + pivot.y;
+            x0 = first ? x : std::min(x0, x), x1 = first ? x : std::max(x1, x);
+            y0 = first ? y : std::min(y0, y), y1 = first ? y : std::max(y1, y);
+            first = false;
+        }
+    const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+    place.box = {left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
+    // Walking the box, the picture turns back the other way.
+    place.sinStep = static_cast<int>(-sine * 65536.0);
+    place.cosStep = static_cast<int>(cosine * 65536.0);
+    return true;
+}
+
+void TurnPixels(const uint32_t* pixels, int w, int h, int pitch, int flip, SDL_FPoint pivot,
+                const TurnPlace& place, uint32_t* out, int outPitch) {
+    const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    const int sinStep = place.sinStep, cosStep = place.cosStep;
+    const int pivotX = static_cast<int>(pivot.x * 65536.0), pivotY = static_cast<int>(pivot.y * 65536.0);
+    const SDL_Rect& box = place.box;
+    for (int row = 0; row < box.h; ++row) {
+        // Each pixel's centre, from the pivot; a pixel samples the four around that point.
+        const double fromX = static_cast<double>(box.x) + 0.5 - pivot.x;
+        const double fromY = static_cast<double>(box.y) + row + 0.5 - pivot.y;
+        int u = static_cast<int>((cosStep * fromX - sinStep * fromY) + pivotX - 32768);
+        int v = static_cast<int>((sinStep * fromX + cosStep * fromY) + pivotY - 32768);
+        uint32_t* to = out + static_cast<ptrdiff_t>(row) * outPitch;
+        for (int x = 0; x < box.w; ++x, u += cosStep, v += sinStep) {
+            int px = u >> 16, py = v >> 16;
+            if (flipX) px = w - 1 - px;
+            if (flipY) py = h - 1 - py;
+            // Only where all four lie inside (the renderer leaves the outermost half pixel out).
+            if (px < 0 || py < 0 || px >= w - 1 || py >= h - 1) {
+                to[x] = 0;
+                continue;
+            }
+            const uint32_t* p = pixels + static_cast<ptrdiff_t>(py) * pitch + px;
+            if (!flipX && !flipY) {
+                to[x] = SmoothAt(p, pitch, u & 0xFFFF, v & 0xFFFF);
+                continue;
+            }
+            uint32_t c00 = p[0], c01 = p[1], c10 = p[pitch], c11 = p[pitch + 1];
+            if (flipX) std::swap(c00, c01), std::swap(c10, c11);
+            if (flipY) std::swap(c00, c10), std::swap(c01, c11);
+            to[x] = Smooth(c00, c01, c10, c11, u & 0xFFFF, v & 0xFFFF);
+        }
+    }
+}
+
+}  // namespace engine

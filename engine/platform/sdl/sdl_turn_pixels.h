@@ -1,0 +1,26 @@
+#pragma once
+// A software renderer turns a picture smoothly by sampling it at fixed-point steps, one row of the
+// turned box at a time, and then blends the turned picture. These give the same turned pixels by a
+// shorter way: no new surfaces, four channels at once.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+
+namespace engine {
+
+// Where a picture w x h turned by `degrees` (clockwise on the screen) about `pivot` lies, from the
+// corner of its own place, and the fixed-point steps through the picture along a row of it. False
+// for a multiple of a right angle, which the renderer turns another way.
+struct TurnPlace {
+    SDL_Rect box;
+    int sinStep = 0, cosStep = 0;
+};
+bool PlaceTurn(int w, int h, double degrees, SDL_FPoint pivot, TurnPlace& place);
+
+// The picture's pixels (ARGB, `pitch` pixels a row) turned into `out` (box.w x box.h, `outPitch`
+// pixels a row), smoothed as the renderer smooths them; pixels of the box the picture doesn't
+// reach are cleared. `flip` is SDL's.
+void TurnPixels(const uint32_t* pixels, int w, int h, int pitch, int flip, SDL_FPoint pivot,
+                const TurnPlace& place, uint32_t* out, int outPitch);
+
+}  // namespace engine

@@ -1,0 +1,218 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/platform/sdl/sdl_render_backend.h"
+#include "engine/platform/sdl/sdl_turn_pixels.h"
+#include "engine/render/image_bytes.h"
+#include "tests/render/support/software_screen.h"
+
+using namespace engine;
+using engine::pixel_test::Backdrop;
+using engine::pixel_test::MakePicture;
+using engine::pixel_test::SoftwareScreen;
+
+namespace {
+
+// A car body: soft edges, a see-through window, colours that change every pixel.
+uint32_t Body(int x, int y) {
+    const float dx = std::fabs(x - 98.0f) / 98, dy = std::fabs(y - 57.0f) / 57;
+    const float edge = std::max(dx, dy);
+    uint32_t a = edge > 1 ? 0 : edge > 0.9f ? static_cast<uint32_t>((1 - edge) / 0.1f * 255) : 255;
+    if (x > 120 && x < 170 && y > 20 && y < 50) a = 110;
+    return (a << 24) | (static_cast<uint32_t>(x * 37 & 0xFF) << 16) | ((y * 51 & 0xFF) << 8) |
+           ((x * y) & 0xFF);
+}
+
+// A dust puff: a soft round spot.
+uint32_t Puff(int x, int y) {
+    const float r = std::hypot(x - 6.5f, y - 6.5f) / 7;
+    const uint32_t a = r >= 1 ? 0 : static_cast<uint32_t>((1 - r) * 255);
+    return (a << 24) | 0x00C8A070u | static_cast<uint32_t>(x * 9 + y);
+}
+
+std::vector<uint32_t> ScreenPixels(const SoftwareScreen& screen) {
+    const auto* p = static_cast<const uint32_t*>(screen.surface->pixels);
+    return {p, p + 1280 * 720};
+}
+
+TEST(TurnPixels, GiveThePixelsTheRendererTurnsAPictureTo) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth, as the game asks for
+    SoftwareScreen screen;
+    ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
+    struct Picture {
+        DecodedImage image;
+        SDL_Texture* texture = nullptr;
+    } pictures[] = {{MakePicture(196, 115, Body)}, {MakePicture(13, 13, Puff)}};
+    for (Picture& p : pictures) {
+        p.texture = SDL_CreateTexture(screen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      p.image.width, p.image.height);
+        ASSERT_NE(p.texture, nullptr);
+        SDL_UpdateTexture(p.texture, nullptr, p.image.argb.data(), p.image.width * 4);
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Texture* out =
+        SDL_CreateTexture(screen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 400, 400);
+    ASSERT_NE(out, nullptr);
+    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+    const std::vector<uint32_t> backdrop = MakePicture(1280, 720, Backdrop).argb;
+    struct Turn {
+        double degrees;
+        float pivotX, pivotY;  // a share of the picture's size, put on a 1/16 pixel grid
+        int flip;
+        SDL_Color mod;
+    };
+    const Turn turns[] = {
+        {0.343, 0.5f, 0.9f, SDL_FLIP_NONE, {255, 255, 255, 255}},  // a car tilted on a slope
+        {-2.19, 0.52f, 0.7f, SDL_FLIP_NONE, {96, 255, 255, 255}},  // its glow, tinted
+        {17.5, 0.0f, 0.0f, SDL_FLIP_HORIZONTAL, {255, 255, 255, 255}},
+        {-45.03, 1.0f, 0.33f, SDL_FLIP_VERTICAL, {255, 255, 255, 120}},  // faded
+        {135.7, 0.25f, 0.5f, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, {200, 180, 150, 170}},
+        {-300.2, 0.61f, 0.44f, SDL_FLIP_NONE, {255, 255, 255, 3}},
+        {1e-4, 0.5f, 0.5f, SDL_FLIP_NONE, {255, 255, 255, 255}},
+    };
+    for (const Picture& p : pictures)
+        for (const Turn& t : turns)
+            for (float part : {1.0f, -0.5f}) {  // on the screen, and half off its left edge
+                const int w = p.image.width, h = p.image.height;
+                const SDL_FPoint pivot{std::round(t.pivotX * w * 16) / 16,
+                                       std::round(t.pivotY * h * 16) / 16};
+                const float x = part > 0 ? 300.0f : part * w;
+                const SDL_FRect at{x, 200.0f, static_cast<float>(w), static_cast<float>(h)};
+                SDL_SetTextureColorMod(p.texture, t.mod.r, t.mod.g, t.mod.b);
+                SDL_SetTextureAlphaMod(p.texture, t.mod.a);
+                std::copy(backdrop.begin(), backdrop.end(), static_cast<uint32_t*>(screen.surface->pixels));
+                SDL_RenderCopyExF(screen.renderer, p.texture, nullptr, &at, t.degrees, &pivot,
+                                  static_cast<SDL_RendererFlip>(t.flip));
+                SDL_RenderFlush(screen.renderer);
+                const std::vector<uint32_t> expected = ScreenPixels(screen);
+
+                TurnPlace place;
+                ASSERT_TRUE(PlaceTurn(w, h, t.degrees, pivot, place)) << t.degrees;
+                ASSERT_LE(place.box.w, 400);
+                ASSERT_LE(place.box.h, 400);
+                void* pixels = nullptr;
+                int pitch = 0;
+                const SDL_Rect area{0, 0, place.box.w, place.box.h};
+                // What the last turn left in the buffer must not show through.
+                ASSERT_EQ(SDL_LockTexture(out, nullptr, &pixels, &pitch), 0);
+                for (int i = 0; i < 400 * pitch / 4; ++i) static_cast<uint32_t*>(pixels)[i] = 0xFFFF00FFu;
+                SDL_UnlockTexture(out);
+                ASSERT_EQ(SDL_LockTexture(out, &area, &pixels, &pitch), 0);
+                TurnPixels(p.image.argb.data(), w, h, w, t.flip, pivot, place, static_cast<uint32_t*>(pixels),
+                           pitch / 4);
+                SDL_UnlockTexture(out);
+                SDL_SetTextureColorMod(out, t.mod.r, t.mod.g, t.mod.b);
+                SDL_SetTextureAlphaMod(out, t.mod.a);
+                std::copy(backdrop.begin(), backdrop.end(), static_cast<uint32_t*>(screen.surface->pixels));
+                const SDL_Rect to{static_cast<int>(x) + place.box.x, 200 + place.box.y, place.box.w,
+                                  place.box.h};
+                SDL_RenderCopy(screen.renderer, out, &area, &to);
+                SDL_RenderFlush(screen.renderer);
+                const std::vector<uint32_t> turned = ScreenPixels(screen);
+
+                size_t differ = 0, first = 0;
+                for (size_t i = 0; i < turned.size(); ++i)
+                    if (turned[i] != expected[i] && differ++ == 0) first = i;
+                EXPECT_EQ(differ, 0u) << w << "x" << h << " by " << t.degrees << " flip " << t.flip << " at "
+                                      << x << ": first at " << first % 1280 << "," << first / 1280;
+                EXPECT_NE(expected, backdrop) << "the picture shows";
+            }
+    for (const Picture& p : pictures) SDL_DestroyTexture(p.texture);
+    SDL_DestroyTexture(out);
+}
+
+TEST(TurnPixels, LeaveRightAnglesToTheRenderer) {
+    TurnPlace place;
+    for (double degrees : {0.0, 90.0, -180.0, 270.0, 720.0})
+        EXPECT_FALSE(PlaceTurn(20, 10, degrees, {5, 5}, place)) << degrees;
+    EXPECT_TRUE(PlaceTurn(20, 10, 90.01, {5, 5}, place));
+}
+
+class TurnBufferTest : public engine::pixel_test::BackendOnScreen {
+protected:
+    TextureId body = 0, puff = 0;
+
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        BackendOnScreen::SetUp();
+    }
+    void AddPictures() override {
+        body = backend->TextureFromPixels("body", MakePicture(410, 240, Body));
+        puff = backend->TextureFromPixels("puff", MakePicture(25, 25, Puff));
+    }
+    struct Turn {
+        TextureId picture;
+        Rect dst;
+        Color color;
+        float degrees;
+        Vec2 pivot;
+        bool flipX;
+        const Rect* clip;
+    };
+    std::vector<uint32_t> Frame(const Turn& t, bool buffer) {
+        backend->TurnThroughBuffer(buffer);
+        backend->BeginScreen();
+        backend->BeginFrame();
+        backend->DrawTexture(backdrop, {0, 0, 1280, 720}, {0, 0, 1280, 720}, Color::White(), 0, {}, false,
+                             false);
+        backend->SetClipRect(t.clip);
+        const Vec2 size = backend->TextureSize(t.picture);
+        backend->DrawTexture(t.picture, {0, 0, size.x, size.y}, t.dst, t.color, t.degrees, t.pivot, t.flipX,
+                             false);
+        backend->SetClipRect(nullptr);
+        std::vector<uint32_t> pixels;
+        EXPECT_TRUE(backend->ReadScreen(pixels));
+        return pixels;
+    }
+};
+
+TEST_F(TurnBufferTest, APictureTurnedAnewEachFrameLooksAsTheRendererTurnsIt) {
+    const Rect clip{150, 300, 120, 60};
+    const Turn turns[] = {
+        // A car body tilting on a bumpy road, drawn from its raster, pivot near its bottom.
+        {body, {114.36f, 335.89f, 196.8f, 115.2f}, Color::White(), 0.343f, {212.8f, 362.3f}, false, nullptr},
+        // Its glow, tinted.
+        {body, {114.36f, 335.89f, 196.8f, 115.2f}, {0.38f, 1, 1, 1}, -2.5f, {212.8f, 362.3f}, false, nullptr},
+        // At its own size, flipped, faded and off the left edge.
+        {body, {-160.5f, 200.2f, 410, 240}, {1, 1, 1, 0.6f}, 33, {40, 300}, true, nullptr},
+        // Cut by a clip.
+        {body, {100, 280, 196.8f, 115.2f}, Color::White(), 12, {200, 330}, false, &clip},
+        // A fading, tinted dust puff.
+        {puff,
+         {600.4f, 300.2f, 13.3f, 13.3f},
+         {0.79f, 0.73f, 0.6f, 0.67f},
+         64.7f,
+         {607, 306.9f},
+         false,
+         nullptr},
+    };
+    for (const Turn& t : turns) {
+        // Four frames, the turn a little more in each (more than a step: a kept copy never serves
+        // it), through the buffer and then by the renderer alone.
+        std::vector<uint32_t> frames[2][4];
+        for (bool buffer : {false, true}) {
+            Reset();
+            backend->KeepTurnedCopies(false);
+            for (int frame = 0; frame < 4; ++frame) {
+                Turn now = t;
+                now.degrees += 0.7f * frame;
+                frames[buffer][frame] = Frame(now, buffer);
+            }
+        }
+        for (int frame = 0; frame < 4; ++frame) {
+            const auto& buffered = frames[1][frame];
+            const auto& turned = frames[0][frame];
+            size_t differ = 0, first = 0;
+            for (size_t i = 0; i < turned.size(); ++i)
+                if (buffered[i] != turned[i] && differ++ == 0) first = i;
+            EXPECT_EQ(differ, 0u) << t.degrees << ", frame " << frame << ": first at " << first % 1280 << ","
+                                  << first / 1280;
+        }
+        EXPECT_EQ(backend->turnSourceCount(), 1u) << t.degrees << ": the picture's pixels are kept";
+    }
+}
+
+}  // namespace
