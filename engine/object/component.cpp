@@ -26,6 +26,17 @@ void Component::SetEnabled(bool enabled) {
         Deactivate();
 }
 
+void Component::SleepUpdate() {
+    if (!updateAsleep_ && live_) SetUpdateAsleep(true);
+}
+
+void Component::SetUpdateAsleep(bool asleep) {
+    World* w = owner_ ? owner_->world() : nullptr;
+    if (!w) return;
+    updateAsleep_ = asleep;
+    w->SetUpdateAsleep(this, asleep);
+}
+
 void Component::Activate() {
     if (destroyed_ || !owner_ || !owner_->isLive() || !owner_->activeInHierarchy()) return;
     if (!awoken_) {

@@ -91,6 +91,15 @@ public:
 
 protected:
     void HearNoContacts() { hearsContacts_ = false; }
+    // Leaves the update walk until WakeUpdate, for a component whose Update has nothing to do until
+    // something calls it (a stopped, empty particle system): the walk then passes its place without
+    // reading it. The place is kept, so one woken during a walk still updates in it if its place is
+    // still ahead. Switching it off wakes it.
+    void SleepUpdate();
+    void WakeUpdate() {
+        if (updateAsleep_) SetUpdateAsleep(false);
+    }
+    bool updateAsleep() const { return updateAsleep_; }
 
 private:
     friend class GameObject;
@@ -104,9 +113,11 @@ private:
     bool noUpdate_ = false, noLateUpdate_ = false, noFixedUpdate_ = false;
     bool hearsContacts_ = true;
     bool noCollisionStay_ = false, noTriggerStay_ = false;
+    bool updateAsleep_ = false;
     std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
     std::vector<Subscription> subscriptions_;
 
+    void SetUpdateAsleep(bool asleep);
     void Activate();    // Awake if needed, then OnEnable
     void Deactivate();  // OnDisable, routines stopped, subscriptions dropped
 };

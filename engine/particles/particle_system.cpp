@@ -17,6 +17,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Play() {
+    WakeUpdate();
     if (sortingLayerName() != settings.sortingLayer) SetSortingLayerName(settings.sortingLayer);
     sortingOrder = settings.sortingOrder;
     playing_ = true;
@@ -35,6 +36,7 @@ void ParticleSystem::Stop(bool clear) {
 
 void ParticleSystem::Emit(int count) {
     if (count <= 0 || static_cast<int>(particles_.size()) >= settings.maxParticles) return;
+    WakeUpdate();
     const Vec2 origin = transform().position().xy();
     const float rotation = transform().rotation();
     for (int i = 0; i < count; ++i) Spawn(origin, rotation);
@@ -100,7 +102,12 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Update() {
-    if (!wasAlive_ && !IsAlive()) return;  // stopped and empty (a weather that isn't on): nothing to step
+    if (!wasAlive_ && !IsAlive()) {
+        // Stopped and empty (a weather that isn't on): nothing to step until it is played or
+        // given particles, so it leaves the walk until then.
+        SleepUpdate();
+        return;
+    }
     float dt = settings.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     Simulate(dt * simulationSpeed);
     bool ended = wasAlive_ && !IsAlive();

@@ -132,7 +132,7 @@ void World::ForEachLive(Phase phase, F&& f) {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (!c || Skips(*c, phase)) continue;
+        if (!c || IsAsleep(c) || Skips(*c, phase)) continue;
         f(*c);
         if (Skips(*c, phase)) liveDirty_ = true;
     }
@@ -208,6 +208,7 @@ void World::RunPendingStarts() {
 }
 
 void World::RegisterLive(Component* c) {
+    c->updateAsleep_ = false;
     live_.push_back(c);
     for (int p = 0; p < kPhases; ++p)
         if (!Skips(*c, static_cast<Phase>(p))) liveIn_[p].push_back(c);
@@ -222,9 +223,18 @@ void World::UnregisterLive(Component* c) {
     --liveCount_;
     liveDirty_ = true;
     for (auto& list : liveIn_) {
-        auto at = std::find(list.rbegin(), list.rend(), c);
+        auto at = std::find_if(list.rbegin(), list.rend(),
+                               [c](Component* entry) { return ComponentOf(entry) == c; });
         if (at != list.rend()) *at = nullptr;
     }
+    c->updateAsleep_ = false;
+}
+
+void World::SetUpdateAsleep(Component* c, bool asleep) {
+    std::vector<Component*>& list = liveIn_[kUpdate];
+    auto at =
+        std::find_if(list.rbegin(), list.rend(), [c](Component* entry) { return ComponentOf(entry) == c; });
+    if (at != list.rend()) *at = asleep ? AsleepEntry(c) : c;
 }
 
 void World::CompactLive() {
@@ -234,7 +244,7 @@ void World::CompactLive() {
         auto& list = liveIn_[p];
         const Phase phase = static_cast<Phase>(p);
         list.erase(std::remove_if(list.begin(), list.end(),
-                                  [phase](Component* c) { return !c || Skips(*c, phase); }),
+                                  [phase](Component* c) { return !c || Skips(*ComponentOf(c), phase); }),
                    list.end());
     }
     liveDirty_ = false;

@@ -218,6 +218,7 @@ public:
     // ---- used by components ----
     void RegisterLive(Component* c);
     void UnregisterLive(Component* c);
+    void SetUpdateAsleep(Component* c, bool asleep);  // Component::SleepUpdate / WakeUpdate
     size_t liveComponentCount() const { return liveCount_; }
 
 private:
@@ -254,6 +255,15 @@ private:
     // turns out not to have it (the base version ran) leaves that list at the end of the frame.
     enum Phase { kFixedUpdate, kUpdate, kLateUpdate, kPhases };
     static bool Skips(const Component& c, Phase phase);
+    // An asleep component's entry in the update list is its address with the lowest bit set, so the
+    // walk passes it without reading the component (they are aligned far coarser than that).
+    static Component* AsleepEntry(Component* c) {
+        return reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(c) | 1u);
+    }
+    static bool IsAsleep(const Component* entry) { return reinterpret_cast<uintptr_t>(entry) & 1u; }
+    static Component* ComponentOf(Component* entry) {
+        return reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(entry) & ~uintptr_t(1));
+    }
     template <class F>
     void ForEachLive(Phase phase, F&& f);
     template <class F>

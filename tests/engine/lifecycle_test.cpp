@@ -308,3 +308,76 @@ TEST_F(LifecycleTest, UpdatesReachTheLiveComponentsThatHaveThemAsTheyComeAndGo) 
     }
     EXPECT_EQ(world.liveComponentCount(), 3u);
 }
+
+namespace {
+// Goes to sleep in its update while idle; its late update shows only the update walk is left.
+class Sleeper : public Component {
+public:
+    bool idle = false;
+    void Update() override {
+        if (g_calls) g_calls->push_back("s.Update");
+        if (idle) SleepUpdate();
+    }
+    void LateUpdate() override {
+        if (g_calls) g_calls->push_back("s.LateUpdate");
+    }
+    using Component::updateAsleep;
+    using Component::WakeUpdate;
+};
+}  // namespace
+
+// An asleep component is passed by the update walk until woken; its place in the walk is kept, so
+// one woken by a component before it updates in that same walk and one woken after it waits.
+TEST_F(LifecycleTest, AnAsleepComponentLeavesTheUpdateWalkAndKeepsItsPlace) {
+    auto& before = world.CreateObject("before").AddComponent<Switcher>();
+    GameObject& s = world.CreateObject("s");
+    auto& sleeper = s.AddComponent<Sleeper>();
+    auto& after = world.CreateObject("after").AddComponent<Switcher>();
+    Frame();
+    calls.clear();
+
+    const std::vector<std::string> both{"s.Update", "s.LateUpdate"}, late{"s.LateUpdate"};
+    struct Case {
+        const char* what;
+        std::function<void()> first, duringBefore, duringAfter;
+        std::vector<std::string> calls;
+        bool asleepAfter;
+    } cases[] = {
+        {"idle: it updates once and falls asleep", [&] { sleeper.idle = true; }, nullptr, nullptr, both,
+         true},
+        {"asleep: passed over", nullptr, nullptr, nullptr, late, true},
+        {"woken from after its place: it waits for the next walk", nullptr, nullptr,
+         [&] { sleeper.WakeUpdate(); }, late, false},
+        {"so it updates next frame and sleeps again", nullptr, nullptr, nullptr, both, true},
+        {"woken from before its place: it updates in the same walk", nullptr, [&] { sleeper.WakeUpdate(); },
+         nullptr, both, true},
+        {"switched off and on: awake again",
+         [&] {
+             s.SetActive(false);
+             s.SetActive(true);
+             calls.clear();
+         },
+         nullptr, nullptr, both, true},
+        {"no longer idle and woken: it stays in the walk", [&] { sleeper.idle = false; },
+         [&] { sleeper.WakeUpdate(); }, nullptr, both, false},
+        {"and goes on updating", nullptr, nullptr, nullptr, both, false},
+        {"asleep again", [&] { sleeper.idle = true; }, nullptr, nullptr, both, true},
+    };
+    for (const Case& c : cases) {
+        if (c.first) c.first();
+        before.onUpdate = c.duringBefore;
+        after.onUpdate = c.duringAfter;
+        Frame();
+        EXPECT_EQ(calls, c.calls) << c.what;
+        EXPECT_EQ(sleeper.updateAsleep(), c.asleepAfter) << c.what;
+        calls.clear();
+    }
+    // Destroyed while asleep: it leaves the lists like any other.
+    Component::Destroy(&sleeper);
+    Frame();
+    EXPECT_EQ(calls, late) << "it lives to the end of the frame";
+    calls.clear();
+    Frame();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(world.liveComponentCount(), 2u);
+}

@@ -101,9 +101,17 @@ TEST_F(ParticleTest, AnIdleSystemWaitsUntilPlayedOrGivenParticles) {
     s.playOnAwake = false;
     s.stopAction = ParticleSettings::StopAction::Disable;
     auto& ps = o.AddComponent<ParticleSystem>(s);
+    GameObject& later = world.CreateObject("rain");
+    auto& played = later.AddComponent<ParticleSystem>(s);
     Frames(30);
     EXPECT_EQ(ps.particleCount(), 0);
     EXPECT_TRUE(o.activeSelf()) << "never played: nothing ended";
+    played.Play();  // long idle, then played: it bursts, and its particles age and end
+    Frames(1);
+    EXPECT_EQ(played.particleCount(), 4);
+    Frames(20);
+    EXPECT_EQ(played.particleCount(), 0);
+    EXPECT_FALSE(later.activeSelf());
     ps.Emit(3);  // by hand, without playing: they fly and age
     Frames(6);
     EXPECT_EQ(ps.particleCount(), 3);
