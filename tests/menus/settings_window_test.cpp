@@ -2,6 +2,8 @@
 
 #include "core/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus/interface_controllers_view.h"
 #include "menus/settings_language_container.h"
@@ -120,6 +122,30 @@ TEST_F(SettingsTest, LanguageButtonsTakeTheOrderModuloThirteen) {
     EXPECT_EQ(buttons[3]->currentLanguage, "en-US");
     EXPECT_EQ(buttons[12]->currentLanguage, "pt-BR");
     EXPECT_EQ(buttons[13]->currentLanguage, "uk-UA");
+}
+
+TEST_F(SettingsTest, EveryLanguageNameSitsOnItsButtonClearOfTheFlagAndTheEdge) {
+    Press(view->_buttonChooseLanguages);
+    Frame();
+    ASSERT_EQ(view->_languageContainers.size(), 13u);
+    for (auto& h : view->_languageContainers) {
+        SCOPED_TRACE(h->currentLanguage);
+        for (engine::Text* name : {h->_textLanguageDisabled.Get(), h->_textLanguageEnabled.Get()}) {
+            ASSERT_NE(name, nullptr);
+            if (!name->gameObject().activeInHierarchy()) continue;
+            auto* face = name->gameObject().parent()->GetComponent<engine::RectTransform>();
+            const engine::Rect button = face->ScreenRect();
+            const float k = button.width / face->rect().width;  // screen pixels per canvas unit
+            engine::Rect flag;
+            for (auto& f : h->_flags)
+                if (f->gameObject().activeInHierarchy()) flag = f->rectTransform().ScreenRect();
+            const engine::Rect box = name->rectTransform().ScreenRect();
+            const float half = name->ComputeLayout().size.x * k / 2;
+            const float left = box.x + box.width / 2 - half, right = box.x + box.width / 2 + half;
+            EXPECT_GE(left, flag.xMax() + 8 * k) << "the name runs into the flag";
+            EXPECT_LE(right, button.xMax() - 12 * k) << "the name runs to the button's edge";
+        }
+    }
 }
 
 TEST_F(SettingsTest, TheTenthTapOnTheHiddenSpotOpensTheDebugPanel) {
