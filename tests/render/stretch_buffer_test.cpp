@@ -44,14 +44,18 @@ protected:
     }
     // One frame of the logo scaled to `dst` (screen y up) over the backdrop, a new size each time as
     // in a zoom, with the buffer or by the renderer alone.
-    std::vector<uint32_t> Frame(Rect dst, Color color, bool buffer, const Rect* clip = nullptr) {
+    std::vector<uint32_t> Frame(Rect dst, Color color, bool buffer, const Rect* clip = nullptr,
+                                bool opaque = false) {
         backend->StretchThroughBuffer(buffer);
         backend->BeginScreen();
         backend->BeginFrame();
         backend->DrawTexture(backdrop, {0, 0, 1280, 720}, {0, 0, 1280, 720}, Color::White(), 0, {}, false,
                              false);
         backend->SetClipRect(clip);
-        backend->DrawTexture(logo, {0, 0, 900, 360}, dst, color, 0, {}, false, false);
+        if (opaque)
+            backend->DrawTexture(backdrop, {0, 0, 1280, 720}, dst, color, 0, {}, false, false);
+        else
+            backend->DrawTexture(logo, {0, 0, 900, 360}, dst, color, 0, {}, false, false);
         backend->SetClipRect(nullptr);
         std::vector<uint32_t> pixels;
         EXPECT_TRUE(backend->ReadScreen(pixels));
@@ -81,11 +85,41 @@ TEST_F(StretchBufferTest, AZoomedPictureLooksAsTheRendererDrawsIt) {
     EXPECT_EQ(backend->stretchSourceCount(), 1u);
 }
 
-TEST_F(StretchBufferTest, APictureCutByTheEdgeOrAClipIsLeftToTheRenderer) {
+TEST_F(StretchBufferTest, APictureReachingPastTheEdgeLooksAsTheRenderersWholeStretch) {
+    struct Case {
+        const char* name;
+        Rect dst;
+        Color color;
+        bool opaque;
+        bool clipped;
+        int tolerance;
+    } cases[] = {
+        {"past the left and the top", {-120.5f, 300.2f, 1000.3f, 400.1f}, Color::White(), false, false, 0},
+        {"past every edge, opaque", {-886.4f, -70.9f, 3052.8f, 858.6f}, Color::White(), true, false, 0},
+        {"past the right, tinted", {700.6f, 50.5f, 960.5f, 384.3f}, {0.7f, 0.9f, 1, 1}, false, false, 0},
+        {"past the bottom, faded", {200.2f, -90.7f, 1001.9f, 400.2f}, {1, 1, 1, 0.55f}, false, false, 2},
+        {"past the left and clipped", {-260.1f, 143.5f, 1791.9f, 504.0f}, Color::White(), false, true, 0},
+    };
     const Rect clip{300, 200, 500, 250};
-    const Rect past{-120.5f, 300.2f, 1000.3f, 400.1f};
+    for (const Case& c : cases) {
+        // The renderer's own: the whole picture stretched, then copied where it shows.
+        backend->CutScaledToScreen(false);
+        const auto own = Frame(c.dst, c.color, false, c.clipped ? &clip : nullptr, c.opaque);
+        backend->CutScaledToScreen(true);
+        const auto buffered = Frame(c.dst, c.color, true, c.clipped ? &clip : nullptr, c.opaque);
+        EXPECT_LE(LargestChannelGap(buffered, own), c.tolerance) << c.name;
+        EXPECT_NE(own, Frame({-5000, -5000, 10, 10}, c.color, false)) << c.name << ": the picture shows";
+    }
+    EXPECT_EQ(backend->stretchSourceCount(), 2u);
+    // Wholly off the screen, nothing is drawn.
+    const auto bare = Frame({-5000, -5000, 10, 10}, Color::White(), false);
+    EXPECT_EQ(Frame({1300.5f, 100.2f, 900.5f, 450.5f}, Color::White(), true), bare);
+    EXPECT_EQ(Frame({-1000.5f, 100.2f, 900.5f, 450.5f}, Color::White(), true, &clip), bare);
+}
+
+TEST_F(StretchBufferTest, APictureOnTheScreenCutByAClipIsLeftToTheRenderer) {
+    const Rect clip{300, 200, 500, 250};
     const Rect inside{190.4f, 140.7f, 933.6f, 373.9f};
-    EXPECT_EQ(Frame(past, {1, 1, 1, 0.5f}, true), Frame(past, {1, 1, 1, 0.5f}, false));
     EXPECT_EQ(Frame(inside, {1, 1, 1, 0.5f}, true, &clip), Frame(inside, {1, 1, 1, 0.5f}, false, &clip));
     EXPECT_EQ(backend->stretchSourceCount(), 0u);
 }

@@ -232,29 +232,32 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         }
     }
     // A large picture scaled to a size it has no raster for (a zoom asks for another every frame):
-    // the renderer would stretch it into a new surface each time and blend that with its alpha
-    // modulated, a slow path. It is stretched the same way into a kept buffer instead, an untinted
-    // fade put in the buffer's alpha, and blended from there at its own size.
+    // the renderer would stretch it into a new surface each time (the whole of it, when it reaches
+    // past the edge) and blend that with its alpha modulated, a slow path. The part that shows is
+    // stretched the same way into a kept buffer instead, an untinted fade put in the buffer's alpha,
+    // and blended from there at its own size.
     if (!rastered && stretchBuffer_ && software_ && t.fixedPixels && rotationDegrees == 0 && flip == 0) {
         const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
         // Placed as the renderer places a copy: corner and size cut toward zero.
         const SDL_Rect to{static_cast<int>(d.x), static_cast<int>(d.y), w, h};
-        if ((w != si.w || h != si.h) && w > 0 && h > 0 &&
-            static_cast<int64_t>(w) * h <= SdlRasterCache::kMostPixels && WhollyDrawn(to)) {
+        SDL_Rect shown{};
+        if ((w != si.w || h != si.h) && w > 0 && h > 0 && StretchedPart(to, shown)) {
+            if (shown.w <= 0 || shown.h <= 0) return;  // none of it shows
             const Uint8 a = ToByte(color.a);
             const bool coloured = ToByte(color.r) != 255 || ToByte(color.g) != 255 || ToByte(color.b) != 255;
-            // (An opaque one copied plainly the renderer stretches straight onto the screen.)
-            SDL_Texture* s = t.opaque && a == 255 && !coloured
+            // (An opaque one copied plainly onto the target the renderer stretches straight onto it.)
+            const SDL_Rect window{shown.x - to.x, shown.y - to.y, shown.w, shown.h};
+            SDL_Texture* s = t.opaque && a == 255 && !coloured && SDL_RectEquals(&shown, &to)
                                  ? nullptr
                                  : stretch_.Stretched(renderer_, texture, t.serial, t.texture, si, w, h,
-                                                      coloured ? 255 : a, readPixels_);
+                                                      window, coloured ? 255 : a, readPixels_);
             if (s) {
                 SDL_SetTextureColorMod(s, ToByte(color.r), ToByte(color.g), ToByte(color.b));
                 SDL_SetTextureAlphaMod(s, coloured ? a : 255);
                 SDL_SetTextureBlendMode(s,
                                         t.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                const SDL_Rect from{0, 0, w, h};
-                SDL_RenderCopy(renderer_, s, &from, &to);
+                const SDL_Rect from{0, 0, shown.w, shown.h};
+                SDL_RenderCopy(renderer_, s, &from, &shown);
                 return;
             }
         }
@@ -359,16 +362,29 @@ bool SdlRenderBackend::PlainScale() const {
     return sx == 1 && sy == 1 && view.x == 0 && view.y == 0;
 }
 
-bool SdlRenderBackend::WhollyDrawn(const SDL_Rect& to) const {
-    int tw = width_, th = height_;
-    if (target_) SDL_QueryTexture(textures_[target_].texture, nullptr, nullptr, &tw, &th);
-    if (to.x < 0 || to.y < 0 || to.x + to.w > tw || to.y + to.h > th) return false;
+bool SdlRenderBackend::StretchedPart(const SDL_Rect& to, SDL_Rect& shown) const {
     // A window larger than the game's screen scales every copy: the stretch would be done twice.
     if (!PlainScale()) return false;
-    if (!SDL_RenderIsClipEnabled(renderer_)) return true;
-    SDL_Rect clip{}, inside{};
-    SDL_RenderGetClipRect(renderer_, &clip);
-    return SDL_IntersectRect(&to, &clip, &inside) && SDL_RectEquals(&inside, &to);
+    int tw = width_, th = height_;
+    if (target_) SDL_QueryTexture(textures_[target_].texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect bounds{0, 0, tw, th};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_Rect clip{};
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    if (to.x >= 0 && to.y >= 0 && to.x + to.w <= tw && to.y + to.h <= th) {
+        // Inside the target the renderer stretches straight onto it, and a clip that cuts the copy
+        // makes it work out a part of the picture of its own.
+        SDL_Rect inside{};
+        if (clipped && !(SDL_IntersectRect(&to, &clip, &inside) && SDL_RectEquals(&inside, &to)))
+            return false;
+        shown = to;
+        return true;
+    }
+    // Reaching past the edge, it is stretched whole into a picture of its own first, and that is
+    // copied where it shows.
+    if (!SDL_IntersectRect(&to, &bounds, &shown) || (clipped && !SDL_IntersectRect(&shown, &clip, &shown)))
+        shown = {};
+    return true;
 }
 
 bool SdlRenderBackend::CutToTarget(SDL_Rect& si, SDL_FRect& d) const {

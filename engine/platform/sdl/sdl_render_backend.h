@@ -82,7 +82,8 @@ public:
     void TurnThroughBuffer(bool on) { ownTurns_ = on; }
     size_t turnSourceCount() const { return turnBuffer_.count(); }
     // Large pictures scaled to a size they have no raster for (each frame of a zoom) stretched into
-    // a kept buffer, their fade put in its alpha (on by default): off hands them to the renderer.
+    // a kept buffer where they show, their fade put in its alpha (on by default): off hands them to
+    // the renderer.
     void StretchThroughBuffer(bool on) { stretchBuffer_ = on; }
     size_t stretchSourceCount() const { return stretch_.sourceCount(); }
     bool CanKeepFrames() const override;
@@ -224,8 +225,10 @@ private:
     SdlTurnBuffer turnBuffer_;
     // Whether the renderer draws at the screen's own scale, from its corner.
     bool PlainScale() const;
-    // Whether a copy to `to` lies wholly on what is drawn into and inside its clip.
-    bool WhollyDrawn(const SDL_Rect& to) const;
+    // Where a scaled copy to `to` shows on what is drawn into (empty: nowhere), when the renderer
+    // stretches the whole picture for it: false when it works out a part of the picture itself (a
+    // copy inside the target cut by its clip) or the window scales every copy.
+    bool StretchedPart(const SDL_Rect& to, SDL_Rect& shown) const;
     bool stretchBuffer_ = true;
     SdlStretchBuffer stretch_;
     // The caches read pixels and set the clip again through the backend.

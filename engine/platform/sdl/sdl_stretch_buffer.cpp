@@ -14,8 +14,8 @@ SdlStretchBuffer::~SdlStretchBuffer() {
 }
 
 SDL_Texture* SdlStretchBuffer::Stretched(SDL_Renderer* renderer, TextureId id, uint64_t serial,
-                                         SDL_Texture* source, SDL_Rect part, int w, int h, Uint8 alpha,
-                                         const ReadTexturePixels& read) {
+                                         SDL_Texture* source, SDL_Rect part, int w, int h,
+                                         const SDL_Rect& window, Uint8 alpha, const ReadTexturePixels& read) {
     Uint32 format = 0;
     int tw = 0, th = 0;
     SDL_QueryTexture(source, &format, nullptr, &tw, &th);
@@ -24,7 +24,8 @@ SDL_Texture* SdlStretchBuffer::Stretched(SDL_Renderer* renderer, TextureId id, u
     SDL_ScaleMode scaling = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(source, &scaling);
     if (format != SDL_PIXELFORMAT_ARGB8888 || scaling != SDL_ScaleModeLinear ||
-        static_cast<int64_t>(tw) * th > SdlRasterCache::kMostPixels)
+        static_cast<int64_t>(tw) * th > SdlRasterCache::kMostPixels || part.x < 0 || part.y < 0 ||
+        part.x + part.w > tw || part.y + part.h > th || window.w <= 0 || window.h <= 0)
         return nullptr;
     auto it = sources_.find(id);
     if (it != sources_.end() && it->second.serial != serial) {
@@ -48,9 +49,10 @@ SDL_Texture* SdlStretchBuffer::Stretched(SDL_Renderer* renderer, TextureId id, u
         it = sources_.emplace(id, Source{serial, copy, 0}).first;
     }
     it->second.lastUse = ++use_;
-    if (!out_ || outW_ < w || outH_ < h) {
+    const int w0 = window.w, h0 = window.h;
+    if (!out_ || outW_ < w0 || outH_ < h0) {
         // Grown with room to spare: a zoom asks for a slightly larger one every frame.
-        const int ow = std::max(outW_, w + 64), oh = std::max(outH_, h + 64);
+        const int ow = std::max(outW_, w0 + 64), oh = std::max(outH_, h0 + 64);
         if (out_) SDL_DestroyTexture(out_);
         out_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ow, oh);
         outW_ = out_ ? ow : 0;
@@ -58,21 +60,24 @@ SDL_Texture* SdlStretchBuffer::Stretched(SDL_Renderer* renderer, TextureId id, u
         if (!out_) return nullptr;
     }
     // Locking waits for the calls already queued that copy from the buffer.
-    const SDL_Rect area{0, 0, w, h};
+    const SDL_Rect area{0, 0, w0, h0};
     void* out = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(out_, &area, &out, &pitch) != 0) return nullptr;
-    SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(out, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    const bool stretched = into && SDL_SoftStretchLinear(it->second.pixels, &part, into, nullptr) == 0;
+    const SDL_Surface* pixels = it->second.pixels;
+    const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) +
+                                                         static_cast<size_t>(part.y) * pixels->pitch) +
+                       part.x;
+    const bool stretched = stretch_.Stretch(from, pixels->pitch, part.w, part.h, w, h,
+                                            {window.x, window.y, w0, h0}, static_cast<uint32_t*>(out), pitch);
     if (stretched && alpha != 255) {
         // As a faded copy scales it.
-        for (int y = 0; y < h; ++y) {
+        for (int y = 0; y < h0; ++y) {
             auto* row =
                 reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * pitch);
-            ScaleAlpha(row, row, w, alpha);
+            ScaleAlpha(row, row, w0, alpha);
         }
     }
-    if (into) SDL_FreeSurface(into);
     SDL_UnlockTexture(out_);
     return stretched ? out_ : nullptr;
 }
