@@ -1,12 +1,16 @@
 #include "hud/bob_shouts.h"
 
+#include <algorithm>
+
 #include "core/game/game.h"
 #include "engine/anim/animation_player.h"
 #include "engine/core/log.h"
 #include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 #include "engine/object/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "hud/gui_view.h"
 #include "nlohmann/json.hpp"
@@ -74,4 +78,23 @@ void BobShouts::LateUpdate() {
     engine::Vec3 p = bob->transform().position();
     engine::Vec2 screen = GUIView::WorldToScreen({p.x + offset.x, p.y + offset.y});
     c->transform().SetPosition(engine::Vec3(screen, 0));
+    // Near a side of the screen (the portal's approach keeps Bob at the left edge) the cloud is
+    // pushed back in whole. Its edges are taken at no less than its full size, so it does not
+    // drift while it pops in, and its overshoot stays on the screen too.
+    auto* rt = c->GetComponent<engine::RectTransform>();
+    const float scale = c->transform().localScale().x;
+    if (!rt || scale <= 0) return;
+    const engine::Rect r = rt->ScreenRect();
+    const float grow = std::max(scale, 1.0f) / scale;
+    const float left = screen.x - (screen.x - r.x) * grow;
+    const float right = screen.x + (r.xMax() - screen.x) * grow;
+    const float width = engine::Camera::ScreenSize().x;
+    float shift = 0;
+    if (right - left >= width)
+        shift = (width - left - right) / 2;  // wider than the screen: centred
+    else if (left < 0)
+        shift = -left;
+    else if (right > width)
+        shift = width - right;
+    if (shift != 0) c->transform().SetPosition(engine::Vec3(screen.x + shift, screen.y, 0));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/energy/game_energy.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "hud/bob_shouts.h"
 #include "tests/hud/support/hud_fixture.h"
 
@@ -127,6 +129,51 @@ TEST_F(RaceHud, OneSpeechBubbleAtATimeAndNoneBeforeTheStart) {
     Game::OnStateChange(Game::gameState::Race);
     GUILink::Current().ShowShout(99);  // refused with a log line
     EXPECT_FALSE(shouts->isPlaying());
+}
+
+// Bob near a side of the screen (the portal's approach keeps him at the left edge): the bubble
+// stays whole on the screen, from its pop-in to its full size, and keeps its place over him when
+// there is room.
+TEST_F(RaceHud, ASpeechBubbleStaysWholeOnTheScreenWhereverBobIs) {
+    auto* shouts = world->FindObjectOfType<BobShouts>(true);
+    ASSERT_NE(shouts, nullptr);
+    engine::GameObject& bob = world->CreateObject("Bob");
+    shouts->target = &bob;
+    const float width = engine::Camera::ScreenSize().x;
+    ASSERT_GT(width, 0);
+    // A world point on the screen at the given share of its width, a third of the way up.
+    auto placeAt = [&](float share) {
+        engine::Vec2 screen{width * share, engine::Camera::ScreenSize().y / 3};
+        engine::Vec3 at{screen.x, screen.y, 0};
+        if (auto* cam = engine::Camera::main()) at = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+        bob.transform().SetPosition({at.x - shouts->offset.x, at.y - shouts->offset.y, 0});
+    };
+    for (float share : {0.0f, 0.02f, 0.3f, 0.98f, 1.0f}) {
+        SCOPED_TRACE("Bob at " + std::to_string(share) + " of the screen's width");
+        placeAt(share);
+        GUILink::Current().ShowShout(ShoutEvent::Start);
+        Frame();
+        ASSERT_TRUE(shouts->isPlaying());
+        auto* rect = shouts->cloud.Get()->GetComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        float widest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const engine::Rect r = rect->ScreenRect();
+            EXPECT_GE(r.x, -0.5f) << "frame " << frame;
+            EXPECT_LE(r.xMax(), width + 0.5f) << "frame " << frame;
+            widest = std::max(widest, r.width);
+            Frame();
+        }
+        EXPECT_GT(widest, 50) << "the bubble grew to its size";
+        if (share == 0.3f) {
+            // Room enough: the bubble is where it always is over Bob, not pushed aside.
+            const engine::Rect r = rect->ScreenRect();
+            EXPECT_LT(r.x, width * 0.3f);
+            EXPECT_GT(r.xMax(), width * 0.3f);
+        }
+        Seconds(3.5);
+        ASSERT_FALSE(shouts->isPlaying());
+    }
 }
 
 }  // namespace
