@@ -622,10 +622,11 @@ void BuildTutorial(GameObject& canvas, IGUIContainer& container) {
     auto card = [&](const std::string& name, const std::string& key, Vec2 anchor, Vec2 pos,
                     const char* icon) {
         Image& c = UiBuild::MakeImage(
-            hints, name, {.anchorMin = anchor, .anchorMax = anchor, .position = pos, .size = {470, 130}},
+            hints, name, {.anchorMin = anchor, .anchorMax = anchor, .position = pos, .size = {520, 130}},
             {.sprite = "hud/hud_plate"});
-        Pic(c.gameObject(), "Icon", icon, {-175, 0}, {90, 90});
-        mk::Label(c.gameObject(), "Text", key, {50, 0}, {340, 110}, 36, true, kCream);
+        // Wide enough that both English hints read on one line, as a matching pair.
+        Pic(c.gameObject(), "Icon", icon, {-195, 0}, {90, 90});
+        mk::Label(c.gameObject(), "Text", key, {52, 0}, {376, 110}, 36, true, kCream);
         c.gameObject().SetActive(false);
         return &c.gameObject();
     };

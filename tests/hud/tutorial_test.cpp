@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/localization/language_library.h"
+#include "core/localization/localization_manager_drovik.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/rect_transform.h"
 #include "hud/tutorial_race.h"
 #include "tests/hud/support/hud_fixture.h"
 
@@ -71,6 +75,37 @@ TEST_F(FirstRace, TheGunLockSurvivesBobsEnable) {
     race->bobCanShoot = true;
     Frame();
     EXPECT_FALSE(race->bobCanShoot);
+}
+
+// The two hint cards over the controls: in every language the words stay on the card and clear
+// of its icon, and in English each card reads on one line, as the pair is meant to look.
+TEST_F(FirstRace, TheHintCardsKeepTheirWordsOnTheCardClearOfTheIcon) {
+    auto* hints = world->FindObjectOfType<TutorialGUI>(true);
+    ASSERT_NE(hints, nullptr);
+    world->AddSystem<engine::RenderSystem>();  // the null backend measures with the game's fonts
+    auto box = [](engine::GameObject& o) {
+        auto* r = o.GetComponent<engine::RectTransform>();
+        return std::pair{r->anchoredPosition().x, r->sizeDelta().x};
+    };
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        for (engine::GameObject* card : {hints->jump.Get(), hints->shoot.Get()}) {
+            ASSERT_NE(card, nullptr);
+            SCOPED_TRACE(card->name());
+            auto* text = card->Find("Text")->GetComponent<engine::Text>();
+            const auto [x, width] = box(text->gameObject());
+            const auto [iconX, iconWidth] = box(*card->Find("Icon"));
+            const float cardWidth = box(*card).second;
+            const engine::Text::Layout layout = text->ComputeLayout();
+            ASSERT_FALSE(layout.lines.empty());
+            EXPECT_GE(x - layout.size.x / 2, iconX + iconWidth / 2 + 8) << "the words run into the icon";
+            EXPECT_LE(x + layout.size.x / 2, cardWidth / 2 - 16) << "the words run to the card's edge";
+            if (language.code == "en-US") EXPECT_EQ(layout.lines.size(), 1u) << text->text();
+        }
+    }
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
 }
 
 TEST_F(HudFixture, AShownTutorialNeverRunsAgain) {
