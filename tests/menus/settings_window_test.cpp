@@ -2,6 +2,7 @@
 
 #include "core/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -125,6 +126,7 @@ TEST_F(SettingsTest, LanguageButtonsTakeTheOrderModuloThirteen) {
 }
 
 TEST_F(SettingsTest, EveryLanguageNameSitsOnItsButtonClearOfTheFlagAndTheEdge) {
+    world->AddSystem<engine::RenderSystem>();  // the null backend measures with the game's fonts
     Press(view->_buttonChooseLanguages);
     Frame();
     ASSERT_EQ(view->_languageContainers.size(), 13u);
