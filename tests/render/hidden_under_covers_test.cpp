@@ -37,6 +37,7 @@ protected:
     DrawRecorder* recorder = nullptr;
 
     void AddPictures() override {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling, as the game asks for
         hills = backend->TextureFromPixels("hills", MakePicture(1400, 420, Hills));
         ground = backend->TextureFromPixels("ground", MakePicture(900, 400, Ground));
         sky = backend->TextureFromPixels("sky", MakePicture(1280, 720, [](int x, int y) {
@@ -74,6 +75,8 @@ TEST_F(HiddenUnderCoversTest, WhatTheGroundAndNearLayersCoverIsLeftOutAndTheFram
         // Frame i: the hills' and the ground's left edges, and whether the hills are scaled.
         std::function<float(int)> hillsX, groundX;
         bool scaled;
+        // Each frame the hills grow by this much, a nearer copy of them in front (0: neither).
+        float zoom = 0;
     };
     const Case cases[] = {
         {"the ground scrolls over still hills", [](int) { return -20.0f; },
@@ -82,6 +85,8 @@ TEST_F(HiddenUnderCoversTest, WhatTheGroundAndNearLayersCoverIsLeftOutAndTheFram
          [](int i) { return 100.6f - 9 * i; }, false},
         // From a raster at the size shown, its corner cut toward zero off the left edge.
         {"scaled hills", [](int i) { return -35.5f - 1.3f * i; }, [](int i) { return 420.2f - 5 * i; }, true},
+        // Stretched where they show, a new size each frame, the ground away: only they cover.
+        {"zoomed hills", [](int i) { return -85.5f - 3.1f * i; }, [](int) { return 5000.0f; }, false, 0.013f},
     };
     for (const Case& c : cases) {
         Reset();
@@ -92,9 +97,13 @@ TEST_F(HiddenUnderCoversTest, WhatTheGroundAndNearLayersCoverIsLeftOutAndTheFram
             auto draw = [&](RenderBackend& b) {
                 b.DrawTexture(sky, {0, 0, 1280, 720}, {0, 0, 1280, 720}, Color::White(), 0, {}, false, false);
                 b.LayerBreak();
-                const float w = c.scaled ? 1400 * 1.25f : 1400, h = c.scaled ? 420 * 1.25f : 420;
-                b.DrawTexture(hills, {0, 0, 1400, 420}, {c.hillsX(i), 40.25f, w, h}, Color::White(), 0, {},
-                              false, false);
+                const float s = c.zoom > 0 ? 1.1f + c.zoom * i : c.scaled ? 1.25f : 1;
+                b.DrawTexture(hills, {0, 0, 1400, 420}, {c.hillsX(i), 40.25f, 1400 * s, 420 * s},
+                              Color::White(), 0, {}, false, false);
+                if (c.zoom > 0)
+                    b.DrawTexture(hills, {0, 0, 1400, 420},
+                                  {c.hillsX(i) * 0.5f - 200, -150.5f, 1400 * s * 1.2f, 420 * s * 1.2f},
+                                  Color::White(), 0, {}, false, false);
                 b.DrawTexture(ground, {0, 0, 900, 400}, {c.groundX(i), -120, 900, 400}, Color::White(), 0, {},
                               false, false);
                 b.DrawTexture(ground, {0, 0, 900, 400}, {c.groundX(i) - 900, -160, 900, 400}, Color::White(),

@@ -124,4 +124,74 @@ TEST_F(StretchBufferTest, APictureOnTheScreenCutByAClipIsLeftToTheRenderer) {
     EXPECT_EQ(backend->stretchSourceCount(), 0u);
 }
 
+TEST(StretchPiecesTest, EveryStretchedPixelLiesInThePieceItsSourcePixelsSay) {
+    SoftwareScreen screen;
+    ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    const DecodedImage logo = MakePicture(900, 360, Logo);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(logo.argb.data()), 900,
+                                                              360, 32, 900 * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(screen.renderer, surface);
+    SDL_FreeSurface(surface);
+    ASSERT_NE(texture, nullptr) << SDL_GetError();
+    const ReadTexturePixels read = [&](SDL_Texture*, SDL_Rect part, std::vector<uint32_t>& out) {
+        out.clear();
+        for (int y = part.y; y < part.y + part.h; ++y)
+            for (int x = part.x; x < part.x + part.w; ++x)
+                out.push_back(logo.argb[static_cast<size_t>(y) * 900 + x]);
+        return true;
+    };
+    SdlStretchBuffer buffer;
+    const std::vector<CoveragePart>* reads = buffer.Keep(1, 1, texture, read);
+    ASSERT_NE(reads, nullptr);
+    struct Case {
+        const char* name;
+        SDL_Rect part;
+        int w, h;
+        SDL_Rect to, shown;
+    } cases[] = {
+        {"larger, all shown", {0, 0, 900, 360}, 1123, 451, {70, 40, 1123, 451}, {70, 40, 1123, 451}},
+        {"smaller, past the left", {0, 0, 900, 360}, 611, 247, {-200, 300, 611, 247}, {0, 300, 411, 247}},
+        {"a part, larger", {77, 31, 500, 200}, 777, 333, {10, 10, 777, 333}, {10, 10, 777, 333}},
+        {"a part, smaller, cut", {300, 100, 600, 260}, 401, 170, {900, 600, 401, 170}, {900, 600, 380, 120}},
+    };
+    LinearStretch stretch;
+    std::vector<StretchPiece> pieces;
+    for (const Case& c : cases) {
+        std::vector<uint32_t> whole(static_cast<size_t>(c.w) * c.h);
+        const uint32_t* from = logo.argb.data() + static_cast<size_t>(c.part.y) * 900 + c.part.x;
+        ASSERT_TRUE(stretch.Stretch(from, 900 * 4, c.part.w, c.part.h, c.w, c.h, {0, 0, c.w, c.h},
+                                    whole.data(), c.w * 4));
+        SdlStretchBuffer::PiecesOf(*reads, c.part, c.w, c.h, c.to, c.shown, pieces);
+        // 0: in no piece, 1: in a solid one, 2: in one in between.
+        std::vector<int> kind(whole.size(), 0);
+        int overlaps = 0, outside = 0, solidWrong = 0, clearWrong = 0, solids = 0, clears = 0;
+        for (const StretchPiece& p : pieces)
+            for (int y = p.box.y; y < p.box.y + p.box.h; ++y)
+                for (int x = p.box.x; x < p.box.x + p.box.w; ++x) {
+                    outside += x < c.shown.x || y < c.shown.y || x >= c.shown.x + c.shown.w ||
+                               y >= c.shown.y + c.shown.h;
+                    int& k = kind[static_cast<size_t>(y - c.to.y) * c.w + (x - c.to.x)];
+                    overlaps += k != 0;
+                    k = p.solid ? 1 : 2;
+                }
+        for (int y = c.shown.y; y < c.shown.y + c.shown.h; ++y)
+            for (int x = c.shown.x; x < c.shown.x + c.shown.w; ++x) {
+                const size_t at = static_cast<size_t>(y - c.to.y) * c.w + (x - c.to.x);
+                const uint32_t alpha = whole[at] >> 24;
+                solids += kind[at] == 1;
+                clears += kind[at] == 0;
+                solidWrong += kind[at] == 1 && alpha != 255;
+                clearWrong += kind[at] == 0 && alpha != 0;
+            }
+        EXPECT_EQ(overlaps, 0) << c.name;
+        EXPECT_EQ(outside, 0) << c.name;
+        EXPECT_EQ(solidWrong, 0) << c.name << ": a pixel in a solid piece isn't solid";
+        EXPECT_EQ(clearWrong, 0) << c.name << ": a pixel in no piece is seen";
+        EXPECT_GT(solids, c.shown.w * c.shown.h / 8) << c.name << ": the solid band is found solid";
+        if (c.part.x == 0) { EXPECT_GT(clears, 0) << c.name << ": the clear corners are left out"; }
+    }
+    SDL_DestroyTexture(texture);
+}
+
 }  // namespace

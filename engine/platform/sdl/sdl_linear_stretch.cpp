@@ -28,6 +28,18 @@ LinearStretch::Sample LinearStretch::SampleAt(int i, int srcCount, int dstCount)
     return {index, static_cast<int>((at >> (16 - kWeightBits)) & (kWeightOne - 1))};
 }
 
+int LinearStretch::FirstTaking(int s, int srcCount, int dstCount) {
+    int lo = 0, hi = dstCount;  // the first source pixels only grow along the stretched pixels
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (SampleAt(mid, srcCount, dstCount).index >= s)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
 bool LinearStretch::Stretch(const uint32_t* from, int srcPitch, int srcW, int srcH, int dstW, int dstH,
                             const StretchWindow& window, uint32_t* to, int toPitch) {
     if (srcW < 2 || srcH < 2 || dstW < 1 || dstH < 1 || srcW > 65535 || srcH > 65535 || dstW > 65535 ||

@@ -28,6 +28,10 @@ public:
         int weight = 0;
     };
     static Sample SampleAt(int i, int srcCount, int dstCount);
+    // The first of dstCount stretched pixels whose first source pixel is `s` or past it (dstCount
+    // when none is): the pixels taking their first source pixel in [a, b) are [FirstTaking(a),
+    // FirstTaking(b)).
+    static int FirstTaking(int s, int srcCount, int dstCount);
 
 private:
     std::vector<Sample> columns_;

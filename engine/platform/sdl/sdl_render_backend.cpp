@@ -247,6 +247,9 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
             const bool coloured = ToByte(color.r) != 255 || ToByte(color.g) != 255 || ToByte(color.b) != 255;
             // (An opaque one copied plainly onto the target the renderer stretches straight onto it.)
             const SDL_Rect window{shown.x - to.x, shown.y - to.y, shown.w, shown.h};
+            if (a == 255 && !coloured && splitByCoverage_ &&
+                DrawStretchedByCoverage(texture, si, w, h, to, shown))
+                return;
             SDL_Texture* s = t.opaque && a == 255 && !coloured && SDL_RectEquals(&shown, &to)
                                  ? nullptr
                                  : stretch_.Stretched(renderer_, texture, t.serial, t.texture, si, w, h,
@@ -352,6 +355,55 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         SDL_RenderCopyExF(renderer_, tex, &si, &d, -rotationDegrees, rotationDegrees == 0 ? nullptr : &center,
                           static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+bool SdlRenderBackend::DrawStretchedByCoverage(TextureId texture, const SDL_Rect& si, int w, int h,
+                                               const SDL_Rect& to, const SDL_Rect& shown) {
+    Tex& t = textures_[texture];
+    const bool hiding = hidden_ && target_ == 0;
+    auto screenBox = [&](const SDL_Rect& r) {
+        return ScreenBox{r.x, height_ - r.y - r.h, r.x + r.w, height_ - r.y};
+    };
+    // An opaque picture wholly on the target with none of it hidden the renderer stretches straight
+    // onto it.
+    if (t.opaque && SDL_RectEquals(&shown, &to) &&
+        !(hiding && AnyHidden(screenBox(shown), hidden_, hiddenCount_)))
+        return false;
+    const std::vector<CoveragePart>* reads = stretch_.Keep(texture, t.serial, t.texture, readPixels_);
+    if (!reads) return false;
+    SdlStretchBuffer::PiecesOf(*reads, si, w, h, to, shown, pieces_);
+    // The pieces in the window's pixels, less what the calls after this one cover.
+    pieceBoxes_.clear();
+    pieceSolid_.clear();
+    for (const StretchPiece& p : pieces_) {
+        if (!hiding) {
+            pieceBoxes_.push_back({p.box.x - shown.x, p.box.y - shown.y, p.box.w, p.box.h});
+            pieceSolid_.push_back(p.solid);
+            continue;
+        }
+        UncoveredParts(screenBox(p.box), hidden_, hiddenCount_, unhidden_);
+        for (const ScreenBox& b : unhidden_) {
+            pieceBoxes_.push_back({b.x0 - shown.x, height_ - b.y1 - shown.y, b.x1 - b.x0, b.y1 - b.y0});
+            pieceSolid_.push_back(p.solid);
+        }
+    }
+    if (pieceBoxes_.empty()) return true;  // all of it clear or hidden
+    const SDL_Rect window{shown.x - to.x, shown.y - to.y, shown.w, shown.h};
+    SDL_Texture* s = stretch_.Stretched(renderer_, texture, t.serial, t.texture, si, w, h, window, 255,
+                                        readPixels_, &pieceBoxes_);
+    if (!s) return false;
+    SDL_SetTextureColorMod(s, 255, 255, 255);
+    SDL_SetTextureAlphaMod(s, 255);
+    for (bool solid : {true, false}) {
+        SDL_SetTextureBlendMode(s, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        for (size_t i = 0; i < pieceBoxes_.size(); ++i) {
+            if (pieceSolid_[i] != solid) continue;
+            const SDL_Rect& from = pieceBoxes_[i];
+            const SDL_Rect onto{from.x + shown.x, from.y + shown.y, from.w, from.h};
+            SDL_RenderCopy(renderer_, s, &from, &onto);
+        }
+    }
+    return true;
 }
 
 bool SdlRenderBackend::PlainScale() const {
@@ -799,7 +851,7 @@ void SdlRenderBackend::SolidBoxes(TextureId texture, const Rect& src, const Rect
                 static_cast<int>(std::lround(sr.w)), static_cast<int>(std::lround(sr.h))};
     const bool white = ToByte(color.r) == 255 && ToByte(color.g) == 255 && ToByte(color.b) == 255;
     const std::vector<CoveragePart>* parts = nullptr;
-    bool whole = false;
+    bool whole = false, stretched = false;
     if (std::fabs(d.w - si.w) < 0.01f && std::fabs(d.h - si.h) < 0.01f) {
         // At its own size: copied whole when opaque, else by the coverage read between frames.
         if (!white) return;
@@ -812,15 +864,28 @@ void SdlRenderBackend::SolidBoxes(TextureId texture, const Rect& src, const Rect
                  !t.coverage.empty())
             parts = &t.coverage;
     } else {
-        // Scaled: from its raster, when a large one is kept (it has the coverage).
         const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
-        if (!t.fixedPixels || (w == si.w && h == si.h) || w <= 0 || h <= 0 ||
-            static_cast<int64_t>(w) * h > SdlRasterCache::kMostPixels)
-            return;
+        if (!t.fixedPixels || (w == si.w && h == si.h) || w <= 0 || h <= 0) return;
         const uint32_t rgb =
             (static_cast<uint32_t>(ToByte(color.r)) << 16) | (ToByte(color.g) << 8) | ToByte(color.b);
-        parts = rasters_.CoverageOf({texture, t.serial, si.x, si.y, si.w, si.h, w, h, rgb, 0});
-        si = {0, 0, w, h};
+        const RasterKey key{texture, t.serial, si.x, si.y, si.w, si.h, w, h, rgb, 0};
+        if (static_cast<int64_t>(w) * h <= SdlRasterCache::kMostPixels &&
+            (!SdlRasterCache::IsLarge(key) || rasters_.Has(key))) {
+            // Scaled: from its raster, when a large one is kept (it has the coverage).
+            parts = rasters_.CoverageOf(key);
+            si = {0, 0, w, h};
+        } else {
+            // Stretched where it shows, by what the stretch reads (see DrawStretchedByCoverage).
+            const std::vector<CoveragePart>* reads = stretch_.Reads(texture, t.serial);
+            const SDL_Rect to{static_cast<int>(d.x), static_cast<int>(d.y), w, h},
+                screen{0, 0, width_, height_};
+            SDL_Rect shown{};
+            if (!stretchBuffer_ || !white || !reads || !PlainScale() ||
+                !SDL_IntersectRect(&to, &screen, &shown))
+                return;
+            SdlStretchBuffer::PiecesOf(*reads, si, w, h, to, shown, pieces_);
+            stretched = true;
+        }
     }
     const int x = static_cast<int>(d.x), y = static_cast<int>(d.y);
     auto add = [&](SDL_Rect to) {
@@ -831,6 +896,11 @@ void SdlRenderBackend::SolidBoxes(TextureId texture, const Rect& src, const Rect
     };
     if (whole) {
         add({x, y, si.w, si.h});
+        return;
+    }
+    if (stretched) {
+        for (const StretchPiece& p : pieces_)
+            if (p.solid) add(p.box);
         return;
     }
     if (!parts) return;

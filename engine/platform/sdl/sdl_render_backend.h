@@ -229,6 +229,14 @@ private:
     // stretches the whole picture for it: false when it works out a part of the picture itself (a
     // copy inside the target cut by its clip) or the window scales every copy.
     bool StretchedPart(const SDL_Rect& to, SDL_Rect& shown) const;
+    // A picture at full alpha, untinted, stretched to w x h at `to` where it shows (`shown`), by
+    // what the stretch reads: its solid pieces copied, its clear ones skipped, the rest blended,
+    // and on the screen what the calls after it cover left out. False when it can't be.
+    bool DrawStretchedByCoverage(TextureId texture, const SDL_Rect& si, int w, int h, const SDL_Rect& to,
+                                 const SDL_Rect& shown);
+    std::vector<StretchPiece> pieces_;
+    std::vector<SDL_Rect> pieceBoxes_;
+    std::vector<uint8_t> pieceSolid_;
     bool stretchBuffer_ = true;
     SdlStretchBuffer stretch_;
     // The caches read pixels and set the clip again through the backend.
