@@ -87,6 +87,7 @@ void RoutineScheduler::Resume(RoutineState& state) {
     state.running = false;
     if (state.root && state.root.done()) {
         state.done = true;
+        finished_ = true;
         if (state.root.promise().exception) {
             try {
                 std::rethrow_exception(state.root.promise().exception);
@@ -96,7 +97,10 @@ void RoutineScheduler::Resume(RoutineState& state) {
         }
         return;
     }
-    if (state.done) return;  // stopped while it ran
+    if (state.done) {  // stopped while it ran
+        finished_ = true;
+        return;
+    }
     switch (state.wait.kind) {
         case RoutineWait::Kind::Frames: state.wait.frame += clock_.frameCount; break;
         case RoutineWait::Kind::GameSeconds: state.wait.until += clock_.time; break;
@@ -122,6 +126,7 @@ void RoutineScheduler::ResumeFrameWaits() {
         if (s.done || s.running) continue;
         if (!s.owner.Alive()) {
             s.done = true;
+            finished_ = true;
             continue;
         }
         auto kind = s.wait.kind;
@@ -154,14 +159,14 @@ void RoutineScheduler::ResumeEndOfFrame() {
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (!handle) return;
     for (auto& s : states_) {
-        if (s->id == handle.id) s->done = true;
+        if (s->id == handle.id) s->done = finished_ = true;
     }
     Compact();
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
     for (auto& s : states_) {
-        if (s->owner.Get() == owner || !s->owner.Alive()) s->done = true;
+        if (s->owner.Get() == owner || !s->owner.Alive()) s->done = finished_ = true;
     }
     Compact();
 }
@@ -180,12 +185,15 @@ size_t RoutineScheduler::Count() const {
 
 void RoutineScheduler::StopAll() {
     for (auto& s : states_) s->done = true;
+    finished_ = true;
     resumeDepth_ = 0;
     Compact();
 }
 
 void RoutineScheduler::Compact() {
     if (resumeDepth_ > 0) return;  // never free a frame that is running
+    if (!finished_) return;        // most calls: none to take away
+    finished_ = false;
     // Destroy finished frames outside the erase, since destroying one may stop others.
     std::vector<std::unique_ptr<RoutineState>> finished;
     auto it = std::stable_partition(states_.begin(), states_.end(), [](const auto& s) { return !s->done; });

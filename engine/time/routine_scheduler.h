@@ -49,6 +49,7 @@ private:
     std::vector<std::unique_ptr<RoutineState>> states_;
     uint64_t lastId_ = 0;
     int resumeDepth_ = 0;
+    bool finished_ = false;  // a routine ended or was stopped since the last compaction
 };
 
 }  // namespace engine

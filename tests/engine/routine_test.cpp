@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -139,6 +140,60 @@ TEST_F(RoutineTest, StoppedWithTheirOwnerAndByHandle) {
     Frames(3);
     EXPECT_EQ(ticks, 6) << "it runs once more in the frame the destroy waits for, then never";
     EXPECT_EQ(world.routines().Count(), 0u);
+}
+
+namespace {
+// Marks when the routine frame holding it is freed.
+struct FrameGuard {
+    bool* freed;
+    ~FrameGuard() { *freed = true; }
+};
+}  // namespace
+
+// However a routine ends, its frame (and what it holds) is freed at once, before the next frame,
+// while the other routines go on.
+TEST_F(RoutineTest, AnEndedRoutineIsFreedAtOnceHoweverItEnds) {
+    struct Case {
+        const char* how;
+        std::function<void(RoutineHandle)> end;  // called between frames
+        bool endsItself = false;                 // asks the routine to stop itself instead
+    } cases[] = {
+        {"it returns", nullptr},
+        {"stopped by its handle", [&](RoutineHandle h) { host->StopRoutine(h); }},
+        {"stopped from inside itself", nullptr, true},
+        {"its owner switched off", [&](RoutineHandle) { host->SetEnabled(false); }},
+        {"every routine stopped", [&](RoutineHandle) { world.routines().StopAll(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        host->SetEnabled(true);
+        bool freed = false;
+        bool finish = false;
+        RoutineHandle self;
+        auto body = [](bool& freedFlag, bool& finishFlag, Host& owner, RoutineHandle& me,
+                       bool stopItself) -> Routine {
+            FrameGuard guard{&freedFlag};
+            while (!finishFlag) co_await WaitFrame();
+            if (stopItself) {
+                owner.StopRoutine(me);
+                co_await WaitFrame();
+            }
+        };
+        self = host->StartRoutine(body(freed, finish, *host, self, c.endsItself));
+        const size_t running = world.routines().Count();
+        Frames(2);
+        EXPECT_FALSE(freed);
+        if (c.end) {
+            c.end(self);
+        } else {
+            finish = true;
+            Frames(1);
+        }
+        EXPECT_TRUE(freed);
+        EXPECT_FALSE(host->IsRunning(self));
+        EXPECT_EQ(world.routines().Count(), running - 1);
+        Frames(1);
+    }
 }
 
 TEST_F(RoutineTest, ResumeInStartOrder) {
