@@ -125,8 +125,9 @@ struct CollectProxies {
     const b2BroadPhase* broadPhase;
     std::vector<Candidate>* out;
     bool QueryCallback(int32 proxyId) {
-        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-        out->push_back({proxy->fixture, proxyId, proxy->childIndex, -1});
+        const b2AABB& box = broadPhase->GetFatAABB(proxyId);
+        out->push_back({box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y,
+                        static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId)), -1});
         return true;
     }
 };
@@ -231,11 +232,18 @@ void PhysicsWorld::RaycastEach(std::span<const Ray> rays, std::span<RaycastHit2D
     candidates.clear();
     CollectProxies<RayCandidate> collect{&broadPhase, &candidates};
     broadPhase.Query(&collect, walked);
+    auto boxOf = [](const RayCandidate& c) {
+        b2AABB box;
+        box.lowerBound.Set(c.lowerX, c.lowerY);
+        box.upperBound.Set(c.upperX, c.upperY);
+        return box;
+    };
     auto allowed = [&](RayCandidate& c) {
         if (c.allowed < 0) {
-            Collider2D* collider = ColliderOf(c.fixture);
+            b2Fixture* fixture = c.proxy->fixture;
+            Collider2D* collider = ColliderOf(fixture);
             c.allowed = collider && LayerAllowed(*collider, layerMask) &&
-                        !(c.fixture->IsSensor() && !queriesHitTriggers);
+                        !(fixture->IsSensor() && !queriesHitTriggers);
         }
         return c.allowed > 0;
     };
@@ -249,9 +257,9 @@ void PhysicsWorld::RaycastEach(std::span<const Ray> rays, std::span<RaycastHit2D
             start.upperBound = p1 + b2Vec2(0.001f, 0.001f);
             Collider2D* inside = nullptr;
             for (RayCandidate& c : candidates) {
-                if (!b2TestOverlap(broadPhase.GetFatAABB(c.proxyId), start) || !allowed(c)) continue;
-                if (c.fixture->TestPoint(p1)) {
-                    inside = ColliderOf(c.fixture);
+                if (!b2TestOverlap(boxOf(c), start) || !allowed(c)) continue;
+                if (c.proxy->fixture->TestPoint(p1)) {
+                    inside = ColliderOf(c.proxy->fixture);
                     break;
                 }
             }
@@ -266,17 +274,18 @@ void PhysicsWorld::RaycastEach(std::span<const Ray> rays, std::span<RaycastHit2D
         RaycastHit2D& hit = hits[i];
         float best = 2;
         for (RayCandidate& c : candidates) {
-            if (!segment.Reaches(broadPhase.GetFatAABB(c.proxyId)) || !allowed(c)) continue;
+            if (!segment.Reaches(boxOf(c)) || !allowed(c)) continue;
             b2RayCastInput input;
             input.p1 = segment.p1;
             input.p2 = segment.p2;
             input.maxFraction = segment.maxFraction;
             b2RayCastOutput output;
-            if (!c.fixture->RayCast(&output, input, c.child)) continue;
+            b2Fixture* fixture = c.proxy->fixture;
+            if (!fixture->RayCast(&output, input, c.proxy->childIndex)) continue;
             const float fraction = output.fraction;
             if (fraction < best) {
                 best = fraction;
-                hit.collider = ColliderOf(c.fixture);
+                hit.collider = ColliderOf(fixture);
                 hit.point = FromB2((1.0f - fraction) * input.p1 + fraction * input.p2);
                 hit.normal = FromB2(output.normal);
                 hit.fraction = fraction;

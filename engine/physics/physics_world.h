@@ -21,6 +21,7 @@
 class b2Body;
 class b2Contact;
 class b2Fixture;
+struct b2FixtureProxy;
 class b2World;
 
 namespace engine {
@@ -161,11 +162,12 @@ private:
     // The one stored copy of a tag: pair records point at it, so copying a record copies no text.
     const std::string* TagName(const std::string& tag);
 
-    // A shape found by a shared walk of the shape tree, in the tree's own order.
+    // A shape found by a shared walk of the shape tree, in the tree's own order. Its box is kept
+    // here, as the walk read it, so the rays test every candidate without going back to the tree;
+    // the shape itself (behind proxy) is read only for a box a ray reaches.
     struct RayCandidate {
-        b2Fixture* fixture = nullptr;
-        int proxyId = 0;
-        int child = 0;
+        float lowerX = 0, lowerY = 0, upperX = 0, upperY = 0;
+        const b2FixtureProxy* proxy = nullptr;
         signed char allowed = -1;  // mask and sensors passed: -1 not looked at yet
     };
     RaycastHit2D RaycastAlone(Vec2 origin, Vec2 dir, float distance, uint32_t layerMask);
