@@ -6,6 +6,7 @@
 #include "combat/projectiles/item_base.h"
 #include "combat/projectiles/rockets_pool.h"
 #include "core/audio/audio.h"
+#include "core/utilities/unkept_pose.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
@@ -79,7 +80,7 @@ float EnemyGun::ClampAngle(float a) const {
 
 void EnemyGun::Aim(float dt) {
     if (engine::GameObject* tg = Target.Get()) {
-        dir = tg->transform().position().xy() - transform().position().xy();
+        dir = tg->transform().position().xy() - unkept::Position(transform()).xy();
         if (CurrentAmmo >= 1)
             Shoot();
         else if (CurrentReload <= 0)
@@ -93,7 +94,10 @@ void EnemyGun::Aim(float dt) {
         t = 0;
     }
     float goal = ClampAngle(angle);
-    transform().SetRotation(combat::SlerpAngle(transform().rotation(), goal, dt * AngularSpeed));
+    // The gun's own pose is read and set without keeping it: the physics moves the enemy under
+    // it at every step.
+    unkept::SetRotation(transform(),
+                        combat::SlerpAngle(unkept::Rotation(transform()), goal, dt * AngularSpeed));
 }
 
 void EnemyGun::Shoot() {

@@ -4,25 +4,11 @@
 #include <cmath>
 
 #include "core/progress/progress.h"
+#include "core/utilities/unkept_pose.h"
 #include "engine/object/game_object.h"
 #include "engine/time/frame_clock.h"
 #include "race/player/player_controller.h"
 #include "race/vehicle/car2d_weapon_module_base.h"
-
-namespace {
-// The gun's world values read without keeping them: the gun hangs under Bob's figure, which moves
-// with the car at every physics step, and a kept pose down there makes each of those moves walk to
-// the gun to forget it. The sums are the very ones position() and rotation() make.
-engine::Vec3 WorldPosition(const engine::Transform& t) {
-    const engine::Transform* parent = t.parent();
-    return parent ? parent->TransformPoint(t.localPosition()) : t.localPosition();
-}
-float WorldRotation(const engine::Transform& t) {
-    float r = t.localRotation();
-    for (const engine::Transform* p = t.parent(); p; p = p->parent()) r += p->localRotation();
-    return r;
-}
-}  // namespace
 
 void PlayerGun::Start() {
     const std::string& gun = Progress::Player().activeBobGun;
@@ -45,7 +31,7 @@ float PlayerGun::AimAngle(engine::Vec2 d) const {
 void PlayerGun::Aim() {
     PlayerController* bob = _controller.Get();
     engine::GameObject* target = bob ? bob->WeaponModule()->Target() : nullptr;
-    const engine::Vec3 me = WorldPosition(transform());
+    const engine::Vec3 me = unkept::Position(transform());
     if (target && target->activeInHierarchy()) {
         const engine::Vec3 t = target->transform().position();
         dir = {t.x - me.x, t.y - me.y, 0};
@@ -54,12 +40,10 @@ void PlayerGun::Aim() {
     }
     angle = AimAngle({dir.x, dir.y});
     const float t = std::clamp(engine::Time::DeltaTime() * AngularSpeed, 0.0f, 1.0f);
-    float from = WorldRotation(transform());
+    // Read and set without keeping: the gun hangs under Bob's figure, which moves with the car.
+    float from = unkept::Rotation(transform());
     float delta = std::fmod(angle - from + 540.0f, 360.0f) - 180.0f;
-    // What SetRotation does, with the parent's rotation summed as above.
-    const float to = from + delta * t;
-    const engine::Transform* parent = transform().parent();
-    transform().SetLocalRotation(parent ? to - WorldRotation(*parent) : to);
+    unkept::SetRotation(transform(), from + delta * t);
 }
 
 void PlayerGun::Update() {

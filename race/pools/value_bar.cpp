@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utilities/unkept_pose.h"
 #include "engine/object/game_object.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -44,7 +45,9 @@ void ValueBar::LateUpdate() {
         gameObject().SetActive(false);
         return;
     }
-    transform().SetPosition(target->transform().position() + Distance);
+    // The followed object is read without keeping its pose: it is the car, Bob or a part of
+    // them, which the physics moves at every step.
+    transform().SetPosition(unkept::Position(target->transform()) + Distance);
     transform().SetRotation(0);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/utilities/unkept_pose.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -32,14 +33,6 @@ constexpr LayerArt kLayers[] = {
 };
 constexpr float kArtScale = 5.4f;  // 7.2 units of art tall -> ~39 units, a little over the view
 constexpr float kSkyScale = 9.2f;  // ~66 units: the whole view at the widest zoom
-
-// A layer's world position as position() gives it, but not kept: a kept pose under the camera
-// makes each move of the camera walk the whole background again to forget it, and the next
-// frame's step moves every layer anyway.
-engine::Vec3 WorldPosition(const engine::Transform& t) {
-    const engine::Transform* parent = t.parent();
-    return parent ? parent->TransformPoint(t.localPosition()) : t.localPosition();
-}
 
 }  // namespace
 
@@ -166,13 +159,15 @@ void ParallaxSystem::Step(float dx, float dy, float screenLeft) {
         for (size_t k = 0; k < slots; ++k) {
             engine::GameObject* copy = part.Decor[k].Get();
             if (!copy) continue;
-            engine::Vec3 p = WorldPosition(copy->transform());
+            // Not kept: a kept pose under the camera makes each move of the camera walk the
+            // whole background to forget it, and the layers move every frame anyway.
+            engine::Vec3 p = unkept::Position(copy->transform());
             p.x -= speedX * part.DecorSpeed.x;
             p.y -= part.DecorSpeed.y * speedY;
             const float rightPoint = p.x + part.distanceRight;
             engine::GameObject* other = part.Decor[slots - 1 - k].Get();
             if (other && other != copy && rightPoint < screenLeft && speedX >= 0)
-                p.x = WorldPosition(other->transform()).x + std::fabs(part.distanceRight) +
+                p.x = unkept::Position(other->transform()).x + std::fabs(part.distanceRight) +
                       std::fabs(part.distanceLeft) - part.DecorSpeed.x * speedX;
             copy->transform().SetPosition(p);
         }
