@@ -87,7 +87,24 @@ void FrameKeeper::Play(DrawRecorder& recorder, bool keep) {
         }
     } else {
         stats_.firstDrawn = start.layer;
-        stats_.drawnCalls = PlayRange(recorder, 0, start, end);
+        // Every call changed (a zoom): drawn in full on the screen, but what the later calls cover
+        // with opaque pixels still isn't drawn under them.
+        const ScreenBox screen{0, 0, w, h};
+        covers_.clear();
+        if (keep && hideCovered_) recorder.FindCovers(start.layer, start.at, &screen, covers_);
+        stats_.covers = covers_.size();
+        if (covers_.empty()) {
+            stats_.drawnCalls = PlayRange(recorder, 0, start, end);
+        } else {
+            recorder.HideUnder(&covers_);
+            for (int i = start.layer; i < n; ++i) {
+                const size_t begin = i == start.layer ? start.at : 0;
+                if (begin < layers[i].bytes.size())
+                    recorder.Play(layers[i], 0, begin, layers[i].bytes.size(), screen);
+            }
+            recorder.HideUnder(nullptr);
+            stats_.drawnCalls = CallsBetween(layers, start, end);
+        }
     }
     real.SetRenderTarget(0);
     previous_ = layers;

@@ -16,6 +16,8 @@ namespace engine {
 // - where the screen keeps last frame's picture, only the box around what changed is redrawn: the
 //   box is taken from the copy and the calls in it are drawn again (a call that reaches into it
 //   widens it, so every call is drawn whole or not at all, but a plain fill: clipped to it).
+// - what a call covers with opaque pixels isn't drawn under it by the calls before it, in the box
+//   redrawn or, when every call changed, on the whole screen.
 class FrameKeeper {
 public:
     struct Stats {

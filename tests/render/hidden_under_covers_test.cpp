@@ -77,6 +77,7 @@ TEST_F(HiddenUnderCoversTest, WhatTheGroundAndNearLayersCoverIsLeftOutAndTheFram
         bool scaled;
         // Each frame the hills grow by this much, a nearer copy of them in front (0: neither).
         float zoom = 0;
+        bool skyZooms = false;  // the sky too: every call changes each frame
     };
     const Case cases[] = {
         {"the ground scrolls over still hills", [](int) { return -20.0f; },
@@ -87,6 +88,8 @@ TEST_F(HiddenUnderCoversTest, WhatTheGroundAndNearLayersCoverIsLeftOutAndTheFram
         {"scaled hills", [](int i) { return -35.5f - 1.3f * i; }, [](int i) { return 420.2f - 5 * i; }, true},
         // Stretched where they show, a new size each frame, the ground away: only they cover.
         {"zoomed hills", [](int i) { return -85.5f - 3.1f * i; }, [](int) { return 5000.0f; }, false, 0.013f},
+        {"zoomed sky and hills", [](int i) { return -85.5f - 3.1f * i; },
+         [](int i) { return 300.4f - 7 * i; }, false, 0.013f, true},
     };
     for (const Case& c : cases) {
         Reset();
@@ -95,7 +98,9 @@ TEST_F(HiddenUnderCoversTest, WhatTheGroundAndNearLayersCoverIsLeftOutAndTheFram
         size_t covered = 0;
         for (int i = 0; i < 10; ++i) {
             auto draw = [&](RenderBackend& b) {
-                b.DrawTexture(sky, {0, 0, 1280, 720}, {0, 0, 1280, 720}, Color::White(), 0, {}, false, false);
+                const float k = c.skyZooms ? 1.02f + 0.011f * i : 1;
+                b.DrawTexture(sky, {0, 0, 1280, 720}, {640 - 640 * k, 360 - 360 * k, 1280 * k, 720 * k},
+                              Color::White(), 0, {}, false, false);
                 b.LayerBreak();
                 const float s = c.zoom > 0 ? 1.1f + c.zoom * i : c.scaled ? 1.25f : 1;
                 b.DrawTexture(hills, {0, 0, 1400, 420}, {c.hillsX(i), 40.25f, 1400 * s, 420 * s},
