@@ -117,6 +117,34 @@ TEST_F(StretchBufferTest, APictureReachingPastTheEdgeLooksAsTheRenderersWholeStr
     EXPECT_EQ(Frame({-1000.5f, 100.2f, 900.5f, 450.5f}, Color::White(), true, &clip), bare);
 }
 
+TEST_F(StretchBufferTest, AStretchedPictureGetsItsRasterOnlyOnceItsSizeHoldsAndLooksTheSameFromIt) {
+    const Rect dst{190.4f, 140.7f, 933.6f, 373.9f};
+    std::vector<uint32_t> stretched, last;
+    int frames = 0;
+    while (backend->rasterCount(true) == 0 && frames < 20) {
+        stretched = last;
+        last = Frame(dst, Color::White(), true);
+        ++frames;
+    }
+    // Made between the frames once the size has held for the wait; drawn from in the frame after.
+    EXPECT_EQ(frames, SdlRenderBackend::kStretchedRasterWait + 1);
+    EXPECT_EQ(last, stretched);
+    // A picture the buffer doesn't hold (flipped) waits for a second frame only.
+    const auto flippedFrames = [&] {
+        int n = 0;
+        const size_t before = backend->rasterCount(true);
+        while (backend->rasterCount(true) == before && n < 20) {
+            backend->BeginScreen();
+            backend->BeginFrame();
+            backend->DrawTexture(logo, {0, 0, 900, 360}, {100.2f, 80.7f, 1001.3f, 400.9f}, Color::White(), 0,
+                                 {}, true, false);
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(flippedFrames(), 3);
+}
+
 TEST_F(StretchBufferTest, APictureOnTheScreenCutByAClipIsLeftToTheRenderer) {
     const Rect clip{300, 200, 500, 250};
     const Rect inside{190.4f, 140.7f, 933.6f, 373.9f};

@@ -13,10 +13,15 @@ SDL_Texture* SdlRasterCache::Find(const RasterKey& key) {
     return it->second.texture;
 }
 
-std::vector<RasterKey> SdlRasterCache::Due() const {
-    std::vector<RasterKey> due;
-    for (const RasterKey& key : askedNow_)
-        if (askedBefore_.count(key) && !rasters_.count(key)) due.push_back(key);
+void SdlRasterCache::Ask(const RasterKey& key) {
+    auto before = askedBefore_.find(key);
+    askedNow_.emplace(key, before != askedBefore_.end() ? before->second + 1 : 1);
+}
+
+std::vector<SdlRasterCache::Asked> SdlRasterCache::Due() const {
+    std::vector<Asked> due;
+    for (const auto& [key, frames] : askedNow_)
+        if (frames >= 2 && !rasters_.count(key)) due.push_back({key, frames});
     return due;
 }
 

@@ -49,9 +49,14 @@ public:
     SDL_Texture* Find(const RasterKey& key);
     bool Has(const RasterKey& key) const { return rasters_.count(key) != 0; }
     // A large raster wanted in this frame.
-    void Ask(const RasterKey& key) { askedNow_.insert(key); }
-    // Large rasters asked for in this frame and the one before, not made yet.
-    std::vector<RasterKey> Due() const;
+    void Ask(const RasterKey& key);
+    // A large raster not made yet and asked for in this frame and the one before, with how many
+    // frames running it has been asked for.
+    struct Asked {
+        RasterKey key;
+        int frames;
+    };
+    std::vector<Asked> Due() const;
     // Starts the asks of the next frame.
     void NextFrame();
     void Add(const RasterKey& key, SDL_Texture* texture, bool large, std::vector<CoveragePart> coverage);
@@ -76,7 +81,8 @@ private:
     std::map<RasterKey, Raster> rasters_;
     size_t pixels_ = 0;
     uint64_t use_ = 0;
-    std::set<RasterKey> askedNow_, askedBefore_;  // large rasters asked for, this frame and the last
+    // Large rasters asked for in this frame and the last, with the frames running they were asked.
+    std::map<RasterKey, int> askedNow_, askedBefore_;
 };
 
 }  // namespace engine

@@ -656,8 +656,14 @@ void SdlRenderBackend::BeginFrame() {
     if (fades_.pixels() > SdlFadedCopies::kBudget) looks_ += fades_.Drop(SdlFadedCopies::kBudget * 3 / 4);
     // Between frames: large rasters asked for in this frame and the one before are made, and the
     // kept frame is drawn again with them.
-    for (const RasterKey& key : rasters_.Due())
-        if (MakeRaster(key)) ++looks_;
+    // A picture the stretch buffer holds is stretched where it shows for about a fifth of what its
+    // raster costs to make: its raster waits until the size has held for a while (the end of a
+    // zoom's ease shows each size for a few frames).
+    for (const SdlRasterCache::Asked& asked : rasters_.Due())
+        if ((asked.frames >= kStretchedRasterWait || asked.key.flip != 0 ||
+             !stretch_.Reads(asked.key.texture, asked.key.serial)) &&
+            MakeRaster(asked.key))
+            ++looks_;
     rasters_.NextFrame();
     turned_.NextFrame();
     turnBuffer_.NextFrame();

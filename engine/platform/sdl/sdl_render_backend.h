@@ -85,6 +85,9 @@ public:
     // a kept buffer where they show, their fade put in its alpha (on by default): off hands them to
     // the renderer.
     void StretchThroughBuffer(bool on) { stretchBuffer_ = on; }
+    // A large scaled picture the stretch buffer holds gets its raster once it has been shown at the
+    // same size for this many frames running (others after two).
+    static constexpr int kStretchedRasterWait = 8;
     size_t stretchSourceCount() const { return stretch_.sourceCount(); }
     bool CanKeepFrames() const override;
     bool ReadScreen(std::vector<uint32_t>& pixels) override;
@@ -137,7 +140,8 @@ private:
         uint64_t coveredAt = 0;
     };
     // The raster for a scaled copy: made now if small; a large one is made before the next frame
-    // once it is asked for two frames running (a zoom asks for another size every frame).
+    // once it is asked for two frames running (a zoom asks for another size every frame), or
+    // kStretchedRasterWait frames for a picture the stretch buffer holds.
     SDL_Texture* RasterFor(const RasterKey& key);
     SDL_Texture* MakeRaster(const RasterKey& key);
     // The pixels of a part of a texture as they are, untinted (through a render target).
