@@ -33,7 +33,9 @@ void OfficeGunContainer::SetupItem(const std::string& name, bool owned, bool act
     if (!owned) {
         Show(_coinBuyGameObject, true);
         if (OfficeGunsModel::CanOpenWithKeys(name)) {
+            // Paid with keys: no coin beside UNLOCK, as on the buy button.
             shop_ui::SetText(_textPrice, "UNLOCK");
+            Show(_coinGameObject, false);
             Show(_coinBuyGameObject, false);
         } else {
             model.SetGunPrice(*this, name);

@@ -98,6 +98,7 @@ TEST_F(OfficeTest, GunPurchasesTakeCoinsOrKeysOnceAndEquipTheGun) {
         ASSERT_NE(slot, nullptr);
         const bool unlockShown = TextOf(slot->_textPrice) == "UNLOCK";
         EXPECT_EQ(unlockShown, c.gun == "Scuzi" && c.golden >= 3);
+        EXPECT_EQ(Shown(slot->_coinGameObject), !unlockShown) << "a gun opened with keys shows no coin";
         // Two taps in one frame: the second finds the gun owned and pays nothing.
         Press(slot->_buttonBuy);
         if (ShownButton(slot->_buttonBuy)) Press(slot->_buttonBuy);
