@@ -221,7 +221,11 @@ void BuildBottomBar(GameObject& canvas, InterfaceControllersView& hub, MarketNot
         mk::Picture(race.gameObject(), "Closed", "ui/icon_lock", {150, 50}, {60, 60}).gameObject();
     closed.SetActive(false);
     hub._raceButtonClosed = &closed;
-    Button& test = mk::KitButton(raceSlot.gameObject(), "TestDrive", {0, 190}, {380, 110}, "ui/button_orange",
+    // The test drive shows over the garage's car preview, clear of the car cards and their buttons.
+    RectTransform& testSlot = UiBuild::MakeRect(
+        bottom, "TestDriveSlot",
+        {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {340, 770}, .size = {380, 110}});
+    Button& test = mk::KitButton(testSlot.gameObject(), "TestDrive", {0, 0}, {380, 110}, "ui/button_orange",
                                  "TEST DRIVE", "", 40);
     test.gameObject().SetActive(false);
     hub._buttonRaceTest = &test;

@@ -3,6 +3,7 @@
 #include "core/game/entrance.h"
 #include "core/shop/shop_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "menus/garage/garage_car_model.h"
 #include "menus/garage/new_garage_car_container.h"
 #include "menus/garage/new_garage_cars_model.h"
@@ -187,6 +188,17 @@ TEST_F(GarageTest, AnUnownedCarsDescriptionOffersTheTestDriveThatRunsTheRaceAndC
     EXPECT_TRUE(Shown(hub->_buttonRaceTest));
     EXPECT_TRUE(RaceEntrance::isTestLevel);
     EXPECT_EQ(RaceEntrance::testCarIndex, 3);
+    // It stands clear of the cards: no buy, use, upgrade or info button lies under it.
+    Seconds(0.5);
+    auto screenRect = [](engine::Button& b) {
+        return b.gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    };
+    const engine::Rect test = screenRect(*hub->_buttonRaceTest);
+    for (auto& card : cars()->_containers)
+        for (auto* b : {&card->_buttonBuy, &card->_buttonUse, &card->_buttonUpgrade, &card->_buttonInfo})
+            if (ShownButton(*b))
+                EXPECT_FALSE(test.Overlaps(screenRect(**b)))
+                    << card->gameObject().name() << "/" << (*b)->gameObject().name();
     Press(hub->_buttonRaceTest);
     Frames(3);
     EXPECT_EQ(loadedScenes.back(), "Trip");
