@@ -345,6 +345,10 @@ void GUIView::Update() {
     if (infinity && infinity->activeSelf() != infinite) infinity->SetActive(infinite);
     if (count && count->gameObject().activeSelf() == infinite) count->gameObject().SetActive(!infinite);
     if (count && !infinite) count->SetText(std::to_string(GameEnergy::GetEnergy()));
+    // A restart takes no fuel while fuel is unlimited, so its cost badge is shown only otherwise.
+    if (auto* cost = _restartCostText.Get())
+        if (GameObject* badge = cost->gameObject().parent(); badge && badge->activeSelf() == infinite)
+            badge->SetActive(!infinite);
 }
 
 void GUIView::SetMusicBtn(bool on) {

@@ -94,6 +94,7 @@ public:
         _buttonSidePanelOpen, _buttonSidePanelHide, _closePanelMenu, _closePanelMenu1, _buttonFurther, btn_FB,
         _buttonAddCoins, _buttonAddFuel;
     engine::Handle<engine::Text> _textCoins, _textFuel, _textSilverKeys, _textGoldenKeys, _textRaceCost;
+    engine::Handle<engine::Text> _textRace;  // the race button's word, centred when it shows no cost
     engine::Handle<engine::GameObject> _infinityFuel, _raceButtonClosed, preloader, _shadesContainer;
     std::vector<engine::Handle<engine::GameObject>> _objectsToHide;
     std::array<InterfaceScene, kLocations> scenes;

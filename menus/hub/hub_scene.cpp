@@ -212,10 +212,12 @@ void BuildBottomBar(GameObject& canvas, InterfaceControllersView& hub, MarketNot
                                                  .size = {380, 150}});
     Button& race = mk::KitButton(raceSlot.gameObject(), "Button", {0, 0}, {380, 150}, "ui/button_green", "");
     hub._buttonRace = &race;
-    mk::Label(race.gameObject(), "Label", "RACE", {-40, 6}, {240, 90}, 64, true, Color::White());
-    mk::Picture(race.gameObject(), "FuelIcon", "ui/icon_fuel", {112, 18}, {56, 56});
+    hub._textRace =
+        &mk::Label(race.gameObject(), "Label", "RACE", {-40, 6}, {240, 90}, 64, true, Color::White());
+    // The fuel icon rides on the cost, so both go while fuel is unlimited.
     hub._textRaceCost =
         &mk::Label(race.gameObject(), "Cost", "", {112, -34}, {90, 44}, 34, true, Color::White());
+    mk::Picture(hub._textRaceCost.Get()->gameObject(), "FuelIcon", "ui/icon_fuel", {0, 52}, {56, 56});
     hub._textRaceCost.Get()->SetText("-" + std::to_string(PriceConfig::instance().energy.eachStart));
     GameObject& closed =
         mk::Picture(race.gameObject(), "Closed", "ui/icon_lock", {150, 50}, {60, 60}).gameObject();

@@ -11,6 +11,7 @@
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus/hub/hub_pages.h"
 #include "menus/hub/interface_controllers_model.h"
@@ -286,6 +287,12 @@ void InterfaceControllersView::OnFuelChanged() {
     if (Text* t = _textFuel.Get()) {
         t->gameObject().SetActive(!e.isInfinite);
         t->SetText(std::to_string(e.energy));
+    }
+    // A race takes no fuel while fuel is unlimited: the race button then shows its word alone.
+    if (Text* cost = _textRaceCost.Get()) cost->gameObject().SetActive(!e.isInfinite);
+    if (Text* word = _textRace.Get()) {
+        auto* r = word->gameObject().GetComponent<RectTransform>();
+        if (r) r->SetAnchoredPosition({e.isInfinite ? 0.0f : -40.0f, r->anchoredPosition().y});
     }
 }
 

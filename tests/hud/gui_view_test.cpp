@@ -100,10 +100,13 @@ TEST_F(RaceHud, PauseShowsTheDayAndTheLiveFuel) {
     EXPECT_EQ(view()->_planText->text(), "DAY 7");
     EXPECT_EQ(view()->_pauseFuelText->text(), std::to_string(GameEnergy::GetEnergy()));
     EXPECT_FALSE(Shown(view()->_infinityFuelIcon));
+    EXPECT_TRUE(Shown(&view()->_restartCostText->gameObject()))
+        << "a restart's fuel cost shows while fuel is limited";
     Progress::gameEnergy().isInfinite = true;
     Frame();
     EXPECT_TRUE(Shown(view()->_infinityFuelIcon));
     EXPECT_FALSE(Shown(view()->_pauseFuelText->gameObject()));
+    EXPECT_FALSE(Shown(&view()->_restartCostText->gameObject())) << "no cost beside the infinity sign";
     bool music = Progress::settings().isMusic;
     Press(view()->_musicBtn);
     EXPECT_NE(Progress::settings().isMusic, music);

@@ -7,6 +7,7 @@
 #include "core/localization/localization_manager_drovik.h"
 #include "core/progress/progress.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus/get_coins_and_fuel_view.h"
 #include "menus/hub/interface_controllers_model.h"
@@ -76,6 +77,18 @@ TEST_F(HubTest, ButtonsDuringAMoveDoNothing) {
     Frames(3);
     EXPECT_EQ(Progress::statistics().days, days);
     EXPECT_EQ(SceneLoads("settings"), 0);
+}
+
+TEST_F(HubTest, TheRaceButtonShowsItsFuelCostOnlyWhileFuelIsLimited) {
+    for (bool infinite : {false, true, false}) {
+        SCOPED_TRACE(infinite ? "unlimited fuel" : "limited fuel");
+        Progress::gameEnergy().isInfinite = infinite;
+        InterfaceControllersView::OnFuelChangedAct.Raise();
+        Frame();
+        EXPECT_EQ(Shown(hub->_textRaceCost), !infinite);
+        auto* word = hub->_textRace->gameObject().GetComponent<engine::RectTransform>();
+        EXPECT_EQ(word->anchoredPosition().x == 0, infinite) << "the word is centred when it stands alone";
+    }
 }
 
 TEST_F(HubTest, ARaceWithFuelCountsADayAndLoadsTheTrip) {
