@@ -644,6 +644,7 @@ void SdlRenderBackend::DropRastersOf(TextureId texture) {
     fades_.DropOf(texture);
     turned_.DropOf(texture);
     turnBuffer_.DropOf(texture);
+    plates_.DropOf(texture);
     rasters_.DropOf(texture);
 }
 
@@ -667,6 +668,7 @@ void SdlRenderBackend::BeginFrame() {
     rasters_.NextFrame();
     turned_.NextFrame();
     turnBuffer_.NextFrame();
+    plates_.NextFrame();
     // Textures drawn at their own size, unchanged, in this frame and the one before: their
     // coverage is read (it draws the same pixels, so the looks stay).
     std::vector<uint32_t> pixels;
@@ -699,17 +701,26 @@ void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, c
         for (int q = 0; q < n / 4 && all; ++q) all = UprightQuad(v, indices + 6 * q, 4 * q, quads[q]);
         if (all) {
             Vec2 size = texture ? TextureSize(texture) : Vec2{1, 1};
+            Slice slices[64];
+            int count = 0;
             for (int q = 0; q < n / 4; ++q) {
                 Upright& u = quads[q];
                 // Edges on whole pixels: neighbours (a panel's slices) share them, so no seam opens.
                 float x0 = std::round(u.dst.x), y0 = std::round(u.dst.y);
                 float x1 = std::round(u.dst.xMax()), y1 = std::round(u.dst.yMax());
                 if (x1 <= x0 || y1 <= y0) continue;
-                u.dst = {x0, y0, x1 - x0, y1 - y0};
-                bool flipX = u.uv.width < 0, flipY = u.uv.height < 0;
-                Rect src{std::min(u.uv.x, u.uv.xMax()) * size.x, std::min(u.uv.y, u.uv.yMax()) * size.y,
-                         std::fabs(u.uv.width) * size.x, std::fabs(u.uv.height) * size.y};
-                DrawTexture(texture, src, u.dst, u.color, 0, {}, flipX, flipY);
+                Slice& slice = slices[count++];
+                slice.dst = {x0, y0, x1 - x0, y1 - y0};
+                slice.flipX = u.uv.width < 0;
+                slice.flipY = u.uv.height < 0;
+                slice.src = {std::min(u.uv.x, u.uv.xMax()) * size.x, std::min(u.uv.y, u.uv.yMax()) * size.y,
+                             std::fabs(u.uv.width) * size.x, std::fabs(u.uv.height) * size.y};
+                slice.color = u.color;
+            }
+            if (count > 1 && DrawPlate(texture, slices, count)) return;
+            for (int i = 0; i < count; ++i) {
+                const Slice& slice = slices[i];
+                DrawTexture(texture, slice.src, slice.dst, slice.color, 0, {}, slice.flipX, slice.flipY);
             }
             return;
         }
@@ -728,6 +739,76 @@ void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, c
         SetMod(textures_[texture], Color::White(), !(opaque || !blend));
     }
     SDL_RenderGeometry(renderer_, tex, scratch_.data(), n, indices, ni);
+}
+
+bool SdlRenderBackend::DrawPlate(TextureId texture, const Slice* slices, int count) {
+    if (!software_ || !composePlates_ || texture == 0 || texture >= textures_.size() ||
+        !textures_[texture].texture || !textures_[texture].fixedPixels || !PlainScale())
+        return false;
+    Tex& t = textures_[texture];
+    // Each piece placed as DrawTexture places it: untinted, unflipped, at full alpha, copied at its
+    // own size or from its raster.
+    struct Placed {
+        SDL_Rect si, to;
+        bool own;
+    };
+    Placed placed[64];
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (int i = 0; i < count; ++i) {
+        const Slice& s = slices[i];
+        if (s.flipX || s.flipY || ToByte(s.color.r) != 255 || ToByte(s.color.g) != 255 ||
+            ToByte(s.color.b) != 255 || ToByte(s.color.a) != 255)
+            return false;
+        const SDL_FRect d{s.dst.x, FlipY(s.dst.yMax()), s.dst.width, s.dst.height};
+        const SDL_FRect sr{s.src.x * t.scale.x, s.src.y * t.scale.y, s.src.width * t.scale.x,
+                           s.src.height * t.scale.y};
+        Placed& p = placed[i];
+        p.si = {static_cast<int>(std::floor(sr.x + 0.001f)), static_cast<int>(std::floor(sr.y + 0.001f)),
+                static_cast<int>(std::lround(sr.w)), static_cast<int>(std::lround(sr.h))};
+        p.own = std::fabs(d.w - p.si.w) < 0.01f && std::fabs(d.h - p.si.h) < 0.01f;
+        p.to = p.own ? SDL_Rect{static_cast<int>(std::round(d.x)), static_cast<int>(std::round(d.y)), p.si.w,
+                                p.si.h}
+                     : SDL_Rect{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w),
+                                static_cast<int>(d.h)};
+        if (p.to.w <= 0 || p.to.h <= 0 || p.si.w <= 0 || p.si.h <= 0) return false;
+        // Pieces side by side only: where two overlapped, the plate would hold only the later one.
+        for (int j = 0; j < i; ++j)
+            if (SDL_HasIntersection(&p.to, &placed[j].to)) return false;
+        x0 = i ? std::min(x0, p.to.x) : p.to.x, y0 = i ? std::min(y0, p.to.y) : p.to.y;
+        x1 = i ? std::max(x1, p.to.x + p.to.w) : p.to.x + p.to.w;
+        y1 = i ? std::max(y1, p.to.y + p.to.h) : p.to.y + p.to.h;
+    }
+    if (static_cast<int64_t>(x1 - x0) * (y1 - y0) > SdlComposedPlates::kMostPixels) return false;
+    plateKey_.assign({static_cast<int>(texture), static_cast<int>(t.serial & 0x7FFFFFFF),
+                      static_cast<int>(t.serial >> 31), x1 - x0, y1 - y0});
+    for (int i = 0; i < count; ++i) {
+        const Placed& p = placed[i];
+        plateKey_.insert(plateKey_.end(),
+                         {p.si.x, p.si.y, p.si.w, p.si.h, p.to.x - x0, p.to.y - y0, p.to.w, p.to.h});
+    }
+    SDL_Texture* plate = plates_.Find(plateKey_);
+    if (!plate) {
+        if (!plates_.Due(plateKey_)) return false;
+        platePieces_.clear();
+        for (int i = 0; i < count; ++i) {
+            const Placed& p = placed[i];
+            const SDL_Rect to{p.to.x - x0, p.to.y - y0, p.to.w, p.to.h};
+            if (p.own) {
+                platePieces_.push_back({t.texture, p.si, to});
+                continue;
+            }
+            if (static_cast<int64_t>(p.to.w) * p.to.h > SdlRasterCache::kMostPixels) return false;
+            SDL_Texture* raster =
+                RasterFor({texture, t.serial, p.si.x, p.si.y, p.si.w, p.si.h, p.to.w, p.to.h, 0xFFFFFFu, 0});
+            if (!raster) return false;
+            platePieces_.push_back({raster, {0, 0, p.to.w, p.to.h}, to});
+        }
+        plate = plates_.Make(renderer_, plateKey_, x1 - x0, y1 - y0, platePieces_, applyClip_);
+        if (!plate) return false;
+    }
+    const SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderCopy(renderer_, plate, nullptr, &to);
+    return true;
 }
 
 void SdlRenderBackend::DrawLines(const Vec2* p, int n, Color color, bool closed) {

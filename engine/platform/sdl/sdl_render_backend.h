@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/picture_coverage.h"
+#include "engine/platform/sdl/sdl_composed_plates.h"
 #include "engine/platform/sdl/sdl_faded_copies.h"
 #include "engine/platform/sdl/sdl_raster_cache.h"
 #include "engine/platform/sdl/sdl_stretch_buffer.h"
@@ -81,6 +82,10 @@ public:
     // renderer turn them, for comparisons.
     void TurnThroughBuffer(bool on) { ownTurns_ = on; }
     size_t turnSourceCount() const { return turnBuffer_.count(); }
+    // The pieces of a nine-sliced panel copied once into one kept plate and blended from there (on
+    // by default): off copies each piece, for comparisons.
+    void ComposePlates(bool on) { composePlates_ = on; }
+    size_t plateCount() const { return plates_.count(); }
     // Large pictures scaled to a size they have no raster for (each frame of a zoom) stretched into
     // a kept buffer where they show, their fade put in its alpha (on by default): off hands them to
     // the renderer.
@@ -227,6 +232,19 @@ private:
     SdlTurnedCopies turned_;
     bool ownTurns_ = true;
     SdlTurnBuffer turnBuffer_;
+    // A quad of upright geometry as DrawTexture draws it.
+    struct Slice {
+        Rect src, dst;
+        Color color;
+        bool flipX = false, flipY = false;
+    };
+    // Draws the slices of a panel from its composed plate: false when they aren't one (the
+    // slices are drawn one by one then).
+    bool DrawPlate(TextureId texture, const Slice* slices, int count);
+    bool composePlates_ = true;
+    SdlComposedPlates plates_;
+    SdlComposedPlates::Key plateKey_;
+    std::vector<SdlComposedPlates::Piece> platePieces_;
     // Whether the renderer draws at the screen's own scale, from its corner.
     bool PlainScale() const;
     // Where a scaled copy to `to` shows on what is drawn into (empty: nowhere), when the renderer

@@ -1,0 +1,94 @@
+#include "engine/platform/sdl/sdl_composed_plates.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+SdlComposedPlates::~SdlComposedPlates() {
+    for (auto& [key, p] : plates_) SDL_DestroyTexture(p.texture);
+}
+
+SDL_Texture* SdlComposedPlates::Find(const Key& key) {
+    auto it = plates_.find(key);
+    if (it == plates_.end()) return nullptr;
+    it->second.lastUse = ++use_;
+    return it->second.texture;
+}
+
+bool SdlComposedPlates::Due(const Key& key) {
+    askedNow_.insert(key);
+    return askedBefore_.count(key) != 0;
+}
+
+SDL_Texture* SdlComposedPlates::Make(SDL_Renderer* renderer, const Key& key, int w, int h,
+                                     const std::vector<Piece>& pieces,
+                                     const std::function<void()>& restoreClip) {
+    if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > kMostPixels) return nullptr;
+    SDL_Texture* plate =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!plate) return nullptr;
+    if (pixels_ > kBudget) {
+        // The older half goes.
+        std::vector<std::pair<uint64_t, Key>> byAge;
+        for (const auto& [k, kept] : plates_) byAge.push_back({kept.lastUse, k});
+        std::sort(byAge.begin(), byAge.end());
+        for (size_t i = 0; i < byAge.size() / 2; ++i) {
+            auto old = plates_.find(byAge[i].second);
+            pixels_ -= old->second.area;
+            SDL_DestroyTexture(old->second.texture);
+            plates_.erase(old);
+        }
+    }
+    // Each piece copied as it is, alpha and all: blended from the plate, a pixel gets the blend it
+    // would get from its piece, and where no piece lies the plate is clear.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, plate);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetTextureBlendMode(plate, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    for (const Piece& p : pieces) {
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        SDL_GetTextureBlendMode(p.source, &mode);
+        SDL_GetTextureColorMod(p.source, &r, &g, &b);
+        SDL_GetTextureAlphaMod(p.source, &a);
+        SDL_SetTextureBlendMode(p.source, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(p.source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(p.source, 255);
+        SDL_RenderCopy(renderer, p.source, &p.from, &p.to);
+        SDL_SetTextureBlendMode(p.source, mode);
+        SDL_SetTextureColorMod(p.source, r, g, b);
+        SDL_SetTextureAlphaMod(p.source, a);
+    }
+    SDL_SetRenderTarget(renderer, previous);
+    restoreClip();
+    SDL_SetTextureBlendMode(plate, SDL_BLENDMODE_BLEND);
+    const size_t area = static_cast<size_t>(w) * static_cast<size_t>(h);
+    plates_[key] = {plate, area, ++use_};
+    pixels_ += area;
+    return plate;
+}
+
+void SdlComposedPlates::NextFrame() {
+    askedBefore_.swap(askedNow_);
+    askedNow_.clear();
+}
+
+void SdlComposedPlates::DropOf(TextureId texture) {
+    const int id = static_cast<int>(texture);
+    for (auto* asked : {&askedNow_, &askedBefore_})
+        std::erase_if(*asked, [&](const Key& k) { return !k.empty() && k[0] == id; });
+    for (auto it = plates_.begin(); it != plates_.end();) {
+        if (!it->first.empty() && it->first[0] == id) {
+            pixels_ -= it->second.area;
+            SDL_DestroyTexture(it->second.texture);
+            it = plates_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine
