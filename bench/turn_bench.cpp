@@ -31,8 +31,10 @@ DecodedImage Picture(int w, int h) {
 }  // namespace
 
 // Pictures turned anew each frame by SDL's software renderer, on a 1280x720 screen in memory: the
-// race car's body and its tinted glow (a 196x115 raster each) tilting, or 23 small fading dust puffs.
-// Arg 0: what is turned (0 the car, 1 the dust); arg 1: through the turn buffer (1) or by the renderer (0).
+// race car's body and its tinted glow (a 196x115 raster each) tilting, or 23 small fading dust puffs
+// growing.
+// Arg 0: what is turned (0 the car, 1 the dust); arg 1: by the renderer (0), through the turn buffer
+// (1), and small ones in one pass too (2).
 static void BM_TurnPicturesSoftware(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -45,7 +47,8 @@ static void BM_TurnPicturesSoftware(benchmark::State& state) {
     {
         SdlRenderBackend backend(renderer, 1280, 720);
         backend.KeepTurnedCopies(false);  // a new turn every frame, as on a bumpy road
-        backend.TurnThroughBuffer(state.range(1) == 1);
+        backend.TurnThroughBuffer(state.range(1) >= 1);
+        backend.DrawSmallTurnsInOnePass(state.range(1) == 2);
         const bool dust = state.range(0) == 1;
         const TextureId body = backend.TextureFromPixels("body", Picture(410, 240));
         const TextureId puff = backend.TextureFromPixels("puff", Picture(25, 25));
@@ -59,7 +62,9 @@ static void BM_TurnPicturesSoftware(benchmark::State& state) {
                                         {231.1f, 362.3f}, false, false);
             } else {
                 for (int i = 0; i < 23; ++i) {
-                    const float size = 13.3f + static_cast<float>(i % 5) * 4;
+                    // Each grows as it rises: a new size every few frames.
+                    const float size =
+                        13.3f + static_cast<float>(i % 5) * 4 + 0.3f * static_cast<float>(frame % 60);
                     const float x = 100.0f + static_cast<float>(i) * 9,
                                 y = 240.0f + static_cast<float>(i % 3) * 5;
                     backend.DrawTexture(puff, {0, 0, 25, 25}, {x, y, size, size},
@@ -76,5 +81,5 @@ static void BM_TurnPicturesSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnPicturesSoftware)
     ->Unit(benchmark::kMicrosecond)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->ArgNames({"dust", "buffer"});

@@ -33,6 +33,13 @@ uint32_t Puff(int x, int y) {
     return (a << 24) | 0x00C8A070u | static_cast<uint32_t>(x * 9 + y);
 }
 
+// A dust puff as the race draws it: one colour, a soft round edge.
+uint32_t Dust(int x, int y) {
+    const float r = std::hypot(x - 12, y - 12) / 12.5f;
+    const uint32_t a = r >= 1 ? 0 : static_cast<uint32_t>((1 - r * r) * 230);
+    return (a << 24) | 0x00D8C8A8u;
+}
+
 std::vector<uint32_t> ScreenPixels(const SoftwareScreen& screen) {
     const auto* p = static_cast<const uint32_t*>(screen.surface->pixels);
     return {p, p + 1280 * 720};
@@ -133,7 +140,7 @@ TEST(TurnPixels, LeaveRightAnglesToTheRenderer) {
 
 class TurnBufferTest : public engine::pixel_test::BackendOnScreen {
 protected:
-    TextureId body = 0, puff = 0;
+    TextureId body = 0, puff = 0, dust = 0;
 
     void SetUp() override {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -142,6 +149,7 @@ protected:
     void AddPictures() override {
         body = backend->TextureFromPixels("body", MakePicture(410, 240, Body));
         puff = backend->TextureFromPixels("puff", MakePicture(25, 25, Puff));
+        dust = backend->TextureFromPixels("dust", MakePicture(25, 25, Dust));
     }
     struct Turn {
         TextureId picture;
@@ -196,6 +204,7 @@ TEST_F(TurnBufferTest, APictureTurnedAnewEachFrameLooksAsTheRendererTurnsIt) {
         for (bool buffer : {false, true}) {
             Reset();
             backend->KeepTurnedCopies(false);
+            backend->DrawSmallTurnsInOnePass(false);
             for (int frame = 0; frame < 4; ++frame) {
                 Turn now = t;
                 now.degrees += 0.7f * frame;
@@ -212,6 +221,44 @@ TEST_F(TurnBufferTest, APictureTurnedAnewEachFrameLooksAsTheRendererTurnsIt) {
                                   << first / 1280;
         }
         EXPECT_EQ(backend->turnSourceCount(), 1u) << t.degrees << ": the picture's pixels are kept";
+    }
+}
+
+TEST_F(TurnBufferTest, ASmallPictureScaledAndTurnedInOnePassLooksAsTheRendererDrawsIt) {
+    // A dust puff: scaled to each size it grows through, tinted, fading and spinning.
+    struct Case {
+        float size, degrees, alpha;
+        Color tint;
+        bool flipX;
+    };
+    const Case cases[] = {
+        {13.3f, 64.7f, 0.67f, {0.79f, 0.73f, 0.6f, 1}, false},    // a young dust puff
+        {33.5f, 391.1f, 0.05f, {0.72f, 0.66f, 0.53f, 1}, false},  // an old one, nearly gone
+        {22.0f, -120.4f, 1, Color::White(), true},
+        {40.5f, 356.6f, 0.3f, {1, 0.5f, 0.2f, 1}, false},
+        {8.2f, 17, 0.9f, Color::White(), false},
+    };
+    for (const Case& c : cases) {
+        const Vec2 at{600.4f, 300.2f};
+        const Turn t{
+            dust,      {at.x, at.y, c.size, c.size},           {c.tint.r, c.tint.g, c.tint.b, c.alpha},
+            c.degrees, {at.x + c.size / 2, at.y + c.size / 2}, c.flipX,
+            nullptr};
+        std::vector<uint32_t> frames[2][3];
+        for (bool onePass : {false, true}) {
+            Reset();
+            backend->DrawSmallTurnsInOnePass(onePass);
+            for (int frame = 0; frame < 3; ++frame) frames[onePass][frame] = Frame(t, true);
+        }
+        EXPECT_EQ(backend->rasterCount(false), 0u) << c.size << ": no raster for a puff's size";
+        for (int frame = 0; frame < 3; ++frame) {
+            // Faded in its pixels, it is blended by the plain blitter: within two levels of the
+            // renderer's faded blend; at full alpha the same.
+            EXPECT_LE(engine::pixel_test::LargestChannelGap(frames[0][frame], frames[1][frame]),
+                      c.alpha < 1 ? 2 : 0)
+                << c.size << " px by " << c.degrees << ", frame " << frame;
+            EXPECT_EQ(frames[1][frame], frames[1][0]) << c.size << ": the same each frame";
+        }
     }
 }
 

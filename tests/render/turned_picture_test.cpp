@@ -109,6 +109,7 @@ TEST_F(TurnedPictureTest, ASmallPictureIsKeptTurnedOnlyOnceTheTurnLastsThreeFram
     };
     for (const Case& c : cases) {
         Reset();
+        backend->DrawSmallTurnsInOnePass(false);  // kept copies are what this looks at
         Turn t = c.turn;
         t.picture = c.puffed ? puff : body;
         for (int frame = 0; frame < c.framesBeforeKept; ++frame) {
@@ -122,6 +123,7 @@ TEST_F(TurnedPictureTest, ASmallPictureIsKeptTurnedOnlyOnceTheTurnLastsThreeFram
 
         // Turned on by more than a step every second frame: a small one is never kept.
         Reset();
+        backend->DrawSmallTurnsInOnePass(false);  // kept copies are what this looks at
         t.picture = c.puffed ? puff : body;
         for (int frame = 0; frame < 6; ++frame) {
             Turn now = t;

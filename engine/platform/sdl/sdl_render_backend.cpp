@@ -208,6 +208,27 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         ToByte(color.r) != 255 || ToByte(color.g) != 255 || ToByte(color.b) != 255 || ToByte(color.a) != 255;
     bool rastered = false;
     RasterKey fadeKey{texture, t.serial, si.x, si.y, si.w, si.h, si.w, si.h, 0xFFFFFFu, 0};
+    // A small translucent picture scaled and turned (a dust puff, a spark) is turned from its own
+    // pixels in one pass, tinted and faded there: no raster for each size it grows through, and a
+    // plain blend.
+    if (software_ && smallTurns_ && rotationDegrees != 0 && t.fixedPixels && !t.opaque && PlainScale()) {
+        const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
+        if ((w != si.w || h != si.h) && w > 0 && h > 0) {
+            const SDL_FPoint center{std::round((pivot.x - dst.x) * 16) / 16,
+                                    std::round((dst.yMax() - pivot.y) * 16) / 16};
+            float radius = 0;
+            for (float cx : {0.0f, static_cast<float>(w)})
+                for (float cy : {0.0f, static_cast<float>(h)})
+                    radius = std::max(radius, std::hypot(cx - center.x, cy - center.y));
+            const uint32_t rgb =
+                (static_cast<uint32_t>(ToByte(color.r)) << 16) | (ToByte(color.g) << 8) | ToByte(color.b);
+            const SDL_Rect at{static_cast<int>(d.x), static_cast<int>(d.y), w, h};
+            if (turnBuffer_.DrawSmall(renderer_, fadeKey, t.texture, si, at,
+                                      -TurnAngle(rotationDegrees, radius), center, flip, rgb, ToByte(color.a),
+                                      readPixels_))
+                return;
+        }
+    }
     if (software_ && t.fixedPixels) {
         // A scaled picture is copied from a raster at the size it is shown (SDL's sizes are whole
         // pixels, cut toward zero), tinted and flipped in it: a plain copy instead of a rescale.

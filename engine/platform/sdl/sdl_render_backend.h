@@ -82,6 +82,9 @@ public:
     // renderer turn them, for comparisons.
     void TurnThroughBuffer(bool on) { ownTurns_ = on; }
     size_t turnSourceCount() const { return turnBuffer_.count(); }
+    // A small translucent picture scaled and turned is drawn in one pass from its own pixels (on by
+    // default): off has it rastered and turned as any other, for comparisons.
+    void DrawSmallTurnsInOnePass(bool on) { smallTurns_ = on; }
     // The pieces of a nine-sliced panel copied once into one kept plate and blended from there (on
     // by default): off copies each piece, for comparisons.
     void ComposePlates(bool on) { composePlates_ = on; }
@@ -231,6 +234,7 @@ private:
     bool keepTurned_ = true;
     SdlTurnedCopies turned_;
     bool ownTurns_ = true;
+    bool smallTurns_ = true;
     SdlTurnBuffer turnBuffer_;
     // A quad of upright geometry as DrawTexture draws it.
     struct Slice {

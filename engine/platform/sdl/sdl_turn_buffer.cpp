@@ -12,13 +12,13 @@ SdlTurnBuffer::~SdlTurnBuffer() {
 }
 
 const SdlTurnBuffer::Picture* SdlTurnBuffer::PictureFor(const RasterKey& key, SDL_Texture* tex, SDL_Rect si,
-                                                        const ReadTexturePixels& read) {
+                                                        const ReadTexturePixels& read, bool atOnce) {
     if (auto it = pictures_.find(key); it != pictures_.end()) {
         it->second.lastUse = ++use_;
         return &it->second;
     }
     // A picture turned once (a raster of a size seen for a frame) isn't read.
-    if (!askedNow_.count(key) && !askedBefore_.count(key)) {
+    if (!atOnce && !askedNow_.count(key) && !askedBefore_.count(key)) {
         askedNow_.insert(key);
         return nullptr;
     }
@@ -63,22 +63,10 @@ bool SdlTurnBuffer::Draw(SDL_Renderer* renderer, const RasterKey& key, SDL_Textu
     if (!picture) return false;
     const int w = place.box.w, h = place.box.h;
     if (w <= 0 || h <= 0) return true;
-    if (!out_ || outW_ < w || outH_ < h) {
-        const int ow = std::max(outW_, w), oh = std::max(outH_, h);
-        if (out_) SDL_DestroyTexture(out_);
-        out_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ow, oh);
-        outW_ = out_ ? ow : 0;
-        outH_ = out_ ? oh : 0;
-        if (!out_) return false;
-        SDL_SetTextureBlendMode(out_, SDL_BLENDMODE_BLEND);
-    }
-    // Locking waits for the calls already queued that copy from the buffer.
-    const SDL_Rect area{0, 0, w, h};
-    void* out = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(out_, &area, &out, &pitch) != 0) return false;
-    TurnPixels(picture->pixels.data(), picture->w, picture->h, picture->w, flip, pivot, place,
-               static_cast<uint32_t*>(out), pitch / 4);
+    uint32_t* out = Lock(renderer, w, h, pitch);
+    if (!out) return false;
+    TurnPixels(picture->pixels.data(), picture->w, picture->h, picture->w, flip, pivot, place, out, pitch);
     SDL_UnlockTexture(out_);
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(tex, &r, &g, &b);
@@ -86,6 +74,82 @@ bool SdlTurnBuffer::Draw(SDL_Renderer* renderer, const RasterKey& key, SDL_Textu
     SDL_SetTextureColorMod(out_, r, g, b);
     SDL_SetTextureAlphaMod(out_, a);
     const SDL_Rect to{at.x + place.box.x, at.y + place.box.y, w, h};
+    const SDL_Rect area{0, 0, w, h};
+    SDL_RenderCopy(renderer, out_, &area, &to);
+    return true;
+}
+
+uint32_t* SdlTurnBuffer::Lock(SDL_Renderer* renderer, int w, int h, int& pitch) {
+    if (!out_ || outW_ < w || outH_ < h) {
+        const int ow = std::max(outW_, w), oh = std::max(outH_, h);
+        if (out_) SDL_DestroyTexture(out_);
+        out_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ow, oh);
+        outW_ = out_ ? ow : 0;
+        outH_ = out_ ? oh : 0;
+        if (!out_) return nullptr;
+        SDL_SetTextureBlendMode(out_, SDL_BLENDMODE_BLEND);
+    }
+    // Locking waits for the calls already queued that copy from the buffer.
+    const SDL_Rect area{0, 0, w, h};
+    void* out = nullptr;
+    if (SDL_LockTexture(out_, &area, &out, &pitch) != 0) return nullptr;
+    pitch /= 4;
+    return static_cast<uint32_t*>(out);
+}
+
+bool SdlTurnBuffer::DrawSmall(SDL_Renderer* renderer, const RasterKey& key, SDL_Texture* tex, SDL_Rect si,
+                              SDL_Rect at, double degrees, SDL_FPoint pivot, int flip, uint32_t tint,
+                              Uint8 alpha, const ReadTexturePixels& read) {
+    Uint32 format = 0;
+    SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr);
+    if (format != SDL_PIXELFORMAT_ARGB8888 || si.w < 1 || si.h < 1 || at.w < 1 || at.h < 1 ||
+        static_cast<int64_t>(si.w) * si.h > kSmallPixels || static_cast<int64_t>(at.w) * at.h > kSmallPixels)
+        return false;
+    TurnPlace place;
+    if (!PlaceTurn(at.w, at.h, degrees, pivot, place)) return false;
+    const Picture* picture = PictureFor(key, tex, si, read, true);
+    if (!picture) return false;
+    // Its raster: stretched, tinted (a product cut toward zero) and flipped.
+    scaled_.resize(static_cast<size_t>(at.w) * static_cast<size_t>(at.h));
+    SDL_Surface* from =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture->pixels.data()), picture->w,
+                                           picture->h, 32, picture->w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(scaled_.data(), at.w, at.h, 32, at.w * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    const bool stretched = from && into && SDL_SoftStretchLinear(from, nullptr, into, nullptr) == 0;
+    if (from) SDL_FreeSurface(from);
+    if (into) SDL_FreeSurface(into);
+    if (!stretched) return false;
+    const uint32_t tr = (tint >> 16) & 0xFF, tg = (tint >> 8) & 0xFF, tb = tint & 0xFF;
+    if ((tint & 0xFFFFFF) != 0xFFFFFF)
+        for (uint32_t& c : scaled_)
+            c = (c & 0xFF000000u) | ((((c >> 16) & 0xFF) * tr / 255) << 16) |
+                ((((c >> 8) & 0xFF) * tg / 255) << 8) | ((c & 0xFF) * tb / 255);
+    for (int y = 0; y < at.h && (flip & SDL_FLIP_HORIZONTAL); ++y)
+        std::reverse(scaled_.begin() + static_cast<ptrdiff_t>(y) * at.w,
+                     scaled_.begin() + static_cast<ptrdiff_t>(y + 1) * at.w);
+    if (flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < at.h / 2; ++y)
+            std::swap_ranges(scaled_.begin() + static_cast<ptrdiff_t>(y) * at.w,
+                             scaled_.begin() + static_cast<ptrdiff_t>(y + 1) * at.w,
+                             scaled_.begin() + static_cast<ptrdiff_t>(at.h - 1 - y) * at.w);
+    const int w = place.box.w, h = place.box.h;
+    if (w <= 0 || h <= 0) return true;
+    int pitch = 0;
+    uint32_t* out = Lock(renderer, w, h, pitch);
+    if (!out) return false;
+    TurnPixels(scaled_.data(), at.w, at.h, at.w, 0, pivot, place, out, pitch);
+    if (alpha != 255)
+        for (int y = 0; y < h; ++y)
+            for (uint32_t* c = out + static_cast<ptrdiff_t>(y) * pitch;
+                 c != out + static_cast<ptrdiff_t>(y) * pitch + w; ++c)
+                *c = (*c & 0xFFFFFFu) | (((*c >> 24) * alpha / 255) << 24);
+    SDL_UnlockTexture(out_);
+    // Faded in its pixels: the renderer blends it through its plain blitter.
+    SDL_SetTextureColorMod(out_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(out_, 255);
+    const SDL_Rect to{at.x + place.box.x, at.y + place.box.y, w, h};
+    const SDL_Rect area{0, 0, w, h};
     SDL_RenderCopy(renderer, out_, &area, &to);
     return true;
 }

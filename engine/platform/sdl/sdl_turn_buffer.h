@@ -32,6 +32,16 @@ public:
     // turned, in this frame or the next, and kept.
     bool Draw(SDL_Renderer* renderer, const RasterKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
               double degrees, SDL_FPoint pivot, int flip, const ReadTexturePixels& read);
+    // A small picture (the part `si` of `tex`, the picture `key`) shown at `at`'s size, tinted by
+    // `tint` (RGB), flipped, turned and faded by `alpha`: scaled, tinted and flipped as the renderer
+    // makes a raster, turned as it turns one, and faded in its pixels, so the renderer blends it
+    // through its plain blitter (within two levels of its faded blend). False when it can't. Its
+    // pixels are read the first time.
+    bool DrawSmall(SDL_Renderer* renderer, const RasterKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
+                   double degrees, SDL_FPoint pivot, int flip, uint32_t tint, Uint8 alpha,
+                   const ReadTexturePixels& read);
+    // Pictures up to this many pixels, shown up to this size, are drawn small.
+    static constexpr int64_t kSmallPixels = 64 * 64;
     void NextFrame();
     void DropOf(TextureId texture);
     size_t count() const { return pictures_.size(); }
@@ -42,13 +52,17 @@ private:
         int w = 0, h = 0;
         uint64_t lastUse = 0;
     };
+    // `atOnce`: read on the first ask.
     const Picture* PictureFor(const RasterKey& key, SDL_Texture* tex, SDL_Rect si,
-                              const ReadTexturePixels& read);
+                              const ReadTexturePixels& read, bool atOnce = false);
+    // The buffer, at least w x h, locked for writing at its corner (`pitch` in pixels).
+    uint32_t* Lock(SDL_Renderer* renderer, int w, int h, int& pitch);
     std::map<RasterKey, Picture> pictures_;
     std::set<RasterKey> askedNow_, askedBefore_;
     size_t pixels_ = 0;
     uint64_t use_ = 0;
     SDL_Texture* out_ = nullptr;  // streaming: the latest turn, at its top-left corner
+    std::vector<uint32_t> scaled_;
     int outW_ = 0, outH_ = 0;
 };
 
