@@ -56,6 +56,7 @@ static void BM_DrawHudPlatesSoftware(benchmark::State& state) {
     }
     {
         SdlRenderBackend backend(renderer, 1280, 720);
+        backend.SetScreenSurface(surface);  // as a window's: reachable for blending straight into
         backend.ComposePlates(state.range(0) == 1);
         const TextureId plate = backend.TextureFromPixels("plate", PlatePicture());
         const Rect panels[] = {{19, 625, 313, 74},  {553, 598, 174, 43}, {943, 636, 206, 69},

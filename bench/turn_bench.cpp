@@ -46,7 +46,8 @@ static void BM_TurnPicturesSoftware(benchmark::State& state) {
     }
     {
         SdlRenderBackend backend(renderer, 1280, 720);
-        backend.KeepTurnedCopies(false);  // a new turn every frame, as on a bumpy road
+        backend.SetScreenSurface(surface);  // as a window's: reachable for blending straight into
+        backend.KeepTurnedCopies(false);    // a new turn every frame, as on a bumpy road
         backend.TurnThroughBuffer(state.range(1) >= 1);
         backend.DrawSmallTurnsInOnePass(state.range(1) == 2);
         const bool dust = state.range(0) == 1;

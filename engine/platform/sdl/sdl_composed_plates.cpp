@@ -66,9 +66,20 @@ SDL_Texture* SdlComposedPlates::Make(SDL_Renderer* renderer, const Key& key, int
     restoreClip();
     SDL_SetTextureBlendMode(plate, SDL_BLENDMODE_BLEND);
     const size_t area = static_cast<size_t>(w) * static_cast<size_t>(h);
-    plates_[key] = {plate, area, ++use_};
+    plates_[key] = {plate, w, h, {}, area, ++use_};
     pixels_ += area;
     return plate;
+}
+
+const std::vector<uint32_t>* SdlComposedPlates::PixelsOf(const Key& key, const ReadTexturePixels& read) {
+    auto it = plates_.find(key);
+    if (it == plates_.end()) return nullptr;
+    Plate& p = it->second;
+    if (p.pixels.empty() && !read(p.texture, {0, 0, p.w, p.h}, p.pixels)) {
+        p.pixels.clear();
+        return nullptr;
+    }
+    return p.pixels.size() == static_cast<size_t>(p.w) * static_cast<size_t>(p.h) ? &p.pixels : nullptr;
 }
 
 void SdlComposedPlates::NextFrame() {

@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/platform/sdl/sdl_faded_copies.h"
 #include "engine/render/render_backend.h"
 
 namespace engine {
@@ -43,6 +44,9 @@ public:
     // target changes.
     SDL_Texture* Make(SDL_Renderer* renderer, const Key& key, int w, int h, const std::vector<Piece>& pieces,
                       const std::function<void()>& restoreClip);
+    // The pixels of the plate kept for `key`, read the first time they are asked for (null when
+    // they can't be).
+    const std::vector<uint32_t>* PixelsOf(const Key& key, const ReadTexturePixels& read);
     void NextFrame();
     void DropOf(TextureId texture);
     size_t count() const { return plates_.size(); }
@@ -50,6 +54,8 @@ public:
 private:
     struct Plate {
         SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::vector<uint32_t> pixels;  // read back once blended straight from memory
         size_t area = 0;
         uint64_t lastUse = 0;
     };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/platform/sdl/sdl_blend_pixels.h"
 #include "engine/platform/sdl/sdl_coverage_drawing.h"
 #include "engine/platform/sdl/sdl_upright_quad.h"
 #include "engine/render/font_metrics.h"
@@ -225,7 +226,7 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
             const SDL_Rect at{static_cast<int>(d.x), static_cast<int>(d.y), w, h};
             if (turnBuffer_.DrawSmall(renderer_, fadeKey, t.texture, si, at,
                                       -TurnAngle(rotationDegrees, radius), center, flip, rgb, ToByte(color.a),
-                                      readPixels_))
+                                      readPixels_, blendOnScreen_))
                 return;
         }
     }
@@ -368,7 +369,9 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         if (ownTurns_ && own && mode == SDL_BLENDMODE_BLEND && PlainScale()) {
             const SDL_Rect at{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w),
                               static_cast<int>(d.h)};
-            if (turnBuffer_.Draw(renderer_, fadeKey, tex, si, at, -turn, center, flip, readPixels_)) return;
+            if (turnBuffer_.Draw(renderer_, fadeKey, tex, si, at, -turn, center, flip, readPixels_,
+                                 blendOnScreen_))
+                return;
         }
         SDL_RenderCopyExF(renderer_, tex, &si, &d, -turn, &center, static_cast<SDL_RendererFlip>(flip));
     } else {
@@ -424,6 +427,40 @@ bool SdlRenderBackend::DrawStretchedByCoverage(TextureId texture, const SDL_Rect
             SDL_RenderCopy(renderer_, s, &from, &onto);
         }
     }
+    return true;
+}
+
+SDL_Surface* SdlRenderBackend::ScreenPixels() {
+    if (!software_ || target_ != 0 || !PlainScale()) return nullptr;
+    SDL_Surface* screen = screenSurface_;
+    if (!screen) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        screen = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    if (!screen || screen->w != width_ || screen->h != height_ || SDL_MUSTLOCK(screen) ||
+        (screen->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+         screen->format->format != SDL_PIXELFORMAT_RGB888))
+        return nullptr;
+    SDL_RenderFlush(renderer_);
+    return screen;
+}
+
+bool SdlRenderBackend::BlendOnScreen(const uint32_t* pixels, int w, int h, int pitch, SDL_Point to) {
+    SDL_Surface* screen = ScreenPixels();
+    if (!screen) return false;
+    SDL_Rect box{to.x, to.y, w, h}, reach{0, 0, width_, height_}, inside;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&reach, &clip, &reach)) return true;
+    }
+    if (!SDL_IntersectRect(&box, &reach, &inside)) return true;
+    for (int y = inside.y; y < inside.y + inside.h; ++y)
+        BlendRow(pixels + static_cast<ptrdiff_t>(y - to.y) * pitch + (inside.x - to.x),
+                 reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) +
+                                             static_cast<ptrdiff_t>(y) * screen->pitch) +
+                     inside.x,
+                 inside.w);
     return true;
 }
 
@@ -827,6 +864,8 @@ bool SdlRenderBackend::DrawPlate(TextureId texture, const Slice* slices, int cou
         plate = plates_.Make(renderer_, plateKey_, x1 - x0, y1 - y0, platePieces_, applyClip_);
         if (!plate) return false;
     }
+    if (const std::vector<uint32_t>* pixels = plates_.PixelsOf(plateKey_, readPixels_))
+        if (BlendOnScreen(pixels->data(), x1 - x0, y1 - y0, x1 - x0, {x0, y0})) return true;
     const SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderCopy(renderer_, plate, nullptr, &to);
     return true;

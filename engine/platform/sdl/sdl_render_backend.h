@@ -89,6 +89,9 @@ public:
     // by default): off copies each piece, for comparisons.
     void ComposePlates(bool on) { composePlates_ = on; }
     size_t plateCount() const { return plates_.count(); }
+    // The surface a software renderer made on a surface (not a window) draws the screen on: with it
+    // the backend blends some pictures straight into the screen's pixels, as it does a window's.
+    void SetScreenSurface(SDL_Surface* surface) { screenSurface_ = surface; }
     // Large pictures scaled to a size they have no raster for (each frame of a zoom) stretched into
     // a kept buffer where they show, their fade put in its alpha (on by default): off hands them to
     // the renderer.
@@ -249,6 +252,17 @@ private:
     SdlComposedPlates plates_;
     SdlComposedPlates::Key plateKey_;
     std::vector<SdlComposedPlates::Piece> platePieces_;
+    // The screen's pixels, when the screen is drawn on now by a software renderer at its own scale
+    // (null otherwise): what is queued is drawn first.
+    SDL_Surface* ScreenPixels();
+    // Blends w x h pixels (`pitch` a row) at `to` on the screen as the renderer blends a picture's
+    // own alpha, inside the clip: false when the screen's pixels can't be reached.
+    bool BlendOnScreen(const uint32_t* pixels, int w, int h, int pitch, SDL_Point to);
+    SDL_Surface* screenSurface_ = nullptr;
+    const BlendPixelsOnScreen blendOnScreen_{
+        [this](const uint32_t* pixels, int w, int h, int pitch, SDL_Point to) {
+            return BlendOnScreen(pixels, w, h, pitch, to);
+        }};
     // Whether the renderer draws at the screen's own scale, from its corner.
     bool PlainScale() const;
     // Where a scaled copy to `to` shows on what is drawn into (empty: nowhere), when the renderer

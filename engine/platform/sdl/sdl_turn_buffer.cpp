@@ -44,7 +44,7 @@ const SdlTurnBuffer::Picture* SdlTurnBuffer::PictureFor(const RasterKey& key, SD
 
 bool SdlTurnBuffer::Draw(SDL_Renderer* renderer, const RasterKey& key, SDL_Texture* tex, SDL_Rect si,
                          SDL_Rect at, double degrees, SDL_FPoint pivot, int flip,
-                         const ReadTexturePixels& read) {
+                         const ReadTexturePixels& read, const BlendPixelsOnScreen& blend) {
     // The renderer samples an ARGB8888 picture at its own size smoothly; others it converts or
     // scales first, and a nearest-pixel turn it does another way.
     Uint32 format = 0;
@@ -63,19 +63,32 @@ bool SdlTurnBuffer::Draw(SDL_Renderer* renderer, const RasterKey& key, SDL_Textu
     if (!picture) return false;
     const int w = place.box.w, h = place.box.h;
     if (w <= 0 || h <= 0) return true;
+    turned_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    TurnPixels(picture->pixels.data(), picture->w, picture->h, picture->w, flip, pivot, place, turned_.data(),
+               w);
+    SDL_Color mod{255, 255, 255, 255};
+    SDL_GetTextureColorMod(tex, &mod.r, &mod.g, &mod.b);
+    SDL_GetTextureAlphaMod(tex, &mod.a);
+    return Show(renderer, w, h, {at.x + place.box.x, at.y + place.box.y}, mod, blend);
+}
+
+bool SdlTurnBuffer::Show(SDL_Renderer* renderer, int w, int h, SDL_Point to, SDL_Color mod,
+                         const BlendPixelsOnScreen& blend) {
+    // Unmodulated, it is blended straight into the screen's pixels where they can be reached.
+    if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255 && blend &&
+        blend(turned_.data(), w, h, w, to))
+        return true;
     int pitch = 0;
     uint32_t* out = Lock(renderer, w, h, pitch);
     if (!out) return false;
-    TurnPixels(picture->pixels.data(), picture->w, picture->h, picture->w, flip, pivot, place, out, pitch);
+    for (int y = 0; y < h; ++y)
+        std::copy_n(turned_.data() + static_cast<ptrdiff_t>(y) * w, w,
+                    out + static_cast<ptrdiff_t>(y) * pitch);
     SDL_UnlockTexture(out_);
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureColorMod(tex, &r, &g, &b);
-    SDL_GetTextureAlphaMod(tex, &a);
-    SDL_SetTextureColorMod(out_, r, g, b);
-    SDL_SetTextureAlphaMod(out_, a);
-    const SDL_Rect to{at.x + place.box.x, at.y + place.box.y, w, h};
-    const SDL_Rect area{0, 0, w, h};
-    SDL_RenderCopy(renderer, out_, &area, &to);
+    SDL_SetTextureColorMod(out_, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(out_, mod.a);
+    const SDL_Rect area{0, 0, w, h}, dst{to.x, to.y, w, h};
+    SDL_RenderCopy(renderer, out_, &area, &dst);
     return true;
 }
 
@@ -99,7 +112,7 @@ uint32_t* SdlTurnBuffer::Lock(SDL_Renderer* renderer, int w, int h, int& pitch) 
 
 bool SdlTurnBuffer::DrawSmall(SDL_Renderer* renderer, const RasterKey& key, SDL_Texture* tex, SDL_Rect si,
                               SDL_Rect at, double degrees, SDL_FPoint pivot, int flip, uint32_t tint,
-                              Uint8 alpha, const ReadTexturePixels& read) {
+                              Uint8 alpha, const ReadTexturePixels& read, const BlendPixelsOnScreen& blend) {
     Uint32 format = 0;
     SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr);
     if (format != SDL_PIXELFORMAT_ARGB8888 || si.w < 1 || si.h < 1 || at.w < 1 || at.h < 1 ||
@@ -135,23 +148,12 @@ bool SdlTurnBuffer::DrawSmall(SDL_Renderer* renderer, const RasterKey& key, SDL_
                              scaled_.begin() + static_cast<ptrdiff_t>(at.h - 1 - y) * at.w);
     const int w = place.box.w, h = place.box.h;
     if (w <= 0 || h <= 0) return true;
-    int pitch = 0;
-    uint32_t* out = Lock(renderer, w, h, pitch);
-    if (!out) return false;
-    TurnPixels(scaled_.data(), at.w, at.h, at.w, 0, pivot, place, out, pitch);
+    turned_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    TurnPixels(scaled_.data(), at.w, at.h, at.w, 0, pivot, place, turned_.data(), w);
+    // Faded in its pixels: blended through the plain blitter's sums.
     if (alpha != 255)
-        for (int y = 0; y < h; ++y)
-            for (uint32_t* c = out + static_cast<ptrdiff_t>(y) * pitch;
-                 c != out + static_cast<ptrdiff_t>(y) * pitch + w; ++c)
-                *c = (*c & 0xFFFFFFu) | (((*c >> 24) * alpha / 255) << 24);
-    SDL_UnlockTexture(out_);
-    // Faded in its pixels: the renderer blends it through its plain blitter.
-    SDL_SetTextureColorMod(out_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(out_, 255);
-    const SDL_Rect to{at.x + place.box.x, at.y + place.box.y, w, h};
-    const SDL_Rect area{0, 0, w, h};
-    SDL_RenderCopy(renderer, out_, &area, &to);
-    return true;
+        for (uint32_t& c : turned_) c = (c & 0xFFFFFFu) | (((c >> 24) * alpha / 255) << 24);
+    return Show(renderer, w, h, {at.x + place.box.x, at.y + place.box.y}, {255, 255, 255, 255}, blend);
 }
 
 void SdlTurnBuffer::NextFrame() {

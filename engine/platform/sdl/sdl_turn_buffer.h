@@ -31,7 +31,8 @@ public:
     // it can't (the renderer turns it then). The picture's pixels are read the second time it is
     // turned, in this frame or the next, and kept.
     bool Draw(SDL_Renderer* renderer, const RasterKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
-              double degrees, SDL_FPoint pivot, int flip, const ReadTexturePixels& read);
+              double degrees, SDL_FPoint pivot, int flip, const ReadTexturePixels& read,
+              const BlendPixelsOnScreen& blend);
     // A small picture (the part `si` of `tex`, the picture `key`) shown at `at`'s size, tinted by
     // `tint` (RGB), flipped, turned and faded by `alpha`: scaled, tinted and flipped as the renderer
     // makes a raster, turned as it turns one, and faded in its pixels, so the renderer blends it
@@ -39,7 +40,7 @@ public:
     // pixels are read the first time.
     bool DrawSmall(SDL_Renderer* renderer, const RasterKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
                    double degrees, SDL_FPoint pivot, int flip, uint32_t tint, Uint8 alpha,
-                   const ReadTexturePixels& read);
+                   const ReadTexturePixels& read, const BlendPixelsOnScreen& blend);
     // Pictures up to this many pixels, shown up to this size, are drawn small.
     static constexpr int64_t kSmallPixels = 64 * 64;
     void NextFrame();
@@ -62,7 +63,11 @@ private:
     size_t pixels_ = 0;
     uint64_t use_ = 0;
     SDL_Texture* out_ = nullptr;  // streaming: the latest turn, at its top-left corner
-    std::vector<uint32_t> scaled_;
+    std::vector<uint32_t> scaled_, turned_;
+    // Shows the turned pixels (w x h) at `to` with the colour and alpha modulation `mod`: blended
+    // straight on the screen when unmodulated and it can be, else through the buffer.
+    bool Show(SDL_Renderer* renderer, int w, int h, SDL_Point to, SDL_Color mod,
+              const BlendPixelsOnScreen& blend);
     int outW_ = 0, outH_ = 0;
 };
 

@@ -61,6 +61,7 @@ protected:
     void Reset() {
         backend.reset();
         backend = std::make_unique<SdlRenderBackend>(screen.renderer, 1280, 720);
+        backend->SetScreenSurface(screen.surface);  // as a window's, its pixels can be blended into
         AddPictures();
         backdrop = backend->TextureFromPixels("backdrop", MakePicture(1280, 720, Backdrop));
     }
