@@ -185,7 +185,9 @@ void SdlPlatform::SleepUntil(double seconds) {
 
 void SdlPlatform::BeginFrame() {
     stats_.FrameBegan(Now());
-    SDL_RenderSetViewport(renderer_, nullptr);
+    // Setting the logical size again puts the viewport back over the whole letterboxed picture; a
+    // viewport reset alone would lose the letterbox's offset in a window not shaped 16:9.
+    SDL_RenderSetLogicalSize(renderer_, width_, height_);
     if (drawing_) {
         drawing_->BeginScreen();  // cleared when first drawn on
     } else {
