@@ -8,6 +8,7 @@ struct Entry {
     int token;
     std::string name;
     DebugOverlay::Window draw;
+    std::function<bool()> shows;
 };
 struct State {
     std::vector<Entry> windows;
@@ -22,9 +23,9 @@ State& S() {
 }
 }  // namespace
 
-int DebugOverlay::AddWindow(std::string name, Window draw) {
+int DebugOverlay::AddWindow(std::string name, Window draw, std::function<bool()> shows) {
     State& s = S();
-    s.windows.push_back({s.next, std::move(name), std::move(draw)});
+    s.windows.push_back({s.next, std::move(name), std::move(draw), std::move(shows)});
     return s.next++;
 }
 
@@ -36,6 +37,12 @@ void DebugOverlay::RemoveWindow(int token) {
 bool DebugOverlay::visible() { return S().visible; }
 void DebugOverlay::SetVisible(bool on) { S().visible = on; }
 size_t DebugOverlay::windowCount() { return S().windows.size(); }
+
+bool DebugOverlay::anyShown() {
+    const State& s = S();
+    return s.visible && std::any_of(s.windows.begin(), s.windows.end(),
+                                    [](const Entry& e) { return !e.shows || e.shows(); });
+}
 bool DebugOverlay::wantsPointer() { return S().wantsPointer; }
 bool DebugOverlay::wantsKeyboard() { return S().wantsKeyboard; }
 

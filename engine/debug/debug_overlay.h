@@ -13,12 +13,15 @@ class DebugOverlay {
 public:
     using Window = std::function<void()>;
 
-    // Returns a token for RemoveWindow.
-    static int AddWindow(std::string name, Window draw);
+    // Returns a token for RemoveWindow. `shows` says whether the window has anything to draw now;
+    // without it the window always has. While no window has, no overlay frame is made or shown.
+    static int AddWindow(std::string name, Window draw, std::function<bool()> shows = {});
     static void RemoveWindow(int token);
     static bool visible();
     static void SetVisible(bool on);
     static size_t windowCount();
+    // Whether the overlay is visible and some window has something to draw.
+    static bool anyShown();
     // Whether ImGui took the last pointer or key event (the game then ignores it).
     static bool wantsPointer();
     static bool wantsKeyboard();

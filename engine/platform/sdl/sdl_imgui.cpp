@@ -65,12 +65,12 @@ bool SdlImGui::ProcessEvent(const SDL_Event& event) {
     }
 }
 
-bool SdlImGui::Shows() const { return DebugOverlay::windowCount() > 0 && DebugOverlay::visible(); }
+bool SdlImGui::Shows() const { return DebugOverlay::anyShown(); }
 
 void SdlImGui::Render() {
     if (drawn_) return;
     drawn_ = true;
-    if (DebugOverlay::windowCount() == 0 || !DebugOverlay::visible()) {
+    if (!DebugOverlay::anyShown()) {
         DebugOverlay::SetWants(false, false);
         return;
     }

@@ -109,7 +109,9 @@ void DebugPanel::Update() {
 }
 
 void DebugPanel::OnEnable() {
-    overlayWindow_ = engine::DebugOverlay::AddWindow("Debug panel", [this] { Draw(); });
+    // Hidden, the panel draws nothing, so the overlay makes no frame and a still screen stays still.
+    overlayWindow_ = engine::DebugOverlay::AddWindow(
+        "Debug panel", [this] { Draw(); }, [this] { return shown_ || showFps_ || consoleShown_; });
 }
 
 void DebugPanel::OnDisable() { engine::DebugOverlay::RemoveWindow(overlayWindow_); }
