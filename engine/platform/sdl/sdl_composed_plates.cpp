@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/platform/sdl/sdl_older_half.h"
+
 namespace engine {
 
 SdlComposedPlates::~SdlComposedPlates() {
@@ -29,16 +31,10 @@ SDL_Texture* SdlComposedPlates::Make(SDL_Renderer* renderer, const Key& key, int
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!plate) return nullptr;
     if (pixels_ > kBudget) {
-        // The older half goes.
-        std::vector<std::pair<uint64_t, Key>> byAge;
-        for (const auto& [k, kept] : plates_) byAge.push_back({kept.lastUse, k});
-        std::sort(byAge.begin(), byAge.end());
-        for (size_t i = 0; i < byAge.size() / 2; ++i) {
-            auto old = plates_.find(byAge[i].second);
-            pixels_ -= old->second.area;
-            SDL_DestroyTexture(old->second.texture);
-            plates_.erase(old);
-        }
+        DropOlderHalf(plates_, [this](const Plate& old) {
+            pixels_ -= old.area;
+            SDL_DestroyTexture(old.texture);
+        });
     }
     // Each piece copied as it is, alpha and all: blended from the plate, a pixel gets the blend it
     // would get from its piece, and where no piece lies the plate is clear.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/platform/sdl/sdl_older_half.h"
 #include "engine/platform/sdl/sdl_turn_pixels.h"
 
 namespace engine {
@@ -28,15 +29,7 @@ const SdlTurnBuffer::Picture* SdlTurnBuffer::PictureFor(const RasterKey& key, SD
     p.h = si.h;
     p.lastUse = ++use_;
     if (pixels_ > kBudget) {
-        // The older half goes.
-        std::vector<std::pair<uint64_t, RasterKey>> byAge;
-        for (const auto& [k, kept] : pictures_) byAge.push_back({kept.lastUse, k});
-        std::sort(byAge.begin(), byAge.end());
-        for (size_t i = 0; i < byAge.size() / 2; ++i) {
-            auto old = pictures_.find(byAge[i].second);
-            pixels_ -= old->second.pixels.size();
-            pictures_.erase(old);
-        }
+        DropOlderHalf(pictures_, [this](const Picture& old) { pixels_ -= old.pixels.size(); });
     }
     pixels_ += p.pixels.size();
     return &pictures_.emplace(key, std::move(p)).first->second;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/platform/sdl/sdl_older_half.h"
 
 namespace engine {
 
@@ -66,16 +67,10 @@ bool SdlTurnedCopies::Make(SDL_Renderer* renderer, const TurnKey& key, SDL_Textu
     SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return false;
     if (pixels_ > kBudget) {
-        // The older half goes.
-        std::vector<std::pair<uint64_t, TurnKey>> byAge;
-        for (const auto& [k, kept] : turned_) byAge.push_back({kept.lastUse, k});
-        std::sort(byAge.begin(), byAge.end());
-        for (size_t i = 0; i < byAge.size() / 2; ++i) {
-            auto old = turned_.find(byAge[i].second);
-            pixels_ -= static_cast<size_t>(old->second.place.w) * static_cast<size_t>(old->second.place.h);
-            SDL_DestroyTexture(old->second.texture);
-            turned_.erase(old);
-        }
+        DropOlderHalf(turned_, [this](const Turned& old) {
+            pixels_ -= static_cast<size_t>(old.place.w) * static_cast<size_t>(old.place.h);
+            SDL_DestroyTexture(old.texture);
+        });
     }
     // Turned into the copy unblended, alpha and all (the renderer turns it there as it would on
     // the screen, only moved), then blended from it as the renderer blends its turned picture.
