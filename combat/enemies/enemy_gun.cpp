@@ -6,7 +6,6 @@
 #include "combat/projectiles/item_base.h"
 #include "combat/projectiles/rockets_pool.h"
 #include "core/audio/audio.h"
-#include "core/utilities/unkept_pose.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
@@ -80,7 +79,7 @@ float EnemyGun::ClampAngle(float a) const {
 
 void EnemyGun::Aim(float dt) {
     if (engine::GameObject* tg = Target.Get()) {
-        dir = tg->transform().position().xy() - unkept::Position(transform()).xy();
+        dir = tg->transform().position().xy() - transform().positionUnkept().xy();
         if (CurrentAmmo >= 1)
             Shoot();
         else if (CurrentReload <= 0)
@@ -96,8 +95,7 @@ void EnemyGun::Aim(float dt) {
     float goal = ClampAngle(angle);
     // The gun's own pose is read and set without keeping it: the physics moves the enemy under
     // it at every step.
-    unkept::SetRotation(transform(),
-                        combat::SlerpAngle(unkept::Rotation(transform()), goal, dt * AngularSpeed));
+    transform().SetRotationUnkept(combat::SlerpAngle(transform().rotationUnkept(), goal, dt * AngularSpeed));
 }
 
 void EnemyGun::Shoot() {

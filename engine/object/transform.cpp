@@ -105,10 +105,14 @@ Vec2 Transform::TransformDirection(Vec2 local) const {
 
 Vec3 Transform::position() const {
     if (kept_ & kPosition) return worldPosition_;
-    Transform* p = parent();
-    worldPosition_ = p ? p->TransformPoint(localPosition_) : localPosition_;
+    worldPosition_ = positionUnkept();
     Keep(kPosition);
     return worldPosition_;
+}
+
+Vec3 Transform::positionUnkept() const {
+    Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -118,16 +122,25 @@ void Transform::SetPosition(Vec3 world) {
 
 float Transform::rotation() const {
     if (kept_ & kRotation) return worldRotation_;
+    worldRotation_ = rotationUnkept();
+    Keep(kRotation);
+    return worldRotation_;
+}
+
+float Transform::rotationUnkept() const {
     float r = localRotation_;
     for (Transform* p = parent(); p; p = p->parent()) r += p->localRotation_;
-    worldRotation_ = r;
-    Keep(kRotation);
     return r;
 }
 
 void Transform::SetRotation(float degrees) {
     Transform* p = parent();
     SetLocalRotation(p ? degrees - p->rotation() : degrees);
+}
+
+void Transform::SetRotationUnkept(float degrees) {
+    Transform* p = parent();
+    SetLocalRotation(p ? degrees - p->rotationUnkept() : degrees);
 }
 
 Vec3 Transform::lossyScale() const {

@@ -30,6 +30,12 @@ public:
     void SetPosition(Vec2 world) { SetPosition(Vec3(world, position().z)); }
     float rotation() const;  // world z rotation in degrees
     void SetRotation(float degrees);
+    // The same world values worked out without keeping them, for code that reads an object under a
+    // moving parent once a frame and then moves it itself: a kept value there makes every move of
+    // the parent (the physics moves the car and the enemies at each step) walk down to forget it.
+    Vec3 positionUnkept() const;
+    float rotationUnkept() const;
+    void SetRotationUnkept(float degrees);
     Vec3 lossyScale() const;
 
     Vec3 TransformPoint(Vec3 local) const;

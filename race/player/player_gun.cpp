@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/progress/progress.h"
-#include "core/utilities/unkept_pose.h"
 #include "engine/object/game_object.h"
 #include "engine/time/frame_clock.h"
 #include "race/player/player_controller.h"
@@ -31,7 +30,7 @@ float PlayerGun::AimAngle(engine::Vec2 d) const {
 void PlayerGun::Aim() {
     PlayerController* bob = _controller.Get();
     engine::GameObject* target = bob ? bob->WeaponModule()->Target() : nullptr;
-    const engine::Vec3 me = unkept::Position(transform());
+    const engine::Vec3 me = transform().positionUnkept();
     if (target && target->activeInHierarchy()) {
         const engine::Vec3 t = target->transform().position();
         dir = {t.x - me.x, t.y - me.y, 0};
@@ -41,9 +40,9 @@ void PlayerGun::Aim() {
     angle = AimAngle({dir.x, dir.y});
     const float t = std::clamp(engine::Time::DeltaTime() * AngularSpeed, 0.0f, 1.0f);
     // Read and set without keeping: the gun hangs under Bob's figure, which moves with the car.
-    float from = unkept::Rotation(transform());
+    float from = transform().rotationUnkept();
     float delta = std::fmod(angle - from + 540.0f, 360.0f) - 180.0f;
-    unkept::SetRotation(transform(), from + delta * t);
+    transform().SetRotationUnkept(from + delta * t);
 }
 
 void PlayerGun::Update() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/utilities/unkept_pose.h"
 #include "engine/object/game_object.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -47,7 +46,7 @@ void ValueBar::LateUpdate() {
     }
     // The followed object is read without keeping its pose: it is the car, Bob or a part of
     // them, which the physics moves at every step.
-    transform().SetPosition(unkept::Position(target->transform()) + Distance);
+    transform().SetPosition(target->transform().positionUnkept() + Distance);
     transform().SetRotation(0);
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/utilities/unkept_pose.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -161,13 +160,13 @@ void ParallaxSystem::Step(float dx, float dy, float screenLeft) {
             if (!copy) continue;
             // Not kept: a kept pose under the camera makes each move of the camera walk the
             // whole background to forget it, and the layers move every frame anyway.
-            engine::Vec3 p = unkept::Position(copy->transform());
+            engine::Vec3 p = copy->transform().positionUnkept();
             p.x -= speedX * part.DecorSpeed.x;
             p.y -= part.DecorSpeed.y * speedY;
             const float rightPoint = p.x + part.distanceRight;
             engine::GameObject* other = part.Decor[slots - 1 - k].Get();
             if (other && other != copy && rightPoint < screenLeft && speedX >= 0)
-                p.x = unkept::Position(other->transform()).x + std::fabs(part.distanceRight) +
+                p.x = other->transform().positionUnkept().x + std::fabs(part.distanceRight) +
                       std::fabs(part.distanceLeft) - part.DecorSpeed.x * speedX;
             copy->transform().SetPosition(p);
         }

@@ -1,7 +1,5 @@
-// The unkept pose gives a transform's world values to the bit as the transform's own walk does,
-// and turning through it leaves the same local rotation as SetRotation.
-#include "core/utilities/unkept_pose.h"
-
+// A transform's unkept world values are its kept ones to the bit, and turning it without keeping
+// leaves the same local rotation as SetRotation.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -53,8 +51,8 @@ TEST_P(UnkeptPose, GivesTheTransformsOwnValuesAndTurnsLikeSetRotation) {
         at = &o;
     }
     engine::Transform& t = at->transform();
-    const engine::Vec3 p = unkept::Position(t);
-    const float r = unkept::Rotation(t);
+    const engine::Vec3 p = t.positionUnkept();
+    const float r = t.rotationUnkept();
     EXPECT_TRUE(SameBits(p.x, t.position().x) && SameBits(p.y, t.position().y) &&
                 SameBits(p.z, t.position().z));
     EXPECT_TRUE(SameBits(r, t.rotation()));
@@ -63,7 +61,7 @@ TEST_P(UnkeptPose, GivesTheTransformsOwnValuesAndTurnsLikeSetRotation) {
         t.SetRotation(to);
         const float byTransform = t.localRotation();
         t.SetLocalRotation(12);
-        unkept::SetRotation(t, to);
+        t.SetRotationUnkept(to);
         EXPECT_TRUE(SameBits(t.localRotation(), byTransform)) << to;
     }
 }
