@@ -11,6 +11,7 @@
 // Enemies ramming the car or Bob, and the main boss's shock bullets, call the car and Bob directly
 // through combat/combat_link.h instead.
 #include <any>
+#include <optional>
 
 #include "engine/object/game_object.h"
 
@@ -39,12 +40,14 @@ inline bool SendWound(engine::GameObject* hit, float damage) {
 
 // The record of an "AddDamage" argument, or nullptr when the argument is something else.
 inline const DamageInfo* AsDamage(const std::any& argument) { return std::any_cast<DamageInfo>(&argument); }
-// The value of a "Wound" argument (a float; a double or int is accepted too), 0 for anything else.
-inline float AsWound(const std::any& argument) {
+// The value of a "Wound" argument (a float; a double or int is accepted too), none for anything else.
+inline std::optional<float> WoundValue(const std::any& argument) {
     if (auto* f = std::any_cast<float>(&argument)) return *f;
     if (auto* d = std::any_cast<double>(&argument)) return static_cast<float>(*d);
     if (auto* i = std::any_cast<int>(&argument)) return static_cast<float>(*i);
-    return 0;
+    return std::nullopt;
 }
+// The same, 0 for anything else.
+inline float AsWound(const std::any& argument) { return WoundValue(argument).value_or(0.0f); }
 
 }  // namespace combat

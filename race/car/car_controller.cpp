@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/damage_info.h"
 #include "combat/projectiles/item_base.h"
 #include "combat/projectiles/rockets_pool.h"
 #include "core/achievements/in_game_achievements_manager.h"
@@ -229,13 +230,8 @@ const std::vector<Rigidbody2D*>& CarController::_bodyRegitBodyes() {
 }
 
 void CarController::Awake() {
-    OnMessage("Wound", [this](const std::any& a) {
-        if (auto* f = std::any_cast<float>(&a))
-            Wound(*f);
-        else if (auto* d = std::any_cast<double>(&a))
-            Wound(static_cast<float>(*d));
-        else if (auto* i = std::any_cast<int>(&a))
-            Wound(static_cast<float>(*i));
+    OnMessage(combat::kWound, [this](const std::any& a) {
+        if (auto value = combat::WoundValue(a)) Wound(*value);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/damage_info.h"
 #include "combat/projectiles/item_base.h"
 #include "combat/projectiles/rockets_pool.h"
 #include "core/audio/audio.h"
@@ -144,13 +145,8 @@ void PlayerController::Enabled(bool v) {
 }
 
 void PlayerController::Awake() {
-    OnMessage("Wound", [this](const std::any& a) {
-        if (auto* f = std::any_cast<float>(&a))
-            Wound(*f);
-        else if (auto* d = std::any_cast<double>(&a))
-            Wound(static_cast<float>(*d));
-        else if (auto* i = std::any_cast<int>(&a))
-            Wound(static_cast<float>(*i));
+    OnMessage(combat::kWound, [this](const std::any& a) {
+        if (auto value = combat::WoundValue(a)) Wound(*value);
     });
 }
 

@@ -58,6 +58,9 @@ TEST_F(Contract, AMessageWithoutAHandlerIsDroppedQuietly) {
     EXPECT_FALSE(combat::SendAddDamage(&rock, {5, DamageInfo::Type::rocket}));
     EXPECT_FALSE(combat::SendAddDamage(nullptr, {5, DamageInfo::Type::rocket}));
     EXPECT_FLOAT_EQ(combat::AsWound(std::any(std::string("x"))), 0);
+    EXPECT_FALSE(combat::WoundValue(std::any(std::string("x"))).has_value()) << "the car and Bob ignore it";
+    EXPECT_EQ(combat::WoundValue(std::any(-4)), -4.0f);
+    EXPECT_EQ(combat::WoundValue(std::any(-2.5)), -2.5f);
     EXPECT_EQ(combat::AsDamage(std::any(3.0f)), nullptr);
 }
 
