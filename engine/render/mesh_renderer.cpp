@@ -33,6 +33,16 @@ void ClipPolygon(const std::vector<PolyVertex>& in, std::vector<PolyVertex>& out
     }
 }
 
+// A software renderer fills a triangle's pixels from the whole pixel of its vertex on, so two
+// pieces that meet on a whole pixel only meet if both see the shared point on the same side of it.
+// Each piece sums that point from its own origin, a hair apart either way. On a grid of 1/64 px
+// both sums round to the same grid point, and the points halfway between grid points, where they
+// could round apart, never lie on a whole pixel.
+Vec2 OnSubpixelGrid(Vec2 p) {
+    constexpr float kSteps = 64;
+    return {std::round(p.x * kSteps) / kSteps, std::round(p.y * kSteps) / kSteps};
+}
+
 }  // namespace
 
 Material& MeshRenderer::material() {
@@ -160,7 +170,7 @@ void MeshRenderer::BuildVertices(TextureId, const Rect& src, Vec2 texSize, Vec2 
         const Piece& p = pieces_[i];
         for (int k = 0; k < 3; ++k) {
             Vertex& v = scratch_[i * 3 + k];
-            v.position = o + ex * p.position[k].x + ey * p.position[k].y;
+            v.position = OnSubpixelGrid(o + ex * p.position[k].x + ey * p.position[k].y);
             v.color = p.color[k] * tint;
             // Mesh UVs have v going up the picture; textures are addressed from their top.
             v.uv = {(src.x + p.uv[k].x * src.width) / texSize.x,
