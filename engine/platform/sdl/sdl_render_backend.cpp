@@ -209,6 +209,10 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         ToByte(color.r) != 255 || ToByte(color.g) != 255 || ToByte(color.b) != 255 || ToByte(color.a) != 255;
     bool rastered = false;
     RasterKey fadeKey{texture, t.serial, si.x, si.y, si.w, si.h, si.w, si.h, 0xFFFFFFu, 0};
+    // The picture `tex` holds now while it is one of the kept pixels' (the picture itself, its
+    // raster or a tinted or flipped copy), named as its raster is.
+    RasterKey keptKey = fadeKey;
+    SDL_Texture* keptTex = t.texture;
     // A small translucent picture scaled and turned (a dust puff, a spark) is turned from its own
     // pixels in one pass, tinted and faded there: no raster for each size it grows through, and a
     // plain blend.
@@ -241,6 +245,8 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
             RasterKey key{texture, t.serial, si.x, si.y, si.w, si.h, w, h, rgb, flip};
             if (SDL_Texture* r = RasterFor(key)) {
                 fadeKey = key;
+                keptKey = key;
+                keptTex = r;
                 tex = r;
                 si = {0, 0, w, h};
                 d.w = static_cast<float>(w);
@@ -296,6 +302,10 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
             SDL_QueryTexture(v, nullptr, nullptr, &tw, &th);
             if (flip & SDL_FLIP_HORIZONTAL) si.x = tw - si.x - si.w;
             if (flip & SDL_FLIP_VERTICAL) si.y = th - si.y - si.h;
+            const uint32_t rgb =
+                (static_cast<uint32_t>(ToByte(color.r)) << 16) | (ToByte(color.g) << 8) | ToByte(color.b);
+            keptKey = {texture, t.serial, si.x, si.y, si.w, si.h, si.w, si.h, rgb, flip};
+            keptTex = v;
             flip = 0;
             tinted = false;
         }
@@ -335,6 +345,10 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
             return;
         }
     }
+    if (t.fixedPixels && tex == keptTex && rotationDegrees == 0 && flip == 0 &&
+        d.w == static_cast<float>(si.w) && d.h == static_cast<float>(si.h) &&
+        BlendKept(keptKey, tex, si, {static_cast<int>(d.x), static_cast<int>(d.y)}))
+        return;
     if (rotationDegrees == 0 && flip == 0) {
         // A software renderer rescales a picture reaching past the edge into a whole new one first
         // (a background several screens wide, every frame of a zoom): only the part on it is.
@@ -462,6 +476,22 @@ bool SdlRenderBackend::BlendOnScreen(const uint32_t* pixels, int w, int h, int p
                      inside.x,
                  inside.w);
     return true;
+}
+
+bool SdlRenderBackend::BlendKept(const RasterKey& key, SDL_Texture* tex, const SDL_Rect& si, SDL_Point to) {
+    if (!blendKept_ || !software_ || target_ != 0) return false;
+    // Only what the renderer blends by the picture's own alpha: unmodulated, from ARGB pixels.
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    Uint32 format = 0;
+    if (SDL_GetTextureBlendMode(tex, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
+        SDL_GetTextureColorMod(tex, &r, &g, &b) != 0 || SDL_GetTextureAlphaMod(tex, &a) != 0 ||
+        (r & g & b & a) != 255 || SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    if (!ScreenPixels()) return false;
+    const std::vector<uint32_t>* pixels = kept_.PixelsOf(key, tex, si, readPixels_);
+    return pixels && BlendOnScreen(pixels->data(), si.w, si.h, si.w, to);
 }
 
 bool SdlRenderBackend::PlainScale() const {
@@ -703,6 +733,7 @@ void SdlRenderBackend::DropRastersOf(TextureId texture) {
     turned_.DropOf(texture);
     turnBuffer_.DropOf(texture);
     plates_.DropOf(texture);
+    kept_.DropOf(texture);
     rasters_.DropOf(texture);
 }
 
@@ -727,6 +758,7 @@ void SdlRenderBackend::BeginFrame() {
     turned_.NextFrame();
     turnBuffer_.NextFrame();
     plates_.NextFrame();
+    kept_.NextFrame();
     // Textures drawn at their own size, unchanged, in this frame and the one before: their
     // coverage is read (it draws the same pixels, so the looks stay).
     std::vector<uint32_t> pixels;

@@ -11,6 +11,7 @@
 #include "engine/platform/sdl/picture_coverage.h"
 #include "engine/platform/sdl/sdl_composed_plates.h"
 #include "engine/platform/sdl/sdl_faded_copies.h"
+#include "engine/platform/sdl/sdl_kept_pixels.h"
 #include "engine/platform/sdl/sdl_raster_cache.h"
 #include "engine/platform/sdl/sdl_stretch_buffer.h"
 #include "engine/platform/sdl/sdl_turn_buffer.h"
@@ -92,6 +93,10 @@ public:
     // The surface a software renderer made on a surface (not a window) draws the screen on: with it
     // the backend blends some pictures straight into the screen's pixels, as it does a window's.
     void SetScreenSurface(SDL_Surface* surface) { screenSurface_ = surface; }
+    // A translucent picture copied at its own size onto the screen, unmodulated, is blended straight
+    // from its pixels kept in memory (on by default): off has the renderer blend it.
+    void BlendKeptPixels(bool on) { blendKept_ = on; }
+    size_t keptPixelsCount() const { return kept_.count(); }
     // Large pictures scaled to a size they have no raster for (each frame of a zoom) stretched into
     // a kept buffer where they show, their fade put in its alpha (on by default): off hands them to
     // the renderer.
@@ -259,6 +264,11 @@ private:
     // own alpha, inside the clip: false when the screen's pixels can't be reached.
     bool BlendOnScreen(const uint32_t* pixels, int w, int h, int pitch, SDL_Point to);
     SDL_Surface* screenSurface_ = nullptr;
+    // Blends the part `si` of `tex` (the picture `key`) at `to` on the screen from its kept pixels,
+    // when the renderer would blend it by its own alpha alone: false when it can't be.
+    bool BlendKept(const RasterKey& key, SDL_Texture* tex, const SDL_Rect& si, SDL_Point to);
+    bool blendKept_ = true;
+    SdlKeptPixels kept_;
     const BlendPixelsOnScreen blendOnScreen_{
         [this](const uint32_t* pixels, int w, int h, int pitch, SDL_Point to) {
             return BlendOnScreen(pixels, w, h, pitch, to);
