@@ -142,23 +142,31 @@ Text::Layout Text::LayoutAt(int size, float wrapWidth) const {
     return layout;
 }
 
-int Text::ResolvedFontSize() const {
-    if (!bestFit) return fontSize;
+int Text::ResolvedFontSize() const { return ResolveFit().size; }
+
+Text::Fit Text::ResolveFit() const {
+    if (!bestFit) return {fontSize, true};
     Rect r = rectTransform().rect();
     int lo = std::max(1, bestFitMinSize), hi = std::max(lo, bestFitMaxSize);
-    auto fits = [&](int s) {
-        Layout l = LayoutAt(s, r.width);
+    auto fitsAt = [&](int s, float wrapWidth) {
+        Layout l = LayoutAt(s, wrapWidth);
         return l.size.x <= r.width + 0.01f && l.size.y <= r.height + 0.01f;
     };
-    if (!fits(lo)) return lo;
-    while (lo < hi) {  // the largest size that fits
-        int mid = (lo + hi + 1) / 2;
-        if (fits(mid))
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return lo;
+    auto largestFitting = [&](float wrapWidth) -> std::optional<int> {
+        int low = lo, high = hi;
+        if (!fitsAt(low, wrapWidth)) return std::nullopt;
+        while (low < high) {
+            int mid = (low + high + 1) / 2;
+            if (fitsAt(mid, wrapWidth))
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        return low;
+    };
+    if (bestFitKeepsLines)
+        if (auto unwrapped = largestFitting(0)) return {*unwrapped, false};
+    return {largestFitting(r.width).value_or(lo), true};
 }
 
 Text::LayoutKey Text::KeyNow() const {
@@ -172,6 +180,7 @@ Text::LayoutKey Text::KeyNow() const {
             static_cast<int>(horizontalOverflow),
             static_cast<int>(verticalOverflow),
             bestFit,
+            bestFitKeepsLines,
             richText,
             lineSpacing,
             color,
@@ -183,7 +192,8 @@ Text::Layout Text::ComputeLayout() const {
     LayoutKey key = KeyNow();
     if (cachedKey_ && *cachedKey_ == key) return cached_;
     Rect r = rectTransform().rect();
-    Layout l = LayoutAt(ResolvedFontSize(), r.width);
+    const Fit fit = ResolveFit();
+    Layout l = LayoutAt(fit.size, fit.wraps ? r.width : 0);
     if (verticalOverflow == VerticalOverflow::Truncate && l.lineHeight > 0) {
         size_t fit = std::max<size_t>(1, static_cast<size_t>(std::floor(r.height / l.lineHeight + 0.01f)));
         if (l.lines.size() > fit) {

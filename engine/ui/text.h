@@ -27,6 +27,10 @@ public:
     bool bestFit = false;
     int bestFitMinSize = 10;
     int bestFitMaxSize = 60;
+    // With best fit: the text keeps its own lines (no wrapping) at the largest size that fits so,
+    // and wraps only when it fits no other way, even at the smallest size. Short labels such as a
+    // button's read better on one smaller line than broken in two.
+    bool bestFitKeepsLines = false;
     bool richText = true;
     float lineSpacing = 1;
     HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
@@ -78,12 +82,17 @@ public:
 
 private:
     Layout LayoutAt(int size, float wrapWidth) const;
+    struct Fit {
+        int size;
+        bool wraps;
+    };
+    Fit ResolveFit() const;
     // Everything a layout depends on; the last layout is kept until one of them changes.
     struct LayoutKey {
         std::string text;
         FontStyle font;
         int fontSize, alignment, minSize, maxSize, hOverflow, vOverflow;
-        bool bestFit, rich;
+        bool bestFit, keepsLines, rich;
         float lineSpacing;
         Color color;
         float width, height;

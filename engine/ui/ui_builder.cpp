@@ -123,6 +123,7 @@ Button& MakeButton(GameObject& parent, const std::string& name, const RectDef& r
                             .color = def.labelColor,
                             .font = FontStyle::Bold,
                             .bestFit = true});
+        t.bestFitKeepsLines = true;
         t.raycastTarget = false;
     }
     return b;

@@ -140,6 +140,40 @@ TEST_F(LayoutTest, GridWithAFitterGrowsWithItsChildren) {
     EXPECT_NEAR(last.width, 200, 0.01f);
 }
 
+// Without a render system a character is 0.6 em wide and a line 1.17 em high, so in a
+// 200x100 box "AAAA BBBB" fits on one line up to size 37 and on two lines up to 42.
+TEST_F(LayoutTest, BestFitThatKeepsLinesShrinksOntoOneLineAndWrapsOnlyWhenItMust) {
+    RectTransform& box = Rect(*canvasObject, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    auto& text = box.gameObject().AddComponent<Text>();
+    text.bestFit = true;
+    text.bestFitMinSize = 10;
+    text.bestFitMaxSize = 40;
+    const std::string longText = "one two three four five six seven eight nine ten";
+    text.SetText(longText);
+    const int wrappedLongSize = text.ResolvedFontSize();
+    struct Case {
+        std::string text;
+        bool keepsLines;
+        size_t lines;
+        int size;
+    } cases[] = {
+        {"AAAA BBBB", false, 2, 40},           // plain best fit breaks it for the bigger size
+        {"AAAA BBBB", true, 1, 37},            // kept on one line, smaller
+        {"AAAA\nBBBB", true, 2, 40},           // its own line break stays
+        {longText, true, 4, wrappedLongSize},  // too long for one line even at the minimum
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + (c.keepsLines ? " (keeps lines)" : ""));
+        text.SetText(c.text);
+        text.bestFitKeepsLines = c.keepsLines;
+        Text::Layout l = text.ComputeLayout();
+        EXPECT_EQ(l.fontSize, c.size);
+        EXPECT_EQ(l.lines.size(), c.lines);
+        EXPECT_LE(l.size.x, 200.01f);
+        EXPECT_LE(l.size.y, 100.01f);
+    }
+}
+
 TEST_F(LayoutTest, TextWrapsAtItsWidthAndBestFitShrinksToFit) {
     RectTransform& box = Rect(*canvasObject, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100});
     auto& text = box.gameObject().AddComponent<Text>();
