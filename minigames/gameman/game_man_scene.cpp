@@ -29,6 +29,7 @@ namespace {
 
 constexpr float kCell = 124;
 constexpr float kPitch = 134;
+constexpr float kBubbleMargin = 40;  // the tutorial bubble's words from its sides, as in the other bubbles
 
 const char* ItemSprite(Item item) {
     switch (item) {
@@ -329,7 +330,10 @@ void BuildTutorial(GameObject& board, GameManView& view, GameObject** tutorialOb
                                  {.sprite = "ui/panel"});
         MakeImage(speech.gameObject(), "Mascot", {.position = {0, 150}, .size = {170, 170}},
                   {.sprite = "minigames/mascot", .sliced = false});
-        ui::Label(speech.gameObject(), "Text", texts[k], {0, -40}, {360, 200}, 34, ui::kInk, false);
+        // The words keep the bubble's inner margin on both sides and stay between the mascot and
+        // the button.
+        ui::Label(speech.gameObject(), "Text", texts[k], {0, -32}, {400 - 2 * kBubbleMargin, 180}, 34,
+                  ui::kInk, false);
         engine::Button* button = nullptr;
         if (cells[k] < 0) {
             button = &ui::TextButton(speech.gameObject(), "Next",

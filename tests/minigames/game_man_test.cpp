@@ -7,9 +7,11 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus/interface_controllers_view.h"
 #include "minigames/coins_animation.h"
@@ -429,6 +431,42 @@ TEST_F(GameManTest, TutorialToCollectedRewardsAndTheCooldown) {
     EXPECT_EQ(Shapes().size(), 2u);
     EXPECT_TRUE(view->_gameManPreGameWindow->_waitTransform->activeSelf());
     EXPECT_EQ(view->_gameManPreGameWindow->_timerMinutesText->text(), "30");
+}
+
+// Each tutorial bubble's words, laid out with the game's fonts, keep an inner margin from the
+// bubble's sides and sit between the mascot and the step's button.
+TEST_F(GameManTest, TutorialWordsKeepClearOfTheBubblesEdgesTheMascotAndTheButton) {
+    world->AddSystem<engine::RenderSystem>();
+    Open(false);
+    auto* tutorial = view->gameObject().root().GetComponentsInChildren<TutorialGamaMan>(true).front();
+    ASSERT_EQ(tutorial->tutorials.size(), static_cast<size_t>(TutorialGamaMan::kSteps));
+    constexpr float kMargin = 36;  // canvas units, as the map's and the race's bubbles keep
+    for (int k = 0; k < TutorialGamaMan::kSteps; ++k) {
+        SCOPED_TRACE("step " + std::to_string(k + 1));
+        engine::GameObject* speech = tutorial->tutorials[k]->Find("Speech");
+        ASSERT_NE(speech, nullptr);
+        auto* bubbleRect = speech->GetComponent<engine::RectTransform>();
+        const engine::Rect bubble = bubbleRect->ScreenRect();
+        const float unit = bubble.width / bubbleRect->rect().width;  // screen pixels per canvas unit
+        engine::Text* words = speech->Find("Text")->GetComponent<engine::Text>();
+        const engine::Rect box = words->rectTransform().ScreenRect();
+        const engine::Text::Layout layout = words->ComputeLayout();
+        const float centreX = box.x + box.width / 2, centreY = box.y + box.height / 2;
+        const float left = centreX - layout.size.x * unit / 2, right = centreX + layout.size.x * unit / 2;
+        const float top = centreY + layout.size.y * unit / 2, bottom = centreY - layout.size.y * unit / 2;
+        EXPECT_GE(box.x, bubble.x + kMargin * unit) << "the words' box nears the bubble's left side";
+        EXPECT_LE(box.xMax(), bubble.xMax() - kMargin * unit)
+            << "the words' box nears the bubble's right side";
+        EXPECT_GE(left, box.x - 0.5f);
+        EXPECT_LE(right, box.xMax() + 0.5f);
+        EXPECT_LE(top, speech->Find("Mascot")->GetComponent<engine::RectTransform>()->ScreenRect().y)
+            << "the words run into the mascot";
+        if (engine::GameObject* next = speech->Find("Next"))
+            EXPECT_GE(bottom, next->GetComponent<engine::RectTransform>()->ScreenRect().yMax())
+                << "the words run into the button";
+        else
+            EXPECT_GE(bottom, bubble.y + kMargin * unit);
+    }
 }
 
 TEST_F(GameManTest, LeavingConfirmsOnlyAGameInProgress) {
