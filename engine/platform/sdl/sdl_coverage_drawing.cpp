@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/sdl_coverage_drawing.h"
 
+#include "engine/platform/sdl/sdl_window_pixels.h"
+
 namespace engine {
 
 void DrawCoverageParts(SDL_Renderer* renderer, SDL_Texture* tex, const std::vector<CoveragePart>& parts,
@@ -14,7 +16,7 @@ void DrawCoverageParts(SDL_Renderer* renderer, SDL_Texture* tex, const std::vect
         if (copy)
             copy(from, to);
         else
-            SDL_RenderCopy(renderer, tex, &from, &to);
+            CopyOnWindowPixels(renderer, tex, &from, to);
     }
 }
 

@@ -16,7 +16,7 @@ constexpr int64_t kCoverageLeastPixels = 256 * 256;
 
 // Copies the parts of `tex` inside `si` that are `solid` (or the others) with the blend mode the
 // texture has now, the part `si` placed at (x, y). Parts wholly outside `reach` are left out.
-// `copy` copies one rectangle (from the texture, to the screen); null: SDL_RenderCopy.
+// `copy` copies one rectangle (from the texture, to the screen); null: CopyOnWindowPixels.
 void DrawCoverageParts(SDL_Renderer* renderer, SDL_Texture* tex, const std::vector<CoveragePart>& parts,
                        bool solid, SDL_Rect si, int x, int y, SDL_Rect reach,
                        const std::function<void(const SDL_Rect& from, const SDL_Rect& to)>& copy = nullptr);

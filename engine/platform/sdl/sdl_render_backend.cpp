@@ -9,6 +9,7 @@
 #include "engine/platform/sdl/sdl_blend_pixels.h"
 #include "engine/platform/sdl/sdl_coverage_drawing.h"
 #include "engine/platform/sdl/sdl_upright_quad.h"
+#include "engine/platform/sdl/sdl_window_pixels.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/image_info.h"
 #include "engine/render/screen_cover.h"
@@ -173,7 +174,7 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
             // An opaque fill needs no blending (a software renderer blends every pixel otherwise).
             bool opaque = color.a >= 1;
             if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRectF(renderer_, &d);
+            FillOnWindowPixels(renderer_, d);
             if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             return;
         }
@@ -355,7 +356,7 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         if (software_ && cutScaled_ && (d.w != static_cast<float>(si.w) || d.h != static_cast<float>(si.h)) &&
             !CutToTarget(si, d))
             return;
-        SDL_RenderCopyF(renderer_, tex, &si, &d);
+        CopyOnWindowPixels(renderer_, tex, &si, d);
     } else if (software_ && rotationDegrees != 0) {
         // Turned about a pivot on a 1/16 pixel grid by a step of the angle (see TurnAngle).
         SDL_FPoint center{std::round((pivot.x - dst.x) * 16) / 16,
@@ -1006,14 +1007,14 @@ void SdlRenderBackend::DrawKeptScreenPart(TextureId copy, const ScreenBox& part)
 void SdlRenderBackend::CopyUnhidden(SDL_Texture* tex, const SDL_Rect& from, const SDL_Rect& to) {
     const ScreenBox box{to.x, height_ - to.y - to.h, to.x + to.w, height_ - to.y};
     if (!hidden_ || !AnyHidden(box, hidden_, hiddenCount_)) {
-        SDL_RenderCopy(renderer_, tex, &from, &to);
+        CopyOnWindowPixels(renderer_, tex, &from, to);
         return;
     }
     UncoveredParts(box, hidden_, hiddenCount_, unhidden_);
     for (const ScreenBox& b : unhidden_) {
         const SDL_Rect t{b.x0, height_ - b.y1, b.x1 - b.x0, b.y1 - b.y0};
         const SDL_Rect f{from.x + t.x - to.x, from.y + t.y - to.y, t.w, t.h};
-        SDL_RenderCopy(renderer_, tex, &f, &t);
+        CopyOnWindowPixels(renderer_, tex, &f, t);
     }
 }
 
