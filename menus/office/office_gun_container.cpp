@@ -31,12 +31,12 @@ void OfficeGunContainer::SetupItem(const std::string& name, bool owned, bool act
     if (owned) shop_ui::Rebind(_buttonEquip, [m, name] { m->OnButtonEquipClick(name); });
     if (active) shop_ui::Rebind(_buttonUnequip, [m, name] { m->OnButtonUnequipClick(name); });
     if (!owned) {
-        Show(_coinBuyGameObject, true);
-        if (OfficeGunsModel::CanOpenWithKeys(name)) {
+        const bool withKeys = OfficeGunsModel::CanOpenWithKeys(name);
+        shop_ui::ShowBesideLabel(_buttonBuy, _coinBuyGameObject, !withKeys);
+        if (withKeys) {
             // Paid with keys: no coin beside UNLOCK, as on the buy button.
             shop_ui::SetText(_textPrice, "UNLOCK");
             Show(_coinGameObject, false);
-            Show(_coinBuyGameObject, false);
         } else {
             model.SetGunPrice(*this, name);
         }

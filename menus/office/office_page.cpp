@@ -182,7 +182,7 @@ void BuildGunCard(GameObject& row, int slot, OfficeGunsView& view, OfficeGunsMod
         &sl::Picture(c._textPrice->gameObject(), "Coin", "ui/icon_coin", {-86, 0}, {46, 46}).gameObject();
     c._buttonBuy = &sl::Button(root, "Buy", {0, -150}, {196, 84}, "ui/button_green", "BUY", "", 34);
     c._coinBuyGameObject =
-        &sl::Picture(c._buttonBuy->gameObject(), "Coin", "ui/icon_coin", {-66, 0}, {40, 40}).gameObject();
+        &sl::Picture(c._buttonBuy->gameObject(), "Coin", "ui/icon_coin", {-70, 0}, {38, 38}).gameObject();
     c._buttonEquip = &sl::Button(root, "Equip", {0, -150}, {196, 84}, "ui/button_blue", "EQUIP", "", 34);
     c._buttonUnequip =
         &sl::Button(root, "Unequip", {0, -150}, {196, 84}, "ui/button_orange", "TAKE OFF", "", 30);

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus/interface_controllers_view.h"
 
@@ -34,6 +35,21 @@ void ShowButton(const engine::Handle<engine::Button>& button, bool on) {
 
 void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
+}
+
+void ShowBesideLabel(const engine::Handle<engine::Button>& button,
+                     const engine::Handle<engine::GameObject>& picture, bool on) {
+    Show(picture, on);
+    if (!button || !picture) return;
+    engine::GameObject* label = button->gameObject().Find("Label");
+    auto* labelRect = label ? label->GetComponent<engine::RectTransform>() : nullptr;
+    auto* pictureRect = picture->GetComponent<engine::RectTransform>();
+    auto* face = button->gameObject().GetComponent<engine::RectTransform>();
+    if (!labelRect || !pictureRect || !face) return;
+    constexpr float kEdge = 16, kGap = 4;  // the builder's inset of a label, and a gap after the picture
+    const float pictureRight =
+        face->rect().width / 2 + pictureRect->anchoredPosition().x + pictureRect->rect().width / 2;
+    labelRect->SetOffsetMin({on ? pictureRight + kGap : kEdge, labelRect->offsetMin().y});
 }
 
 }  // namespace shop_ui

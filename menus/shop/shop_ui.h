@@ -23,6 +23,11 @@ bool Shown(const engine::Handle<engine::GameObject>& object);
 void Rebind(const engine::Handle<engine::Button>& button, std::function<void()> onClick);
 void ShowButton(const engine::Handle<engine::Button>& button, bool on);
 void SetText(const engine::Handle<engine::Text>& text, const std::string& value);
+// Shows or hides a picture laid on a button's left side (a price coin), and lets the button's
+// label start right of it while it shows, or span the button again when it is hidden, so a long
+// word never runs under the picture.
+void ShowBesideLabel(const engine::Handle<engine::Button>& button,
+                     const engine::Handle<engine::GameObject>& picture, bool on);
 
 }  // namespace shop_ui
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/localization/language_library.h"
+#include "core/localization/localization_manager_drovik.h"
 #include "core/shop/shop_manager.h"
 #include "core/shop/suit_skill_time_manager.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "menus/hub/interfaces_scroller.h"
 #include "menus/office/office_bob_thoughts.h"
 #include "menus/office/office_gun_container.h"
@@ -119,6 +124,44 @@ TEST_F(OfficeTest, GunPurchasesTakeCoinsOrKeysOnceAndEquipTheGun) {
             EXPECT_FALSE(ShownButton(slot->_buttonBuy));
             EXPECT_TRUE(ShownButton(slot->_buttonUnequip));
             EXPECT_EQ(guns()->_bob->currentGun(), c.gun);
+        }
+    }
+}
+
+// Measured with the game's fonts in every language: the buy button's word stays right of its
+// coin while the coin shows (ACHETER ran under it), and a gun opened with keys, whose button has
+// no coin, centres the word on the whole button again.
+TEST_F(OfficeTest, TheBuyButtonsWordKeepsClearOfItsCoinInEveryLanguage) {
+    golden = 3;  // Scuzi opens with keys
+    TearDown();
+    SetUp();
+    world->AddSystem<engine::RenderSystem>();
+    GoToOffice();
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        for (const char* gun : {"Blaster", "Scuzi"}) {
+            SCOPED_TRACE(gun);
+            OfficeGunContainer* slot = Gun(gun);
+            ASSERT_NE(slot, nullptr);
+            Frame();
+            const bool coinShown = std::string(gun) == "Blaster";
+            ASSERT_EQ(Shown(slot->_coinBuyGameObject), coinShown);
+            auto* face = slot->_buttonBuy->gameObject().GetComponent<engine::RectTransform>();
+            auto* label = slot->_buttonBuy->gameObject().Find("Label")->GetComponent<engine::Text>();
+            const engine::Rect button = face->ScreenRect(), box = label->rectTransform().ScreenRect();
+            const float unit = button.width / face->rect().width;  // screen pixels per canvas unit
+            const float wordLeft = box.x + (box.width - label->ComputeLayout().size.x * unit) / 2;
+            if (coinShown) {
+                const engine::Rect coin =
+                    slot->_coinBuyGameObject->GetComponent<engine::RectTransform>()->ScreenRect();
+                EXPECT_GE(wordLeft, coin.xMax()) << "the word runs under the coin";
+            } else {
+                EXPECT_NEAR(box.x + box.width / 2, button.x + button.width / 2, 0.5f)
+                    << "without its coin the word is centred on the button";
+            }
+            EXPECT_LE(box.xMax(), button.xMax());
         }
     }
 }
