@@ -336,7 +336,10 @@ void PhysicsWorld::QueueCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::AddJoint(Joint2D& j) {
-    if (std::find(joints_.begin(), joints_.end(), &j) == joints_.end()) joints_.push_back(&j);
+    if (std::find(joints_.begin(), joints_.end(), &j) == joints_.end()) {
+        joints_.push_back(&j);
+        if (j.appliedAfterEachStep_) jointsAppliedAfterStep_.push_back(&j);
+    }
     j.physics_ = this;
     structureDirty_ = true;
 }
@@ -344,6 +347,9 @@ void PhysicsWorld::AddJoint(Joint2D& j) {
 void PhysicsWorld::RemoveJoint(Joint2D& j) {
     DestroyJoint(j);
     joints_.erase(std::remove(joints_.begin(), joints_.end(), &j), joints_.end());
+    jointsAppliedAfterStep_.erase(
+        std::remove(jointsAppliedAfterStep_.begin(), jointsAppliedAfterStep_.end(), &j),
+        jointsAppliedAfterStep_.end());
 }
 
 void PhysicsWorld::RebuildJoint(Joint2D& j) {
@@ -597,11 +603,12 @@ void PhysicsWorld::WriteBack() {
         t.SetPosition(Vec3(p.x, p.y, t.position().z));
         t.SetRotation(body->GetAngle() * kRad2Deg);
     }
-    // Our own writes are not teleports.
-    for (Rigidbody2D* rb : bodies_)
+    // Our own writes are not teleports. The colliders they moved are the attached ones, each on its
+    // body's list: the static colliders are not read here.
+    for (Rigidbody2D* rb : bodies_) {
         if (rb->body_) rb->syncedVersion_ = rb->gameObject().transform().Version();
-    for (Collider2D* c : colliders_)
-        if (c->attachedBody_) c->syncedVersion_ = c->gameObject().transform().Version();
+        for (Collider2D* c : rb->colliders_) c->syncedVersion_ = c->gameObject().transform().Version();
+    }
 }
 
 void PhysicsWorld::FixedStep(World&, float dt) { Simulate(dt); }
@@ -634,8 +641,8 @@ void PhysicsWorld::Simulate(float dt) {
     world_->ClearForces();
 
     WriteBack();
-    for (Joint2D* j : joints_)
-        if (j->joint_ && j->appliedAfterEachStep_) j->Apply();  // springs follow mass changes
+    for (Joint2D* j : jointsAppliedAfterStep_)
+        if (j->joint_) j->Apply();  // springs follow mass changes
     DispatchContacts();
 }
 

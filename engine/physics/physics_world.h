@@ -179,6 +179,9 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
+    // The joints whose Apply follows every step (springs, wheels), in the order of joints_: the step
+    // reads only these, not every joint.
+    std::vector<Joint2D*> jointsAppliedAfterStep_;
     std::vector<Handle<Collider2D>> dirtyColliders_;
     bool bodiesDirty_ = false;  // the write-back order needs sorting
     bool structureDirty_ = false;
