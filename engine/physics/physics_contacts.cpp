@@ -57,8 +57,8 @@ void PhysicsWorld::OnBegin(b2Contact* contact) {
     if (!ca || !cb || ca == cb) return;
     if (ca->serial_ > cb->serial_) std::swap(ca, cb);
     uint64_t key = PairKey(ca->serial_, cb->serial_);
-    auto it = pairIndex_.find(key);
-    if (it == pairIndex_.end()) {
+    size_t index = FindPair(key);
+    if (index == kNoPair) {
         PairRecord rec;
         rec.key = key;
         rec.a = ca;
@@ -70,10 +70,11 @@ void PhysicsWorld::OnBegin(b2Contact* contact) {
         rec.layerA = ca->gameObject().layer();
         rec.layerB = cb->gameObject().layer();
         rec.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-        it = pairIndex_.emplace(key, pairs_.size()).first;
+        index = pairs_.size();
         pairs_.push_back(std::move(rec));
+        pairKeys_.push_back(key);
     }
-    PairRecord& pair = pairs_[it->second];
+    PairRecord& pair = pairs_[index];
     if (++pair.touching == 1) {
         pair.representative = contact;
         pair.begunThisStep = true;
@@ -88,19 +89,26 @@ void PhysicsWorld::OnEnd(b2Contact* contact) {
     Collider2D* ca = ColliderOf(contact->GetFixtureA());
     Collider2D* cb = ColliderOf(contact->GetFixtureB());
     if (!ca || !cb) return;
-    auto it = pairIndex_.find(PairKey(ca->serial_, cb->serial_));
-    if (it == pairIndex_.end()) return;
-    size_t index = it->second;
+    const uint64_t key = PairKey(ca->serial_, cb->serial_);
+    const size_t index = FindPair(key);
+    if (index == kNoPair) return;
     PairRecord& pair = pairs_[index];
     if (pair.representative == contact) pair.representative = nullptr;
     if (--pair.touching > 0) return;
-    events_.push_back({EventKind::Exit, it->first, pair});
-    pairIndex_.erase(it);
+    events_.push_back({EventKind::Exit, key, pair});
     if (index != pairs_.size() - 1) {
         pairs_[index] = std::move(pairs_.back());
-        pairIndex_[pairs_[index].key] = index;
+        pairKeys_[index] = pairKeys_.back();
     }
     pairs_.pop_back();
+    pairKeys_.pop_back();
+}
+
+size_t PhysicsWorld::FindPair(uint64_t key, size_t hint) const {
+    if (hint < pairKeys_.size() && pairKeys_[hint] == key) return hint;
+    for (size_t i = 0; i < pairKeys_.size(); ++i)
+        if (pairKeys_[i] == key) return i;
+    return kNoPair;
 }
 
 b2Contact* PhysicsWorld::FindTouching(const PairRecord& pair) const {
@@ -129,14 +137,15 @@ void PhysicsWorld::DispatchContacts() {
     };
     drain();
     // Stay, for every pair that was already touching before this step.
-    std::vector<uint64_t>& keys = stayKeys_;
+    std::vector<StayKey>& keys = stayKeys_;
     keys.clear();
-    for (const PairRecord& p : pairs_)
-        if (!p.begunThisStep && p.touching > 0) keys.push_back(p.key);
-    for (uint64_t key : keys) {
-        auto it = pairIndex_.find(key);
-        if (it == pairIndex_.end()) continue;
-        PairRecord& pair = pairs_[it->second];
+    for (size_t i = 0; i < pairs_.size(); ++i)
+        if (!pairs_[i].begunThisStep && pairs_[i].touching > 0) keys.push_back({pairs_[i].key, i});
+    for (const StayKey& stay : keys) {
+        // Where it was listed unless a delivery before it ended a pair.
+        const size_t index = FindPair(stay.key, stay.index);
+        if (index == kNoPair) continue;
+        PairRecord& pair = pairs_[index];
         if (!ListensToStays(pair.objA.Get(), pair.trigger) && !ListensToStays(pair.objB.Get(), pair.trigger))
             continue;
         if (!pair.trigger) {

@@ -159,6 +159,9 @@ private:
     b2Contact* FindTouching(const PairRecord& pair) const;
     uint16_t CategoryBits(int layer) const;
     static uint64_t PairKey(uint32_t a, uint32_t b);
+    static constexpr size_t kNoPair = static_cast<size_t>(-1);
+    // The index of the pair with this key in pairs_ (looked at first: hint), or kNoPair.
+    size_t FindPair(uint64_t key, size_t hint = kNoPair) const;
     // The one stored copy of a tag: pair records point at it, so copying a record copies no text.
     const std::string* TagName(const std::string& tag);
 
@@ -186,10 +189,17 @@ private:
     bool bodiesDirty_ = false;  // the write-back order needs sorting
     bool structureDirty_ = false;
     uint32_t nextSerial_ = 1;
-    std::unordered_map<uint64_t, size_t> pairIndex_;
+    // The pairs touching now, and their keys packed in the same order (pairKeys_[i] is
+    // pairs_[i].key) for the search: there are few pairs, and a walk over the keys reads less
+    // than a hash map's nodes.
     std::vector<PairRecord> pairs_;
+    std::vector<uint64_t> pairKeys_;
     std::vector<PendingEvent> events_;
-    std::vector<uint64_t> stayKeys_;
+    struct StayKey {
+        uint64_t key;
+        size_t index;  // where the pair was when its stay was listed
+    };
+    std::vector<StayKey> stayKeys_;
     std::vector<RayCandidate> rayCandidates_;
     std::unordered_set<std::string> tagNames_;  // the few tags objects have; entries never move
     bool dispatching_ = false;
