@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/game_object.h"
 #include "engine/platform/sdl/sdl_render_backend.h"
 #include "engine/platform/sdl/sdl_window_pixels.h"
+#include "engine/render/camera.h"
 #include "engine/render/image_bytes.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/world.h"
 #include "tests/render/support/software_screen.h"
 
 using namespace engine;
@@ -238,6 +243,41 @@ TEST_P(WindowScaleSeamTest, APictureDrawnByItsCoverageShowsNoGapBetweenItsParts)
         const Run r = Along(WindowY(top - 40), true);
         EXPECT_EQ(r.gaps, 0) << "at " << dst.x << "," << dst.y << ": row from " << r.first << " to "
                              << r.last;
+    }
+}
+
+TEST_P(WindowScaleSeamTest, NeighbouringGroundPiecesMeetWithoutAGapWhereverTheCameraIs) {
+    World world;
+    world.AddSystem<RenderSystem>(backend.get());
+    GameObject& cam = world.CreateObject("cam");
+    auto& camera = cam.AddComponent<Camera>();
+    camera.orthographicSize = 3.6f;
+    camera.backgroundColor = {0, 0, 1, 1};
+    // Two red bands 2 units down from y = 0 (100 px a unit), sharing the edge at x = 2.002 from
+    // origins at different places between pixels.
+    auto piece = [&](float originX, float x0, float x1) {
+        GameObject& o = world.CreateObject("piece");
+        o.transform().SetPosition(Vec2{originX, 0});
+        auto& mr = o.AddComponent<MeshRenderer>();
+        mr.mesh.vertices = {{x0, -2}, {x1, -2}, {x1, 0}, {x0, 0}};
+        mr.mesh.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        mr.mesh.colors = std::vector<Color>(4, Color{0.9f, 0.2f, 0.1f, 1});
+        mr.mesh.triangles = {0, 1, 2, 0, 2, 3};
+        mr.MarkMeshChanged();
+    };
+    piece(0.004f, 0, 1.998f);
+    piece(2.006f, -0.004f, 2.0f);
+    for (float camX : {0.0f, 0.0013f, 0.0037f, 0.0062f, 0.0095f, 0.4449f, 1.2371f, 3.0047f}) {
+        cam.transform().SetPosition(Vec3{camX, 0, -10});
+        world.Step(1.0 / 60.0);
+        SDL_RenderFlush(renderer);
+        for (float y : {170.0f, 250.0f, 350.0f}) {
+            const Run r = Along(WindowY(y), true);
+            ASSERT_GE(r.first, 0) << camX;
+            EXPECT_EQ(r.gaps, 0) << "camera at " << camX << ": row " << WindowY(y) << " from " << r.first
+                                 << " to " << r.last;
+            EXPECT_NEAR(r.last - r.first + 1, 400 * Scale(), 2.5f) << camX;
+        }
     }
 }
 

@@ -55,7 +55,10 @@ public:
     void ReleaseTexture(TextureId texture) override;
     void Clear(Color color) override;
     void Flush() override { SDL_RenderFlush(renderer_); }
-    bool PrefersCachedGeometry() const override { return software_; }
+    // Not in a scaled window: each cached picture is rescaled on its own there, and two neighbours
+    // sample the pixels along their shared edge differently (a column of background between two
+    // ground pieces). Filled straight, their shared corners scale alike.
+    bool PrefersCachedGeometry() const override { return software_ && PlainScale(); }
     void BeginFrame() override;
     uint64_t LooksVersion() const override { return looks_; }
     // Pictures kept rasterised at the size they are shown (a software renderer's scaled copies).
