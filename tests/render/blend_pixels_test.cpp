@@ -10,8 +10,9 @@
 namespace {
 
 // Every source alpha over every destination alpha, with colours that differ pixel to pixel, then
-// pictures with clear, solid and translucent runs of every length: blended by BlendRow and by the
-// software renderer's own blitter, on a screen with alpha and on one without.
+// pictures with clear, solid and translucent runs of every length: blended by BlendRow (eight at
+// once where the processor can) and four at once, and by the software renderer's own blitter, on a
+// screen with alpha and on one without.
 TEST(BlendRow, BlendsAsTheRenderersBlitterBlendsAPicturesOwnAlpha) {
     constexpr int kW = 256, kH = 512;
     std::mt19937 random(7);
@@ -47,23 +48,26 @@ TEST(BlendRow, BlendsAsTheRenderersBlitterBlendsAPicturesOwnAlpha) {
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderFlush(renderer);
 
-        // Rows cut at odd places, so every part of the loop and every alignment is used.
-        std::vector<uint32_t> blended = under;
-        for (int y = 0; y < kH; ++y) {
-            const int cut = y % 7;
-            engine::BlendRow(picture.data() + y * kW, blended.data() + y * kW, cut);
-            engine::BlendRow(picture.data() + y * kW + cut, blended.data() + y * kW + cut, kW - cut);
-        }
-        size_t differ = 0, first = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const uint32_t expected = reinterpret_cast<const uint32_t*>(
-                    static_cast<uint8_t*>(screen->pixels) + y * screen->pitch)[x];
-                if (expected != blended[y * kW + x] && differ++ == 0) first = y * kW + x;
+        // Rows cut at odd places, so every part of the loops and every alignment is used.
+        for (auto* blend : {engine::BlendRow, engine::BlendRowFourAtOnce}) {
+            const char* way = blend == engine::BlendRowFourAtOnce ? "four at once" : "BlendRow";
+            std::vector<uint32_t> blended = under;
+            for (int y = 0; y < kH; ++y) {
+                const int cut = y % 11;
+                blend(picture.data() + y * kW, blended.data() + y * kW, cut);
+                blend(picture.data() + y * kW + cut, blended.data() + y * kW + cut, kW - cut);
             }
-        EXPECT_EQ(differ, 0u) << SDL_GetPixelFormatName(format) << ": first at " << first % kW << ","
-                              << first / kW << ", picture " << std::hex << picture[first] << " over "
-                              << under[first];
+            size_t differ = 0, first = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const uint32_t expected = reinterpret_cast<const uint32_t*>(
+                        static_cast<uint8_t*>(screen->pixels) + y * screen->pitch)[x];
+                    if (expected != blended[y * kW + x] && differ++ == 0) first = y * kW + x;
+                }
+            EXPECT_EQ(differ, 0u) << way << ", " << SDL_GetPixelFormatName(format) << ": first at "
+                                  << first % kW << "," << first / kW << ", picture " << std::hex
+                                  << picture[first] << " over " << under[first];
+        }
         SDL_DestroyTexture(texture);
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(screen);

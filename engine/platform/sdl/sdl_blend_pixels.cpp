@@ -3,6 +3,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define DROVIK_BLEND_EIGHT 1
+#endif
 
 namespace engine {
 namespace {
@@ -22,9 +26,73 @@ inline uint32_t BlendOne(uint32_t s, uint32_t d) {
     return out;
 }
 
+#if defined(DROVIK_BLEND_EIGHT)
+// Eight pixels at once with the same sums as four at once below, lane by lane; returns how many
+// pixels it blended (a multiple of eight).
+__attribute__((target("avx2"))) int BlendEightAtOnce(const uint32_t* from, uint32_t* to, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ff = _mm256_set1_epi16(255);
+    const __m256i solidAlpha = _mm256_set1_epi32(255);
+    const __m256i alphaLane = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        const __m256i alpha = _mm256_srli_epi32(s, 24);
+        const __m256i keep = _mm256_cmpeq_epi32(alpha, zero);
+        if (_mm256_movemask_epi8(keep) == -1) continue;
+        const __m256i copy = _mm256_cmpeq_epi32(alpha, solidAlpha);
+        if (_mm256_movemask_epi8(copy) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+        // Unpacking and packing work within each half of the register, so each half is four
+        // pixels as below.
+        const __m256i a16 = _mm256_packs_epi32(alpha, alpha);
+        const __m256i pairs = _mm256_unpacklo_epi16(a16, a16);
+        const __m256i aLo = _mm256_unpacklo_epi32(pairs, pairs), aHi = _mm256_unpackhi_epi32(pairs, pairs);
+        const __m256i mLo = _mm256_blendv_epi8(aLo, ff, alphaLane);
+        const __m256i mHi = _mm256_blendv_epi8(aHi, ff, alphaLane);
+        const __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
+        const __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
+        const __m256i lo =
+            _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sLo, mLo), 8),
+                             _mm256_srli_epi16(_mm256_mullo_epi16(dLo, _mm256_sub_epi16(ff, aLo)), 8));
+        const __m256i hi =
+            _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sHi, mHi), 8),
+                             _mm256_srli_epi16(_mm256_mullo_epi16(dHi, _mm256_sub_epi16(ff, aHi)), 8));
+        __m256i out = _mm256_packus_epi16(lo, hi);
+        out = _mm256_blendv_epi8(out, d, keep);
+        out = _mm256_blendv_epi8(out, s, copy);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), out);
+    }
+    return i;
+}
+
+bool EightAtOnce() {
+    static const bool can = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return can;
+}
+#endif
+
 }  // namespace
 
 void BlendRow(const uint32_t* from, uint32_t* to, int count) {
+#if defined(DROVIK_BLEND_EIGHT)
+    if (count >= 8 && EightAtOnce()) {
+        const int done = BlendEightAtOnce(from, to, count);
+        from += done;
+        to += done;
+        count -= done;
+    }
+#endif
+    BlendRowFourAtOnce(from, to, count);
+}
+
+void BlendRowFourAtOnce(const uint32_t* from, uint32_t* to, int count) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();

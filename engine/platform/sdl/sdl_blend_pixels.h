@@ -1,12 +1,14 @@
 #pragma once
 // A software renderer blends a translucent picture one pixel at a time. These blend a row of
-// pixels with the same sums, four at once.
+// pixels with the same sums, eight or four at once.
 #include <cstdint>
 
 namespace engine {
 
 // `count` ARGB pixels of `from` blended over `to` as the renderer's blitter blends a picture's own
-// alpha (with no colour or alpha modulation).
+// alpha (with no colour or alpha modulation): eight at once where the processor can, else four.
 void BlendRow(const uint32_t* from, uint32_t* to, int count);
+// The same, four at once whatever the processor (for comparisons).
+void BlendRowFourAtOnce(const uint32_t* from, uint32_t* to, int count);
 
 }  // namespace engine
