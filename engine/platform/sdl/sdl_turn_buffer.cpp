@@ -3,10 +3,44 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/platform/sdl/sdl_older_half.h"
 #include "engine/platform/sdl/sdl_turn_pixels.h"
 
 namespace engine {
+namespace {
+
+// Each channel c of `count` ARGB pixels made c * f / 255 rounded down, f that channel's byte of
+// `factors`: the renderer's tint of a raster's colours, and a fade put in the alpha.
+void ScaleChannels(uint32_t* pixels, size_t count, uint32_t factors) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i f = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(factors)), zero);
+    // x / 255 rounded down, for x up to 255 * 255: (x + 1 + (x >> 8)) >> 8, in 16 bits.
+    auto scale = [&](__m128i c) {
+        const __m128i x = _mm_mullo_epi16(c, f);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(pixels + i),
+            _mm_packus_epi16(scale(_mm_unpacklo_epi8(p, zero)), scale(_mm_unpackhi_epi8(p, zero))));
+    }
+#endif
+    for (; i < count; ++i) {
+        uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            out |= (((pixels[i] >> shift) & 0xFF) * ((factors >> shift) & 0xFF) / 255) << shift;
+        pixels[i] = out;
+    }
+}
+
+}  // namespace
 
 SdlTurnBuffer::~SdlTurnBuffer() {
     if (out_) SDL_DestroyTexture(out_);
@@ -126,11 +160,7 @@ bool SdlTurnBuffer::DrawSmall(SDL_Renderer* renderer, const RasterKey& key, SDL_
     if (from) SDL_FreeSurface(from);
     if (into) SDL_FreeSurface(into);
     if (!stretched) return false;
-    const uint32_t tr = (tint >> 16) & 0xFF, tg = (tint >> 8) & 0xFF, tb = tint & 0xFF;
-    if ((tint & 0xFFFFFF) != 0xFFFFFF)
-        for (uint32_t& c : scaled_)
-            c = (c & 0xFF000000u) | ((((c >> 16) & 0xFF) * tr / 255) << 16) |
-                ((((c >> 8) & 0xFF) * tg / 255) << 8) | ((c & 0xFF) * tb / 255);
+    if ((tint & 0xFFFFFF) != 0xFFFFFF) ScaleChannels(scaled_.data(), scaled_.size(), 0xFF000000u | tint);
     for (int y = 0; y < at.h && (flip & SDL_FLIP_HORIZONTAL); ++y)
         std::reverse(scaled_.begin() + static_cast<ptrdiff_t>(y) * at.w,
                      scaled_.begin() + static_cast<ptrdiff_t>(y + 1) * at.w);
@@ -145,7 +175,7 @@ bool SdlTurnBuffer::DrawSmall(SDL_Renderer* renderer, const RasterKey& key, SDL_
     TurnPixels(scaled_.data(), at.w, at.h, at.w, 0, pivot, place, turned_.data(), w);
     // Faded in its pixels: blended through the plain blitter's sums.
     if (alpha != 255)
-        for (uint32_t& c : turned_) c = (c & 0xFFFFFFu) | (((c >> 24) * alpha / 255) << 24);
+        ScaleChannels(turned_.data(), turned_.size(), (static_cast<uint32_t>(alpha) << 24) | 0xFFFFFFu);
     return Show(renderer, w, h, {at.x + place.box.x, at.y + place.box.y}, {255, 255, 255, 255}, blend);
 }
 

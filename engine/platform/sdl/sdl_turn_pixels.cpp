@@ -45,11 +45,14 @@ inline uint32_t Smooth(uint32_t c00, uint32_t c01, uint32_t c10, uint32_t c11, i
                   ex, ey);
 }
 
-// The four pixels around a point of an unflipped picture: two pairs side by side.
+// The four pixels around a point of an unflipped picture: two pairs side by side. Four equal ones
+// (where the picture is clear, or of one colour) smooth to themselves.
 inline uint32_t SmoothAt(const uint32_t* p, int pitch, int ex, int ey) {
     const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
     const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch));
-    return Smooth(_mm_unpacklo_epi32(top, bottom), ex, ey);
+    const __m128i taps = _mm_unpacklo_epi32(top, bottom);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(taps, _mm_shuffle_epi32(taps, 0))) == 0xFFFF) return p[0];
+    return Smooth(taps, ex, ey);
 }
 #else
 inline uint32_t Smooth(uint32_t c00, uint32_t c01, uint32_t c10, uint32_t c11, int ex, int ey) {
@@ -64,6 +67,7 @@ inline uint32_t Smooth(uint32_t c00, uint32_t c01, uint32_t c10, uint32_t c11, i
 }
 
 inline uint32_t SmoothAt(const uint32_t* p, int pitch, int ex, int ey) {
+    if (p[0] == p[1] && p[0] == p[pitch] && p[0] == p[pitch + 1]) return p[0];
     return Smooth(p[0], p[1], p[pitch], p[pitch + 1], ex, ey);
 }
 #endif
@@ -122,6 +126,10 @@ void TurnPixels(const uint32_t* pixels, int w, int h, int pitch, int flip, SDL_F
                 continue;
             }
             uint32_t c00 = p[0], c01 = p[1], c10 = p[pitch], c11 = p[pitch + 1];
+            if (c00 == c01 && c00 == c10 && c00 == c11) {
+                to[x] = c00;
+                continue;
+            }
             if (flipX) std::swap(c00, c01), std::swap(c10, c11);
             if (flipY) std::swap(c00, c10), std::swap(c01, c11);
             to[x] = Smooth(c00, c01, c10, c11, u & 0xFFFF, v & 0xFFFF);
