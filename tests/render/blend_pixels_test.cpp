@@ -9,69 +9,119 @@
 
 namespace {
 
+constexpr int kW = 256, kH = 512;
+
 // Every source alpha over every destination alpha, with colours that differ pixel to pixel, then
-// pictures with clear, solid and translucent runs of every length: blended by BlendRow (eight at
-// once where the processor can) and four at once, and by the software renderer's own blitter, on a
-// screen with alpha and on one without.
-TEST(BlendRow, BlendsAsTheRenderersBlitterBlendsAPicturesOwnAlpha) {
-    constexpr int kW = 256, kH = 512;
-    std::mt19937 random(7);
-    std::vector<uint32_t> picture(kW * kH), under(kW * kH);
-    for (int i = 0; i < kW * kH; ++i) {
-        const uint32_t colour = random() & 0xFFFFFFu;
-        if (i < 256 * 256) {
-            picture[i] = (static_cast<uint32_t>(i & 0xFF) << 24) | colour;
-            under[i] = (static_cast<uint32_t>(i >> 8) << 24) | (random() & 0xFFFFFFu);
-        } else {
-            // Runs of one kind, 1 to 9 pixels long.
-            const int run = (i / 7) % 9, kind = (i / 63) % 3;
-            const uint32_t alpha = kind == 0   ? 0
-                                   : kind == 1 ? 255
-                                               : 1 + static_cast<uint32_t>(run * 29 + i % 3);
-            picture[i] = (alpha << 24) | colour;
-            under[i] = random();
+// clear, solid and translucent runs of every length.
+struct Pictures {
+    std::vector<uint32_t> picture = std::vector<uint32_t>(kW * kH), under = std::vector<uint32_t>(kW * kH);
+    Pictures() {
+        std::mt19937 random(7);
+        for (int i = 0; i < kW * kH; ++i) {
+            const uint32_t colour = random() & 0xFFFFFFu;
+            if (i < 256 * 256) {
+                picture[i] = (static_cast<uint32_t>(i & 0xFF) << 24) | colour;
+                under[i] = (static_cast<uint32_t>(i >> 8) << 24) | (random() & 0xFFFFFFu);
+            } else {
+                // Runs of one kind, 1 to 9 pixels long.
+                const int run = (i / 7) % 9, kind = (i / 63) % 3;
+                const uint32_t alpha = kind == 0   ? 0
+                                       : kind == 1 ? 255
+                                                   : 1 + static_cast<uint32_t>(run * 29 + i % 3);
+                picture[i] = (alpha << 24) | colour;
+                under[i] = random();
+            }
         }
     }
-    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
-        SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
-        SDL_Renderer* renderer = screen ? SDL_CreateSoftwareRenderer(screen) : nullptr;
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
-        ASSERT_NE(texture, nullptr);
-        SDL_UpdateTexture(texture, nullptr, picture.data(), kW * 4);
+};
+
+// The picture blended over `under` by the software renderer's own blitter on a screen of `format`,
+// its colours and alpha modulated by `mod` (ARGB).
+std::vector<uint32_t> RendererBlend(const Pictures& p, Uint32 format, uint32_t mod) {
+    std::vector<uint32_t> out;
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
+    SDL_Renderer* renderer = screen ? SDL_CreateSoftwareRenderer(screen) : nullptr;
+    SDL_Texture* texture =
+        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH)
+                 : nullptr;
+    if (texture) {
+        SDL_UpdateTexture(texture, nullptr, p.picture.data(), kW * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, (mod >> 16) & 0xFF, (mod >> 8) & 0xFF, mod & 0xFF);
+        SDL_SetTextureAlphaMod(texture, mod >> 24);
         for (int y = 0; y < kH; ++y)
             std::copy_n(
-                under.data() + y * kW, kW,
+                p.under.data() + y * kW, kW,
                 reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) + y * screen->pitch));
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderFlush(renderer);
-
-        // Rows cut at odd places, so every part of the loops and every alignment is used.
-        for (auto* blend : {engine::BlendRow, engine::BlendRowFourAtOnce}) {
-            const char* way = blend == engine::BlendRowFourAtOnce ? "four at once" : "BlendRow";
-            std::vector<uint32_t> blended = under;
-            for (int y = 0; y < kH; ++y) {
-                const int cut = y % 11;
-                blend(picture.data() + y * kW, blended.data() + y * kW, cut);
-                blend(picture.data() + y * kW + cut, blended.data() + y * kW + cut, kW - cut);
-            }
-            size_t differ = 0, first = 0;
-            for (int y = 0; y < kH; ++y)
-                for (int x = 0; x < kW; ++x) {
-                    const uint32_t expected = reinterpret_cast<const uint32_t*>(
-                        static_cast<uint8_t*>(screen->pixels) + y * screen->pitch)[x];
-                    if (expected != blended[y * kW + x] && differ++ == 0) first = y * kW + x;
-                }
-            EXPECT_EQ(differ, 0u) << way << ", " << SDL_GetPixelFormatName(format) << ": first at "
-                                  << first % kW << "," << first / kW << ", picture " << std::hex
-                                  << picture[first] << " over " << under[first];
+        for (int y = 0; y < kH; ++y) {
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(screen->pixels) + y * screen->pitch);
+            out.insert(out.end(), row, row + kW);
         }
         SDL_DestroyTexture(texture);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(screen);
     }
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (screen) SDL_FreeSurface(screen);
+    return out;
+}
+
+// Rows cut at odd places, so every part of the loops and every alignment is used.
+template <class Blend>
+std::vector<uint32_t> BlendRows(const Pictures& p, Blend blend) {
+    std::vector<uint32_t> blended = p.under;
+    for (int y = 0; y < kH; ++y) {
+        const int cut = y % 11;
+        blend(p.picture.data() + y * kW, blended.data() + y * kW, cut);
+        blend(p.picture.data() + y * kW + cut, blended.data() + y * kW + cut, kW - cut);
+    }
+    return blended;
+}
+
+void ExpectSame(const Pictures& p, const std::vector<uint32_t>& expected,
+                const std::vector<uint32_t>& blended, const std::string& what) {
+    ASSERT_EQ(expected.size(), blended.size()) << what;
+    size_t differ = 0, first = 0;
+    for (size_t i = 0; i < expected.size(); ++i)
+        if (expected[i] != blended[i] && differ++ == 0) first = i;
+    EXPECT_EQ(differ, 0u) << what << ": first at " << first % kW << "," << first / kW << ", picture "
+                          << std::hex << p.picture[first] << " over " << p.under[first] << ": "
+                          << blended[first] << ", not " << expected[first];
+}
+
+TEST(BlendRow, BlendsAsTheRenderersBlitterBlendsAPicturesOwnAlpha) {
+    const Pictures p;
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        const std::vector<uint32_t> expected = RendererBlend(p, format, 0xFFFFFFFFu);
+        // Eight at once where the processor can, and four at once.
+        ExpectSame(p, expected, BlendRows(p, engine::BlendRow),
+                   std::string("BlendRow, ") + SDL_GetPixelFormatName(format));
+        ExpectSame(p, expected, BlendRows(p, engine::BlendRowFourAtOnce),
+                   std::string("four at once, ") + SDL_GetPixelFormatName(format));
+    }
+}
+
+TEST(BlendRow, BlendsAsTheRendererBlendsATintedOrFadedPicture) {
+    const Pictures p;
+    const uint32_t mods[] = {
+        0xFF60FFFFu,  // the car's glow, tinted
+        0x80FFFFFFu,  // half faded
+        0xAAC8B496u,  // tinted and faded
+        0x03FFFFFFu,  // nearly gone
+        0xFE010203u,  // nearly black
+    };
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+        for (uint32_t mod : mods) {
+            const bool alpha = format == SDL_PIXELFORMAT_ARGB8888;
+            char what[96];
+            std::snprintf(what, sizeof what, "%s, modulated by %08x", SDL_GetPixelFormatName(format), mod);
+            ExpectSame(
+                p, RendererBlend(p, format, mod),
+                BlendRows(p, [&](const uint32_t* from, uint32_t* to,
+                                 int count) { engine::BlendRowModulated(from, to, count, mod, alpha); }),
+                what);
+        }
 }
 
 }  // namespace

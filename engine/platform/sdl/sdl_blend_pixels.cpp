@@ -135,4 +135,48 @@ void BlendRowFourAtOnce(const uint32_t* from, uint32_t* to, int count) {
     for (; i < count; ++i) to[i] = BlendOne(from[i], to[i]);
 }
 
+void BlendRowModulated(const uint32_t* from, uint32_t* to, int count, uint32_t mod, bool toHasAlpha) {
+    // Each colour c tinted, c * m / 255, then times the pixel's alpha (a * ma / 255) over 255 where
+    // that is less than 255, all rounded down; over what is there: s + d * (255 - a) / 255, the alpha
+    // likewise (a + d * (255 - a) / 255).
+    const uint32_t ma = mod >> 24;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), ff = _mm_set1_epi16(255);
+    // x / 255 rounded down for x up to 255 * 255, in 16 bits.
+    auto by255 = [&](__m128i x) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    };
+    const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(mod)), zero);
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i clearTop = _mm_set1_epi32(toHasAlpha ? -1 : 0x00FFFFFF);
+    auto blend = [&](__m128i s, __m128i d) {
+        s = by255(_mm_mullo_epi16(s, m));  // tinted and faded
+        // The alpha in every lane; the alpha lane is multiplied by 255 (kept as it is).
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m128i times = _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, ff));
+        s = by255(_mm_mullo_epi16(s, times));
+        return _mm_add_epi16(s, by255(_mm_mullo_epi16(d, _mm_sub_epi16(ff, a))));
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        const __m128i out = _mm_packus_epi16(blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                             blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_and_si128(out, clearTop));
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint32_t s = from[i], d = to[i];
+        const uint32_t a = (s >> 24) * ma / 255, left = 255 - a;
+        uint32_t out = toHasAlpha ? (a + (d >> 24) * left / 255) << 24 : 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            uint32_t c = ((s >> shift) & 0xFF) * ((mod >> shift) & 0xFF) / 255;
+            if (a < 255) c = c * a / 255;
+            out |= (c + ((d >> shift) & 0xFF) * left / 255) << shift;
+        }
+        to[i] = out;
+    }
+}
+
 }  // namespace engine

@@ -10,5 +10,9 @@ namespace engine {
 void BlendRow(const uint32_t* from, uint32_t* to, int count);
 // The same, four at once whatever the processor (for comparisons).
 void BlendRowFourAtOnce(const uint32_t* from, uint32_t* to, int count);
+// `count` ARGB pixels of `from` blended over `to` as the renderer blends a picture whose colours and
+// alpha it modulates by `mod` (ARGB, the alpha mod in the top byte): a tinted or faded one.
+// `toHasAlpha`: the screen keeps an alpha of its own (else the top byte of each pixel is cleared).
+void BlendRowModulated(const uint32_t* from, uint32_t* to, int count, uint32_t mod, bool toHasAlpha);
 
 }  // namespace engine

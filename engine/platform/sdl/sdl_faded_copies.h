@@ -15,9 +15,10 @@ namespace engine {
 
 // The pixels of a part of a texture as they are, untinted.
 using ReadTexturePixels = std::function<bool(SDL_Texture* source, SDL_Rect part, std::vector<uint32_t>& out)>;
-// Blends w x h pixels (`pitch` a row) at `to` straight on the screen: false when it can't be reached.
+// Blends w x h pixels (`pitch` a row) at `to` straight on the screen, with the colour and alpha
+// modulation `mod` (ARGB; 0xFFFFFFFF: none): false when it can't be reached.
 using BlendPixelsOnScreen =
-    std::function<bool(const uint32_t* pixels, int w, int h, int pitch, SDL_Point to)>;
+    std::function<bool(const uint32_t* pixels, int w, int h, int pitch, SDL_Point to, uint32_t mod)>;
 
 // Faded copies of pictures shown at their own size, named as their raster is (the picture's part,
 // the size shown, tint and flip): the same pixels whatever texture holds them now. A copy is made

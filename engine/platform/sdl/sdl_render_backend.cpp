@@ -460,7 +460,8 @@ SDL_Surface* SdlRenderBackend::ScreenPixels() {
     return screen;
 }
 
-bool SdlRenderBackend::BlendOnScreen(const uint32_t* pixels, int w, int h, int pitch, SDL_Point to) {
+bool SdlRenderBackend::BlendOnScreen(const uint32_t* pixels, int w, int h, int pitch, SDL_Point to,
+                                     uint32_t mod) {
     SDL_Surface* screen = ScreenPixels();
     if (!screen) return false;
     SDL_Rect box{to.x, to.y, w, h}, reach{0, 0, width_, height_}, inside;
@@ -470,12 +471,18 @@ bool SdlRenderBackend::BlendOnScreen(const uint32_t* pixels, int w, int h, int p
         if (!SDL_IntersectRect(&reach, &clip, &reach)) return true;
     }
     if (!SDL_IntersectRect(&box, &reach, &inside)) return true;
-    for (int y = inside.y; y < inside.y + inside.h; ++y)
-        BlendRow(pixels + static_cast<ptrdiff_t>(y - to.y) * pitch + (inside.x - to.x),
-                 reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) +
-                                             static_cast<ptrdiff_t>(y) * screen->pitch) +
-                     inside.x,
-                 inside.w);
+    const bool screenAlpha = screen->format->format == SDL_PIXELFORMAT_ARGB8888;
+    for (int y = inside.y; y < inside.y + inside.h; ++y) {
+        const uint32_t* from = pixels + static_cast<ptrdiff_t>(y - to.y) * pitch + (inside.x - to.x);
+        uint32_t* onto = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) +
+                                                     static_cast<ptrdiff_t>(y) * screen->pitch) +
+                         inside.x;
+        // The renderer blends a modulated picture through another blitter, with other sums.
+        if (mod == 0xFFFFFFFFu)
+            BlendRow(from, onto, inside.w);
+        else
+            BlendRowModulated(from, onto, inside.w, mod, screenAlpha);
+    }
     return true;
 }
 

@@ -264,8 +264,10 @@ private:
     // (null otherwise): what is queued is drawn first.
     SDL_Surface* ScreenPixels();
     // Blends w x h pixels (`pitch` a row) at `to` on the screen as the renderer blends a picture's
-    // own alpha, inside the clip: false when the screen's pixels can't be reached.
-    bool BlendOnScreen(const uint32_t* pixels, int w, int h, int pitch, SDL_Point to);
+    // own alpha, modulated by `mod` (ARGB; 0xFFFFFFFF: not), inside the clip: false when the
+    // screen's pixels can't be reached.
+    bool BlendOnScreen(const uint32_t* pixels, int w, int h, int pitch, SDL_Point to,
+                       uint32_t mod = 0xFFFFFFFFu);
     SDL_Surface* screenSurface_ = nullptr;
     // Blends the part `si` of `tex` (the picture `key`) at `to` on the screen from its kept pixels,
     // when the renderer would blend it by its own alpha alone: false when it can't be.
@@ -273,8 +275,8 @@ private:
     bool blendKept_ = true;
     SdlKeptPixels kept_;
     const BlendPixelsOnScreen blendOnScreen_{
-        [this](const uint32_t* pixels, int w, int h, int pitch, SDL_Point to) {
-            return BlendOnScreen(pixels, w, h, pitch, to);
+        [this](const uint32_t* pixels, int w, int h, int pitch, SDL_Point to, uint32_t mod) {
+            return BlendOnScreen(pixels, w, h, pitch, to, mod);
         }};
     // Whether the renderer draws at the screen's own scale, from its corner.
     bool PlainScale() const;

@@ -101,10 +101,11 @@ bool SdlTurnBuffer::Draw(SDL_Renderer* renderer, const RasterKey& key, SDL_Textu
 
 bool SdlTurnBuffer::Show(SDL_Renderer* renderer, int w, int h, SDL_Point to, SDL_Color mod,
                          const BlendPixelsOnScreen& blend) {
-    // Unmodulated, it is blended straight into the screen's pixels where they can be reached.
-    if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255 && blend &&
-        blend(turned_.data(), w, h, w, to))
-        return true;
+    // Blended straight into the screen's pixels where they can be reached, modulated as the
+    // renderer would.
+    const uint32_t argb = (static_cast<uint32_t>(mod.a) << 24) | (static_cast<uint32_t>(mod.r) << 16) |
+                          (static_cast<uint32_t>(mod.g) << 8) | mod.b;
+    if (blend && blend(turned_.data(), w, h, w, to, argb)) return true;
     int pitch = 0;
     uint32_t* out = Lock(renderer, w, h, pitch);
     if (!out) return false;

@@ -65,7 +65,7 @@ private:
     SDL_Texture* out_ = nullptr;  // streaming: the latest turn, at its top-left corner
     std::vector<uint32_t> scaled_, turned_;
     // Shows the turned pixels (w x h) at `to` with the colour and alpha modulation `mod`: blended
-    // straight on the screen when unmodulated and it can be, else through the buffer.
+    // straight on the screen when it can be, else through the buffer.
     bool Show(SDL_Renderer* renderer, int w, int h, SDL_Point to, SDL_Color mod,
               const BlendPixelsOnScreen& blend);
     int outW_ = 0, outH_ = 0;
