@@ -34,7 +34,8 @@ DecodedImage Picture(int w, int h) {
 // race car's body and its tinted glow (a 196x115 raster each) tilting, or 23 small fading dust puffs
 // growing.
 // Arg 0: what is turned (0 the car, 1 the dust); arg 1: by the renderer (0), through the turn buffer
-// (1), and small ones in one pass too (2).
+// (1), and small ones in one pass too (2); 3: as the game draws them, with kept turned copies, each
+// tilt held for eight frames (a car resting on a slope).
 static void BM_TurnPicturesSoftware(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -46,17 +47,18 @@ static void BM_TurnPicturesSoftware(benchmark::State& state) {
     }
     {
         SdlRenderBackend backend(renderer, 1280, 720);
-        backend.SetScreenSurface(surface);  // as a window's: reachable for blending straight into
-        backend.KeepTurnedCopies(false);    // a new turn every frame, as on a bumpy road
+        backend.SetScreenSurface(surface);              // as a window's: reachable for blending straight into
+        backend.KeepTurnedCopies(state.range(1) == 3);  // else a new turn every frame, as on a bumpy road
         backend.TurnThroughBuffer(state.range(1) >= 1);
-        backend.DrawSmallTurnsInOnePass(state.range(1) == 2);
+        backend.DrawSmallTurnsInOnePass(state.range(1) >= 2);
         const bool dust = state.range(0) == 1;
         const TextureId body = backend.TextureFromPixels("body", Picture(410, 240));
         const TextureId puff = backend.TextureFromPixels("puff", Picture(25, 25));
         int frame = 0;
         for (auto _ : state) {
             backend.BeginFrame();
-            const float tilt = 0.7f * static_cast<float>(frame++ % 20);
+            const int step = state.range(1) == 3 ? frame++ / 8 : frame++;
+            const float tilt = 0.7f * static_cast<float>(step % 20);
             if (!dust) {
                 for (Color tint : {Color::White(), Color{0.38f, 1, 1, 1}})
                     backend.DrawTexture(body, {0, 0, 410, 240}, {132.7f, 335.2f, 196.8f, 115.2f}, tint, tilt,
@@ -82,5 +84,5 @@ static void BM_TurnPicturesSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnPicturesSoftware)
     ->Unit(benchmark::kMicrosecond)
-    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
     ->ArgNames({"dust", "buffer"});

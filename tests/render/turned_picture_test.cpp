@@ -77,18 +77,21 @@ TEST_F(TurnedPictureTest, AKeptTurnedCopyDrawsWhatTheRendererTurnsAndServesAbout
         EXPECT_EQ(backend->turnedCount(), 0u) << t.degrees << ": a turn seen once isn't kept";
         const auto kept = Frame(t);
         EXPECT_EQ(backend->turnedCount(), 1u) << t.degrees;
-        // A little more turn, within the step: the same copy.
+        // A little more turn, within the step: the same copy, blended straight from its pixels now.
         Turn nearly = t;
         nearly.degrees += 0.001f;
-        Frame(nearly);
+        const auto keptAgain = Frame(nearly);
         EXPECT_EQ(backend->turnedCount(), 1u) << t.degrees;
 
         backend->KeepTurnedCopies(false);
         const auto turned = Frame(t);
-        size_t differ = 0, first = 0;
-        for (size_t i = 0; i < kept.size(); ++i)
-            if (kept[i] != turned[i] && differ++ == 0) first = i;
-        EXPECT_EQ(differ, 0u) << t.degrees << ": first at " << first % 1280 << "," << first / 1280;
+        for (const auto* frame : {&kept, &keptAgain}) {
+            size_t differ = 0, first = 0;
+            for (size_t i = 0; i < turned.size(); ++i)
+                if ((*frame)[i] != turned[i] && differ++ == 0) first = i;
+            EXPECT_EQ(differ, 0u) << t.degrees << (frame == &kept ? ", copy made" : ", copy drawn again")
+                                  << ": first at " << first % 1280 << "," << first / 1280;
+        }
         Turn none = t;
         none.degrees = 0;
         EXPECT_NE(turned, Frame(none)) << t.degrees << ": the turn shows";

@@ -379,7 +379,9 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
                         static_cast<int>(std::lround(center.y * 16))};
             SDL_Rect at{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w),
                         static_cast<int>(d.h)};
-            if (turned_.Draw(renderer_, key, tex, si, at, -turn, center, flip, applyClip_)) return;
+            if (turned_.Draw(renderer_, key, tex, si, at, -turn, center, flip, applyClip_, readPixels_,
+                             blendOnScreen_))
+                return;
         }
         if (ownTurns_ && own && mode == SDL_BLENDMODE_BLEND && PlainScale()) {
             const SDL_Rect at{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w),

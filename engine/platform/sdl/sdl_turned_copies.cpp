@@ -23,7 +23,8 @@ float SdlTurnedCopies::TurnAngle(float degrees, float radius) {
 
 bool SdlTurnedCopies::Draw(SDL_Renderer* renderer, const TurnKey& key, SDL_Texture* tex, SDL_Rect si,
                            SDL_Rect at, double angle, SDL_FPoint pivot, int flip,
-                           const std::function<void()>& restoreClip) {
+                           const std::function<void()>& restoreClip, const ReadTexturePixels& read,
+                           const BlendPixelsOnScreen& blend) {
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(tex, &r, &g, &b);
     SDL_GetTextureAlphaMod(tex, &a);
@@ -32,9 +33,15 @@ bool SdlTurnedCopies::Draw(SDL_Renderer* renderer, const TurnKey& key, SDL_Textu
         return false;
     Turned& c = turned_[key];
     c.lastUse = ++use_;
+    SDL_Rect to{at.x + c.place.x, at.y + c.place.y, c.place.w, c.place.h};
+    if (++c.draws >= 2 && c.pixels.empty() && read) read(c.texture, {0, 0, c.place.w, c.place.h}, c.pixels);
+    if (c.pixels.size() == static_cast<size_t>(c.place.w) * static_cast<size_t>(c.place.h) && blend) {
+        const uint32_t mod = (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(r) << 16) |
+                             (static_cast<uint32_t>(g) << 8) | b;
+        if (blend(c.pixels.data(), c.place.w, c.place.h, c.place.w, {to.x, to.y}, mod)) return true;
+    }
     SDL_SetTextureColorMod(c.texture, r, g, b);
     SDL_SetTextureAlphaMod(c.texture, a);
-    SDL_Rect to{at.x + c.place.x, at.y + c.place.y, c.place.w, c.place.h};
     SDL_RenderCopy(renderer, c.texture, nullptr, &to);
     return true;
 }

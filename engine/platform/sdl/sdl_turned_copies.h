@@ -9,7 +9,9 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
+#include "engine/platform/sdl/sdl_faded_copies.h"
 #include "engine/platform/sdl/sdl_raster_cache.h"
 
 namespace engine {
@@ -47,9 +49,11 @@ public:
     // Draws `tex` turned through a kept copy: false when it has none yet (one is made the second
     // time the same turn is asked for, in this frame or the next; for a small picture, in the third
     // frame running). The copy takes `tex`'s colour and alpha modulation. `restoreClip` sets the
-    // clip again after the render target changes.
+    // clip again after the render target changes. A copy drawn a second time has its pixels read
+    // and is blended straight on the screen from them where it can be.
     bool Draw(SDL_Renderer* renderer, const TurnKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
-              double angle, SDL_FPoint pivot, int flip, const std::function<void()>& restoreClip);
+              double angle, SDL_FPoint pivot, int flip, const std::function<void()>& restoreClip,
+              const ReadTexturePixels& read, const BlendPixelsOnScreen& blend);
     void NextFrame();
     void DropOf(TextureId texture);
     size_t count() const { return turned_.size(); }
@@ -59,6 +63,8 @@ private:
         SDL_Texture* texture = nullptr;
         SDL_Rect place;  // from the corner of the picture's own place
         uint64_t lastUse = 0;
+        int draws = 0;
+        std::vector<uint32_t> pixels;  // read once it is drawn again
     };
     bool Make(SDL_Renderer* renderer, const TurnKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
               double angle, SDL_FPoint pivot, int flip, const std::function<void()>& restoreClip);
