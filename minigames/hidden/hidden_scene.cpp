@@ -134,7 +134,8 @@ void BuildBars(GameObject& screen, HiddenView& view, HiddenInGameTimer& timer) {
         icon.preserveAspect = true;
         slot.icon = &icon;
         slot.iconsPanel = &icons.gameObject();
-        slot.nameText = &ui::Label(slotObject, "Name", "SOCK", {56, 20}, {156, 84}, 30, ui::kInk);
+        // The name keeps a margin from the card's right edge and a gap after the icon.
+        slot.nameText = &ui::Label(slotObject, "Name", "SOCK", {58, 20}, {144, 84}, 30, ui::kInk);
         auto& notFound = MakeImage(slotObject, "NotFound", {.position = {60, -36}, .size = {48, 48}},
                                    {.sprite = "hidden/question", .sliced = false});
         slot.notFoundObject = &notFound.gameObject();

@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "core/localization/language_library.h"
+#include "core/localization/localization_manager_drovik.h"
 #include "core/progress/progress.h"
 #include "core/quit/quit_game.h"
 #include "engine/object/game_object.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -106,6 +109,34 @@ struct HiddenTest : GameFixture {
         return !root->activeSelf();
     }
 };
+
+// Every kind's name on a task card, laid out with the game's fonts in every language, keeps a
+// margin from the card's sides and stays clear of the card's icon.
+TEST_F(HiddenTest, TaskNamesKeepClearOfTheCardsEdgeAndItsIcon) {
+    world->AddSystem<engine::RenderSystem>();
+    Open();
+    ASSERT_FALSE(view->_tasks.empty());
+    HiddenTaskContainer* card = view->_tasks.front().Get();
+    const char* kinds[] = {"Sock",    "HatAmigo", "KeySilver", "KeyGold", "Magnet", "Turbo",
+                           "Rockets", "Revive",   "Fuel",      "Wallet",  "Pig",    "Jar"};
+    constexpr float kMargin = 18;  // canvas units
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        for (const char* kind : kinds) {
+            SCOPED_TRACE(language.code + " " + kind);
+            card->SetType(kind);
+            engine::Text* name = card->nameText.Get();
+            ASSERT_NE(name, nullptr);
+            auto* cardRect = card->gameObject().GetComponent<engine::RectTransform>();
+            const engine::Rect face = cardRect->ScreenRect(), box = name->rectTransform().ScreenRect();
+            const float unit = face.width / cardRect->rect().width;  // screen pixels per canvas unit
+            const float half = name->ComputeLayout().size.x * unit / 2, centre = box.x + box.width / 2;
+            EXPECT_LE(centre + half, face.xMax() - kMargin * unit) << "the name nears the card's edge";
+            EXPECT_GE(centre - half, card->icon->rectTransform().ScreenRect().xMax())
+                << "the name runs into the icon";
+        }
+    }
+}
 
 TEST_F(HiddenTest, TaskDrawsShowOneClickableItemPerTask) {
     struct Case {
