@@ -154,11 +154,12 @@ struct Quads {
     // (v down, from the quad's top).
     void Add(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
         const int base = static_cast<int>(vertices.size());
+        // Corners and triangles in the order a UI image gives them.
         vertices.push_back({{x0, y0}, Color::White(), {u0, v1}});
-        vertices.push_back({{x0, y1}, Color::White(), {u0, v0}});
-        vertices.push_back({{x1, y1}, Color::White(), {u1, v0}});
         vertices.push_back({{x1, y0}, Color::White(), {u1, v1}});
-        for (int i : {0, 1, 2, 2, 3, 0}) indices.push_back(base + i);
+        vertices.push_back({{x1, y1}, Color::White(), {u1, v0}});
+        vertices.push_back({{x0, y1}, Color::White(), {u0, v0}});
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
     }
 };
 
@@ -174,12 +175,13 @@ Quads NineSlice(Rect r, float border) {
     return q;
 }
 
-// A strip of tiles `tile` wide, the last one cut at the strip's end.
+// A strip of tiles `tile` wide, the last one cut at the strip's end; a whole tile's u worked out as
+// a UI image works it out, which can come to a hair past 1.
 Quads Tiles(Rect r, float tile) {
     Quads q;
     for (float x = r.x; x < r.xMax() - 1e-3f; x += tile) {
         const float end = std::min(x + tile, r.xMax());
-        q.Add(x, r.y, end, r.yMax(), 0, 0, std::min((end - x) / tile, 1.0f), 1);
+        q.Add(x, r.y, end, r.yMax(), 0, 0, (end - x) / tile, 1);
     }
     return q;
 }
@@ -223,6 +225,23 @@ TEST_P(WindowScaleSeamTest, SlicedAndTiledPicturesMeetWithoutAGapRowOrColumn) {
                 EXPECT_NEAR(r.last - r.first + 1, b.height * Scale(), 2.5f) << c.name;
             }
         }
+}
+
+TEST_P(WindowScaleSeamTest, TurnedGeometryReachingAHairPastItsPictureStillDraws) {
+    // A tile a hair past its picture's right edge, turned so it is filled as triangles.
+    const float c = std::cos(0.3f), s = std::sin(0.3f);
+    Quads q;
+    q.Add(500, 300, 600, 400, 0, 0, 1.0000001f, 1);
+    for (Vertex& v : q.vertices) {
+        const Vec2 d = v.position - Vec2{550, 350};
+        v.position = Vec2{550 + d.x * c - d.y * s, 350 + d.x * s + d.y * c};
+    }
+    BeginFrame();
+    backend->DrawGeometry(tile, q.vertices.data(), 4, q.indices.data(), 6, true);
+    SDL_RenderFlush(renderer);
+    const Run r = Along(WindowY(350), true);
+    EXPECT_NEAR(r.last - r.first + 1, 100 * Scale(), 12 * Scale());
+    EXPECT_EQ(r.gaps, 0);
 }
 
 TEST_P(WindowScaleSeamTest, APictureDrawnByItsCoverageShowsNoGapBetweenItsParts) {

@@ -830,7 +830,8 @@ void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, c
         SDL_Vertex& s = scratch_[i];
         s.position = {v[i].position.x, FlipY(v[i].position.y)};
         s.color = {ToByte(v[i].color.r), ToByte(v[i].color.g), ToByte(v[i].color.b), ToByte(v[i].color.a)};
-        s.tex_coord = {v[i].uv.x, v[i].uv.y};
+        // SDL draws none of the geometry when any coordinate lies outside the texture.
+        s.tex_coord = {std::clamp(v[i].uv.x, 0.0f, 1.0f), std::clamp(v[i].uv.y, 0.0f, 1.0f)};
     }
     SDL_Texture* tex = texture && texture < textures_.size() ? textures_[texture].texture : nullptr;
     if (tex) {

@@ -3,6 +3,18 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// A texture coordinate a rounding error past the picture's edge (a last tile's u worked out as
+// 1.0000001) is on the edge.
+float OnPicture(float t) {
+    constexpr float kSlack = 1e-4f;
+    if (t < 0 && t > -kSlack) return 0;
+    if (t > 1 && t < 1 + kSlack) return 1;
+    return t;
+}
+
+}  // namespace
 
 bool UprightQuad(const Vertex* v, const int* idx, int base, Upright& out) {
     for (int i = 0; i < 6; ++i)
@@ -21,22 +33,23 @@ bool UprightQuad(const Vertex* v, const int* idx, int base, Upright& out) {
     int seen = 0;
     for (int i = 0; i < 4; ++i) {
         const Vertex& c = q[i];
+        const float u = OnPicture(c.uv.x), w = OnPicture(c.uv.y);
         if (!(c.color == q[0].color)) return false;
-        if (c.uv.x < 0 || c.uv.x > 1 || c.uv.y < 0 || c.uv.y > 1) return false;
+        if (u < 0 || u > 1 || w < 0 || w > 1) return false;
         bool left = c.position.x == x0, right = c.position.x == x1, bottom = c.position.y == y0,
              top = c.position.y == y1;
         if (left == right || bottom == top) return false;
         int bit = (left ? 1 : 2) * (bottom ? 1 : 4);
         if (seen & bit) return false;
         seen |= bit;
-        (left ? uLeft : uRight) = c.uv.x;
-        (top ? vTop : vBottom) = c.uv.y;
+        (left ? uLeft : uRight) = u;
+        (top ? vTop : vBottom) = w;
     }
     // Each corner's u and v again against the columns and rows they belong to.
     for (int i = 0; i < 4; ++i) {
         const Vertex& c = q[i];
-        if (c.uv.x != (c.position.x == x0 ? uLeft : uRight) ||
-            c.uv.y != (c.position.y == y1 ? vTop : vBottom))
+        if (OnPicture(c.uv.x) != (c.position.x == x0 ? uLeft : uRight) ||
+            OnPicture(c.uv.y) != (c.position.y == y1 ? vTop : vBottom))
             return false;
     }
     // The two triangles share a diagonal: every corner used, the shared pair opposite.
