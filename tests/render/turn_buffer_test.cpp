@@ -80,53 +80,59 @@ TEST(TurnPixels, GiveThePixelsTheRendererTurnsAPictureTo) {
         {-300.2, 0.61f, 0.44f, SDL_FLIP_NONE, {255, 255, 255, 3}},
         {1e-4, 0.5f, 0.5f, SDL_FLIP_NONE, {255, 255, 255, 255}},
     };
-    for (const Picture& p : pictures)
-        for (const Turn& t : turns)
-            for (float part : {1.0f, -0.5f}) {  // on the screen, and half off its left edge
-                const int w = p.image.width, h = p.image.height;
-                const SDL_FPoint pivot{std::round(t.pivotX * w * 16) / 16,
-                                       std::round(t.pivotY * h * 16) / 16};
-                const float x = part > 0 ? 300.0f : part * w;
-                const SDL_FRect at{x, 200.0f, static_cast<float>(w), static_cast<float>(h)};
-                SDL_SetTextureColorMod(p.texture, t.mod.r, t.mod.g, t.mod.b);
-                SDL_SetTextureAlphaMod(p.texture, t.mod.a);
-                std::copy(backdrop.begin(), backdrop.end(), static_cast<uint32_t*>(screen.surface->pixels));
-                SDL_RenderCopyExF(screen.renderer, p.texture, nullptr, &at, t.degrees, &pivot,
-                                  static_cast<SDL_RendererFlip>(t.flip));
-                SDL_RenderFlush(screen.renderer);
-                const std::vector<uint32_t> expected = ScreenPixels(screen);
+    for (bool oneAtATime : {false, true})
+        for (const Picture& p : pictures)
+            for (const Turn& t : turns)
+                for (float part : {1.0f, -0.5f}) {  // on the screen, and half off its left edge
+                    const int w = p.image.width, h = p.image.height;
+                    const SDL_FPoint pivot{std::round(t.pivotX * w * 16) / 16,
+                                           std::round(t.pivotY * h * 16) / 16};
+                    const float x = part > 0 ? 300.0f : part * w;
+                    const SDL_FRect at{x, 200.0f, static_cast<float>(w), static_cast<float>(h)};
+                    SDL_SetTextureColorMod(p.texture, t.mod.r, t.mod.g, t.mod.b);
+                    SDL_SetTextureAlphaMod(p.texture, t.mod.a);
+                    std::copy(backdrop.begin(), backdrop.end(),
+                              static_cast<uint32_t*>(screen.surface->pixels));
+                    SDL_RenderCopyExF(screen.renderer, p.texture, nullptr, &at, t.degrees, &pivot,
+                                      static_cast<SDL_RendererFlip>(t.flip));
+                    SDL_RenderFlush(screen.renderer);
+                    const std::vector<uint32_t> expected = ScreenPixels(screen);
 
-                TurnPlace place;
-                ASSERT_TRUE(PlaceTurn(w, h, t.degrees, pivot, place)) << t.degrees;
-                ASSERT_LE(place.box.w, 400);
-                ASSERT_LE(place.box.h, 400);
-                void* pixels = nullptr;
-                int pitch = 0;
-                const SDL_Rect area{0, 0, place.box.w, place.box.h};
-                // What the last turn left in the buffer must not show through.
-                ASSERT_EQ(SDL_LockTexture(out, nullptr, &pixels, &pitch), 0);
-                for (int i = 0; i < 400 * pitch / 4; ++i) static_cast<uint32_t*>(pixels)[i] = 0xFFFF00FFu;
-                SDL_UnlockTexture(out);
-                ASSERT_EQ(SDL_LockTexture(out, &area, &pixels, &pitch), 0);
-                TurnPixels(p.image.argb.data(), w, h, w, t.flip, pivot, place, static_cast<uint32_t*>(pixels),
-                           pitch / 4);
-                SDL_UnlockTexture(out);
-                SDL_SetTextureColorMod(out, t.mod.r, t.mod.g, t.mod.b);
-                SDL_SetTextureAlphaMod(out, t.mod.a);
-                std::copy(backdrop.begin(), backdrop.end(), static_cast<uint32_t*>(screen.surface->pixels));
-                const SDL_Rect to{static_cast<int>(x) + place.box.x, 200 + place.box.y, place.box.w,
-                                  place.box.h};
-                SDL_RenderCopy(screen.renderer, out, &area, &to);
-                SDL_RenderFlush(screen.renderer);
-                const std::vector<uint32_t> turned = ScreenPixels(screen);
+                    TurnPlace place;
+                    ASSERT_TRUE(PlaceTurn(w, h, t.degrees, pivot, place)) << t.degrees;
+                    ASSERT_LE(place.box.w, 400);
+                    ASSERT_LE(place.box.h, 400);
+                    void* pixels = nullptr;
+                    int pitch = 0;
+                    const SDL_Rect area{0, 0, place.box.w, place.box.h};
+                    // What the last turn left in the buffer must not show through.
+                    ASSERT_EQ(SDL_LockTexture(out, nullptr, &pixels, &pitch), 0);
+                    for (int i = 0; i < 400 * pitch / 4; ++i) static_cast<uint32_t*>(pixels)[i] = 0xFFFF00FFu;
+                    SDL_UnlockTexture(out);
+                    ASSERT_EQ(SDL_LockTexture(out, &area, &pixels, &pitch), 0);
+                    // Two pixels at once where the processor can, or one at a time.
+                    (oneAtATime ? TurnPixelsOneAtATime : TurnPixels)(
+                        p.image.argb.data(), w, h, w, t.flip, pivot, place, static_cast<uint32_t*>(pixels),
+                        pitch / 4);
+                    SDL_UnlockTexture(out);
+                    SDL_SetTextureColorMod(out, t.mod.r, t.mod.g, t.mod.b);
+                    SDL_SetTextureAlphaMod(out, t.mod.a);
+                    std::copy(backdrop.begin(), backdrop.end(),
+                              static_cast<uint32_t*>(screen.surface->pixels));
+                    const SDL_Rect to{static_cast<int>(x) + place.box.x, 200 + place.box.y, place.box.w,
+                                      place.box.h};
+                    SDL_RenderCopy(screen.renderer, out, &area, &to);
+                    SDL_RenderFlush(screen.renderer);
+                    const std::vector<uint32_t> turned = ScreenPixels(screen);
 
-                size_t differ = 0, first = 0;
-                for (size_t i = 0; i < turned.size(); ++i)
-                    if (turned[i] != expected[i] && differ++ == 0) first = i;
-                EXPECT_EQ(differ, 0u) << w << "x" << h << " by " << t.degrees << " flip " << t.flip << " at "
-                                      << x << ": first at " << first % 1280 << "," << first / 1280;
-                EXPECT_NE(expected, backdrop) << "the picture shows";
-            }
+                    size_t differ = 0, first = 0;
+                    for (size_t i = 0; i < turned.size(); ++i)
+                        if (turned[i] != expected[i] && differ++ == 0) first = i;
+                    EXPECT_EQ(differ, 0u) << (oneAtATime ? "one at a time, " : "") << w << "x" << h << " by "
+                                          << t.degrees << " flip " << t.flip << " at " << x << ": first at "
+                                          << first % 1280 << "," << first / 1280;
+                    EXPECT_NE(expected, backdrop) << "the picture shows";
+                }
     for (const Picture& p : pictures) SDL_DestroyTexture(p.texture);
     SDL_DestroyTexture(out);
 }

@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define DROVIK_TURN_TWO 1
+#endif
 
 namespace engine {
 namespace {
@@ -54,6 +58,36 @@ inline uint32_t SmoothAt(const uint32_t* p, int pitch, int ex, int ey) {
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(taps, _mm_shuffle_epi32(taps, 0))) == 0xFFFF) return p[0];
     return Smooth(taps, ex, ey);
 }
+#if defined(DROVIK_TURN_TWO)
+// Two points at once, the first in the low half of the register and the second in the high: every
+// step works within each half, so each is smoothed as Smooth smooths it.
+__attribute__((target("avx2"))) inline void SmoothTwo(__m128i tapsA, __m128i tapsB, int exA, int eyA, int exB,
+                                                      int eyB, uint32_t* outA, uint32_t* outB) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i taps = _mm256_set_m128i(tapsB, tapsA);
+    const __m256i left = _mm256_unpacklo_epi8(taps, zero), right = _mm256_unpackhi_epi8(taps, zero);
+    const __m256i d = _mm256_sub_epi16(right, left);
+    const __m256i d2 = _mm256_add_epi16(d, d);
+    const __m256i wx = _mm256_set_m128i(Weight(exB), Weight(exA));
+    const __m256i top =
+        _mm256_srai_epi32(_mm256_add_epi32(_mm256_slli_epi32(_mm256_unpacklo_epi16(left, zero), 16),
+                                           _mm256_madd_epi16(_mm256_unpacklo_epi16(d2, d), wx)),
+                          16);
+    const __m256i bottom =
+        _mm256_srai_epi32(_mm256_add_epi32(_mm256_slli_epi32(_mm256_unpackhi_epi16(left, zero), 16),
+                                           _mm256_madd_epi16(_mm256_unpackhi_epi16(d2, d), wx)),
+                          16);
+    const __m256i e = _mm256_packs_epi32(_mm256_sub_epi32(bottom, top), zero);
+    const __m256i wy = _mm256_set_m128i(Weight(eyB), Weight(eyA));
+    const __m256i out = _mm256_srai_epi32(
+        _mm256_add_epi32(_mm256_slli_epi32(top, 16),
+                         _mm256_madd_epi16(_mm256_unpacklo_epi16(_mm256_add_epi16(e, e), e), wy)),
+        16);
+    const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(out, zero), zero);
+    *outA = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(packed)));
+    *outB = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm256_extracti128_si256(packed, 1)));
+}
+#endif
 #else
 inline uint32_t Smooth(uint32_t c00, uint32_t c01, uint32_t c10, uint32_t c11, int ex, int ey) {
     uint32_t out = 0;
@@ -98,8 +132,84 @@ bool PlaceTurn(int w, int h, double degrees, SDL_FPoint pivot, TurnPlace& place)
     return true;
 }
 
+#if defined(DROVIK_TURN_TWO)
+namespace {
+
+// An unflipped picture turned as TurnPixelsOneAtATime turns it, two pixels side by side smoothed at
+// once where both take four taps of their own inside it.
+__attribute__((target("avx2"))) void TurnTwoAtOnce(const uint32_t* pixels, int w, int h, int pitch,
+                                                   SDL_FPoint pivot, const TurnPlace& place, uint32_t* out,
+                                                   int outPitch) {
+    const int sinStep = place.sinStep, cosStep = place.cosStep;
+    const int pivotX = static_cast<int>(pivot.x * 65536.0), pivotY = static_cast<int>(pivot.y * 65536.0);
+    const SDL_Rect& box = place.box;
+    auto inside = [&](int px, int py) { return px >= 0 && py >= 0 && px < w - 1 && py < h - 1; };
+    auto tapsAt = [&](const uint32_t* p) {
+        return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)));
+    };
+    auto uniform = [](__m128i taps) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(taps, _mm_shuffle_epi32(taps, 0))) == 0xFFFF;
+    };
+    for (int row = 0; row < box.h; ++row) {
+        const double fromX = static_cast<double>(box.x) + 0.5 - pivot.x;
+        const double fromY = static_cast<double>(box.y) + row + 0.5 - pivot.y;
+        int u = static_cast<int>((cosStep * fromX - sinStep * fromY) + pivotX - 32768);
+        int v = static_cast<int>((sinStep * fromX + cosStep * fromY) + pivotY - 32768);
+        uint32_t* to = out + static_cast<ptrdiff_t>(row) * outPitch;
+        int x = 0;
+        while (x < box.w) {
+            const int px = u >> 16, py = v >> 16;
+            if (!inside(px, py)) {
+                to[x++] = 0;
+                u += cosStep, v += sinStep;
+                continue;
+            }
+            const uint32_t* p = pixels + static_cast<ptrdiff_t>(py) * pitch + px;
+            const __m128i taps = tapsAt(p);
+            const int u2 = u + cosStep, v2 = v + sinStep;
+            const int px2 = u2 >> 16, py2 = v2 >> 16;
+            if (x + 1 < box.w && !uniform(taps) && inside(px2, py2)) {
+                const uint32_t* p2 = pixels + static_cast<ptrdiff_t>(py2) * pitch + px2;
+                const __m128i taps2 = tapsAt(p2);
+                if (!uniform(taps2)) {
+                    SmoothTwo(taps, taps2, u & 0xFFFF, v & 0xFFFF, u2 & 0xFFFF, v2 & 0xFFFF, to + x,
+                              to + x + 1);
+                    x += 2;
+                    u = u2 + cosStep, v = v2 + sinStep;
+                    continue;
+                }
+            }
+            to[x++] = uniform(taps) ? p[0] : Smooth(taps, u & 0xFFFF, v & 0xFFFF);
+            u += cosStep, v += sinStep;
+        }
+    }
+}
+
+bool TwoAtOnce() {
+    static const bool can = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return can;
+}
+
+}  // namespace
+#endif
+
 void TurnPixels(const uint32_t* pixels, int w, int h, int pitch, int flip, SDL_FPoint pivot,
                 const TurnPlace& place, uint32_t* out, int outPitch) {
+#if defined(DROVIK_TURN_TWO)
+    if (flip == 0 && TwoAtOnce()) {
+        TurnTwoAtOnce(pixels, w, h, pitch, pivot, place, out, outPitch);
+        return;
+    }
+#endif
+    TurnPixelsOneAtATime(pixels, w, h, pitch, flip, pivot, place, out, outPitch);
+}
+
+void TurnPixelsOneAtATime(const uint32_t* pixels, int w, int h, int pitch, int flip, SDL_FPoint pivot,
+                          const TurnPlace& place, uint32_t* out, int outPitch) {
     const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
     const int sinStep = place.sinStep, cosStep = place.cosStep;
     const int pivotX = static_cast<int>(pivot.x * 65536.0), pivotY = static_cast<int>(pivot.y * 65536.0);
