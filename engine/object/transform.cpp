@@ -40,6 +40,12 @@ uint64_t Transform::Version() const {
     return v;
 }
 
+uint64_t Transform::VersionUnkept() const {
+    uint64_t v = version_;
+    for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
+    return v;
+}
+
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
     Touch();

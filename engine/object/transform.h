@@ -49,6 +49,9 @@ public:
 
     // Bumped whenever this transform or one above it may have moved; physics and drawing compare it.
     uint64_t Version() const;
+    // The same without keeping it: the physics reads the versions of what it moves at every step,
+    // and a kept one would make each of its own moves walk down to forget it.
+    uint64_t VersionUnkept() const;
 
     // The one watcher told of every change (nullptr: none).
     TransformWatcher* watcher() const { return watcher_; }

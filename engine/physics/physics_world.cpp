@@ -522,7 +522,7 @@ void PhysicsWorld::SyncTransforms(float dt) {
         b2Body* body = rb->body_;
         if (!body) continue;
         const Transform& t = rb->gameObject().transform();
-        uint64_t v = t.Version();
+        uint64_t v = t.VersionUnkept();
         if (v != rb->syncedVersion_) {  // moved by code, reparented or re-activated: the body follows
             rb->syncedVersion_ = v;
             int depth = Depth(rb->gameObject());
@@ -556,7 +556,7 @@ void PhysicsWorld::SyncTransforms(float dt) {
             for (b2Fixture* f : c->fixtures_) f->SetFilterData(filter);
         }
         const Transform& t = obj.transform();
-        uint64_t v = t.Version();
+        uint64_t v = t.VersionUnkept();
         if (v == c->syncedVersion_) continue;
         c->syncedVersion_ = v;
         // Reparented under another body (or away from one), or scaled: made again.
@@ -597,17 +597,19 @@ void PhysicsWorld::WriteBack() {
             rb->hasMoveTarget_ = rb->hasMoveRotation_ = false;
         }
         if (body->GetType() == b2_staticBody) continue;
+        // Nothing here keeps a world value of what it moves: a kept one under a moving body would
+        // make the next write walk down to forget it.
         Transform& t = rb->gameObject().transform();
-        if (rb->syncedVersion_ == t.Version() && !body->IsAwake()) continue;
+        if (!body->IsAwake() && rb->syncedVersion_ == t.VersionUnkept()) continue;
         b2Vec2 p = body->GetPosition();
-        t.SetPosition(Vec3(p.x, p.y, t.position().z));
-        t.SetRotation(body->GetAngle() * kRad2Deg);
+        t.SetPosition(Vec3(p.x, p.y, t.positionUnkept().z));
+        t.SetRotationUnkept(body->GetAngle() * kRad2Deg);
     }
     // Our own writes are not teleports. The colliders they moved are the attached ones, each on its
     // body's list: the static colliders are not read here.
     for (Rigidbody2D* rb : bodies_) {
-        if (rb->body_) rb->syncedVersion_ = rb->gameObject().transform().Version();
-        for (Collider2D* c : rb->colliders_) c->syncedVersion_ = c->gameObject().transform().Version();
+        if (rb->body_) rb->syncedVersion_ = rb->gameObject().transform().VersionUnkept();
+        for (Collider2D* c : rb->colliders_) c->syncedVersion_ = c->gameObject().transform().VersionUnkept();
     }
 }
 

@@ -161,7 +161,7 @@ void Rigidbody2D::SetPosition(Vec2 position) {
     if (body_) {
         body_->SetTransform(ToB2(position), body_->GetAngle());
         body_->SetAwake(true);
-        syncedVersion_ = transform().Version();
+        syncedVersion_ = transform().VersionUnkept();
     }
 }
 
@@ -171,7 +171,7 @@ void Rigidbody2D::SetRotation(float degrees) {
     if (body_) {
         body_->SetTransform(body_->GetPosition(), degrees * kDeg2Rad);
         body_->SetAwake(true);
-        syncedVersion_ = transform().Version();
+        syncedVersion_ = transform().VersionUnkept();
     }
 }
 

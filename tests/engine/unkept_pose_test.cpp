@@ -1,5 +1,6 @@
-// A transform's unkept world values are its kept ones to the bit, and turning it without keeping
-// leaves the same local rotation as SetRotation.
+// A transform's unkept world values are its kept ones to the bit, its unkept version is its kept
+// one through changes anywhere up its chain, and turning it without keeping leaves the same local
+// rotation as SetRotation.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -51,6 +52,20 @@ TEST_P(UnkeptPose, GivesTheTransformsOwnValuesAndTurnsLikeSetRotation) {
         at = &o;
     }
     engine::Transform& t = at->transform();
+    EXPECT_EQ(t.VersionUnkept(), t.Version());
+    // A change at each level from the root down, read unkept first and then kept; and a read of
+    // a kept version in between leaves the next unkept one equal to it.
+    std::vector<engine::Transform*> chain;
+    for (engine::Transform* up = &t; up; up = up->parent()) chain.insert(chain.begin(), up);
+    for (engine::Transform* level : chain) {
+        const uint64_t before = t.VersionUnkept();
+        level->SetLocalPosition(level->localPosition());
+        const uint64_t after = t.VersionUnkept();
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, t.Version());
+        EXPECT_EQ(t.VersionUnkept(), t.Version());
+    }
+
     const engine::Vec3 p = t.positionUnkept();
     const float r = t.rotationUnkept();
     EXPECT_TRUE(SameBits(p.x, t.position().x) && SameBits(p.y, t.position().y) &&
@@ -64,6 +79,8 @@ TEST_P(UnkeptPose, GivesTheTransformsOwnValuesAndTurnsLikeSetRotation) {
         t.SetRotationUnkept(to);
         EXPECT_TRUE(SameBits(t.localRotation(), byTransform)) << to;
     }
+    at->SetParent(nullptr, false);  // a new chain
+    EXPECT_EQ(t.VersionUnkept(), t.Version());
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, UnkeptPose, ::testing::ValuesIn(kChains), [](const auto& info) {
