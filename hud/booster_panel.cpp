@@ -86,6 +86,7 @@ void IGUIBoosterPanel::RefreshCounters() {
         if (auto* t = w.count.Get()) t->SetText("x" + std::to_string(stock));
         Active(w.buyLook, stock <= 0 && !bought[i]);
         Active(w.stockLook, stock > 0 && !bought[i]);
+        Active(w.takenLook, bought[i]);
         int price = Price(static_cast<Booster>(i), level);
         if (auto* t = w.price.Get()) t->SetText(price > 0 ? std::to_string(price) : "");
         if (auto* b = w.button.Get()) b->SetInteractable(!bought[i]);

@@ -28,6 +28,7 @@ public:
     struct BoosterWidgets {
         engine::Handle<engine::Button> button;
         engine::Handle<engine::GameObject> buyLook, stockLook;
+        engine::Handle<engine::GameObject> takenLook;  // shown in their place once taken (optional)
         engine::Handle<engine::Text> price, count;
         engine::Handle<engine::GameObject> hint;
     };

@@ -463,6 +463,11 @@ void BuildBoosterPanel(GameObject& canvas, GUIView& view, IGUIContainer& contain
                                 .gameObject();
         w.count = &mk::Label(stock, "Count", "", {0, 2}, {260, 64}, 46, true, Color::White());
         w.stockLook = &stock;
+        // A taken booster's card says so with a tick where its price or stock was.
+        GameObject& taken = Pic(c, "Taken", "ui/icon_check", {0, -150}, {84, 84}).gameObject();
+        taken.GetComponent<Image>()->color = Color::FromHex("#3aa655");
+        taken.SetActive(false);
+        w.takenLook = &taken;
         GameObject& hint = Pic(c, "Hint", "hud/hand", {120, -190}, {130, 130}).gameObject();
         Anim(hint, true, {"tuttorAnim_02"}).defaultClip = "tuttorAnim_02";
         hint.GetComponent<AnimationPlayer>()->playAutomatically = true;

@@ -40,8 +40,13 @@ TEST_F(BoosterMenu, StockIsUsedBeforeCoinsAndABoosterIsTakenOncePerRace) {
     EXPECT_EQ(p->boosters[0].count->text(), "x2");
     EXPECT_TRUE(Shown(p->boosters[1].buyLook));
     EXPECT_EQ(p->boosters[1].price->text(), "600");
+    EXPECT_FALSE(Shown(p->boosters[0].takenLook));
     Take(B::Magnet);
     Take(B::Magnet);
+    EXPECT_TRUE(Shown(p->boosters[0].takenLook)) << "a taken booster shows its tick";
+    EXPECT_FALSE(Shown(p->boosters[0].stockLook));
+    EXPECT_FALSE(Shown(p->boosters[0].buyLook));
+    EXPECT_FALSE(Shown(p->boosters[1].takenLook));
     EXPECT_EQ(race->magnets, 1);
     EXPECT_EQ(Progress::game().boostMagnet, 1);
     EXPECT_EQ(Progress::game().currency, 5000);
