@@ -31,12 +31,9 @@ uint32_t Button(int x, int y) {
 
 class ComposedPlateTest : public engine::pixel_test::BackendOnScreen {
 protected:
+    engine::pixel_test::SmoothScaling smooth;  // as the game asks for
     TextureId plate = 0, button = 0;
 
-    void SetUp() override {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        BackendOnScreen::SetUp();
-    }
     void AddPictures() override {
         plate = backend->TextureFromPixels("plate", MakePicture(96, 96, Plate));
         button = backend->TextureFromPixels("button", MakePicture(96, 96, Button));

@@ -33,11 +33,11 @@ uint32_t Ground(int x, int y) {
 
 class HiddenUnderCoversTest : public engine::pixel_test::BackendOnScreen {
 protected:
+    engine::pixel_test::SmoothScaling smooth;  // as the game asks for
     TextureId hills = 0, ground = 0, sky = 0;
     DrawRecorder* recorder = nullptr;
 
     void AddPictures() override {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling, as the game asks for
         hills = backend->TextureFromPixels("hills", MakePicture(1400, 420, Hills));
         ground = backend->TextureFromPixels("ground", MakePicture(900, 400, Ground));
         sky = backend->TextureFromPixels("sky", MakePicture(1280, 720, [](int x, int y) {

@@ -36,12 +36,9 @@ uint32_t Icons(int x, int y) {
 
 class KeptPixelsTest : public engine::pixel_test::BackendOnScreen {
 protected:
+    engine::pixel_test::SmoothScaling smooth;  // as the game asks for
     TextureId control = 0, icons = 0;
 
-    void SetUp() override {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        BackendOnScreen::SetUp();
-    }
     void AddPictures() override {
         control = backend->TextureFromPixels("control", MakePicture(166, 166, Control));
         icons = backend->TextureFromPixels("icons", MakePicture(128, 32, Icons));

@@ -31,13 +31,13 @@ uint32_t Logo(int x, int y) {
 
 class StretchBufferTest : public ::testing::Test {
 protected:
+    engine::pixel_test::SmoothScaling smooth;  // as the game asks for
     SoftwareScreen screen;
     std::unique_ptr<SdlRenderBackend> backend;
     TextureId logo = 0, backdrop = 0;
 
     void SetUp() override {
         ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling, as the game asks for
         backend = std::make_unique<SdlRenderBackend>(screen.renderer, 1280, 720);
         logo = backend->TextureFromPixels("logo", MakePicture(900, 360, Logo));
         backdrop = backend->TextureFromPixels("backdrop", MakePicture(1280, 720, Backdrop));
@@ -153,9 +153,9 @@ TEST_F(StretchBufferTest, APictureOnTheScreenCutByAClipIsLeftToTheRenderer) {
 }
 
 TEST(StretchPiecesTest, EveryStretchedPixelLiesInThePieceItsSourcePixelsSay) {
+    engine::pixel_test::SmoothScaling smooth;  // as the game asks for
     SoftwareScreen screen;
     ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     const DecodedImage logo = MakePicture(900, 360, Logo);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(logo.argb.data()), 900,
                                                               360, 32, 900 * 4, SDL_PIXELFORMAT_ARGB8888);

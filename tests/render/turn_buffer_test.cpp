@@ -46,7 +46,7 @@ std::vector<uint32_t> ScreenPixels(const SoftwareScreen& screen) {
 }
 
 TEST(TurnPixels, GiveThePixelsTheRendererTurnsAPictureTo) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth, as the game asks for
+    engine::pixel_test::SmoothScaling smooth;  // as the game asks for
     SoftwareScreen screen;
     ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
     struct Picture {
@@ -146,12 +146,9 @@ TEST(TurnPixels, LeaveRightAnglesToTheRenderer) {
 
 class TurnBufferTest : public engine::pixel_test::BackendOnScreen {
 protected:
+    engine::pixel_test::SmoothScaling smooth;  // as the game asks for
     TextureId body = 0, puff = 0, dust = 0;
 
-    void SetUp() override {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        BackendOnScreen::SetUp();
-    }
     void AddPictures() override {
         body = backend->TextureFromPixels("body", MakePicture(410, 240, Body));
         puff = backend->TextureFromPixels("puff", MakePicture(25, 25, Puff));

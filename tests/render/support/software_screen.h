@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/platform/sdl/sdl_render_backend.h"
@@ -22,6 +23,27 @@ struct SoftwareScreen {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
     }
+};
+
+// Smooth scaling for the pictures made while it lives, as the game asks for. The hint goes back to
+// what it was when it dies, so tests after it in the same process see SDL's default again.
+class SmoothScaling {
+public:
+    SmoothScaling() {
+        if (const char* value = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY)) before_ = value;
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    }
+    ~SmoothScaling() {
+        if (before_.empty())
+            SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+        else
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, before_.c_str());
+    }
+    SmoothScaling(const SmoothScaling&) = delete;
+    SmoothScaling& operator=(const SmoothScaling&) = delete;
+
+private:
+    std::string before_;
 };
 
 inline DecodedImage MakePicture(int w, int h, uint32_t (*at)(int, int)) {
