@@ -130,6 +130,35 @@ TEST_F(HiddenUnderCoversTest, WhatTheGroundAndNearLayersCoverIsLeftOutAndTheFram
     }
 }
 
+TEST_F(HiddenUnderCoversTest, OnAScreenWithoutAlphaKeptFramesLookAsFramesDrawnInFull) {
+    // A window's pixels are often RGB888: the kept copy (in that format, so it is copied row by row)
+    // holds the sky with translucent hills blended into it, and the ground scrolls over them.
+    UseScreenFormat(SDL_PIXELFORMAT_RGB888);
+    DrawRecorder rec(*backend);
+    FrameKeeper keeper;
+    for (int i = 0; i < 8; ++i) {
+        auto draw = [&](RenderBackend& b) {
+            b.DrawTexture(sky, {0, 0, 1280, 720}, {0, 0, 1280, 720}, Color::White(), 0, {}, false, false);
+            b.DrawTexture(hills, {0, 0, 1400, 420}, {-20, 40, 1400, 420}, Color::White(), 0, {}, false,
+                          false);
+            b.DrawTexture(hills, {0, 0, 1400, 420}, {-50, 10, 1400, 420}, {1, 1, 1, 0.6f}, 0, {}, false,
+                          false);
+            b.LayerBreak();
+            b.DrawTexture(ground, {0, 0, 900, 400}, {300.4f - 7 * i, -120, 900, 400}, Color::White(), 0, {},
+                          false, false);
+            b.DrawTexture(hills, {500, 240, 200, 60}, {600.5f + i, 320, 200, 60}, {1, 1, 1, 0.5f}, 0, {},
+                          false, false);
+        };
+        std::vector<uint32_t> full;
+        const auto kept = Frame(keeper, rec, draw, full);
+        size_t differ = 0, first = 0;
+        for (size_t p = 0; p < kept.size(); ++p)
+            if (kept[p] != full[p] && differ++ == 0) first = p;
+        ASSERT_EQ(differ, 0u) << "frame " << i << ": first at " << first % 1280 << "," << first / 1280;
+    }
+    EXPECT_EQ(keeper.lastStats().keptCalls, 3u);  // the sky and both hills came from the copy
+}
+
 TEST_F(HiddenUnderCoversTest, APictureDrawnIntoInTheFrameHidesNothingWithItsOldCoverage) {
     // A cached ground piece: a render target whose solid part moves down every third frame.
     const TextureId piece = backend->CreateRenderTarget(800, 500, false);

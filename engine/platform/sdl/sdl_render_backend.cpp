@@ -449,11 +449,7 @@ bool SdlRenderBackend::DrawStretchedByCoverage(TextureId texture, const SDL_Rect
 
 SDL_Surface* SdlRenderBackend::ScreenPixels() {
     if (!software_ || target_ != 0 || !PlainScale()) return nullptr;
-    SDL_Surface* screen = screenSurface_;
-    if (!screen) {
-        SDL_Window* window = SDL_RenderGetWindow(renderer_);
-        screen = window ? SDL_GetWindowSurface(window) : nullptr;
-    }
+    SDL_Surface* screen = ScreenSurface();
     if (!screen || screen->w != width_ || screen->h != height_ || SDL_MUSTLOCK(screen) ||
         (screen->format->format != SDL_PIXELFORMAT_ARGB8888 &&
          screen->format->format != SDL_PIXELFORMAT_RGB888))
@@ -502,6 +498,18 @@ bool SdlRenderBackend::BlendKept(const RasterKey& key, SDL_Texture* tex, const S
     if (!ScreenPixels()) return false;
     const std::vector<uint32_t>* pixels = kept_.PixelsOf(key, tex, si, readPixels_);
     return pixels && BlendOnScreen(pixels->data(), si.w, si.h, si.w, to);
+}
+
+SDL_Surface* SdlRenderBackend::ScreenSurface() const {
+    if (screenSurface_) return screenSurface_;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+Uint32 SdlRenderBackend::ScreenFormat() const {
+    SDL_Surface* screen = software_ ? ScreenSurface() : nullptr;
+    return screen && screen->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                      : SDL_PIXELFORMAT_ARGB8888;
 }
 
 bool SdlRenderBackend::PlainScale() const {
@@ -945,8 +953,11 @@ void SdlRenderBackend::ApplyClip() {
 }
 
 TextureId SdlRenderBackend::CreateRenderTarget(int width, int height, bool opaque) {
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    // An opaque picture is copied onto the screen unblended: in the screen's own format the
+    // renderer copies it row by row, where from another one it converts every pixel (about three
+    // times as long onto a window without alpha).
+    const Uint32 format = opaque ? ScreenFormat() : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!t) {
         if (reported_.insert("<target>").second)
             Log::Warning(std::string("Render target can't be made: ") + SDL_GetError());

@@ -278,6 +278,11 @@ private:
         [this](const uint32_t* pixels, int w, int h, int pitch, SDL_Point to, uint32_t mod) {
             return BlendOnScreen(pixels, w, h, pitch, to, mod);
         }};
+    // The surface a software renderer draws the screen on (null: none known).
+    SDL_Surface* ScreenSurface() const;
+    // The format of the screen's pixels when a software renderer draws on a window without alpha
+    // (RGB888), else ARGB8888.
+    Uint32 ScreenFormat() const;
     // Whether the renderer draws at the screen's own scale, from its corner.
     bool PlainScale() const;
     // Where a scaled copy to `to` shows on what is drawn into (empty: nowhere), when the renderer

@@ -19,9 +19,18 @@ namespace engine::pixel_test {
 struct SoftwareScreen {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    ~SoftwareScreen() {
+    ~SoftwareScreen() { Free(); }
+    // Made again with pixels of another format (a window's is often RGB888, without alpha).
+    void Remake(Uint32 format) {
+        Free();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, format);
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    }
+    void Free() {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
+        renderer = nullptr;
+        surface = nullptr;
     }
 };
 
@@ -88,6 +97,13 @@ protected:
         backdrop = backend->TextureFromPixels("backdrop", MakePicture(1280, 720, Backdrop));
     }
     virtual void AddPictures() {}
+    // The backend made anew on a screen of another pixel format.
+    void UseScreenFormat(Uint32 format) {
+        backend.reset();
+        screen.Remake(format);
+        ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
+        Reset();
+    }
 };
 
 }  // namespace engine::pixel_test
