@@ -26,16 +26,25 @@ uint32_t Hill(int x, int y) {
 class CoverageSplitTest : public engine::pixel_test::BackendOnScreen {
 protected:
     TextureId hill = 0;
+    TextureId cached = 0;  // the hill drawn into a render target, as a ground piece's picture is
 
-    void AddPictures() override { hill = backend->TextureFromPixels("hill", MakePicture(640, 420, Hill)); }
+    void AddPictures() override {
+        hill = backend->TextureFromPixels("hill", MakePicture(640, 420, Hill));
+        cached = backend->CreateRenderTarget(640, 420, false);
+        backend->SetRenderTarget(cached);
+        backend->Clear(Color::Clear());
+        backend->DrawTexture(hill, {0, 0, 640, 420}, {0, 0, 640, 420}, Color::White(), 0, {}, false, false);
+        backend->SetRenderTarget(0);
+    }
 
-    std::vector<uint32_t> Frame(const Rect& dst, const Rect* clip) {
+    std::vector<uint32_t> Frame(const Rect& dst, const Rect* clip, TextureId picture = 0) {
         backend->BeginScreen();
         backend->BeginFrame();
         backend->DrawTexture(backdrop, {0, 0, 1280, 720}, {0, 0, 1280, 720}, Color::White(), 0, {}, false,
                              false);
         backend->SetClipRect(clip);
-        backend->DrawTexture(hill, {0, 0, 640, 420}, dst, Color::White(), 0, {}, false, false);
+        backend->DrawTexture(picture ? picture : hill, {0, 0, 640, 420}, dst, Color::White(), 0, {}, false,
+                             false);
         backend->SetClipRect(nullptr);
         std::vector<uint32_t> pixels;
         EXPECT_TRUE(backend->ReadScreen(pixels));
@@ -49,6 +58,7 @@ TEST_F(CoverageSplitTest, ALargeTranslucentPictureDrawnByItsCoverageGivesTheRend
         const char* name;
         Rect dst;
         const Rect* clip;
+        bool cached = false;
     };
     const Case cases[] = {
         {"at its own size, off the left edge", {-13.6f, 101.3f, 640, 420}, nullptr},
@@ -56,24 +66,30 @@ TEST_F(CoverageSplitTest, ALargeTranslucentPictureDrawnByItsCoverageGivesTheRend
         {"at its own size, clipped", {100, 100, 640, 420}, &clip},
         // A raster at the size shown, its corner off the left edge between two pixels.
         {"scaled", {-40.7f, 60.25f, 900.5f, 590.6f}, nullptr},
+        {"a render target at its own size", {300.4f, -50.5f, 640, 420}, nullptr, true},
     };
-    for (const Case& c : cases) {
-        Reset();
-        EXPECT_EQ(backend->coverageCount(), 0u);
-        for (int i = 0; i < 3; ++i) Frame(c.dst, c.clip);  // asked two frames running, then read
-        EXPECT_EQ(backend->coverageCount(), 1u) << c.name;
-        const auto split = Frame(c.dst, c.clip);
-        backend->SplitByCoverage(false);
-        const auto blended = Frame(c.dst, c.clip);
-        ASSERT_EQ(split.size(), blended.size());
-        size_t differ = 0, first = split.size();
-        for (size_t i = 0; i < split.size(); ++i)
-            if (split[i] != blended[i]) {
-                if (differ++ == 0) first = i;
-            }
-        EXPECT_EQ(differ, 0u) << c.name << ": first at " << first % 1280 << "," << first / 1280;
-        EXPECT_NE(split, Frame({0, 0, 1, 1}, nullptr)) << c.name << ": the picture shows";
-    }
+    // A window's screen is often without alpha: its pixels are drawn on straight in both formats.
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+        for (const Case& c : cases) {
+            if (screen.surface->format->format != format) UseScreenFormat(format);
+            Reset();
+            const TextureId picture = c.cached ? cached : hill;
+            EXPECT_EQ(backend->coverageCount(), 0u);
+            for (int i = 0; i < 3; ++i) Frame(c.dst, c.clip, picture);  // asked two frames running, then read
+            EXPECT_EQ(backend->coverageCount(), 1u) << c.name;
+            const auto split = Frame(c.dst, c.clip, picture);
+            backend->SplitByCoverage(false);
+            const auto blended = Frame(c.dst, c.clip, picture);
+            ASSERT_EQ(split.size(), blended.size());
+            size_t differ = 0, first = split.size();
+            for (size_t i = 0; i < split.size(); ++i)
+                if (split[i] != blended[i]) {
+                    if (differ++ == 0) first = i;
+                }
+            EXPECT_EQ(differ, 0u) << c.name << " on " << SDL_GetPixelFormatName(format) << ": first at "
+                                  << first % 1280 << "," << first / 1280;
+            EXPECT_NE(split, Frame({0, 0, 1, 1}, nullptr)) << c.name << ": the picture shows";
+        }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/sdl_blend_pixels.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -177,6 +179,21 @@ void BlendRowModulated(const uint32_t* from, uint32_t* to, int count, uint32_t m
         }
         to[i] = out;
     }
+}
+
+void CopyRow(const uint32_t* from, uint32_t* to, int count, uint32_t keep) {
+    if (keep == 0xFFFFFFFFu) {
+        std::memcpy(to, from, static_cast<size_t>(count) * sizeof(uint32_t));
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(keep));
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)), mask));
+#endif
+    for (; i < count; ++i) to[i] = from[i] & keep;
 }
 
 }  // namespace engine

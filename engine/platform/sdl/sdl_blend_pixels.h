@@ -15,4 +15,8 @@ void BlendRowFourAtOnce(const uint32_t* from, uint32_t* to, int count);
 // `toHasAlpha`: the screen keeps an alpha of its own (else the top byte of each pixel is cleared).
 void BlendRowModulated(const uint32_t* from, uint32_t* to, int count, uint32_t mod, bool toHasAlpha);
 
+// `count` ARGB pixels of `from` copied over `to` with only the bits of `keep` (0x00FFFFFF for a
+// screen without alpha, whose unused byte the renderer leaves 0).
+void CopyRow(const uint32_t* from, uint32_t* to, int count, uint32_t keep);
+
 }  // namespace engine

@@ -31,8 +31,8 @@ void SdlRasterCache::NextFrame() {
 }
 
 void SdlRasterCache::Add(const RasterKey& key, SDL_Texture* texture, bool large,
-                         std::vector<CoveragePart> coverage) {
-    rasters_[key] = {texture, ++use_, large, std::move(coverage)};
+                         std::vector<CoveragePart> coverage, std::vector<uint32_t> pixels) {
+    rasters_[key] = {texture, ++use_, large, std::move(coverage), std::move(pixels)};
     pixels_ += static_cast<size_t>(key.width) * static_cast<size_t>(key.height);
 }
 
@@ -73,6 +73,11 @@ size_t SdlRasterCache::count(bool large) const {
 const std::vector<CoveragePart>* SdlRasterCache::CoverageOf(const RasterKey& key) const {
     auto r = rasters_.find(key);
     return r != rasters_.end() && !r->second.coverage.empty() ? &r->second.coverage : nullptr;
+}
+
+const std::vector<uint32_t>* SdlRasterCache::PixelsOf(const RasterKey& key) const {
+    auto r = rasters_.find(key);
+    return r != rasters_.end() && !r->second.pixels.empty() ? &r->second.pixels : nullptr;
 }
 
 size_t SdlRasterCache::coverageCount() const {

@@ -59,7 +59,9 @@ public:
     std::vector<Asked> Due() const;
     // Starts the asks of the next frame.
     void NextFrame();
-    void Add(const RasterKey& key, SDL_Texture* texture, bool large, std::vector<CoveragePart> coverage);
+    // `pixels`: the raster's own, read with its coverage (empty: not kept).
+    void Add(const RasterKey& key, SDL_Texture* texture, bool large, std::vector<CoveragePart> coverage,
+             std::vector<uint32_t> pixels = {});
     // Drops the least recently used (during a frame only small ones: large ones change looks).
     // `dropped` hears of each raster before it goes.
     void Drop(size_t keepPixels, bool smallOnly,
@@ -70,6 +72,8 @@ public:
     // A large raster's coverage, null when it is solid all over or not kept.
     const std::vector<CoveragePart>* CoverageOf(const RasterKey& key) const;
     size_t coverageCount() const;
+    // The pixels a large raster's coverage was read from (width x height), null when not kept.
+    const std::vector<uint32_t>* PixelsOf(const RasterKey& key) const;
 
 private:
     struct Raster {
@@ -77,6 +81,7 @@ private:
         uint64_t lastUse = 0;
         bool large = false;                  // made between frames (its first use drew the scaled copy)
         std::vector<CoveragePart> coverage;  // a large one's, unless it is solid all over
+        std::vector<uint32_t> pixels;        // what its coverage was read from
     };
     std::map<RasterKey, Raster> rasters_;
     size_t pixels_ = 0;

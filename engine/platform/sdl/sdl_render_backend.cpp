@@ -341,8 +341,14 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
         }
         if (parts) {
             // Placed as the renderer places a copy: its corner cut toward zero.
+            const std::vector<uint32_t>* pixels =
+                rastered ? rasters_.PixelsOf(fadeKey) : &textures_[texture].pixels;
+            int pitch = rastered ? fadeKey.width : 0;
+            if (!rastered) SDL_QueryTexture(tex, nullptr, nullptr, &pitch, nullptr);
+            if (pixels && pixels->size() < static_cast<size_t>(pitch) * static_cast<size_t>(si.y + si.h))
+                pixels = nullptr;
             DrawByCoverage(tex, *parts, si, static_cast<int>(d.x), static_cast<int>(d.y),
-                           rastered ? nullptr : &textures_[texture]);
+                           rastered ? nullptr : &textures_[texture], pixels, pitch);
             return;
         }
     }
@@ -460,6 +466,11 @@ SDL_Surface* SdlRenderBackend::ScreenPixels() {
 
 bool SdlRenderBackend::BlendOnScreen(const uint32_t* pixels, int w, int h, int pitch, SDL_Point to,
                                      uint32_t mod) {
+    return OnScreen(pixels, w, h, pitch, to, ScreenWrite::Blend, mod);
+}
+
+bool SdlRenderBackend::OnScreen(const uint32_t* pixels, int w, int h, int pitch, SDL_Point to,
+                                ScreenWrite how, uint32_t mod) {
     SDL_Surface* screen = ScreenPixels();
     if (!screen) return false;
     SDL_Rect box{to.x, to.y, w, h}, reach{0, 0, width_, height_}, inside;
@@ -470,13 +481,17 @@ bool SdlRenderBackend::BlendOnScreen(const uint32_t* pixels, int w, int h, int p
     }
     if (!SDL_IntersectRect(&box, &reach, &inside)) return true;
     const bool screenAlpha = screen->format->format == SDL_PIXELFORMAT_ARGB8888;
+    // A copy onto a screen without alpha leaves its unused byte 0, as the renderer's does.
+    const uint32_t keep = screen->format->format == SDL_PIXELFORMAT_RGB888 ? 0x00FFFFFFu : 0xFFFFFFFFu;
     for (int y = inside.y; y < inside.y + inside.h; ++y) {
         const uint32_t* from = pixels + static_cast<ptrdiff_t>(y - to.y) * pitch + (inside.x - to.x);
         uint32_t* onto = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) +
                                                      static_cast<ptrdiff_t>(y) * screen->pitch) +
                          inside.x;
         // The renderer blends a modulated picture through another blitter, with other sums.
-        if (mod == 0xFFFFFFFFu)
+        if (how == ScreenWrite::Copy)
+            CopyRow(from, onto, inside.w, keep);
+        else if (mod == 0xFFFFFFFFu)
             BlendRow(from, onto, inside.w);
         else
             BlendRowModulated(from, onto, inside.w, mod, screenAlpha);
@@ -601,13 +616,36 @@ const std::vector<CoveragePart>* SdlRenderBackend::CoverageOf(TextureId texture)
 }
 
 void SdlRenderBackend::DrawByCoverage(SDL_Texture* tex, const std::vector<CoveragePart>& parts, SDL_Rect si,
-                                      int x, int y, Tex* owner) {
+                                      int x, int y, Tex* owner, const std::vector<uint32_t>* pixels,
+                                      int pitch) {
     // What of the screen can be drawn on: parts wholly outside it are left out.
     SDL_Rect reach{0, 0, width_, height_};
     if (auto c = clips_.find(0); c != clips_.end()) {
         const Rect& r = c->second;
         reach = {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(FlipY(r.yMax()))),
                  static_cast<int>(std::ceil(r.width)) + 1, static_cast<int>(std::ceil(r.height)) + 1};
+    }
+    // With the picture's pixels, straight into the screen's: the solid parts copied row by row,
+    // the others blended with the renderer's sums four pixels at once. The renderer converts each
+    // pixel of a copy onto a screen of another format, and blends one pixel at a time.
+    if (pixels && ScreenPixels()) {
+        bool straight = true;
+        for (bool solid : {true, false}) {
+            auto draw = [&](const SDL_Rect& f, const SDL_Rect& t) {
+                if (straight)
+                    straight = OnScreen(pixels->data() + static_cast<ptrdiff_t>(f.y) * pitch + f.x, t.w, t.h,
+                                        pitch, {t.x, t.y}, solid ? ScreenWrite::Copy : ScreenWrite::Blend);
+                if (straight) return;
+                if (owner)
+                    SetMod(*owner, Color::White(), !solid);
+                else
+                    SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                CopyOnWindowPixels(renderer_, tex, &f, t);
+            };
+            DrawCoverageParts(renderer_, tex, parts, solid, si, x, y, reach,
+                              [&](const SDL_Rect& f, const SDL_Rect& t) { EachUnhidden(f, t, draw); });
+        }
+        return;
     }
     for (bool solid : {true, false}) {
         if (owner)
@@ -726,15 +764,17 @@ SDL_Texture* SdlRenderBackend::MakeRaster(const RasterKey& key) {
                      static_cast<SDL_RendererFlip>(key.flip));
     const bool large = SdlRasterCache::IsLarge(key);
     std::vector<CoveragePart> coverage;
+    std::vector<uint32_t> pixels;
     if (large && !t.opaque) {
-        std::vector<uint32_t> pixels(static_cast<size_t>(key.width) * static_cast<size_t>(key.height));
+        pixels.resize(static_cast<size_t>(key.width) * static_cast<size_t>(key.height));
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                                  key.width * 4) == 0)
             coverage = FindCoverage(pixels.data(), key.width, key.height, key.width);
+        if (coverage.empty()) pixels.clear();
     }
     SDL_SetRenderTarget(renderer_, previous);
     ApplyClip();
-    rasters_.Add(key, r, large, std::move(coverage));
+    rasters_.Add(key, r, large, std::move(coverage), std::move(pixels));
     return r;
 }
 
@@ -789,7 +829,11 @@ void SdlRenderBackend::BeginFrame() {
         int w = 0, h = 0;
         SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
         t.coverage.clear();
-        if (ReadPixels(t.texture, {0, 0, w, h}, pixels)) t.coverage = FindCoverage(pixels.data(), w, h, w);
+        t.pixels.clear();
+        if (ReadPixels(t.texture, {0, 0, w, h}, pixels)) {
+            t.coverage = FindCoverage(pixels.data(), w, h, w);
+            if (!t.coverage.empty()) t.pixels.swap(pixels);
+        }
         t.coveredAt = t.drawnInto + 1;
     }
     coverAskedBefore_.swap(coverAskedNow_);
@@ -1026,16 +1070,22 @@ void SdlRenderBackend::DrawKeptScreenPart(TextureId copy, const ScreenBox& part)
 }
 
 void SdlRenderBackend::CopyUnhidden(SDL_Texture* tex, const SDL_Rect& from, const SDL_Rect& to) {
+    EachUnhidden(from, to,
+                 [&](const SDL_Rect& f, const SDL_Rect& t) { CopyOnWindowPixels(renderer_, tex, &f, t); });
+}
+
+void SdlRenderBackend::EachUnhidden(const SDL_Rect& from, const SDL_Rect& to,
+                                    const std::function<void(const SDL_Rect&, const SDL_Rect&)>& draw) {
     const ScreenBox box{to.x, height_ - to.y - to.h, to.x + to.w, height_ - to.y};
     if (!hidden_ || !AnyHidden(box, hidden_, hiddenCount_)) {
-        CopyOnWindowPixels(renderer_, tex, &from, to);
+        draw(from, to);
         return;
     }
     UncoveredParts(box, hidden_, hiddenCount_, unhidden_);
     for (const ScreenBox& b : unhidden_) {
         const SDL_Rect t{b.x0, height_ - b.y1, b.x1 - b.x0, b.y1 - b.y0};
         const SDL_Rect f{from.x + t.x - to.x, from.y + t.y - to.y, t.w, t.h};
-        CopyOnWindowPixels(renderer_, tex, &f, t);
+        draw(f, t);
     }
 }
 

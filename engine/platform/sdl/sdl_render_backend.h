@@ -156,6 +156,7 @@ private:
         bool fixedPixels = false;  // an image or a text: its pixels never change
         // Where its pixels are solid or see-through, read when drawnInto was coveredAt - 1.
         std::vector<CoveragePart> coverage;
+        std::vector<uint32_t> pixels;  // what the coverage was read from
         uint64_t coveredAt = 0;
     };
     // The raster for a scaled copy: made now if small; a large one is made before the next frame
@@ -168,9 +169,10 @@ private:
     // The coverage of a texture drawn at its own size: null until it has been drawn, unchanged,
     // in two frames running (it is read between frames).
     const std::vector<CoveragePart>* CoverageOf(TextureId texture);
-    // Copies the solid parts of `tex` inside `si` and blends the others, the part at (x, y).
+    // Copies the solid parts of `tex` inside `si` and blends the others, the part at (x, y). With
+    // the picture's pixels (`pitch` a row) the others are blended straight into the screen's.
     void DrawByCoverage(SDL_Texture* tex, const std::vector<CoveragePart>& parts, SDL_Rect si, int x, int y,
-                        Tex* owner);
+                        Tex* owner, const std::vector<uint32_t>* pixels, int pitch);
     // Drops the least recently used rasters (during a frame only small ones: large ones change looks).
     void DropRasters(size_t keepPixels, bool smallOnly);
     void DropRastersOf(TextureId texture);
@@ -237,6 +239,9 @@ private:
     size_t hiddenCount_ = 0;
     // Copies `from` of `tex` to `to` on the screen, leaving out what is hidden.
     void CopyUnhidden(SDL_Texture* tex, const SDL_Rect& from, const SDL_Rect& to);
+    // Hands `draw` each part of the copy from `from` to `to` that isn't hidden.
+    void EachUnhidden(const SDL_Rect& from, const SDL_Rect& to,
+                      const std::function<void(const SDL_Rect&, const SDL_Rect&)>& draw);
     std::vector<ScreenBox> unhidden_;
     std::map<TextureId, Version> coverAskedNow_, coverAskedBefore_;  // this frame and the last
     // Cuts a scaled copy to the part inside what it is drawn into: false when none is.
@@ -268,6 +273,10 @@ private:
     // screen's pixels can't be reached.
     bool BlendOnScreen(const uint32_t* pixels, int w, int h, int pitch, SDL_Point to,
                        uint32_t mod = 0xFFFFFFFFu);
+    // The same, the pixels blended or copied as the renderer copies a picture without blending.
+    enum class ScreenWrite { Blend, Copy };
+    bool OnScreen(const uint32_t* pixels, int w, int h, int pitch, SDL_Point to, ScreenWrite how,
+                  uint32_t mod = 0xFFFFFFFFu);
     SDL_Surface* screenSurface_ = nullptr;
     // Blends the part `si` of `tex` (the picture `key`) at `to` on the screen from its kept pixels,
     // when the renderer would blend it by its own alpha alone: false when it can't be.
