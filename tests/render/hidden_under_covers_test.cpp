@@ -31,6 +31,9 @@ uint32_t Ground(int x, int y) {
     return (a << 24) | 0x00805020u | static_cast<uint32_t>((x ^ y) & 0x1F);
 }
 
+// A sky of soft bands.
+uint32_t Sky(int x, int y) { return 0xFF000000u | static_cast<uint32_t>(0x4080C0 + (y / 3 << 8) + x % 7); }
+
 class HiddenUnderCoversTest : public engine::pixel_test::BackendOnScreen {
 protected:
     engine::pixel_test::SmoothScaling smooth;  // as the game asks for
@@ -40,10 +43,7 @@ protected:
     void AddPictures() override {
         hills = backend->TextureFromPixels("hills", MakePicture(1400, 420, Hills));
         ground = backend->TextureFromPixels("ground", MakePicture(900, 400, Ground));
-        sky = backend->TextureFromPixels("sky", MakePicture(1280, 720, [](int x, int y) {
-                                             return 0xFF000000u |
-                                                    static_cast<uint32_t>(0x4080C0 + (y / 3 << 8) + x % 7);
-                                         }));
+        sky = backend->TextureFromPixels("sky", MakePicture(1280, 720, Sky));
     }
 
     // One frame through the keeper: `draw` records it. Returns the kept picture; `full` gets the
@@ -157,6 +157,55 @@ TEST_F(HiddenUnderCoversTest, OnAScreenWithoutAlphaKeptFramesLookAsFramesDrawnIn
         ASSERT_EQ(differ, 0u) << "frame " << i << ": first at " << first % 1280 << "," << first / 1280;
     }
     EXPECT_EQ(keeper.lastStats().keptCalls, 3u);  // the sky and both hills came from the copy
+}
+
+TEST_F(HiddenUnderCoversTest, KeptFramesOneAfterAnotherPutTheCopyBackOnlyWhereItWasDrawnOver) {
+    // Frames kept over the last one, never drawn in full in between, against the same calls drawn
+    // in full on a screen of their own: the sky goes back only where the hills, the ground, a
+    // turning and a small picture were over it.
+    pixel_test::SoftwareScreen other;
+    ASSERT_NE(other.renderer, nullptr) << SDL_GetError();
+    SdlRenderBackend reference(other.renderer, 1280, 720);
+    reference.SetScreenSurface(other.surface);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The same pictures under the same ids.
+    EXPECT_EQ(reference.TextureFromPixels("hills", MakePicture(1400, 420, Hills)), hills);
+    EXPECT_EQ(reference.TextureFromPixels("ground", MakePicture(900, 400, Ground)), ground);
+    ASSERT_EQ(reference.TextureFromPixels("sky", MakePicture(1280, 720, Sky)), sky);
+    DrawRecorder rec(*backend);
+    FrameKeeper keeper;
+    auto draw = [&](RenderBackend& b, int i) {
+        b.DrawTexture(sky, {0, 0, 1280, 720}, {0, 0, 1280, 720}, Color::White(), 0, {}, false, false);
+        b.LayerBreak();
+        b.DrawTexture(hills, {0, 0, 1400, 420}, {-20.0f - (i / 3), 40, 1400, 420}, Color::White(), 0, {},
+                      false, false);
+        b.DrawTexture(ground, {0, 0, 900, 400}, {300.4f - 7 * i, -120, 900, 400}, Color::White(), 0, {},
+                      false, false);
+        b.DrawTexture(hills, {500, 320, 200, 60}, {100.5f + 23 * i, 520 - 9 * i, 200, 60}, Color::White(),
+                      7.0f * i, {200.0f + 23 * i, 550}, false, false);
+        b.DrawTexture(0, {}, {900.0f - 31 * i, 600, 40, 30}, {1, 0.2f, 0.2f, 1}, 0, {}, false, false);
+    };
+    int64_t putBack = 1280 * 720;
+    for (int i = 0; i < 14; ++i) {
+        backend->BeginScreen();
+        backend->BeginFrame();
+        rec.StartFrame();
+        draw(rec, i);
+        keeper.Play(rec, true);
+        rec.FinishFrame();
+        std::vector<uint32_t> kept, full;
+        ASSERT_TRUE(backend->ReadScreen(kept));
+        reference.BeginScreen();
+        reference.BeginFrame();
+        draw(reference, i);
+        ASSERT_TRUE(reference.ReadScreen(full));
+        size_t differ = 0, first = 0;
+        for (size_t p = 0; p < kept.size(); ++p)
+            if (kept[p] != full[p] && differ++ == 0) first = p;
+        ASSERT_EQ(differ, 0u) << "frame " << i << ": first at " << first % 1280 << "," << first / 1280;
+        if (keeper.lastStats().overLast) putBack = std::min(putBack, backend->keptPixelsPutBack());
+    }
+    EXPECT_LT(putBack, 1280 * 720 / 2) << "the sky left alone where nothing was over it";
 }
 
 TEST_F(HiddenUnderCoversTest, APictureDrawnIntoInTheFrameHidesNothingWithItsOldCoverage) {

@@ -44,6 +44,7 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) *
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, int width, int height)
     : renderer_(renderer), width_(width), height_(height), targetHeight_(static_cast<float>(height)) {
+    stale_.Resize(width, height);
     if (TTF_Init() == 0)
         ttfStarted_ = true;
     else
@@ -167,6 +168,8 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
                                    float rotationDegrees, Vec2 pivot, bool flipX, bool flipY) {
     if (color.a <= 0 || dst.width == 0 || dst.height == 0) return;
     if (target_ == 0) DrawingOnScreen();
+    ScreenTouch touch{target_ == 0 ? &stale_ : nullptr,
+                      target_ == 0 ? ReachOf(dst, rotationDegrees, pivot) : SDL_Rect{}};
     SDL_FRect d{dst.x, FlipY(dst.yMax()), dst.width, dst.height};
     if (texture == 0 || texture >= textures_.size() || !textures_[texture].texture) {
         SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
@@ -347,8 +350,10 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
             if (!rastered) SDL_QueryTexture(tex, nullptr, nullptr, &pitch, nullptr);
             if (pixels && pixels->size() < static_cast<size_t>(pitch) * static_cast<size_t>(si.y + si.h))
                 pixels = nullptr;
-            DrawByCoverage(tex, *parts, si, static_cast<int>(d.x), static_cast<int>(d.y),
-                           rastered ? nullptr : &textures_[texture], pixels, pitch);
+            // Drawn straight, it marks only the parts it draws.
+            if (DrawByCoverage(tex, *parts, si, static_cast<int>(d.x), static_cast<int>(d.y),
+                               rastered ? nullptr : &textures_[texture], pixels, pitch))
+                touch.whole = false;
             return;
         }
     }
@@ -527,6 +532,23 @@ Uint32 SdlRenderBackend::ScreenFormat() const {
                                                                       : SDL_PIXELFORMAT_ARGB8888;
 }
 
+SDL_Rect SdlRenderBackend::ReachOf(const Rect& dst, float rotationDegrees, Vec2 pivot) const {
+    float x0 = dst.x, x1 = dst.xMax(), y0 = dst.y, y1 = dst.yMax();
+    if (rotationDegrees != 0) {
+        // Turned about the pivot: anywhere within the farthest corner's reach of it.
+        float r = 0;
+        for (float cx : {dst.x, dst.xMax()})
+            for (float cy : {dst.y, dst.yMax()}) r = std::max(r, std::hypot(cx - pivot.x, cy - pivot.y));
+        x0 = pivot.x - r, x1 = pivot.x + r, y0 = pivot.y - r, y1 = pivot.y + r;
+    }
+    if (!(std::fabs(x0) < 1e7f && std::fabs(x1) < 1e7f && std::fabs(y0) < 1e7f && std::fabs(y1) < 1e7f))
+        return {0, 0, width_, height_};
+    const int left = static_cast<int>(std::floor(x0)) - 1, right = static_cast<int>(std::ceil(x1)) + 1;
+    const int top = static_cast<int>(std::floor(FlipY(y1))) - 1,
+              bottom = static_cast<int>(std::ceil(FlipY(y0))) + 1;
+    return {left, top, right - left, bottom - top};
+}
+
 bool SdlRenderBackend::PlainScale() const {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
@@ -615,7 +637,7 @@ const std::vector<CoveragePart>* SdlRenderBackend::CoverageOf(TextureId texture)
     return nullptr;
 }
 
-void SdlRenderBackend::DrawByCoverage(SDL_Texture* tex, const std::vector<CoveragePart>& parts, SDL_Rect si,
+bool SdlRenderBackend::DrawByCoverage(SDL_Texture* tex, const std::vector<CoveragePart>& parts, SDL_Rect si,
                                       int x, int y, Tex* owner, const std::vector<uint32_t>* pixels,
                                       int pitch) {
     // What of the screen can be drawn on: parts wholly outside it are left out.
@@ -632,6 +654,7 @@ void SdlRenderBackend::DrawByCoverage(SDL_Texture* tex, const std::vector<Covera
         bool straight = true;
         for (bool solid : {true, false}) {
             auto draw = [&](const SDL_Rect& f, const SDL_Rect& t) {
+                stale_.Mark(t);
                 if (straight)
                     straight = OnScreen(pixels->data() + static_cast<ptrdiff_t>(f.y) * pitch + f.x, t.w, t.h,
                                         pitch, {t.x, t.y}, solid ? ScreenWrite::Copy : ScreenWrite::Blend);
@@ -645,7 +668,7 @@ void SdlRenderBackend::DrawByCoverage(SDL_Texture* tex, const std::vector<Covera
             DrawCoverageParts(renderer_, tex, parts, solid, si, x, y, reach,
                               [&](const SDL_Rect& f, const SDL_Rect& t) { EachUnhidden(f, t, draw); });
         }
-        return;
+        return true;
     }
     for (bool solid : {true, false}) {
         if (owner)
@@ -658,6 +681,7 @@ void SdlRenderBackend::DrawByCoverage(SDL_Texture* tex, const std::vector<Covera
         else
             DrawCoverageParts(renderer_, tex, parts, solid, si, x, y, reach);
     }
+    return false;
 }
 
 size_t SdlRenderBackend::coverageCount() const {
@@ -845,6 +869,14 @@ void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, c
                                     bool blend) {
     if (n <= 0) return;
     if (target_ == 0) DrawingOnScreen();
+    if (target_ == 0) {
+        float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+        for (int i = 1; i < n; ++i) {
+            x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+            y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+        }
+        stale_.Mark(ReachOf({x0, y0, x1 - x0, y1 - y0}, 0, {}));
+    }
     // Upright quads (UI pictures, nine-sliced panels) are copies: a software renderer copies a
     // rectangle far faster than it fills triangles, and fills it to the last pixel.
     if (blend && indices && n % 4 == 0 && ni == n / 4 * 6 && n <= 4 * 64) {
@@ -969,6 +1001,14 @@ bool SdlRenderBackend::DrawPlate(TextureId texture, const Slice* slices, int cou
 void SdlRenderBackend::DrawLines(const Vec2* p, int n, Color color, bool closed) {
     if (n < 2) return;
     if (target_ == 0) DrawingOnScreen();
+    if (target_ == 0) {
+        float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
+        for (int i = 1; i < n; ++i) {
+            x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
+            y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
+        }
+        stale_.Mark(ReachOf({x0, y0, x1 - x0, y1 - y0}, 0, {}));
+    }
     points_.resize(static_cast<size_t>(n) + (closed ? 1 : 0));
     for (int i = 0; i < n; ++i) points_[i] = {p[i].x, FlipY(p[i].y)};
     if (closed) points_[n] = points_[0];
@@ -1061,10 +1101,23 @@ void SdlRenderBackend::DrawKeptScreenPart(TextureId copy, const ScreenBox& part)
     SDL_RenderSetClipRect(renderer_, nullptr);
     SetMod(textures_[copy], Color::White(), false);
     SDL_Rect box{part.x0, height_ - part.y1, part.x1 - part.x0, part.y1 - part.y0};
-    if (target)
+    if (target) {
         SDL_RenderCopy(renderer_, textures_[copy].texture, &box, &box);
-    else
-        CopyUnhidden(textures_[copy].texture, box, box);
+    } else {
+        // The screen still shows this copy where nothing was drawn over it since it was put there.
+        const Version version{copy, textures_[copy].serial, textures_[copy].drawnInto};
+        if (!(staleFor_ == version)) {
+            stale_.MarkAll();
+            staleFor_ = version;
+        }
+        stale_.MarkedParts(box, staleParts_);
+        keptPutBack_ = 0;
+        for (const SDL_Rect& r : staleParts_) {
+            CopyUnhidden(textures_[copy].texture, r, r);
+            keptPutBack_ += static_cast<int64_t>(r.w) * r.h;
+        }
+        stale_.Unmark(box);
+    }
     if (target) SDL_SetRenderTarget(renderer_, textures_[target].texture);
     ApplyClip();
 }
@@ -1175,6 +1228,7 @@ void SdlRenderBackend::StartScreen() {
     screenStarted_ = true;
     if (pendingCopy_ == 0) {
         markedFrame_ = 0;
+        stale_.MarkAll();
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         return;
@@ -1189,6 +1243,8 @@ void SdlRenderBackend::StartScreen() {
     SetMod(t, Color::White(), false);
     SDL_Rect whole{0, 0, width_, height_};
     SDL_RenderCopy(renderer_, t.texture, &whole, &whole);
+    stale_.Unmark(whole);
+    staleFor_ = {copy, t.serial, t.drawnInto};
     if (target) SDL_SetRenderTarget(renderer_, textures_[target].texture);
     ApplyClip();
 }
@@ -1208,7 +1264,10 @@ bool SdlRenderBackend::PresentNeeded(bool overlay) {
     StartScreen();
     shown_ = overlay ? Version{} : frameCopy_;
     windowStale_ = false;
-    if (overlay) markedFrame_ = 0;  // drawn over after this
+    if (overlay) {
+        markedFrame_ = 0;  // drawn over after this
+        stale_.MarkAll();
+    }
     return true;
 }
 
@@ -1251,6 +1310,7 @@ void SdlRenderBackend::Clear(Color color) {
         frameCopy_ = {};
         markedFrame_ = 0;
         touched_ = true;
+        stale_.MarkAll();
     }
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     SDL_RenderClear(renderer_);

@@ -13,6 +13,7 @@
 #include "engine/platform/sdl/sdl_faded_copies.h"
 #include "engine/platform/sdl/sdl_kept_pixels.h"
 #include "engine/platform/sdl/sdl_raster_cache.h"
+#include "engine/platform/sdl/sdl_stale_cells.h"
 #include "engine/platform/sdl/sdl_stretch_buffer.h"
 #include "engine/platform/sdl/sdl_turn_buffer.h"
 #include "engine/platform/sdl/sdl_turned_copies.h"
@@ -138,7 +139,11 @@ public:
         shown_ = {};
         windowStale_ = true;
         markedFrame_ = 0;
+        stale_.MarkAll();
     }
+    // Pixels the last part of the kept copy put back on the screen copied: only where something
+    // was drawn over the copy since it was last put there (for tests).
+    int64_t keptPixelsPutBack() const { return keptPutBack_; }
 
 protected:
     TextureId TextTexture(const std::string& line, const TextStyle& style) override;
@@ -171,7 +176,8 @@ private:
     const std::vector<CoveragePart>* CoverageOf(TextureId texture);
     // Copies the solid parts of `tex` inside `si` and blends the others, the part at (x, y). With
     // the picture's pixels (`pitch` a row) the others are blended straight into the screen's.
-    void DrawByCoverage(SDL_Texture* tex, const std::vector<CoveragePart>& parts, SDL_Rect si, int x, int y,
+    // True when drawn straight: then only the parts drawn were marked stale.
+    bool DrawByCoverage(SDL_Texture* tex, const std::vector<CoveragePart>& parts, SDL_Rect si, int x, int y,
                         Tex* owner, const std::vector<uint32_t>* pixels, int pitch);
     // Drops the least recently used rasters (during a frame only small ones: large ones change looks).
     void DropRasters(size_t keepPixels, bool smallOnly);
@@ -182,6 +188,23 @@ private:
         uint64_t serial = 0, drawnInto = 0;
         bool operator==(const Version&) const = default;
     };
+    // Where the screen may not show the kept copy last put on it (`staleFor_`) any more: the copy
+    // is put back only there.
+    SdlStaleCells stale_;
+    Version staleFor_;
+    std::vector<SDL_Rect> staleParts_;
+    int64_t keptPutBack_ = 0;
+    // The pixels a call may draw on the screen (y down, a pixel of margin), marked stale when it
+    // ends unless `whole` was turned off by a drawing that marked its own parts.
+    struct ScreenTouch {
+        SdlStaleCells* cells;
+        SDL_Rect box;
+        bool whole = true;
+        ~ScreenTouch() {
+            if (cells && whole) cells->Mark(box);
+        }
+    };
+    SDL_Rect ReachOf(const Rect& dst, float rotationDegrees, Vec2 pivot) const;
     void StartScreen();      // clears the screen, or draws the copy put off, if not done yet
     void DrawingOnScreen();  // before a call draws on the screen
     void SetMod(Tex& t, Color color, bool blend);
