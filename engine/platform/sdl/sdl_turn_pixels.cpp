@@ -106,6 +106,19 @@ inline uint32_t SmoothAt(const uint32_t* p, int pitch, int ex, int ey) {
 }
 #endif
 
+// Where row `row` of `place` starts sampling, in 16.16 picture pixels: each pixel's centre, from the
+// pivot, turned; a pixel samples the four around that point.
+struct RowStart {
+    int u, v;
+};
+inline RowStart RowStartOf(const TurnPlace& place, SDL_FPoint pivot, int row) {
+    const int pivotX = static_cast<int>(pivot.x * 65536.0), pivotY = static_cast<int>(pivot.y * 65536.0);
+    const double fromX = static_cast<double>(place.box.x) + 0.5 - pivot.x;
+    const double fromY = static_cast<double>(place.box.y) + row + 0.5 - pivot.y;
+    return {static_cast<int>((place.cosStep * fromX - place.sinStep * fromY) + pivotX - 32768),
+            static_cast<int>((place.sinStep * fromX + place.cosStep * fromY) + pivotY - 32768)};
+}
+
 }  // namespace
 
 bool PlaceTurn(int w, int h, double degrees, SDL_FPoint pivot, TurnPlace& place) {
@@ -141,7 +154,6 @@ __attribute__((target("avx2"))) void TurnTwoAtOnce(const uint32_t* pixels, int w
                                                    SDL_FPoint pivot, const TurnPlace& place, uint32_t* out,
                                                    int outPitch) {
     const int sinStep = place.sinStep, cosStep = place.cosStep;
-    const int pivotX = static_cast<int>(pivot.x * 65536.0), pivotY = static_cast<int>(pivot.y * 65536.0);
     const SDL_Rect& box = place.box;
     auto inside = [&](int px, int py) { return px >= 0 && py >= 0 && px < w - 1 && py < h - 1; };
     auto tapsAt = [&](const uint32_t* p) {
@@ -152,10 +164,7 @@ __attribute__((target("avx2"))) void TurnTwoAtOnce(const uint32_t* pixels, int w
         return _mm_movemask_epi8(_mm_cmpeq_epi32(taps, _mm_shuffle_epi32(taps, 0))) == 0xFFFF;
     };
     for (int row = 0; row < box.h; ++row) {
-        const double fromX = static_cast<double>(box.x) + 0.5 - pivot.x;
-        const double fromY = static_cast<double>(box.y) + row + 0.5 - pivot.y;
-        int u = static_cast<int>((cosStep * fromX - sinStep * fromY) + pivotX - 32768);
-        int v = static_cast<int>((sinStep * fromX + cosStep * fromY) + pivotY - 32768);
+        auto [u, v] = RowStartOf(place, pivot, row);
         uint32_t* to = out + static_cast<ptrdiff_t>(row) * outPitch;
         int x = 0;
         while (x < box.w) {
@@ -212,14 +221,9 @@ void TurnPixelsOneAtATime(const uint32_t* pixels, int w, int h, int pitch, int f
                           const TurnPlace& place, uint32_t* out, int outPitch) {
     const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
     const int sinStep = place.sinStep, cosStep = place.cosStep;
-    const int pivotX = static_cast<int>(pivot.x * 65536.0), pivotY = static_cast<int>(pivot.y * 65536.0);
     const SDL_Rect& box = place.box;
     for (int row = 0; row < box.h; ++row) {
-        // Each pixel's centre, from the pivot; a pixel samples the four around that point.
-        const double fromX = static_cast<double>(box.x) + 0.5 - pivot.x;
-        const double fromY = static_cast<double>(box.y) + row + 0.5 - pivot.y;
-        int u = static_cast<int>((cosStep * fromX - sinStep * fromY) + pivotX - 32768);
-        int v = static_cast<int>((sinStep * fromX + cosStep * fromY) + pivotY - 32768);
+        auto [u, v] = RowStartOf(place, pivot, row);
         uint32_t* to = out + static_cast<ptrdiff_t>(row) * outPitch;
         for (int x = 0; x < box.w; ++x, u += cosStep, v += sinStep) {
             int px = u >> 16, py = v >> 16;
