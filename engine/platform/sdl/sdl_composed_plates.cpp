@@ -18,10 +18,7 @@ SDL_Texture* SdlComposedPlates::Find(const Key& key) {
     return it->second.texture;
 }
 
-bool SdlComposedPlates::Due(const Key& key) {
-    askedNow_.insert(key);
-    return askedBefore_.count(key) != 0;
-}
+bool SdlComposedPlates::Due(const Key& key) { return asked_.AskedTwoFramesRunning(key); }
 
 SDL_Texture* SdlComposedPlates::Make(SDL_Renderer* renderer, const Key& key, int w, int h,
                                      const std::vector<Piece>& pieces,
@@ -78,15 +75,11 @@ const std::vector<uint32_t>* SdlComposedPlates::PixelsOf(const Key& key, const R
     return p.pixels.size() == static_cast<size_t>(p.w) * static_cast<size_t>(p.h) ? &p.pixels : nullptr;
 }
 
-void SdlComposedPlates::NextFrame() {
-    askedBefore_.swap(askedNow_);
-    askedNow_.clear();
-}
+void SdlComposedPlates::NextFrame() { asked_.NextFrame(); }
 
 void SdlComposedPlates::DropOf(TextureId texture) {
     const int id = static_cast<int>(texture);
-    for (auto* asked : {&askedNow_, &askedBefore_})
-        std::erase_if(*asked, [&](const Key& k) { return !k.empty() && k[0] == id; });
+    asked_.DropIf([&](const Key& k) { return !k.empty() && k[0] == id; });
     for (auto it = plates_.begin(); it != plates_.end();) {
         if (!it->first.empty() && it->first[0] == id) {
             pixels_ -= it->second.area;

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <set>
 #include <vector>
 
+#include "engine/platform/sdl/sdl_asked_lately.h"
 #include "engine/platform/sdl/sdl_faded_copies.h"
 #include "engine/render/render_backend.h"
 
@@ -60,7 +60,7 @@ private:
         uint64_t lastUse = 0;
     };
     std::map<Key, Plate> plates_;
-    std::set<Key> askedNow_, askedBefore_;
+    AskedLately<Key> asked_;
     size_t pixels_ = 0;
     uint64_t use_ = 0;
 };

@@ -13,10 +13,7 @@ const std::vector<uint32_t>* SdlKeptPixels::PixelsOf(const RasterKey& key, SDL_T
         return &it->second.pixels;
     }
     if (part.w <= 0 || part.h <= 0 || static_cast<int64_t>(part.w) * part.h > kMostPixels) return nullptr;
-    if (!askedNow_.count(key) && !askedBefore_.count(key)) {
-        askedNow_.insert(key);
-        return nullptr;
-    }
+    if (!asked_.AskedAgain(key)) return nullptr;
     Kept k;
     if (!read(source, part, k.pixels) || k.pixels.size() != static_cast<size_t>(part.w) * part.h)
         return nullptr;
@@ -26,14 +23,10 @@ const std::vector<uint32_t>* SdlKeptPixels::PixelsOf(const RasterKey& key, SDL_T
     return &kept_.emplace(key, std::move(k)).first->second.pixels;
 }
 
-void SdlKeptPixels::NextFrame() {
-    askedBefore_.swap(askedNow_);
-    askedNow_.clear();
-}
+void SdlKeptPixels::NextFrame() { asked_.NextFrame(); }
 
 void SdlKeptPixels::DropOf(TextureId texture) {
-    for (auto* asked : {&askedNow_, &askedBefore_})
-        std::erase_if(*asked, [&](const RasterKey& k) { return k.texture == texture; });
+    asked_.DropIf([&](const RasterKey& k) { return k.texture == texture; });
     for (auto it = kept_.begin(); it != kept_.end();) {
         if (it->first.texture == texture) {
             pixels_ -= it->second.pixels.size();

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <vector>
 
+#include "engine/platform/sdl/sdl_asked_lately.h"
 #include "engine/platform/sdl/sdl_faded_copies.h"
 #include "engine/platform/sdl/sdl_raster_cache.h"
 
@@ -36,7 +36,7 @@ private:
         uint64_t lastUse = 0;
     };
     std::map<RasterKey, Kept> kept_;
-    std::set<RasterKey> askedNow_, askedBefore_;
+    AskedLately<RasterKey> asked_;
     size_t pixels_ = 0;
     uint64_t use_ = 0;
 };

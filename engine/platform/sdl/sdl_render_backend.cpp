@@ -40,6 +40,19 @@ bool SurfaceIsOpaque(SDL_Surface* s) {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255)); }
 
+// The upright box around `n` (at least one) points, each read from an element by `at`.
+template <class Element, class At>
+Rect BoundsOf(const Element* e, int n, At at) {
+    Vec2 first = at(e[0]);
+    float x0 = first.x, x1 = x0, y0 = first.y, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        const Vec2 q = at(e[i]);
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, int width, int height)
@@ -870,12 +883,7 @@ void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, c
     if (n <= 0) return;
     if (target_ == 0) DrawingOnScreen();
     if (target_ == 0) {
-        float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-        for (int i = 1; i < n; ++i) {
-            x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
-            y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
-        }
-        stale_.Mark(ReachOf({x0, y0, x1 - x0, y1 - y0}, 0, {}));
+        stale_.Mark(ReachOf(BoundsOf(v, n, [](const Vertex& p) { return p.position; }), 0, {}));
     }
     // Upright quads (UI pictures, nine-sliced panels) are copies: a software renderer copies a
     // rectangle far faster than it fills triangles, and fills it to the last pixel.
@@ -1002,12 +1010,7 @@ void SdlRenderBackend::DrawLines(const Vec2* p, int n, Color color, bool closed)
     if (n < 2) return;
     if (target_ == 0) DrawingOnScreen();
     if (target_ == 0) {
-        float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
-        for (int i = 1; i < n; ++i) {
-            x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
-            y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
-        }
-        stale_.Mark(ReachOf({x0, y0, x1 - x0, y1 - y0}, 0, {}));
+        stale_.Mark(ReachOf(BoundsOf(p, n, [](const Vec2& q) { return q; }), 0, {}));
     }
     points_.resize(static_cast<size_t>(n) + (closed ? 1 : 0));
     for (int i = 0; i < n; ++i) points_[i] = {p[i].x, FlipY(p[i].y)};

@@ -53,10 +53,7 @@ const SdlTurnBuffer::Picture* SdlTurnBuffer::PictureFor(const RasterKey& key, SD
         return &it->second;
     }
     // A picture turned once (a raster of a size seen for a frame) isn't read.
-    if (!atOnce && !askedNow_.count(key) && !askedBefore_.count(key)) {
-        askedNow_.insert(key);
-        return nullptr;
-    }
+    if (!atOnce && !asked_.AskedAgain(key)) return nullptr;
     Picture p;
     if (!read(tex, si, p.pixels)) return nullptr;
     p.w = si.w;
@@ -180,14 +177,10 @@ bool SdlTurnBuffer::DrawSmall(SDL_Renderer* renderer, const RasterKey& key, SDL_
     return Show(renderer, w, h, {at.x + place.box.x, at.y + place.box.y}, {255, 255, 255, 255}, blend);
 }
 
-void SdlTurnBuffer::NextFrame() {
-    askedBefore_.swap(askedNow_);
-    askedNow_.clear();
-}
+void SdlTurnBuffer::NextFrame() { asked_.NextFrame(); }
 
 void SdlTurnBuffer::DropOf(TextureId texture) {
-    for (auto* asked : {&askedNow_, &askedBefore_})
-        std::erase_if(*asked, [&](const RasterKey& k) { return k.texture == texture; });
+    asked_.DropIf([&](const RasterKey& k) { return k.texture == texture; });
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (it->first.texture == texture) {
             pixels_ -= it->second.pixels.size();

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <vector>
 
+#include "engine/platform/sdl/sdl_asked_lately.h"
 #include "engine/platform/sdl/sdl_faded_copies.h"
 #include "engine/platform/sdl/sdl_raster_cache.h"
 
@@ -59,7 +59,7 @@ private:
     // The buffer, at least w x h, locked for writing at its corner (`pitch` in pixels).
     uint32_t* Lock(SDL_Renderer* renderer, int w, int h, int& pitch);
     std::map<RasterKey, Picture> pictures_;
-    std::set<RasterKey> askedNow_, askedBefore_;
+    AskedLately<RasterKey> asked_;
     size_t pixels_ = 0;
     uint64_t use_ = 0;
     SDL_Texture* out_ = nullptr;  // streaming: the latest turn, at its top-left corner
