@@ -1,7 +1,8 @@
 // One whole headless race frame (physics, generators, the race controller, combat; no drawing) of
 // a seeded endless run, timed against Box2D stepping a raw copy of the same bodies (once per frame,
-// again with the sub-steps the race's physics took, and a copy made of each frame's bodies). Goal: the frame
-// costs at most 1.5 times the raw physics, and stays flat over a long run.
+// again with the sub-steps the race's physics took, and copies made of each frame's bodies, one of them
+// stepped once beforehand). Goal: the frame costs at most 1.5 times the raw physics of the settled copy
+// (ratio_settled), and stays flat over a long run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
         state.SkipWithError("no physics");
         return;
     }
-    std::vector<double> frames, raws, rawsSubStepped, rawsFresh;
+    std::vector<double> frames, raws, rawsSubStepped, rawsFresh, rawsSettled;
     double subSteps = 0;
     int sinceCopy = 0, framesInCar = 0;
     std::unique_ptr<engine::RawBox2DCopy> raw = std::make_unique<engine::RawBox2DCopy>(*physics);
@@ -82,6 +83,11 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
         // And a copy of this very frame's bodies: the copies above drift from the race (nothing
         // drives their car, so it rolls to rest and sleeps), this one steps what the race steps.
         engine::RawBox2DCopy fresh(*physics);
+        // A fresh copy's first step also makes every contact its bodies have (the race made them
+        // long ago) and starts without the solver's warm impulses; a copy already stepped once
+        // pays only what a running world pays each step, so the goal is measured against it.
+        engine::RawBox2DCopy settled(*physics);
+        settled.Step(engine::physics::kFixedStep);
         auto t0 = Clock::now();
         bench.world.Step(1.0 / 60);
         auto t1 = Clock::now();
@@ -94,6 +100,8 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
         auto t3 = Clock::now();
         for (int i = 0; i < n; ++i) fresh.Step(engine::physics::kFixedStep / static_cast<float>(n));
         auto t4 = Clock::now();
+        for (int i = 0; i < n; ++i) settled.Step(engine::physics::kFixedStep / static_cast<float>(n));
+        auto t5 = Clock::now();
         subSteps += n;
         if (const RaceLogic* race = RaceLogic::instance();
             race && race->PlayerIsInCar() && !race->CarDead() && !race->RaceIsFinished())
@@ -102,6 +110,7 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
         raws.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
         rawsSubStepped.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count());
         rawsFresh.push_back(std::chrono::duration<double, std::micro>(t4 - t3).count());
+        rawsSettled.push_back(std::chrono::duration<double, std::micro>(t5 - t4).count());
     }
     const double f = Median(frames), r = Median(raws), rs = Median(rawsSubStepped), rf = Median(rawsFresh);
     state.counters["frame_us"] = f;
@@ -111,6 +120,9 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
     state.counters["ratio_substepped"] = rs > 0 ? f / rs : 0;
     state.counters["raw_fresh_us"] = rf;
     state.counters["ratio_fresh"] = rf > 0 ? f / rf : 0;
+    const double rst = Median(rawsSettled);
+    state.counters["raw_settled_us"] = rst;
+    state.counters["ratio_settled"] = rst > 0 ? f / rst : 0;
     state.counters["substeps"] = frames.empty() ? 0 : subSteps / static_cast<double>(frames.size());
     state.counters["bodies"] = physics->bodyCount();
     state.counters["in_car"] = frames.empty() ? 0 : framesInCar / static_cast<double>(frames.size());
