@@ -55,6 +55,7 @@ void ParticleSystem::Spawn(Vec2 origin, float rotation) {
     p.size = random_.Range(s.startSize.x, s.startSize.y);
     p.rotation = random_.Range(s.startRotation.x, s.startRotation.y);
     p.spin = random_.Range(s.angularVelocity.x, s.angularVelocity.y);
+    p.firstUnmoved = nextStep();
     particles_.push_back(p);
 }
 
@@ -94,11 +95,40 @@ void ParticleSystem::Simulate(float dt) {
             particles_.pop_back();
             continue;
         }
-        p.velocity = (p.velocity + s.gravity * dt) * keep;
-        p.position += p.velocity * dt;
-        p.rotation += p.spin * dt;
         ++i;
     }
+    if (particles_.empty()) {
+        pending_.clear();
+        pendingStart_ = 0;
+        return;
+    }
+    pending_.push_back({dt, s.gravity * dt, keep});
+    if (pending_.size() >= kMaxPendingSteps) TrimPending();
+}
+
+void ParticleSystem::CatchUp() const {
+    if (pending_.empty()) return;
+    const uint32_t next = nextStep();
+    for (Particle& p : particles_) {
+        for (size_t k = p.firstUnmoved - pendingStart_; k < pending_.size(); ++k) {
+            const PendingStep& step = pending_[k];
+            p.velocity = (p.velocity + step.pull) * step.keep;
+            p.position += p.velocity * step.dt;
+            p.rotation += p.spin * step.dt;
+        }
+        p.firstUnmoved = next;
+    }
+    pending_.clear();
+    pendingStart_ = next;
+}
+
+void ParticleSystem::TrimPending() {
+    uint32_t oldest = nextStep();
+    for (const Particle& p : particles_) oldest = std::min(oldest, p.firstUnmoved);
+    pending_.erase(pending_.begin(), pending_.begin() + (oldest - pendingStart_));
+    pendingStart_ = oldest;
+    // Long-lived particles: moving them now costs what moving them at each step would have.
+    if (pending_.size() >= kMaxPendingSteps / 2) CatchUp();
 }
 
 void ParticleSystem::Update() {
@@ -124,6 +154,7 @@ void ParticleSystem::Update() {
 Rect ParticleSystem::bounds() const {
     Vec2 o = transform().position().xy();
     if (particles_.empty()) return {o.x, o.y, 0, 0};
+    CatchUp();
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     float grow = std::max(1.0f, settings.endSize);
     for (const Particle& p : particles_) {
@@ -138,6 +169,7 @@ Rect ParticleSystem::bounds() const {
 
 void ParticleSystem::Render(RenderContext& ctx) {
     if (particles_.empty()) return;
+    CatchUp();
     if (spriteName_ != settings.sprite) {
         spriteName_ = settings.sprite;
         sprite_ = spriteName_.empty() ? nullptr : &SpriteLibrary::Get(spriteName_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,27 @@ private:
     struct Particle {
         Vec2 position, velocity;
         float age = 0, life = 1, size = 0.1f, rotation = 0, spin = 0;
+        uint32_t firstUnmoved = 0;  // the first of the simulated steps not yet in its motion
     };
+    // A simulated step's motion, kept until someone looks at where the particles are: only the
+    // drawing and the bounds do, so particles that die unseen are never moved.
+    struct PendingStep {
+        float dt;
+        Vec2 pull;  // gravity times dt
+        float keep;
+    };
+    static constexpr size_t kMaxPendingSteps = 128;
     // One particle from this world position and rotation (an emission's are looked up once).
     void Spawn(Vec2 origin, float rotation);
-    std::vector<Particle> particles_;
+    // Moves every particle through the steps it hasn't taken yet (the same sums, in the same order,
+    // as moving it at each step).
+    void CatchUp() const;
+    // Drops the steps every live particle has taken; catches up if that leaves many.
+    void TrimPending();
+    uint32_t nextStep() const { return pendingStart_ + static_cast<uint32_t>(pending_.size()); }
+    mutable std::vector<Particle> particles_;
+    mutable std::vector<PendingStep> pending_;
+    mutable uint32_t pendingStart_ = 0;  // the index of pending_'s first step
     bool playing_ = false;
     bool wasAlive_ = false;  // at the end of the last update: ending runs the stop action once
     float time_ = 0;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/particles/particle_pool.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
 
 using namespace engine;
 
@@ -123,6 +126,78 @@ TEST_F(ParticleTest, AnIdleSystemWaitsUntilPlayedOrGivenParticles) {
     EXPECT_EQ(ps.particleCount(), 4);
     Frames(30);
     EXPECT_FALSE(o.activeSelf());
+}
+
+// Where particles are is worked out only when the drawing or the bounds ask: a system looked at
+// every frame and its twin looked at now and then (the same seed, settings and changes) must agree
+// to the bit, through deaths, bursts, hand emits, changed gravity, drag and speed, and lives longer
+// than the steps kept waiting.
+TEST_F(ParticleTest, ParticlesLookedAtSeldomAreWhereTheyAreWhenLookedAtEveryFrame) {
+    ParticleSettings s;
+    s.duration = 2;
+    s.looping = true;
+    s.rateOverTime = 40;
+    s.bursts = {{0.5f, 15}, {1.5f, 8}};
+    s.startLifetime = {0.05f, 4.5f};
+    s.startSpeed = {0.5f, 6};
+    s.startRotation = {0, 90};
+    s.angularVelocity = {-200, 200};
+    s.shapeRadius = 0.5f;
+    s.gravity = {0.5f, -9};
+    s.drag = 0.3f;
+    s.stopAction = ParticleSettings::StopAction::None;
+    GameObject& a = world.CreateObject("watched");
+    GameObject& b = world.CreateObject("unwatched");
+    a.transform().SetPosition({3, 1, 0});
+    b.transform().SetPosition({3, 1, 0});
+    auto& watched = a.AddComponent<ParticleSystem>(s);
+    auto& seldom = b.AddComponent<ParticleSystem>(s);
+    auto same = [&](int frame) {
+        const Rect x = watched.bounds(), y = seldom.bounds();
+        EXPECT_EQ(x.x, y.x) << "frame " << frame;
+        EXPECT_EQ(x.y, y.y) << "frame " << frame;
+        EXPECT_EQ(x.width, y.width) << "frame " << frame;
+        EXPECT_EQ(x.height, y.height) << "frame " << frame;
+    };
+    for (int frame = 1; frame <= 700; ++frame) {
+        if (frame == 200)
+            for (ParticleSystem* ps : {&watched, &seldom})
+                ps->settings.gravity = {-1, 4}, ps->settings.drag = 0;
+        if (frame == 260) watched.simulationSpeed = seldom.simulationSpeed = 0.5f;
+        if (frame == 300) watched.Emit(5), seldom.Emit(5);
+        if (frame == 420) watched.emissionEnabled = seldom.emissionEnabled = false;
+        Frames(1);
+        watched.bounds();
+        ASSERT_EQ(watched.particleCount(), seldom.particleCount()) << "frame " << frame;
+        if (frame == 7 || frame == 150 || frame == 301 || frame == 333 || frame == 520 || frame == 700)
+            same(frame);
+    }
+    EXPECT_GT(watched.particleCount(), 0) << "some particles outlive the steps kept waiting";
+}
+
+// One particle thrown sideways falls and slows exactly as each frame's step moves it.
+TEST_F(ParticleTest, AParticleMovesByEachFramesStep) {
+    ParticleSettings s = Burst(1, 10);
+    s.startSpeed = {2, 2};
+    s.startSize = {0.2f, 0.2f};
+    s.direction = 0;
+    s.spread = 0;
+    s.gravity = {0, -9.8f};
+    s.drag = 0.5f;
+    GameObject& o = world.CreateObject("stone");
+    auto& ps = o.AddComponent<ParticleSystem>(s);
+    Vec2 at{0, 0}, velocity{2, 0};
+    for (int frame = 1; frame <= 200; ++frame) {
+        Frames(1);
+        const float dt = Time::DeltaTime();
+        velocity = (velocity + s.gravity * dt) * std::max(0.0f, 1 - s.drag * dt);
+        at += velocity * dt;
+        if (frame % 50 != 0) continue;
+        const float h = 0.2f * 0.75f;
+        const Rect box = ps.bounds();
+        EXPECT_EQ(box.x, at.x - h) << "frame " << frame;
+        EXPECT_EQ(box.y, at.y - h) << "frame " << frame;
+    }
 }
 
 TEST_F(ParticleTest, PoolReusesFinishedEffects) {
