@@ -242,6 +242,9 @@ void HiddenView::OnEnable() {
     if (HiddenSlide* s = _animResource.Get()) s->Snap(false);
     for (auto& m : minusTimeAnimations)
         if (m) m->gameObject().SetActive(false);
+    // The markers of the items a timed-out game left unfound belong to that game.
+    for (auto& m : _itemsNotFound)
+        if (m) m->gameObject().SetActive(false);
     for (auto* s : {&_animTimer, &_animTasks, &_animCloseButton})
         if (HiddenSlide* slide = s->Get()) slide->Snap(false);
     PlayPanelsAnim(true, true, true, true, false);

@@ -390,6 +390,10 @@ TEST_F(HiddenTest, TimeOutMarksTheItemsNotFound) {
     }
     EXPECT_TRUE(marked);
     EXPECT_TRUE(RunUntilClosed());
+    // The next opening is a new game: the last game's markers are gone.
+    root->SetActive(true);
+    Frame();
+    for (auto& m : view->_itemsNotFound) EXPECT_FALSE(m->gameObject().activeSelf()) << m->currentType;
 }
 
 }  // namespace
