@@ -165,10 +165,11 @@ void BuildDecorations(GameObject& parent, GameObject& root) {
     const Deco decos[] = {
         {"gameman/deco_star", {-450, 330}, 90, Effect::Kind::Wobble, 14},
         {"gameman/deco_sparkle", {440, 350}, 80, Effect::Kind::Pulse, 0.25f},
-        {"gameman/deco_gem", {-455, -300}, 80, Effect::Kind::Pulse, 0.15f},
+        // A coin beside the new-board button would read as its price, and a new board is free.
+        {"gameman/deco_coin", {-455, -300}, 80, Effect::Kind::Pulse, 0.12f},
         {"gameman/deco_gear", {455, -310}, 96, Effect::Kind::Spin, 40},
         {"gameman/deco_bolt", {-470, 40}, 84, Effect::Kind::Wobble, 10},
-        {"gameman/deco_coin", {470, 60}, 80, Effect::Kind::Pulse, 0.12f},
+        {"gameman/deco_gem", {470, 60}, 80, Effect::Kind::Pulse, 0.15f},
         {"gameman/deco_ring", {-300, 420}, 70, Effect::Kind::Spin, -60},
         {"gameman/deco_candy", {300, 425}, 100, Effect::Kind::Wobble, 8},
         {"gameman/deco_star", {250, -430}, 70, Effect::Kind::Spin, 30},
