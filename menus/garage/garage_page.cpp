@@ -76,7 +76,7 @@ void BuildCarCard(GameObject& panel, int slot, NewGarageCarsView& view) {
     GameObject& holder = sl::Rect(panel, "CarSlot" + std::to_string(slot), {0, 0}, {1, 1});
     auto& c = holder.AddComponent<NewGarageCarContainer>();
     GameObject& card = sl::Panel(panel, "Card" + std::to_string(slot), "shop/card",
-                                 {-130 + 226.0f * static_cast<float>(slot), -70}, {214, 430})
+                                 {-145 + 226.0f * static_cast<float>(slot), -70}, {214, 430})
                            .gameObject();
     for (const auto& car : ShopManager::instance().cars) {
         NewGarageCarContainer::ItemType type{car.name, {}};
@@ -142,11 +142,12 @@ shop_layout::ShopPageParts BuildGaragePage(GameObject& front, GameObject& dock) 
     carsView.notice = &notice;
     carsView.carBuilder = BuildGarageCar;
     for (const auto& car : ShopManager::instance().cars) carsView._carsList.push_back({car.name, nullptr});
+    // The row and its arrows keep inside the screen's right edge (960).
     for (int s = 0; s < kSlots; ++s) BuildCarCard(carsPanel, s, carsView);
     carsView._buttonLeftScroll =
-        &sl::IconButton(carsPanel, "Left", {-275, -70}, 96, "ui/button_blue", "shop/arrow_left");
+        &sl::IconButton(carsPanel, "Left", {-290, -70}, 96, "ui/button_blue", "shop/arrow_left");
     carsView._buttonRightScroll =
-        &sl::IconButton(carsPanel, "Right", {925, -70}, 96, "ui/button_blue", "shop/arrow_right");
+        &sl::IconButton(carsPanel, "Right", {910, -70}, 96, "ui/button_blue", "shop/arrow_right");
 
     // Upgrades.
     GameObject& upgradesRoot = sl::Rect(garage, "Upgrades", {0, 0}, {1920, 1080});

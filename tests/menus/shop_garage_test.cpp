@@ -213,6 +213,36 @@ TEST_F(GarageTest, AnUnownedCarsDescriptionOffersTheTestDriveThatRunsTheRaceAndC
     EXPECT_FALSE(RaceEntrance::isTestLevel);
 }
 
+// The cards and the arrows that page them lie wholly on a 1280x720 screen, and an arrow covers
+// none of a card's buttons.
+TEST_F(GarageTest, TheCarCardsAndTheirArrowsStayOnTheScreen) {
+    GoToGarage();
+    OpenCars();
+    Seconds(0.5);
+    auto screenRect = [](engine::GameObject& o) {
+        return o.GetComponent<engine::RectTransform>()->ScreenRect();
+    };
+    auto onScreen = [](const engine::Rect& r) {
+        return r.x >= 0 && r.y >= 0 && r.xMax() <= 1280 && r.yMax() <= 720;
+    };
+    for (auto* arrow : {&cars()->_buttonLeftScroll, &cars()->_buttonRightScroll}) {
+        ASSERT_TRUE(ShownButton(*arrow));
+        const engine::Rect a = screenRect((*arrow)->gameObject());
+        EXPECT_TRUE(onScreen(a)) << (*arrow)->gameObject().name() << " reaches " << a.x << ".." << a.xMax();
+        for (auto& card : cars()->_containers)
+            for (auto* b : {&card->_buttonBuy, &card->_buttonUse, &card->_buttonUpgrade, &card->_buttonInfo})
+                if (ShownButton(*b))
+                    EXPECT_FALSE(a.Overlaps(screenRect((*b)->gameObject())))
+                        << (*arrow)->gameObject().name() << " over " << card->gameObject().name() << "/"
+                        << (*b)->gameObject().name();
+    }
+    for (int s = 0; s < 5; ++s) {
+        engine::GameObject* card = cars()->_carsPanel->Find("Card" + std::to_string(s));
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(onScreen(screenRect(*card))) << card->name();
+    }
+}
+
 TEST_F(GarageTest, AnOwnedCarsDescriptionOffersNoTestDriveAndClosingShowsTheActiveCar) {
     GoToGarage();
     OpenCars();
