@@ -132,7 +132,7 @@ void BuildSettingsWindowScene(Scene& scene) {
     view.btnGDPR = &mk::KitButton(main, "Consent", {330, -80}, {480, 120}, "ui/button_blue",
                                   "PRIVACY SETTINGS", "ui/icon_lock", 34);
     view._buttonResetProgress =
-        &mk::KitButton(main, "ResetProgress", {0, -240}, {560, 120}, "ui/button_red", "RESET PROGRESS");
+        &mk::KitButton(main, "ResetProgress", {0, -240}, {640, 120}, "ui/button_red", "RESET PROGRESS");
     GameObject& reset =
         UiBuild::MakeRect(main, "PanelResetProgress", {.position = {0, -240}, .size = {1200, 140}})
             .gameObject();
@@ -145,11 +145,12 @@ void BuildSettingsWindowScene(Scene& scene) {
     reset.SetActive(false);
     view._panelResetProgress = &reset;
 
+    // Wide enough for the longest language's words at a readable size; the version keeps left of them.
     view._buttonPrivacy =
-        &mk::KitButton(main, "Privacy", {-230, -380}, {400, 80}, "ui/button_grey", "PRIVACY POLICY", "", 28);
+        &mk::KitButton(main, "Privacy", {-260, -380}, {480, 80}, "ui/button_grey", "PRIVACY POLICY", "", 28);
     view._buttonTerms =
-        &mk::KitButton(main, "Terms", {230, -380}, {400, 80}, "ui/button_grey", "TERMS OF SERVICE", "", 28);
-    view._txtVersion = &mk::Label(main, "Version", "", {-560, -400}, {220, 50}, 28, false,
+        &mk::KitButton(main, "Terms", {260, -380}, {480, 80}, "ui/button_grey", "TERMS OF SERVICE", "", 28);
+    view._txtVersion = &mk::Label(main, "Version", "", {-590, -400}, {170, 50}, 28, false,
                                   Color::FromHex("#7a8594"), TextAnchor::MiddleLeft);
     Image& cheat = UiBuild::MakeImage(main, "CheatButton", {.position = {-620, 380}, .size = {120, 120}},
                                       {.color = Color{1, 1, 1, 0}, .raycastTarget = true});

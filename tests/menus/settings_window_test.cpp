@@ -150,6 +150,30 @@ TEST_F(SettingsTest, EveryLanguageNameSitsOnItsButtonClearOfTheFlagAndTheEdge) {
     }
 }
 
+// The two small link buttons at the bottom keep their words at a readable size in every language
+// (a long Russian word shrank to 19) and stay clear of each other and of the version label.
+TEST_F(SettingsTest, TheLinkButtonsWordsStayReadableInEveryLanguage) {
+    world->AddSystem<engine::RenderSystem>();  // the null backend measures with the game's fonts
+    auto rectOf = [](engine::GameObject& o) { return o.GetComponent<engine::RectTransform>()->ScreenRect(); };
+    const engine::Rect privacy = rectOf(view->_buttonPrivacy->gameObject());
+    const engine::Rect terms = rectOf(view->_buttonTerms->gameObject());
+    EXPECT_FALSE(privacy.Overlaps(terms));
+    EXPECT_FALSE(privacy.Overlaps(rectOf(view->_txtVersion->gameObject())));
+    for (const auto& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        model->OnLanguageClick(language.code);
+        Frame();
+        for (auto* button : {view->_buttonPrivacy.Get(), view->_buttonTerms.Get()}) {
+            auto* label = button->gameObject().GetComponentInChildren<engine::Text>();
+            ASSERT_NE(label, nullptr);
+            const engine::Text::Layout layout = label->ComputeLayout();
+            EXPECT_GE(layout.fontSize, 23) << label->text();
+            EXPECT_EQ(layout.lines.size(), 1u) << label->text();
+        }
+    }
+    model->OnLanguageClick("en-US");
+}
+
 TEST_F(SettingsTest, TheTenthTapOnTheHiddenSpotOpensTheDebugPanel) {
     int opened = 0;
     auto token = SettingsWindowView::OpenDebugPanelAct.Add([&] { ++opened; });
