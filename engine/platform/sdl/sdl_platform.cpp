@@ -205,9 +205,27 @@ void SdlPlatform::Present() {
     // A frame that is the same picture as the one on the window isn't drawn or shown again.
     bool present = !drawing_ || drawing_->PresentNeeded(imgui_ && imgui_->Shows());
     if (imgui_) imgui_->Render();
-    if (present) SDL_RenderPresent(renderer_);
+    if (present) Show();
     if (imgui_) imgui_->FrameDone();
     stats_.FrameEnded(Now());
+}
+
+void SdlPlatform::Show() {
+    // A software renderer draws on the window's own surface, and SDL sends the whole of it to the
+    // window when it presents (to an X server: every pixel, each frame). Only what was drawn on
+    // since the last frame is sent instead.
+    if (drawing_ && drawing_->PartsToShow(shownParts_)) {
+        SDL_RenderFlush(renderer_);
+        if (shownParts_.empty() || SDL_UpdateWindowSurfaceRects(window_, shownParts_.data(),
+                                                                static_cast<int>(shownParts_.size())) == 0)
+            return;
+        if (!partsFailed_) {
+            partsFailed_ = true;
+            Log::Warning(std::string("Can't show parts of the window; it is shown whole: ") + SDL_GetError());
+        }
+        drawing_->ScreenLost();
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) {

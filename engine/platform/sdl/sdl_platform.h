@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/platform/platform.h"
@@ -39,6 +40,10 @@ public:
 private:
     // Between the window and the full screen.
     void ToggleFullscreen();
+    // Sends the frame drawn to the window.
+    void Show();
+    std::vector<SDL_Rect> shownParts_;
+    bool partsFailed_ = false;  // reported once
     SdlPlatform() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

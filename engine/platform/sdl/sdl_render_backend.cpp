@@ -58,6 +58,7 @@ Rect BoundsOf(const Element* e, int n, At at) {
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, int width, int height)
     : renderer_(renderer), width_(width), height_(height), targetHeight_(static_cast<float>(height)) {
     stale_.Resize(width, height);
+    unshown_.Resize(width, height);
     if (TTF_Init() == 0)
         ttfStarted_ = true;
     else
@@ -181,7 +182,7 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
                                    float rotationDegrees, Vec2 pivot, bool flipX, bool flipY) {
     if (color.a <= 0 || dst.width == 0 || dst.height == 0) return;
     if (target_ == 0) DrawingOnScreen();
-    ScreenTouch touch{target_ == 0 ? &stale_ : nullptr,
+    ScreenTouch touch{target_ == 0 ? this : nullptr,
                       target_ == 0 ? ReachOf(dst, rotationDegrees, pivot) : SDL_Rect{}};
     SDL_FRect d{dst.x, FlipY(dst.yMax()), dst.width, dst.height};
     if (texture == 0 || texture >= textures_.size() || !textures_[texture].texture) {
@@ -667,7 +668,7 @@ bool SdlRenderBackend::DrawByCoverage(SDL_Texture* tex, const std::vector<Covera
         bool straight = true;
         for (bool solid : {true, false}) {
             auto draw = [&](const SDL_Rect& f, const SDL_Rect& t) {
-                stale_.Mark(t);
+                MarkDrawn(t);
                 if (straight)
                     straight = OnScreen(pixels->data() + static_cast<ptrdiff_t>(f.y) * pitch + f.x, t.w, t.h,
                                         pitch, {t.x, t.y}, solid ? ScreenWrite::Copy : ScreenWrite::Blend);
@@ -883,7 +884,7 @@ void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* v, int n, c
     if (n <= 0) return;
     if (target_ == 0) DrawingOnScreen();
     if (target_ == 0) {
-        stale_.Mark(ReachOf(BoundsOf(v, n, [](const Vertex& p) { return p.position; }), 0, {}));
+        MarkDrawn(ReachOf(BoundsOf(v, n, [](const Vertex& p) { return p.position; }), 0, {}));
     }
     // Upright quads (UI pictures, nine-sliced panels) are copies: a software renderer copies a
     // rectangle far faster than it fills triangles, and fills it to the last pixel.
@@ -1010,7 +1011,7 @@ void SdlRenderBackend::DrawLines(const Vec2* p, int n, Color color, bool closed)
     if (n < 2) return;
     if (target_ == 0) DrawingOnScreen();
     if (target_ == 0) {
-        stale_.Mark(ReachOf(BoundsOf(p, n, [](const Vec2& q) { return q; }), 0, {}));
+        MarkDrawn(ReachOf(BoundsOf(p, n, [](const Vec2& q) { return q; }), 0, {}));
     }
     points_.resize(static_cast<size_t>(n) + (closed ? 1 : 0));
     for (int i = 0; i < n; ++i) points_[i] = {p[i].x, FlipY(p[i].y)};
@@ -1117,6 +1118,7 @@ void SdlRenderBackend::DrawKeptScreenPart(TextureId copy, const ScreenBox& part)
         keptPutBack_ = 0;
         for (const SDL_Rect& r : staleParts_) {
             CopyUnhidden(textures_[copy].texture, r, r);
+            unshown_.Mark(r);
             keptPutBack_ += static_cast<int64_t>(r.w) * r.h;
         }
         stale_.Unmark(box);
@@ -1229,6 +1231,7 @@ void SdlRenderBackend::BeginScreen() {
 void SdlRenderBackend::StartScreen() {
     if (screenStarted_) return;
     screenStarted_ = true;
+    unshown_.MarkAll();  // cleared, or the copy put over all of it
     if (pendingCopy_ == 0) {
         markedFrame_ = 0;
         stale_.MarkAll();
@@ -1270,8 +1273,23 @@ bool SdlRenderBackend::PresentNeeded(bool overlay) {
     if (overlay) {
         markedFrame_ = 0;  // drawn over after this
         stale_.MarkAll();
+        showWhole_ = true;
     }
     return true;
+}
+
+bool SdlRenderBackend::PartsToShow(std::vector<SDL_Rect>& out) {
+    out.clear();
+    const bool whole = showWhole_ || !software_ || !PlainScale() || !CanKeepFrames();
+    showWhole_ = false;
+    if (!whole) unshown_.MarkedParts({0, 0, width_, height_}, out, kShownGap);
+    unshown_.Unmark({0, 0, width_, height_});
+    return !whole;
+}
+
+void SdlRenderBackend::MarkDrawn(const SDL_Rect& box) {
+    stale_.Mark(box);
+    unshown_.Mark(box);
 }
 
 void SdlRenderBackend::SetRenderTarget(TextureId target) {
@@ -1314,6 +1332,7 @@ void SdlRenderBackend::Clear(Color color) {
         markedFrame_ = 0;
         touched_ = true;
         stale_.MarkAll();
+        unshown_.MarkAll();
     }
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     SDL_RenderClear(renderer_);

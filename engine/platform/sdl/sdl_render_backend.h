@@ -138,9 +138,17 @@ public:
     void ScreenLost() {
         shown_ = {};
         windowStale_ = true;
+        showWhole_ = true;
         markedFrame_ = 0;
         stale_.MarkAll();
     }
+    // The frame is being shown: `out` gets the parts of the screen drawn on since the frame shown
+    // before it, as few boxes (bands of cells) to send the window. False when the whole screen
+    // must go: after the window lost its picture or an overlay was drawn, or when the screen isn't
+    // a software renderer's at its own scale.
+    bool PartsToShow(std::vector<SDL_Rect>& out);
+    // Bands of cells this many cells apart or less go to the window as one box.
+    static constexpr int kShownGap = 4;
     // Pixels the last part of the kept copy put back on the screen copied: only where something
     // was drawn over the copy since it was last put there (for tests).
     int64_t keptPixelsPutBack() const { return keptPutBack_; }
@@ -197,13 +205,19 @@ private:
     // The pixels a call may draw on the screen (y down, a pixel of margin), marked stale when it
     // ends unless `whole` was turned off by a drawing that marked its own parts.
     struct ScreenTouch {
-        SdlStaleCells* cells;
+        SdlRenderBackend* backend;
         SDL_Rect box;
         bool whole = true;
         ~ScreenTouch() {
-            if (cells && whole) cells->Mark(box);
+            if (backend && whole) backend->MarkDrawn(box);
         }
     };
+    // Pixels of `box` (y down) on the screen were drawn on: they may show the kept copy no more, and
+    // the window doesn't show them yet.
+    void MarkDrawn(const SDL_Rect& box);
+    // Where the screen was drawn on since it was last shown on the window.
+    SdlStaleCells unshown_;
+    bool showWhole_ = true;  // the window shows none of it for sure
     SDL_Rect ReachOf(const Rect& dst, float rotationDegrees, Vec2 pivot) const;
     void StartScreen();      // clears the screen, or draws the copy put off, if not done yet
     void DrawingOnScreen();  // before a call draws on the screen

@@ -23,7 +23,7 @@ void SdlStaleCells::Mark(const SDL_Rect& box) {
         for (int c = c0; c < c1; ++c) marked_[static_cast<size_t>(r) * columns_ + c] = 1;
 }
 
-void SdlStaleCells::MarkedParts(const SDL_Rect& box, std::vector<SDL_Rect>& out) const {
+void SdlStaleCells::MarkedParts(const SDL_Rect& box, std::vector<SDL_Rect>& out, int joinGap) const {
     out.clear();
     if (box.w <= 0 || box.h <= 0) return;
     const int x1 = std::min(box.x + box.w, width_), y1 = std::min(box.y + box.h, height_);
@@ -40,8 +40,9 @@ void SdlStaleCells::MarkedParts(const SDL_Rect& box, std::vector<SDL_Rect>& out)
                 ++c;
                 continue;
             }
-            int end = c;
-            while (end < c1 && marked_[static_cast<size_t>(r) * columns_ + end]) ++end;
+            int end = c + 1;  // past the run's last marked cell
+            for (int next = end; next < c1 && next <= end + joinGap; ++next)
+                if (marked_[static_cast<size_t>(r) * columns_ + next]) end = next + 1;
             const int left = std::max(c * kCellWidth, x0), right = std::min(end * kCellWidth, x1);
             out.push_back({left, top, right - left, bottom - top});
             c = end;

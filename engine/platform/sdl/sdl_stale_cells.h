@@ -20,8 +20,9 @@ public:
     // Pixels of `box` (y down) were drawn on.
     void Mark(const SDL_Rect& box);
     // The marked cells inside `box`, cut to it, as boxes that don't overlap: the runs of each band
-    // of cells, bands with the same runs merged into one taller box.
-    void MarkedParts(const SDL_Rect& box, std::vector<SDL_Rect>& out) const;
+    // of cells, bands with the same runs merged into one taller box. Runs of a band at most
+    // `joinGap` cells apart are one box, with the cells between them.
+    void MarkedParts(const SDL_Rect& box, std::vector<SDL_Rect>& out, int joinGap = 0) const;
     // The copy was put back inside `box`: the cells wholly inside it show it again.
     void Unmark(const SDL_Rect& box);
     bool AnyMarked() const;
