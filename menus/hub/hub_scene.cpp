@@ -258,11 +258,14 @@ void BuildTutorial(GameObject& canvas, InterfaceControllersView& hub) {
 }
 
 void BuildCover(GameObject& canvas, InterfaceControllersView& hub) {
-    Image& cover = UiBuild::MakeImage(canvas, "Preloader", StretchRect(),
-                                      {.sprite = "menus/backdrop", .sliced = false, .raycastTarget = true});
+    // The same picture and place for the word as the race's loading screen, so that every loading
+    // looks alike.
+    Image& cover =
+        UiBuild::MakeImage(canvas, "Preloader", StretchRect(),
+                           {.sprite = "preloader/background", .sliced = false, .raycastTarget = true});
     // The cover has no progress to show: the plain word (a key with a placeholder would show its "*"
     // again whenever the texts are localised anew).
-    mk::Label(cover.gameObject(), "Text", "LOADING...", {0, 0}, {900, 120}, 64, true, Color::White());
+    mk::Label(cover.gameObject(), "Text", "LOADING...", {0, -300}, {900, 120}, 64, true, kCream);
     hub.preloader = &cover.gameObject();
 }
 
