@@ -1373,11 +1373,7 @@ TextureId SdlRenderBackend::TextTexture(const std::string& line, const TextStyle
             if (i->second.lastUse <= frameTextUse_) byAge.push_back({i->second.lastUse, i});
         std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (size_t i = 0; i < byAge.size() / 2; ++i) {
-            TextureId id = byAge[i].second->second.texture;
-            DropRastersOf(id);
-            SDL_DestroyTexture(textures_[id].texture);
-            textures_[id] = Tex{};
-            freeIds_.push_back(id);
+            ReleaseTexture(byAge[i].second->second.texture);  // its tinted copies too: the id is reused
             texts_.erase(byAge[i].second);
         }
     }
