@@ -386,11 +386,12 @@ void BuildPausePanel(GameObject& canvas, GUIView& view) {
     view._soundIcons[1] = &Pic(sound.gameObject(), "Off", "menus/sound_off", {0, 0}, {86, 86}).gameObject();
     view._soundBtn = &sound;
 
+    // Wide enough for the longer languages' words at their full size (ПРОДОЛЖИТЬ, RICOMINCIA).
     view._resumeBtn =
-        &mk::KitButton(p, "Resume", {0, -70}, {560, 140}, "ui/button_green", "RESUME", "ui/icon_play", 52);
+        &mk::KitButton(p, "Resume", {0, -70}, {640, 140}, "ui/button_green", "RESUME", "ui/icon_play", 52);
     view._homeBtn =
-        &mk::KitButton(p, "Home", {-210, -250}, {360, 124}, "ui/button_orange", "MAP", "hud/icon_map", 44);
-    Button& restart = mk::KitButton(p, "Restart", {210, -250}, {360, 124}, "ui/button_blue", "RESTART",
+        &mk::KitButton(p, "Home", {-220, -250}, {400, 124}, "ui/button_orange", "MAP", "hud/icon_map", 44);
+    Button& restart = mk::KitButton(p, "Restart", {220, -250}, {400, 124}, "ui/button_blue", "RESTART",
                                     "hud/icon_restart", 40);
     view._restartBtn = &restart;
     Image& cost = UiBuild::MakeImage(restart.gameObject(), "Cost", {.position = {150, 66}, .size = {130, 60}},

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/energy/game_energy.h"
+#include "core/localization/language_library.h"
+#include "core/localization/localization_manager_drovik.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/rect_transform.h"
 #include "hud/bob_shouts.h"
 #include "tests/hud/support/hud_fixture.h"
@@ -180,3 +183,29 @@ TEST_F(RaceHud, ASpeechBubbleStaysWholeOnTheScreenWhereverBobIs) {
 }
 
 }  // namespace
+
+// The pause panel's buttons keep their words on one line, and at (nearly) their full size, in every
+// language: ПРОДОЛЖИТЬ shrank and came to the button's edge, RICOMINCIA shrank to 33.
+TEST_F(RaceHud, ThePauseButtonsKeepTheirWordsLargeInEveryLanguage) {
+    world->AddSystem<engine::RenderSystem>();  // the null backend measures with the game's fonts
+    Press(view()->_pauseBtnOff);
+    Frames(2);
+    struct Case {
+        engine::Handle<engine::Button> GUIView::*button;
+        int smallest;
+    } cases[] = {{&GUIView::_resumeBtn, 52}, {&GUIView::_homeBtn, 44}, {&GUIView::_restartBtn, 36}};
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        for (const Case& c : cases) {
+            engine::Button* button = (view()->*c.button).Get();
+            ASSERT_NE(button, nullptr);
+            auto* label = button->gameObject().Find("Label")->GetComponent<engine::Text>();
+            const engine::Text::Layout layout = label->ComputeLayout();
+            EXPECT_EQ(layout.lines.size(), 1u) << label->text();
+            EXPECT_GE(layout.fontSize, c.smallest) << label->text();
+        }
+    }
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
+}
