@@ -182,10 +182,14 @@ void DrawRecorder::PutTexture(TextureId texture) {
     Put(it == drawnInto_.end() ? uint64_t{0} : it->second);
 }
 
-void DrawRecorder::DrawTexture(TextureId texture, const Rect& src, const Rect& dst, Color color,
+void DrawRecorder::DrawTexture(TextureId texture, const Rect& src, const Rect& asked, Color color,
                                float rotationDegrees, Vec2 pivot, bool flipX, bool flipY) {
     // What draws nothing is left out, so it can't mark a frame as changed.
-    if (color.a <= 0 || dst.width == 0 || dst.height == 0) return;
+    if (color.a <= 0 || asked.width == 0 || asked.height == 0) return;
+    // Kept where it lands: a picture that moved less than a pixel draws the same bytes.
+    Rect dst = asked;
+    if (target_ == 0 && rotationDegrees == 0) real_.PlaceOnScreen(texture, src, dst);
+    if (dst.width == 0 || dst.height == 0) return;
     float x0 = std::min(dst.x, dst.xMax()), x1 = std::max(dst.x, dst.xMax());
     float y0 = std::min(dst.y, dst.yMax()), y1 = std::max(dst.y, dst.yMax());
     if (rotationDegrees != 0) {
@@ -220,7 +224,7 @@ void DrawRecorder::DrawTexture(TextureId texture, const Rect& src, const Rect& d
     Put(dst);
     Put(color);
     Put(rotationDegrees);
-    Put(pivot);
+    Put(rotationDegrees == 0 ? Vec2{} : pivot);  // an upright picture turns about nothing
     Put(static_cast<uint8_t>((flipX ? 1 : 0) | (flipY ? 2 : 0)));
 }
 

@@ -1,8 +1,26 @@
 #include "engine/render/frame_keeper.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
+namespace {
+
+// A quick fingerprint of a call's bytes: calls with other ones are told apart without comparing them.
+uint64_t HashBytes(const uint8_t* bytes, size_t count) {
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ count;
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, bytes + i, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    }
+    for (; i < count; ++i) h = (h ^ bytes[i]) * 0x100000001B3ull;
+    return h;
+}
+
+}  // namespace
 
 void FrameKeeper::Play(DrawRecorder& recorder, bool keep) {
     RenderBackend& real = recorder.real();
@@ -29,6 +47,16 @@ void FrameKeeper::Play(DrawRecorder& recorder, bool keep) {
         copyValid_ = false;
     }
     Place change = FirstChange(layers, start);
+    // The copy isn't grown over calls that changed in the frames just before: one that moves every
+    // few frames (a far layer creeping by a pixel at a time) would have the whole copy drawn again
+    // each time it does. The calls before any of those changes are the same in all of them. (A
+    // frame drawn anew from its first call, as each of a zoom's are, names no call in particular.)
+    const Place changed = change;
+    for (size_t i = 0; i < recentCount_; ++i)
+        if (start < recentChanges_[i]) change = std::min(change, recentChanges_[i]);
+    recentChanges_[recentNext_] = changed;
+    recentNext_ = (recentNext_ + 1) % kRecentFrames;
+    recentCount_ = std::min(recentCount_ + 1, kRecentFrames);
     stats_ = {};
     stats_.layers = n;
     stats_.firstSeen = start.layer;
@@ -130,7 +158,8 @@ void FrameKeeper::CallsFrom(const std::vector<DrawRecorder::Layer>& layers, Plac
             size_t begin = k == 0 && (i > from.layer || from.at == 0) ? 0 : layer.cuts[k];
             size_t end = k + 1 < layer.cuts.size() ? layer.cuts[k + 1] : layer.bytes.size();
             out.push_back({i, begin, end, k < layer.boxes.size() ? layer.boxes[k] : ScreenBox{},
-                           k < layer.fills.size() && layer.fills[k] != 0});
+                           k < layer.fills.size() && layer.fills[k] != 0,
+                           HashBytes(layer.bytes.data() + begin, end - begin)});
         }
     }
 }
@@ -139,23 +168,58 @@ ScreenBox FrameKeeper::ChangedBox(const std::vector<DrawRecorder::Layer>& layers
                                   const ScreenBox& screen) {
     CallsFrom(layers, from, nowCalls_);
     CallsFrom(previous_, from, lastCalls_);
-    auto same = [&](const Call& a, const Call& b) {
-        if (!(a.box == b.box) || a.end - a.begin != b.end - b.begin) return false;
+    auto same = [&](size_t i, size_t j) {
+        const Call& a = nowCalls_[i];
+        const Call& b = lastCalls_[j];
+        if (a.hash != b.hash || !(a.box == b.box) || a.end - a.begin != b.end - b.begin) return false;
         const uint8_t* x = layers[a.layer].bytes.data() + a.begin;
         const uint8_t* y = previous_[b.layer].bytes.data() + b.begin;
         return std::equal(x, x + (a.end - a.begin), y);
     };
+    // Calls are paired in order, a call on one side only skipped over where the rest pair up
+    // again (a puff more or less shifts every call after it): a pixel outside every unpaired
+    // call's box has the same calls drawn over it in the same order.
     ScreenBox box;
-    const size_t most = std::max(nowCalls_.size(), lastCalls_.size());
-    for (size_t i = 0; i < most; ++i) {
-        bool now = i < nowCalls_.size(), last = i < lastCalls_.size();
-        if (now && last && same(nowCalls_[i], lastCalls_[i])) continue;
-        // A call without a box sets state (a clip moved: the calls after it may draw other
-        // pixels with the same bytes) or draws nothing: the whole screen, to be sure.
-        if ((now && nowCalls_[i].box.empty()) || (last && lastCalls_[i].box.empty())) return screen;
-        if (now) box = box.United(nowCalls_[i].box);
-        if (last) box = box.United(lastCalls_[i].box);
+    bool whole = false;
+    auto unpaired = [&](const Call& c) {
+        // A call without a box sets state (a clip moved: the calls after it may draw other pixels
+        // with the same bytes) or draws nothing: the whole screen, to be sure.
+        box = box.United(c.box);
+        if (c.box.empty() || box.Contains(screen)) whole = true;
+    };
+    const size_t n = nowCalls_.size(), m = lastCalls_.size();
+    constexpr size_t kLookAhead = 16;
+    for (size_t i = 0, j = 0; (i < n || j < m) && !whole;) {
+        if (i < n && j < m && same(i, j)) {
+            ++i;
+            ++j;
+            continue;
+        }
+        // The nearest place where the two go on alike: a calls on this frame's side and b on the
+        // last's skipped, the fewest in all first.
+        size_t skipNow = 1, skipLast = 1;
+        bool found = false;
+        for (size_t k = 1; k <= 2 * kLookAhead && !found; ++k)
+            for (size_t t = 0; t <= k && !found; ++t) {
+                // From even skips on both sides (a call changed in place) out to one side only.
+                const size_t a = t % 2 ? (k + t + 1) / 2 : (k - t) / 2, b = k - a;
+                if (a > kLookAhead || b > kLookAhead || i + a >= n || j + b >= m) continue;
+                if (same(i + a, j + b)) {
+                    skipNow = a;
+                    skipLast = b;
+                    found = true;
+                }
+            }
+        if (!found) {
+            skipNow = i < n ? 1 : 0;
+            skipLast = j < m ? 1 : 0;
+        }
+        for (size_t k = 0; k < skipNow; ++k) unpaired(nowCalls_[i + k]);
+        for (size_t k = 0; k < skipLast; ++k) unpaired(lastCalls_[j + k]);
+        i += skipNow;
+        j += skipLast;
     }
+    if (whole) return screen;
     if (box.empty()) return box;
     for (bool widened = true; widened;) {
         widened = false;
@@ -233,6 +297,7 @@ void FrameKeeper::Forget(RenderBackend& backend) {
 void FrameKeeper::Release(RenderBackend& backend) {
     Forget(backend);
     previous_.clear();
+    recentCount_ = 0;
 }
 
 }  // namespace engine

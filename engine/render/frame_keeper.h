@@ -33,6 +33,9 @@ public:
         size_t covers = 0;  // boxes the redrawn calls cover with opaque pixels (not drawn under)
     };
 
+    // The kept copy isn't grown over a call that changed in one of this many frames before.
+    static constexpr size_t kRecentFrames = 32;
+
     // keep false: no copy is kept (covers are still honoured).
     void Play(DrawRecorder& recorder, bool keep);
     // Plays every layer from the first call, as if nothing were kept (the reference picture).
@@ -64,7 +67,8 @@ private:
         int layer;
         size_t begin, end;
         ScreenBox box;
-        bool fill;  // a plain fill: drawn clipped to the box, it doesn't widen it
+        bool fill;      // a plain fill: drawn clipped to the box, it doesn't widen it
+        uint64_t hash;  // of its bytes
     };
     static void CallsFrom(const std::vector<DrawRecorder::Layer>& layers, Place from, std::vector<Call>& out);
     // The box of the screen where last frame's calls from `from` on and this frame's differ,
@@ -80,6 +84,9 @@ private:
     Place copyStart_, copyUpTo_;  // the copy holds the calls from copyStart_ to copyUpTo_
     uint64_t looks_ = 0;          // the backend's looks version the last frame was drawn with
     uint64_t frame_ = 0;          // the frame last played, as marked on the screen
+    // Where each of the last kRecentFrames frames first changed (the oldest overwritten first).
+    Place recentChanges_[kRecentFrames];
+    size_t recentCount_ = 0, recentNext_ = 0;
     std::vector<Call> nowCalls_, lastCalls_;
     std::vector<DrawRecorder::Cover> covers_;
     bool hideCovered_ = true;

@@ -123,6 +123,10 @@ public:
     virtual void SolidBoxes(TextureId /*texture*/, const Rect& /*src*/, const Rect& /*dst*/, Color /*color*/,
                             std::vector<ScreenBox>& /*out*/) {}
     virtual void SetHidden(const ScreenBox* /*boxes*/, size_t /*count*/) {}
+    // Where a picture drawn upright on the screen at `dst` lands: `dst` may come back as another
+    // rectangle that draws the same pixels (a backend that puts pictures on whole pixels gives the
+    // whole-pixel place), so two calls that land alike are seen to draw alike. Unchanged here.
+    virtual void PlaceOnScreen(TextureId /*texture*/, const Rect& /*src*/, Rect& /*dst*/) const {}
     // The screen's pixels as drawn so far (0xAARRGGBB, rows from the top); false where there are none.
     virtual bool ReadScreen(std::vector<uint32_t>& /*pixels*/) { return false; }
 

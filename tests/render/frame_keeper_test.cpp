@@ -169,7 +169,8 @@ TEST_F(FrameKeeperTest, AChangeRedrawsFromItsCallInTheSameFrameAndMatchesAFullDr
     Settle();
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
-        Frame();
+        // Still long enough for the last case's changes to be forgotten.
+        for (size_t i = 0; i < FrameKeeper::kRecentFrames; ++i) Frame();
         auto last = Frame();
         // Five steps: a fade gets its copy after two frames (a fade of a large scaled picture after
         // its raster), and the frame after is drawn in full.
@@ -262,6 +263,60 @@ TEST_F(FrameKeeperTest, OverLastFramesPictureOnlyTheBoxAroundAChangeIsRedrawn) {
         EXPECT_EQ(rs->lastFrameStats().drawnCalls, 0u);
     }
     EXPECT_EQ(rs->differingFrames(), 0) << "every frame is the picture drawn in full";
+}
+
+TEST_F(FrameKeeperTest, OnlyWhatReallyChangedIsRedrawn) {
+    // Drawn before the badge when shown: every call after it is a call later than last frame.
+    Image& spark = UiBuild::MakeImage(*badge->parent(), "Spark", {.position = {-500, -250}, .size = {40, 40}},
+                                      {.sprite = "gallery/coin", .sliced = false});
+    spark.gameObject().SetAsFirstSibling();
+    spark.gameObject().SetActive(false);
+    rs->SetKeepMode(RenderSystem::KeepMode::Check);
+    Settle();
+    auto last = Frame();
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        spark.gameObject().SetActive(step % 2 == 0);
+        auto now = Frame();
+        EXPECT_NE(now, last);
+        last = now;
+        const ScreenBox redrawn = rs->lastFrameStats().redrawn;
+        EXPECT_TRUE(rs->lastFrameStats().overLast);
+        EXPECT_GT(redrawn.area(), 0);
+        EXPECT_LT(redrawn.area(), 60 * 60);
+    }
+    // A picture changed every third frame under one changed every frame: the copy keeps what is
+    // under both (the fill and the panel) and isn't drawn again each time the lower one changes.
+    spark.gameObject().SetActive(false);
+    const Vec2 place = picture->rectTransform().anchoredPosition();
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        if (i % 3 == 0) picture->rectTransform().SetAnchoredPosition(place + Vec2{5.0f * (i + 1), 0});
+        badge->GetComponent<Image>()->color = {1, 0.05f * i, 0.2f, 1};
+        Frame();
+        // (The first move draws the copy again: it held the picture.)
+        if (i > 0) EXPECT_EQ(rs->lastFrameStats().keptCalls, 2u);
+    }
+    EXPECT_EQ(rs->differingFrames(), 0) << "every frame is the picture drawn in full";
+}
+
+TEST_F(FrameKeeperTest, APictureMovedLessThanAPixelIsNotDrawnAgain) {
+    background->color.a = 0.5f;  // the car shows through
+    rs->SetKeepMode(RenderSystem::KeepMode::Check);
+    Settle();
+    auto still = Frame();
+    const Vec3 place = car->transform().position();
+    // A hundred pixels to the unit: up to 0.4 px to the right and down.
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE(step);
+        car->transform().SetPosition(Vec2{place.x + 0.001f * step, place.y - 0.001f * step});
+        EXPECT_EQ(Frame(), still);
+        EXPECT_TRUE(rs->lastFrameStats().redrawn.empty());
+        EXPECT_EQ(rs->lastFrameStats().drawnCalls, 0u);
+    }
+    car->transform().SetPosition(Vec2{place.x + 0.02f, place.y});
+    EXPECT_NE(Frame(), still) << "two pixels on";
+    EXPECT_EQ(rs->differingFrames(), 0);
 }
 
 TEST_F(FrameKeeperTest, AScreenLostOrDrawnOverIsDrawnWholeTheFrameAfter) {

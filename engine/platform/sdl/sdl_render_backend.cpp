@@ -1220,6 +1220,37 @@ void SdlRenderBackend::SolidBoxes(TextureId texture, const Rect& src, const Rect
     }
 }
 
+void SdlRenderBackend::PlaceOnScreen(TextureId texture, const Rect& src, Rect& dst) const {
+    if (!software_ || texture == 0 || texture >= textures_.size() || !textures_[texture].texture ||
+        !PlainScale())
+        return;
+    const Tex& t = textures_[texture];
+    // As DrawTexture places it: at its own size on the nearest whole pixels, else where the
+    // renderer's copy cuts its corner and size toward zero.
+    const SDL_FRect sr{src.x * t.scale.x, src.y * t.scale.y, src.width * t.scale.x, src.height * t.scale.y};
+    const int siw = static_cast<int>(std::lround(sr.w)), sih = static_cast<int>(std::lround(sr.h));
+    const SDL_FRect d{dst.x, static_cast<float>(height_) - dst.yMax(), dst.width, dst.height};
+    if (!(std::fabs(d.x) < 1e7f && std::fabs(d.y) < 1e7f && std::fabs(d.w) < 1e7f && std::fabs(d.h) < 1e7f))
+        return;
+    int x = 0, y = 0, w = 0, h = 0;
+    if (std::fabs(d.w - siw) < 0.01f && std::fabs(d.h - sih) < 0.01f) {
+        x = static_cast<int>(std::round(d.x));
+        y = static_cast<int>(std::round(d.y));
+        w = siw;
+        h = sih;
+    } else {
+        x = static_cast<int>(d.x);
+        y = static_cast<int>(d.y);
+        w = static_cast<int>(d.w);
+        h = static_cast<int>(d.h);
+        // Cut to nothing, or to the picture's own size (then it isn't rescaled, but neither is it
+        // drawn as one at its own size): left as asked.
+        if (w <= 0 || h <= 0 || (w == siw && h == sih)) return;
+    }
+    dst = {static_cast<float>(x), static_cast<float>(height_ - y - h), static_cast<float>(w),
+           static_cast<float>(h)};
+}
+
 void SdlRenderBackend::BeginScreen() {
     resumed_ = false;
     touched_ = false;

@@ -120,6 +120,9 @@ public:
     // the whole of an opaque one copied at its own size.
     void SolidBoxes(TextureId texture, const Rect& src, const Rect& dst, Color color,
                     std::vector<ScreenBox>& out) override;
+    // A software renderer at the screen's own scale puts a picture at its own size on the nearest
+    // whole pixels and a scaled one on the whole pixels its corner and size are cut to.
+    void PlaceOnScreen(TextureId texture, const Rect& src, Rect& dst) const override;
     // Drawing by coverage and the kept screen's parts leave out what lies inside the hidden boxes.
     void SetHidden(const ScreenBox* boxes, size_t count) override {
         hidden_ = boxes;
