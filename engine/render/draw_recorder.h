@@ -76,6 +76,7 @@ public:
     TextureId TextureFromPixels(const std::string& name, const DecodedImage& image) override {
         return real_.TextureFromPixels(name, image);
     }
+    uint64_t TextureNames() const override { return real_.TextureNames(); }
     TextureId PlaceholderTexture() override { return real_.PlaceholderTexture(); }
     Vec2 TextureSize(TextureId texture) const override { return real_.TextureSize(texture); }
     bool IsOpaque(TextureId texture) const override { return real_.IsOpaque(texture); }

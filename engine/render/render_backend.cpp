@@ -29,9 +29,16 @@ void RenderBackend::DrawKeptScreenPart(TextureId copy, const ScreenBox& part) {
     DrawTexture(copy, src, {static_cast<float>(part.x0), static_cast<float>(part.y0), w, h}, Color::White());
 }
 
+uint64_t RenderBackend::NewNames() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 TextureId RenderBackend::SpriteTexture(const Sprite& sprite) {
     if (sprite.placeholder || sprite.file.empty()) return PlaceholderTexture();
-    return Texture(sprite.file);
+    const uint64_t names = TextureNames();
+    if (sprite.texture.names != names) sprite.texture = {names, Texture(sprite.file)};
+    return sprite.texture.id;
 }
 
 static Source SourceOf(RenderBackend& b, const Sprite& sprite) {

@@ -52,8 +52,12 @@ public:
     // Changes whenever an id is given to another texture (a freed id comes back), so two frames
     // that name the same id and serial name the same picture.
     virtual uint64_t TextureSerial(TextureId /*texture*/) const { return 0; }
-    // The texture of a sprite (its image, or the placeholder).
+    // The texture of a sprite (its image, or the placeholder). The sprite keeps it while
+    // TextureNames() stays the same.
     TextureId SpriteTexture(const Sprite& sprite);
+    // What Texture(name) gives for each name stands while this stays the same; no two backends
+    // have the same value.
+    virtual uint64_t TextureNames() const { return names_; }
 
     // ---- low-level drawing ----
     // A rectangle of a texture (src in texture pixels from its top-left) into a screen rectangle,
@@ -173,6 +177,12 @@ public:
 
 protected:
     virtual TextureId TextTexture(const std::string& line, const TextStyle& style) = 0;
+    // Texture(name) may give another texture for a name from now on (one was made under it).
+    void RenameTextures() { names_ = NewNames(); }
+
+private:
+    static uint64_t NewNames();
+    uint64_t names_ = NewNames();
 };
 
 }  // namespace engine

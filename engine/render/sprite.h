@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/math.h"
@@ -24,6 +25,13 @@ struct Sprite {
     float pixelsPerUnit = 100;
     SpriteBorder border;
     bool placeholder = false;  // stands in for a sprite that could not be found
+    // The texture a backend gave for it, kept while that backend's names stand (see
+    // RenderBackend::SpriteTexture): no look-up by file name for each draw.
+    struct KnownTexture {
+        uint64_t names = 0;
+        uint32_t id = 0;
+    };
+    mutable KnownTexture texture;
 
     Vec2 pixelSize() const { return {rect.width, rect.height}; }
     // Size in world units at scale 1.

@@ -23,6 +23,7 @@ TextureId NullRenderBackend::Texture(const std::string& file) {
 }
 
 TextureId NullRenderBackend::TextureFromPixels(const std::string& name, const DecodedImage& image) {
+    RenameTextures();
     textures_.push_back({name, {static_cast<float>(image.width), static_cast<float>(image.height)}});
     TextureId id = static_cast<TextureId>(textures_.size() - 1);
     byFile_[name] = id;

@@ -138,6 +138,7 @@ TextureId SdlRenderBackend::Texture(const std::string& file) {
 }
 
 TextureId SdlRenderBackend::TextureFromPixels(const std::string& name, const DecodedImage& image) {
+    RenameTextures();
     if (image.width < 1 || image.height < 1 ||
         image.argb.size() != static_cast<size_t>(image.width) * image.height)
         return byFile_[name] = PlaceholderTexture();
