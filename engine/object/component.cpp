@@ -26,6 +26,23 @@ void Component::SetEnabled(bool enabled) {
         Deactivate();
 }
 
+void Component::OnCollisionEnter(const Contact&) { GoDeafTo(ContactKind::CollisionEnter); }
+void Component::OnCollisionStay(const Contact&) { GoDeafTo(ContactKind::CollisionStay); }
+void Component::OnCollisionExit(const Contact&) { GoDeafTo(ContactKind::CollisionExit); }
+void Component::OnTriggerEnter(const Contact&) { GoDeafTo(ContactKind::TriggerEnter); }
+void Component::OnTriggerStay(const Contact&) { GoDeafTo(ContactKind::TriggerStay); }
+void Component::OnTriggerExit(const Contact&) { GoDeafTo(ContactKind::TriggerExit); }
+
+void Component::GoDeafTo(ContactKind kind) {
+    deafTo_ |= ContactKindBit(kind);
+    if (owner_) owner_->ForgetContactKinds();
+}
+
+void Component::HearNoContacts() {
+    hearsContacts_ = false;
+    if (owner_) owner_->ForgetContactHearers();
+}
+
 void Component::SleepUpdate() {
     if (!updateAsleep_ && live_) SetUpdateAsleep(true);
 }

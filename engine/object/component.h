@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,19 @@ class GameObject;
 class Transform;
 class World;
 struct Contact;
+
+// What a physics contact tells a component (Component::OnCollisionEnter ... OnTriggerExit).
+enum class ContactKind : uint8_t {
+    CollisionEnter,
+    CollisionStay,
+    CollisionExit,
+    TriggerEnter,
+    TriggerStay,
+    TriggerExit
+};
+constexpr uint8_t ContactKindBit(ContactKind kind) {
+    return static_cast<uint8_t>(1u << static_cast<unsigned>(kind));
+}
 
 // Behaviour attached to a scene object. The engine calls, in this order of a life:
 // Awake (once the object is first active in a live scene), OnEnable, Start (once, before the first
@@ -39,7 +53,7 @@ public:
     virtual void Start() {}
     // A type that doesn't override one of these three is not called for it again after the first
     // time (the base marks it), so an override must not call Component's own version (nor of the
-    // contact stays below).
+    // contact handlers below).
     virtual void Update() { noUpdate_ = true; }
     virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void FixedUpdate() { noFixedUpdate_ = true; }
@@ -51,22 +65,21 @@ public:
     virtual void CopyStateFrom(const Component& /*original*/) {}
     virtual void OnApplicationQuit() {}
 
-    // Physics contacts, delivered to the components of the collider's object. The two stays are
-    // marked like the updates: a type without its own is not told about stays again.
-    virtual void OnCollisionEnter(const Contact&) {}
-    virtual void OnCollisionStay(const Contact&) { noCollisionStay_ = true; }
-    virtual void OnCollisionExit(const Contact&) {}
-    virtual void OnTriggerEnter(const Contact&) {}
-    virtual void OnTriggerStay(const Contact&) { noTriggerStay_ = true; }
-    virtual void OnTriggerExit(const Contact&) {}
+    // Physics contacts, delivered to the components of the collider's object. They are marked like
+    // the updates: a type without its own version of one is not told of that kind again (nor is
+    // its object's contact worked out for it).
+    virtual void OnCollisionEnter(const Contact&);
+    virtual void OnCollisionStay(const Contact&);
+    virtual void OnCollisionExit(const Contact&);
+    virtual void OnTriggerEnter(const Contact&);
+    virtual void OnTriggerStay(const Contact&);
+    virtual void OnTriggerExit(const Contact&);
 
     // False for the physics parts themselves (bodies, colliders, joints): they never handle a
     // contact, so an object made only of them is not told about its contacts.
     bool hearsContacts() const { return hearsContacts_; }
-    // Whether it may handle a stay of a touching pair (of a trigger or a collision).
-    bool hearsStays(bool trigger) const {
-        return hearsContacts_ && !(trigger ? noTriggerStay_ : noCollisionStay_);
-    }
+    // Whether it may handle a contact of this kind.
+    bool mayHear(ContactKind kind) const { return hearsContacts_ && !(deafTo_ & ContactKindBit(kind)); }
 
     // Routines belong to this component and stop when it is disabled or destroyed.
     RoutineHandle StartRoutine(Routine routine);
@@ -90,7 +103,7 @@ public:
     static void Destroy(Component* component);
 
 protected:
-    void HearNoContacts() { hearsContacts_ = false; }
+    void HearNoContacts();
     // Leaves the update walk until WakeUpdate, for a component whose Update has nothing to do until
     // something calls it (a stopped, empty particle system): the walk then passes its place without
     // reading it. The place is kept, so one woken during a walk still updates in it if its place is
@@ -112,11 +125,12 @@ private:
     bool destroyed_ = false;
     bool noUpdate_ = false, noLateUpdate_ = false, noFixedUpdate_ = false;
     bool hearsContacts_ = true;
-    bool noCollisionStay_ = false, noTriggerStay_ = false;
+    uint8_t deafTo_ = 0;  // ContactKindBit of the kinds its base version was called for
     bool updateAsleep_ = false;
     std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
     std::vector<Subscription> subscriptions_;
 
+    void GoDeafTo(ContactKind kind);
     void SetUpdateAsleep(bool asleep);
     void Activate();    // Awake if needed, then OnEnable
     void Deactivate();  // OnDisable, routines stopped, subscriptions dropped

@@ -67,6 +67,28 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     if (world_ && activeInHierarchy_) c->Activate();
 }
 
+const std::vector<Component*>& GameObject::contactHearers() const {
+    if (!hearersKnown_) {
+        contactHearers_.clear();
+        for (const auto& c : components_)
+            if (c->hearsContacts()) contactHearers_.push_back(c.get());
+        hearersKnown_ = true;
+        contactKindsKnown_ = false;
+    }
+    return contactHearers_;
+}
+
+bool GameObject::MayHear(ContactKind kind) const {
+    const std::vector<Component*>& hearers = contactHearers();
+    if (!contactKindsKnown_) {
+        uint8_t heard = 0;
+        for (const Component* c : hearers) heard |= static_cast<uint8_t>(~c->deafTo_);
+        contactKinds_ = heard;
+        contactKindsKnown_ = true;
+    }
+    return contactKinds_ & ContactKindBit(kind);
+}
+
 GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child, bool worldPositionStays) {
     GameObject* c = child.get();
     Vec3 pos = c->transform_.position();

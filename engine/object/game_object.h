@@ -140,6 +140,13 @@ public:
     // components() stay right while it stands.
     uint32_t componentsVersion() const { return componentsVersion_; }
 
+    // The components that may handle contacts (all but the physics parts), in order, and whether
+    // any of them may handle one of this kind. Both are worked out again only after the components
+    // change or one of them turns out not to handle a kind, so the physics reads no component of
+    // an object that has nobody to tell.
+    const std::vector<Component*>& contactHearers() const;
+    bool MayHear(ContactKind kind) const;
+
     // Named messages: every component here that handles the name runs (SendMessage), and then
     // those of each parent in turn (SendMessageUpwards). Returns whether anyone handled it.
     bool SendMessage(const std::string& message, const std::any& argument = {});
@@ -200,7 +207,14 @@ private:
     void ForgetComponentLookups() {
         componentLookups_.clear();
         ++componentsVersion_;
+        ForgetContactHearers();
     }
+    mutable std::vector<Component*> contactHearers_;
+    mutable bool hearersKnown_ = false;
+    mutable bool contactKindsKnown_ = false;
+    mutable uint8_t contactKinds_ = 0;  // ContactKindBit of what some hearer may handle
+    void ForgetContactHearers() { hearersKnown_ = false; }
+    void ForgetContactKinds() { contactKindsKnown_ = false; }
 };
 
 }  // namespace engine

@@ -15,21 +15,18 @@
 namespace engine {
 namespace {
 
-// Whether any component of a live, active object may handle contacts: everything but the physics
-// components themselves (a pile of debris has nobody to tell).
-bool Listens(const GameObject* o) {
-    if (!o || !o->isLive() || !o->activeInHierarchy()) return false;
-    for (const auto& c : o->components())
-        if (c->hearsContacts()) return true;
-    return false;
+// Whether some component of a live, active object may handle a contact of this kind (the
+// physics parts themselves never do: a pile of debris has nobody to tell).
+bool Hears(const GameObject* o, ContactKind kind) {
+    return o && o->isLive() && o->activeInHierarchy() && o->MayHear(kind);
 }
 
-// Whether any component of the object may handle a stay of this kind.
-bool ListensToStays(const GameObject* o, bool trigger) {
-    if (!Listens(o)) return false;
-    for (const auto& c : o->components())
-        if (c->hearsStays(trigger)) return true;
-    return false;
+ContactKind KindOf(bool trigger, bool stay, bool enter) {
+    if (trigger)
+        return stay ? ContactKind::TriggerStay : enter ? ContactKind::TriggerEnter : ContactKind::TriggerExit;
+    return stay    ? ContactKind::CollisionStay
+           : enter ? ContactKind::CollisionEnter
+                   : ContactKind::CollisionExit;
 }
 
 }  // namespace
@@ -146,8 +143,8 @@ void PhysicsWorld::DispatchContacts() {
         const size_t index = FindPair(stay.key, stay.index);
         if (index == kNoPair) continue;
         PairRecord& pair = pairs_[index];
-        if (!ListensToStays(pair.objA.Get(), pair.trigger) && !ListensToStays(pair.objB.Get(), pair.trigger))
-            continue;
+        const ContactKind kind = pair.trigger ? ContactKind::TriggerStay : ContactKind::CollisionStay;
+        if (!Hears(pair.objA.Get(), kind) && !Hears(pair.objB.Get(), kind)) continue;
         if (!pair.trigger) {
             if (!pair.representative) pair.representative = FindTouching(pair);
             FillPoint(pair, pair.representative);
@@ -163,15 +160,16 @@ void PhysicsWorld::DispatchContacts() {
     dispatching_ = false;
 }
 
-void PhysicsWorld::Deliver(EventKind kind, bool stay, const PairRecord& pair) {
+void PhysicsWorld::Deliver(EventKind event, bool stay, const PairRecord& pair) {
+    const ContactKind kind = KindOf(pair.trigger, stay, event == EventKind::Enter);
     for (int side = 0; side < 2; ++side) {
         Collider2D* self = (side == 0 ? pair.a : pair.b).Get();
         if (!self) continue;
         Handle<GameObject> objHandle = side == 0 ? pair.objA : pair.objB;
         GameObject* obj = objHandle.Get();
-        // A stay is heard only by components that handle stays: a side with none of them (the
-        // ground under a wheel) has nobody to tell, and its contact isn't worked out.
-        if (stay ? !ListensToStays(obj, pair.trigger) : !Listens(obj)) continue;
+        // Only components that handle this kind hear it: a side with none of them (the ground
+        // under a wheel) has nobody to tell, and its contact isn't worked out.
+        if (!Hears(obj, kind)) continue;
         Contact contact;
         contact.collider = self;
         contact.otherCollider = (side == 0 ? pair.b : pair.a).Get();
@@ -200,24 +198,19 @@ void PhysicsWorld::Deliver(EventKind kind, bool stay, const PairRecord& pair) {
                               : Vec2{};
             contact.relativeVelocity = theirs - mine;
         }
-        // Every component of the object hears it, a disabled one too (as the game's objects expect).
-        for (size_t i = 0; i < obj->components().size(); ++i) {
-            Component* comp = obj->components()[i].get();
-            if (stay && !comp->hearsStays(pair.trigger)) continue;
-            if (pair.trigger) {
-                if (stay)
-                    comp->OnTriggerStay(contact);
-                else if (kind == EventKind::Enter)
-                    comp->OnTriggerEnter(contact);
-                else
-                    comp->OnTriggerExit(contact);
-            } else {
-                if (stay)
-                    comp->OnCollisionStay(contact);
-                else if (kind == EventKind::Enter)
-                    comp->OnCollisionEnter(contact);
-                else
-                    comp->OnCollisionExit(contact);
+        // Every component of the object that handles it hears it, a disabled one too (as the game's
+        // objects expect). The list is asked for again at each place: one added by a handler is
+        // listed after the others and hears this contact too.
+        for (size_t i = 0; i < obj->contactHearers().size(); ++i) {
+            Component* comp = obj->contactHearers()[i];
+            if (!comp->mayHear(kind)) continue;
+            switch (kind) {
+                case ContactKind::CollisionEnter: comp->OnCollisionEnter(contact); break;
+                case ContactKind::CollisionStay: comp->OnCollisionStay(contact); break;
+                case ContactKind::CollisionExit: comp->OnCollisionExit(contact); break;
+                case ContactKind::TriggerEnter: comp->OnTriggerEnter(contact); break;
+                case ContactKind::TriggerStay: comp->OnTriggerStay(contact); break;
+                case ContactKind::TriggerExit: comp->OnTriggerExit(contact); break;
             }
             if (!objHandle.Alive() || !obj->isLive()) break;
         }

@@ -152,7 +152,7 @@ private:
     void SyncTransforms(float dt);
     void WriteBack();
     void DispatchContacts();
-    void Deliver(EventKind kind, bool stay, const PairRecord& pair);
+    void Deliver(EventKind event, bool stay, const PairRecord& pair);
     void OnBegin(b2Contact* contact);
     void OnEnd(b2Contact* contact);
     void FillPoint(PairRecord& pair, b2Contact* contact) const;

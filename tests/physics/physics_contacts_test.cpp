@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "physics_fixture.h"
 
 namespace engine::testing {
@@ -65,6 +67,88 @@ TEST_F(PhysicsTest, StaysReachWhoHandlesThemAndEndsReachEveryone) {
     Run(1);
     EXPECT_EQ(floorEnds.exits, 1);
     EXPECT_EQ(zoneEnds.exits, 1);
+}
+
+// Counts the stays of collisions into a count kept outside it, so the count outlives it.
+class StayCounter : public Component {
+public:
+    explicit StayCounter(int* count) : count_(count) {}
+    void OnCollisionStay(const Contact&) override { ++*count_; }
+
+private:
+    int* count_;
+};
+
+// The objects' components change while they rest on the floor, after their first component was
+// found not to handle stays: what each holds then decides who hears the next stays.
+TEST_F(PhysicsTest, StaysFollowTheComponentsAnObjectHoldsNow) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject& crate, int* count, World& world);
+        int fewest, most;  // stays counted over the next half second
+    };
+    const Case cases[] = {
+        {"a component that handles stays added",
+         [](GameObject& crate, int* count, World&) { crate.AddComponent<StayCounter>(count); }, 25, 31},
+        {"added switched off (a disabled one hears too)",
+         [](GameObject& crate, int* count, World&) {
+             crate.AddComponent<StayCounter>(count).SetEnabled(false);
+         },
+         25, 31},
+        {"added, then destroyed (it goes at the end of the next frame)",
+         [](GameObject& crate, int* count, World& world) {
+             world.Destroy(&crate.AddComponent<StayCounter>(count));
+         },
+         0, 1},
+        {"added to an object switched off and on again",
+         [](GameObject& crate, int* count, World&) {
+             crate.SetActive(false);
+             crate.AddComponent<StayCounter>(count);
+             crate.SetActive(true);
+         },
+         20, 31},
+        {"only a physics part added",
+         [](GameObject& crate, int*, World&) { crate.AddComponent<CircleCollider2D>(0.2f); }, 0, 0},
+        {"nothing added", [](GameObject&, int*, World&) {}, 0, 0},
+    };
+    constexpr size_t kCases = std::size(cases);
+    Floor();
+    GameObject* crates[kCases];
+    EnterExitLog* ends[kCases];
+    for (size_t i = 0; i < kCases; ++i) {
+        crates[i] = &Box("Crate", {-40.0f + 8.0f * static_cast<float>(i), 0.5f});
+        ends[i] = &crates[i]->AddComponent<EnterExitLog>();
+    }
+    Run(30);
+    int stays[kCases] = {};
+    for (size_t i = 0; i < kCases; ++i) {
+        ASSERT_EQ(ends[i]->enters, 1) << cases[i].name;
+        cases[i].change(*crates[i], &stays[i], world);
+    }
+    Run(30);
+    for (size_t i = 0; i < kCases; ++i) {
+        EXPECT_GE(stays[i], cases[i].fewest) << cases[i].name;
+        EXPECT_LE(stays[i], cases[i].most) << cases[i].name;
+    }
+}
+
+// Takes a stay counter onto its object when it is first touched, inside the enter's delivery.
+class AddsAListenerOnTouch : public Component {
+public:
+    void OnCollisionEnter(const Contact&) override {
+        if (!added) added = &gameObject().AddComponent<ContactLog>();
+    }
+    ContactLog* added = nullptr;
+};
+
+TEST_F(PhysicsTest, AComponentAddedWhileAContactIsDeliveredHearsItToo) {
+    Floor();
+    GameObject& crate = Box("Crate", {0, 1});
+    auto& adder = crate.AddComponent<AddsAListenerOnTouch>();
+    Run(60);
+    ASSERT_NE(adder.added, nullptr);
+    EXPECT_EQ(adder.added->Count("CollisionEnter"), 1) << "the enter that added it";
+    EXPECT_GT(adder.added->Count("CollisionStay"), 30);
 }
 
 TEST_F(PhysicsTest, ContactOfAShapeOfManyPiecesIsOneContact) {
