@@ -27,6 +27,7 @@ class CoverageSplitTest : public engine::pixel_test::BackendOnScreen {
 protected:
     TextureId hill = 0;
     TextureId cached = 0;  // the hill drawn into a render target, as a ground piece's picture is
+    TextureId band = 0;    // a low strip of it along the ridge, as a ground piece's grass is
 
     void AddPictures() override {
         hill = backend->TextureFromPixels("hill", MakePicture(640, 420, Hill));
@@ -34,6 +35,10 @@ protected:
         backend->SetRenderTarget(cached);
         backend->Clear(Color::Clear());
         backend->DrawTexture(hill, {0, 0, 640, 420}, {0, 0, 640, 420}, Color::White(), 0, {}, false, false);
+        band = backend->CreateRenderTarget(640, 40, false);
+        backend->SetRenderTarget(band);
+        backend->Clear(Color::Clear());
+        backend->DrawTexture(hill, {0, 110, 640, 40}, {0, 0, 640, 40}, Color::White(), 0, {}, false, false);
         backend->SetRenderTarget(0);
     }
 
@@ -43,8 +48,9 @@ protected:
         backend->DrawTexture(backdrop, {0, 0, 1280, 720}, {0, 0, 1280, 720}, Color::White(), 0, {}, false,
                              false);
         backend->SetClipRect(clip);
-        backend->DrawTexture(picture ? picture : hill, {0, 0, 640, 420}, dst, Color::White(), 0, {}, false,
-                             false);
+        const Vec2 size = backend->TextureSize(picture ? picture : hill);
+        backend->DrawTexture(picture ? picture : hill, {0, 0, size.x, size.y}, dst, Color::White(), 0, {},
+                             false, false);
         backend->SetClipRect(nullptr);
         std::vector<uint32_t> pixels;
         EXPECT_TRUE(backend->ReadScreen(pixels));
@@ -58,7 +64,7 @@ TEST_F(CoverageSplitTest, ALargeTranslucentPictureDrawnByItsCoverageGivesTheRend
         const char* name;
         Rect dst;
         const Rect* clip;
-        bool cached = false;
+        int target = 0;  // 1: the hill's render target, 2: the strip's
     };
     const Case cases[] = {
         {"at its own size, off the left edge", {-13.6f, 101.3f, 640, 420}, nullptr},
@@ -66,14 +72,15 @@ TEST_F(CoverageSplitTest, ALargeTranslucentPictureDrawnByItsCoverageGivesTheRend
         {"at its own size, clipped", {100, 100, 640, 420}, &clip},
         // A raster at the size shown, its corner off the left edge between two pixels.
         {"scaled", {-40.7f, 60.25f, 900.5f, 590.6f}, nullptr},
-        {"a render target at its own size", {300.4f, -50.5f, 640, 420}, nullptr, true},
+        {"a render target at its own size", {300.4f, -50.5f, 640, 420}, nullptr, 1},
+        {"a low render target at its own size", {-20.6f, 330.2f, 640, 40}, nullptr, 2},
     };
     // A window's screen is often without alpha: its pixels are drawn on straight in both formats.
     for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
         for (const Case& c : cases) {
             if (screen.surface->format->format != format) UseScreenFormat(format);
             Reset();
-            const TextureId picture = c.cached ? cached : hill;
+            const TextureId picture = c.target == 1 ? cached : c.target == 2 ? band : hill;
             EXPECT_EQ(backend->coverageCount(), 0u);
             for (int i = 0; i < 3; ++i) Frame(c.dst, c.clip, picture);  // asked two frames running, then read
             EXPECT_EQ(backend->coverageCount(), 1u) << c.name;

@@ -11,8 +11,11 @@
 
 namespace engine {
 
-// Translucent pictures at least this large are drawn by their coverage.
+// Translucent pictures at least this large are drawn by their coverage. A render target's from
+// a smaller size on (a ground piece's grass): a fixed picture that small is blended from its kept
+// pixels instead, a target's the renderer would blend.
 constexpr int64_t kCoverageLeastPixels = 256 * 256;
+constexpr int64_t kCoverageLeastTargetPixels = 128 * 128;
 
 // Copies the parts of `tex` inside `si` that are `solid` (or the others) with the blend mode the
 // texture has now, the part `si` placed at (x, y). Parts wholly outside `reach` are left out.

@@ -646,7 +646,8 @@ const std::vector<CoveragePart>* SdlRenderBackend::CoverageOf(TextureId texture)
     Tex& t = textures_[texture];
     int w = 0, h = 0;
     SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
-    if (static_cast<int64_t>(w) * h < kCoverageLeastPixels) return nullptr;
+    if (static_cast<int64_t>(w) * h < (t.fixedPixels ? kCoverageLeastPixels : kCoverageLeastTargetPixels))
+        return nullptr;
     if (t.coveredAt == t.drawnInto + 1) return t.coverage.empty() ? nullptr : &t.coverage;
     coverAskedNow_[texture] = {texture, t.serial, t.drawnInto};
     return nullptr;
@@ -1170,8 +1171,9 @@ void SdlRenderBackend::SolidBoxes(TextureId texture, const Rect& src, const Rect
         SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
         if (t.opaque)
             whole = si.x >= 0 && si.y >= 0 && si.x + si.w <= w && si.y + si.h <= h;
-        else if (static_cast<int64_t>(w) * h >= kCoverageLeastPixels && t.coveredAt == t.drawnInto + 1 &&
-                 !t.coverage.empty())
+        else if (static_cast<int64_t>(w) * h >=
+                     (t.fixedPixels ? kCoverageLeastPixels : kCoverageLeastTargetPixels) &&
+                 t.coveredAt == t.drawnInto + 1 && !t.coverage.empty())
             parts = &t.coverage;
     } else {
         const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
