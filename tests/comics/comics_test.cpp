@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game/startup_scenes.h"
+#include "core/localization/language_library.h"
+#include "core/localization/localization_manager_drovik.h"
 #include "engine/platform/null/null_render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_library.h"
@@ -367,6 +369,27 @@ TEST_F(ComicsTest, UnreadableLayoutsAreLoggedAndLeaveAnEmptyComic) {
 }
 
 // Every picture of both comics exists and every word is in every language.
+// Every caption and balloon of the intro reads at most of its size in every language: the third
+// panel's caption, a list of the four places, shrank to about half the others' size.
+TEST_F(ComicsTest, EveryIntroTextKeepsMostOfItsSizeInEveryLanguage) {
+    world->AddSystem<engine::RenderSystem>();  // the null backend measures with the game's fonts
+    IntroPlayedThrough();
+    std::vector<engine::Text*> texts;
+    for (engine::Text* t : world->FindObjectsOfType<engine::Text>(true))
+        if (t->localizationKey().rfind("COMIC INTRO", 0) == 0) texts.push_back(t);
+    ASSERT_EQ(texts.size(), 7u);
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        for (engine::Text* t : texts) {
+            const int size = t->ComputeLayout().fontSize;
+            EXPECT_GE(size, t->fontSize * 8 / 10) << t->localizationKey() << ": " << t->text();
+        }
+    }
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
+}
+
 TEST_F(ComicsTest, ContentHasEveryPictureAndEveryText) {
     namespace fs = std::filesystem;
     std::vector<nlohmann::json> tables;
