@@ -149,12 +149,13 @@ Card BuildCard(GameObject& row, int slot, C& container, const std::vector<ShopMa
             &sl::Label(*card.root, "Name_" + item.name, "", item.name, {0, 10}, {200, 46}, 32).gameObject());
         container.types.push_back(std::move(type));
     }
-    // The description covers the picture and the name and ends above the price row.
+    // The description covers the picture and the name and ends above the price row; its words keep
+    // below the info button that closes it.
     GameObject& description =
         sl::Panel(*card.root, "Description", "ui/panel_dark", {0, 95}, {206, 222}).gameObject();
     for (const auto& item : items) {
-        Text& t = sl::Label(description, "Text_" + item.name, descriptionPrefix + item.name, "", {0, 0},
-                            {186, 196}, 28, false, sl::kWhite);
+        Text& t = sl::Label(description, "Text_" + item.name, descriptionPrefix + item.name, "", {0, -22},
+                            {186, 156}, 28, false, sl::kWhite);
         for (auto& type : container.types)
             if (type.name == item.name) type.items.push_back(&t.gameObject());
     }

@@ -166,6 +166,61 @@ TEST_F(OfficeTest, TheBuyButtonsWordKeepsClearOfItsCoinInEveryLanguage) {
     }
 }
 
+// An open description's words, laid out with the game's fonts, stay clear of the info button in
+// the card's corner (a long German line ran under it) for every gun and suit in every language.
+TEST_F(OfficeTest, ADescriptionsWordsStayClearOfTheInfoButtonInEveryLanguage) {
+    world->AddSystem<engine::RenderSystem>();
+    GoToOffice();
+    auto check = [](engine::GameObject& panel, engine::Button& info) {
+        engine::Text* text = nullptr;
+        for (const auto& child : panel.children())
+            if (child->activeSelf()) text = child->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        const engine::Rect box = text->rectTransform().ScreenRect();
+        const float unit = box.width / text->rectTransform().rect().width;  // screen pixels per unit
+        const engine::Text::Layout layout = text->ComputeLayout();
+        const float w = layout.size.x * unit, h = layout.size.y * unit;
+        const engine::Rect words{box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
+        const engine::Rect button = info.gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_FALSE(words.Overlaps(button)) << text->text();
+        EXPECT_GE(layout.fontSize, 18) << text->text();
+    };
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        for (int i = 0; i < 8 && ShownButton(guns()->_buttonPrevious); ++i) Press(guns()->_buttonPrevious);
+        for (const auto& gun : ShopManager::instance().guns) {
+            SCOPED_TRACE(gun.name);
+            OfficeGunContainer* slot = Gun(gun.name);
+            ASSERT_NE(slot, nullptr);
+            Press(slot->_buttonInfo);
+            Frame();
+            ASSERT_TRUE(Shown(slot->descriptionPanel));
+            check(*slot->descriptionPanel, *slot->_buttonInfo);
+            Press(slot->_buttonInfo);
+        }
+    }
+    OpenSuits();
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        for (int i = 0; i < 8 && ShownButton(suits()->_buttonPrevious); ++i) Press(suits()->_buttonPrevious);
+        for (const auto& suit : ShopManager::instance().suits) {
+            SCOPED_TRACE(suit.name);
+            OfficeSuitContainer* slot = Suit(suit.name);
+            ASSERT_NE(slot, nullptr);
+            Press(slot->_buttonInfo);
+            Frame();
+            ASSERT_TRUE(Shown(slot->descriptionPanel));
+            check(*slot->descriptionPanel, *slot->_buttonInfo);
+            Press(slot->_buttonInfo);
+        }
+    }
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
+}
+
 TEST_F(OfficeTest, EquipAndUnequipFollowTheOneGunList) {
     GoToOffice();
     Progress::Player().boughtGuns.Set("MP3", true);
