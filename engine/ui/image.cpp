@@ -169,24 +169,43 @@ Image::Geometry Image::BuildGeometry() const {
 void Image::DrawUi(UiDrawContext& ctx) {
     Color c = DrawColor(ctx.alpha);
     if (c.a <= 0.001f) return;
-    Geometry g = BuildGeometry();
-    if (g.indices.empty()) return;
     const Sprite* s = activeSprite();
-    TextureId tex = s ? ctx.backend.SpriteTexture(*s) : 0;
-    Vec2 img = s ? s->imageSize : Vec2{1, 1};
-    if (img.x <= 0 || img.y <= 0) img = s ? s->pixelSize() : Vec2{1, 1};
     const Transform& t = gameObject().transform();
-    std::vector<Vertex> verts(g.positions.size());
-    for (size_t i = 0; i < verts.size(); ++i) {
-        verts[i].position = t.TransformPoint({g.positions[i], 0}).xy();
-        verts[i].color = c;
-        Vec2 uv = g.uvs[i];
-        if (s && img.x > 0 && img.y > 0)
-            verts[i].uv = {(s->rect.x + uv.x * s->rect.width) / img.x,
-                           (s->rect.y + (1 - uv.y) * s->rect.height) / img.y};
+    const DrawnFrom from{t.Version(),
+                         rectTransform().rect(),
+                         s,
+                         type,
+                         fillMethod,
+                         fillOrigin,
+                         fillAmount,
+                         pixelsPerUnitMultiplier,
+                         fillClockwise,
+                         fillCenter,
+                         preserveAspect};
+    if (!drawnFrom_ || !(*drawnFrom_ == from)) {
+        Geometry g = BuildGeometry();
+        Vec2 img = s ? s->imageSize : Vec2{1, 1};
+        if (img.x <= 0 || img.y <= 0) img = s ? s->pixelSize() : Vec2{1, 1};
+        drawn_.assign(g.positions.size(), Vertex{});
+        for (size_t i = 0; i < drawn_.size(); ++i) {
+            drawn_[i].position = t.TransformPoint({g.positions[i], 0}).xy();
+            drawn_[i].color = c;
+            Vec2 uv = g.uvs[i];
+            if (s && img.x > 0 && img.y > 0)
+                drawn_[i].uv = {(s->rect.x + uv.x * s->rect.width) / img.x,
+                                (s->rect.y + (1 - uv.y) * s->rect.height) / img.y};
+        }
+        drawnIndices_ = std::move(g.indices);
+        drawnFrom_ = from;
+        drawnColor_ = c;
+    } else if (!(drawnColor_ == c)) {
+        for (Vertex& v : drawn_) v.color = c;
+        drawnColor_ = c;
     }
-    ctx.backend.DrawGeometry(tex, verts.data(), static_cast<int>(verts.size()), g.indices.data(),
-                             static_cast<int>(g.indices.size()));
+    if (drawnIndices_.empty()) return;
+    TextureId tex = s ? ctx.backend.SpriteTexture(*s) : 0;
+    ctx.backend.DrawGeometry(tex, drawn_.data(), static_cast<int>(drawn_.size()), drawnIndices_.data(),
+                             static_cast<int>(drawnIndices_.size()));
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,23 @@ public:
 
 private:
     const Sprite* sprite_ = nullptr;
+    // What the vertices last drawn were made from: they are made again only when one of these
+    // changes (a new colour is only put in them).
+    struct DrawnFrom {
+        uint64_t transform = 0;  // the transform's version
+        Rect rect;
+        const Sprite* sprite = nullptr;
+        Type type = Type::Simple;
+        FillMethod fillMethod = FillMethod::Horizontal;
+        int fillOrigin = 0;
+        float fillAmount = 1, pixelsPerUnitMultiplier = 1;
+        bool fillClockwise = true, fillCenter = true, preserveAspect = false;
+        bool operator==(const DrawnFrom&) const = default;
+    };
+    std::optional<DrawnFrom> drawnFrom_;
+    Color drawnColor_;
+    std::vector<Vertex> drawn_;
+    std::vector<int> drawnIndices_;
 };
 
 }  // namespace engine
