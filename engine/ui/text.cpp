@@ -188,10 +188,24 @@ Text::LayoutKey Text::KeyNow() const {
             r.height};
 }
 
-Text::Layout Text::ComputeLayout() const {
+bool Text::KeptLayoutFits(const Rect& r) const {
+    // Field by field: making a key to compare would copy the text each time.
+    if (!cachedKey_) return false;
+    const LayoutKey& k = *cachedKey_;
+    return k.text == text_ && k.font == font && k.fontSize == fontSize &&
+           k.alignment == static_cast<int>(alignment) && k.minSize == bestFitMinSize &&
+           k.maxSize == bestFitMaxSize && k.hOverflow == static_cast<int>(horizontalOverflow) &&
+           k.vOverflow == static_cast<int>(verticalOverflow) && k.bestFit == bestFit &&
+           k.keepsLines == bestFitKeepsLines && k.rich == richText && k.lineSpacing == lineSpacing &&
+           k.color == color && k.width == r.width && k.height == r.height;
+}
+
+Text::Layout Text::ComputeLayout() const { return KeptLayout(); }
+
+const Text::Layout& Text::KeptLayout() const {
+    const Rect r = rectTransform().rect();
+    if (KeptLayoutFits(r)) return cached_;
     LayoutKey key = KeyNow();
-    if (cachedKey_ && *cachedKey_ == key) return cached_;
-    Rect r = rectTransform().rect();
     const Fit fit = ResolveFit();
     Layout l = LayoutAt(fit.size, fit.wraps ? r.width : 0);
     if (verticalOverflow == VerticalOverflow::Truncate && l.lineHeight > 0) {
@@ -213,8 +227,8 @@ Text::Layout Text::ComputeLayout() const {
         line.baselineBottom = top - l.lineHeight * static_cast<float>(i + 1);
     }
     cachedKey_ = std::move(key);
-    cached_ = l;
-    return l;
+    cached_ = std::move(l);
+    return cached_;
 }
 
 Vec2 Text::PreferredSize() const {
@@ -224,7 +238,7 @@ Vec2 Text::PreferredSize() const {
 
 void Text::DrawUi(UiDrawContext& ctx) {
     if (text_.empty()) return;
-    Layout l = ComputeLayout();
+    const Layout& l = KeptLayout();
     const Transform& t = gameObject().transform();
     float scale = t.lossyScale().y;
     int px = std::max(1, static_cast<int>(std::lround(l.fontSize * scale)));
@@ -240,11 +254,18 @@ void Text::DrawUi(UiDrawContext& ctx) {
         for (const Run& run : line.runs) {
             TextStyle style{run.bold || font == FontStyle::Bold ? FontStyle::Bold : FontStyle::Regular, px};
             float advance = ctx.backend.MeasureText(run.text, style).width;
-            std::string s = run.text;
-            while (!s.empty() && s.back() == ' ') s.pop_back();
             Color c = run.color * transitionTint;
             c.a = (run.color == color ? 1.0f : run.color.a) * groupAlpha;
-            if (!s.empty() && c.a > 0.001f) ctx.backend.DrawText(s, pen, style, c, 0, turn);
+            // Drawn without its trailing spaces (a copy only when it has some).
+            if (c.a > 0.001f && !run.text.empty()) {
+                if (run.text.back() != ' ') {
+                    ctx.backend.DrawText(run.text, pen, style, c, 0, turn);
+                } else {
+                    std::string s = run.text;
+                    while (!s.empty() && s.back() == ' ') s.pop_back();
+                    if (!s.empty()) ctx.backend.DrawText(s, pen, style, c, 0, turn);
+                }
+            }
             pen += right * advance;
         }
     }

@@ -99,6 +99,10 @@ private:
         bool operator==(const LayoutKey&) const = default;
     };
     LayoutKey KeyNow() const;
+    // Whether the kept layout was made from what the text has now (its rect is `r`).
+    bool KeptLayoutFits(const Rect& r) const;
+    // The layout, kept until what it depends on changes.
+    const Layout& KeptLayout() const;
     std::string text_;
     std::string key_;
     mutable std::optional<LayoutKey> cachedKey_;
