@@ -151,7 +151,9 @@ void BuildTopBar(GameObject& canvas, GUIView& view) {
     Slider& slider = UiBuild::MakeSlider(
         pg, "PlayerSlider", {.position = {0, 20}, .size = {540, 34}},
         {.track = "hud/bar_track", .fill = "hud/bar_fill", .handle = "hud/icon_bob", .handleSize = 74});
+    // Shown only, never dragged: not interactable, and without the tint that would grey Bob out.
     slider.SetInteractable(false);
+    slider.transition = engine::Selectable::Transition::None;
     for (auto* img : slider.gameObject().GetComponentsInChildren<Image>(true))
         if (img->gameObject().name() == "Fill") img->color = kGold;
     view._playerSlider = &slider;
@@ -159,6 +161,7 @@ void BuildTopBar(GameObject& canvas, GUIView& view) {
         UiBuild::MakeSlider(pg, "BestMarker", {.position = {0, 20}, .size = {540, 34}},
                             {.track = "", .fill = "", .handle = "hud/icon_flag", .handleSize = 70});
     best.SetInteractable(false);
+    best.transition = engine::Selectable::Transition::None;
     for (auto* img : best.gameObject().GetComponentsInChildren<Image>(true))
         if (img->sprite() == nullptr) img->color = Color::Clear();
     view.bestPositionMarkerSlider = &best;

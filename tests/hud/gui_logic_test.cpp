@@ -147,6 +147,24 @@ TEST_F(HudFixture, TheBestMarkerShowsOnlyOnTheFurthestOpenLocationWithABest) {
     EXPECT_FALSE(Shown(view()->_bestPositionTransform));
 }
 
+// The progress bar's markers only show the run: they take no taps, yet Bob's head and the best
+// distance's flag are drawn in their own colours, not greyed out as a switched-off control is.
+TEST_F(HudFixture, TheProgressMarkersTakeNoTapsAndAreDrawnUntinted) {
+    Progress::game().gameLevels.Set("Level2", true);
+    Progress::statistics().maxDistancePercentOnLevel = 0.4f;
+    StartRace(1);
+    GUILink::Current().SetBestProgressMarker(2);
+    Frames(1);
+    for (engine::Slider* marker : {view()->_playerSlider.Get(), view()->bestPositionMarkerSlider.Get()}) {
+        ASSERT_NE(marker, nullptr);
+        EXPECT_FALSE(marker->IsInteractable()) << marker->gameObject().name();
+        ASSERT_NE(marker->targetGraphic(), nullptr) << marker->gameObject().name();
+        const engine::Color tint = marker->targetGraphic()->transitionTint;
+        EXPECT_EQ(tint.a, 1) << marker->gameObject().name();
+        EXPECT_EQ(tint.r, 1) << marker->gameObject().name();
+    }
+}
+
 // Restart banks the race; a race that banked already (death, finish) is never banked again.
 TEST_F(HudFixture, ARaceIsBankedOnceWhateverTheOrderOfRestartAndResult) {
     Progress::statistics().days = 2;
