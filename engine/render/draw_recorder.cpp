@@ -159,6 +159,8 @@ DrawRecorder::Layer& DrawRecorder::StartCall(float x0, float y0, float x1, float
         layer.cuts.push_back(static_cast<uint32_t>(layer.bytes.size()));
         layer.boxes.push_back(Touched(x0, y0, x1, y1));
         layer.fills.push_back(0);
+        // What sets the screen's clip draws nothing itself but changes what the calls after it do.
+        layer.quiet.push_back(layer.boxes.back().empty() ? 1 : 0);
     }
     return layer;
 }
@@ -285,8 +287,9 @@ void DrawRecorder::DrawLines(const Vec2* points, int count, Color color, bool cl
 }
 
 void DrawRecorder::SetClipRect(const Rect* rect) {
-    StartCall();
+    Layer& layer = StartCall();
     if (target_ == 0) {
+        layer.quiet.back() = 0;
         screenClipped_ = rect != nullptr;
         if (rect) screenClip_ = *rect;
     }
@@ -305,7 +308,10 @@ void DrawRecorder::SetRenderTarget(TextureId target) {
 
 void DrawRecorder::Clear(Color color) {
     Layer& layer = StartCall();
-    if (target_ == 0) layer.boxes.back() = {0, 0, ScreenWidth(), ScreenHeight()};  // the clip doesn't hold it
+    if (target_ == 0) {
+        layer.boxes.back() = {0, 0, ScreenWidth(), ScreenHeight()};  // the clip doesn't hold it
+        layer.quiet.back() = 0;
+    }
     if (target_ == 0)
         layer.coverAt = static_cast<int64_t>(layer.bytes.size());  // clearing ignores the clip
     else

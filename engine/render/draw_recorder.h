@@ -30,6 +30,9 @@ public:
         // For each cut, whether its call is a plain fill of an upright rectangle drawn with no clip:
         // clipped to a box, it draws the same pixels inside it.
         std::vector<uint8_t> fills;
+        // For each cut, whether its call changes nothing the screen shows, whatever it is: it draws
+        // nothing there (a picture squeezed to no width) or only into another render target.
+        std::vector<uint8_t> quiet;
         // The cuts (their indices) of the calls that may hide what is under them: upright,
         // unflipped pictures at full alpha drawn on the screen with no clip.
         std::vector<uint32_t> covering;

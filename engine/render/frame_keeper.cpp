@@ -159,6 +159,7 @@ void FrameKeeper::CallsFrom(const std::vector<DrawRecorder::Layer>& layers, Plac
             size_t end = k + 1 < layer.cuts.size() ? layer.cuts[k + 1] : layer.bytes.size();
             out.push_back({i, begin, end, k < layer.boxes.size() ? layer.boxes[k] : ScreenBox{},
                            k < layer.fills.size() && layer.fills[k] != 0,
+                           k < layer.quiet.size() && layer.quiet[k] != 0,
                            HashBytes(layer.bytes.data() + begin, end - begin)});
         }
     }
@@ -182,8 +183,11 @@ ScreenBox FrameKeeper::ChangedBox(const std::vector<DrawRecorder::Layer>& layers
     ScreenBox box;
     bool whole = false;
     auto unpaired = [&](const Call& c) {
-        // A call without a box sets state (a clip moved: the calls after it may draw other pixels
-        // with the same bytes) or draws nothing: the whole screen, to be sure.
+        // One that changes nothing shown (a picture squeezed to no width, one drawn into another
+        // render target: what shows that picture changed with it) is left out. Any other without
+        // a box sets state (a clip moved: the calls after it may draw other pixels with the same
+        // bytes): the whole screen, to be sure.
+        if (c.quiet) return;
         box = box.United(c.box);
         if (c.box.empty() || box.Contains(screen)) whole = true;
     };

@@ -68,6 +68,7 @@ private:
         size_t begin, end;
         ScreenBox box;
         bool fill;      // a plain fill: drawn clipped to the box, it doesn't widen it
+        bool quiet;     // changes nothing the screen shows
         uint64_t hash;  // of its bytes
     };
     static void CallsFrom(const std::vector<DrawRecorder::Layer>& layers, Place from, std::vector<Call>& out);

@@ -1,3 +1,5 @@
+#include "engine/render/frame_keeper.h"
+
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "engine/object/game_object.h"
 #include "engine/platform/sdl/sdl_render_backend.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_recorder.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -298,6 +301,45 @@ TEST_F(FrameKeeperTest, OnlyWhatReallyChangedIsRedrawn) {
         if (i > 0) EXPECT_EQ(rs->lastFrameStats().keptCalls, 2u);
     }
     EXPECT_EQ(rs->differingFrames(), 0) << "every frame is the picture drawn in full";
+}
+
+TEST_F(FrameKeeperTest, ACallThatDrawsNothingChangesNothing) {
+    DrawRecorder recorder(*backend);
+    RenderBackend& calls = recorder;
+    FrameKeeper keeper;
+    const TextureId coin = backend->TextureFromPixels(
+        "coin", engine::pixel_test::MakePicture(64, 64, [](int x, int y) {
+            return (x - 32) * (x - 32) + (y - 32) * (y - 32) < 900 ? 0xFFD0A020u : 0u;
+        }));
+    auto frame = [&](float green) {
+        backend->BeginFrame();
+        recorder.StartFrame();
+        calls.DrawTexture(0, {}, {0, 0, 1280, 720}, {0.2f, 0.3f, 0.4f, 1});
+        calls.DrawTexture(coin, {0, 0, 64, 64}, {300, 200, 64, 64}, Color::White());
+        // A coin turned edge on: squeezed to no width.
+        const Color tint{1, green, 1, 1};
+        const Vertex flat[4] = {{{600, 300}, tint, {0, 0}},
+                                {{600, 300}, tint, {1, 0}},
+                                {{600, 360}, tint, {1, 1}},
+                                {{600, 360}, tint, {0, 1}}};
+        const int quad[6] = {0, 1, 2, 0, 2, 3};
+        calls.DrawGeometry(coin, flat, 4, quad, 6);
+        calls.DrawTexture(coin, {0, 0, 64, 64}, {900, 500, 64, 64}, Color::White());
+        keeper.Play(recorder, true);
+        recorder.FinishFrame();
+        std::vector<uint32_t> pixels;
+        EXPECT_TRUE(backend->ReadScreen(pixels));
+        return pixels;
+    };
+    for (int i = 0; i < 4; ++i) frame(1);
+    const auto still = frame(1);
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(frame(0.2f * step), still);
+        EXPECT_TRUE(keeper.lastStats().overLast);
+        EXPECT_TRUE(keeper.lastStats().redrawn.empty());
+    }
+    keeper.Release(*backend);
 }
 
 TEST_F(FrameKeeperTest, APictureMovedLessThanAPixelIsNotDrawnAgain) {
