@@ -97,6 +97,17 @@ void RenderBackend::DrawText(const std::string& utf8, Vec2 position, const TextS
 void RenderBackend::DrawSprite(const Sprite& sprite, const Rect& dst, Color color, bool flipX, bool flipY,
                                float rotationDegrees, Vec2 pivot) {
     Source s = SourceOf(*this, sprite);
+    if (sprite.round && rotationDegrees != 0 && !sprite.placeholder) {
+        // Turning it would only resample it: it is moved to where its centre turns to instead.
+        const Vec2 centre{dst.x + dst.width / 2, dst.y + dst.height / 2};
+        const float c = std::cos(rotationDegrees * kDeg2Rad), sn = std::sin(rotationDegrees * kDeg2Rad);
+        const Vec2 r = centre - pivot;
+        const Vec2 turned{pivot.x + r.x * c - r.y * sn, pivot.y + r.x * sn + r.y * c};
+        DrawTexture(s.texture, s.src,
+                    {dst.x + turned.x - centre.x, dst.y + turned.y - centre.y, dst.width, dst.height}, color,
+                    0, {}, flipX, flipY);
+        return;
+    }
     DrawTexture(s.texture, s.src, dst, color, rotationDegrees, pivot, flipX, flipY);
 }
 

@@ -24,6 +24,9 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};  // fraction of the rect, from its bottom-left corner
     float pixelsPerUnit = 100;
     SpriteBorder border;
+    // Looks the same turned by any angle about its centre (a puff, a ball): drawn unturned, only
+    // moved to where its centre turns to.
+    bool round = false;
     bool placeholder = false;  // stands in for a sprite that could not be found
     // The texture a backend gave for it, kept while that backend's names stand (see
     // RenderBackend::SpriteTexture): no look-up by file name for each draw.

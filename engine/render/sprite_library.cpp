@@ -105,6 +105,7 @@ void ParseIndex(CollectionData& c, const std::string& collection, const fs::path
                                " has a rect outside its image; the whole image is used");
             }
             s->pivot = ReadVec2((e.contains("pivot") ? e["pivot"] : nlohmann::json()), s->pivot);
+            s->round = engine::JsonGet(e, "round", false);
             if (e.contains("border") && e["border"].is_array() && e["border"].size() == 4)
                 s->border = {engine::JsonAs<float>(e["border"][0]).value_or(0.0f),
                              engine::JsonAs<float>(e["border"][1]).value_or(0.0f),

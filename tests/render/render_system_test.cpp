@@ -197,6 +197,37 @@ TEST_F(DrawTest, FilledSpriteCoversItsAmount) {
     EXPECT_TRUE(backend.records.empty());
 }
 
+TEST_F(DrawTest, ARoundSpriteIsMovedWhereItsTurnTakesItInsteadOfTurned) {
+    EXPECT_TRUE(SpriteLibrary::Get("race_fx/puff").round) << "read from its collection";
+    EXPECT_FALSE(SpriteLibrary::Get("gallery/coin").round);
+    Sprite puff = SpriteLibrary::Get("gallery/coin");
+    const Rect dst{100, 200, 40, 40};  // its centre at (120, 220)
+    struct Case {
+        bool round;
+        float degrees;
+        Vec2 pivot;
+        Rect drawn;
+        float turn;
+    };
+    const Case cases[] = {
+        {true, 73, {120, 220}, dst, 0},                   // about its centre: stays put
+        {true, 90, {100, 220}, {80, 220, 40, 40}, 0},     // about the middle of its left edge
+        {true, -180, {140, 240}, {140, 240, 40, 40}, 0},  // about a corner: to the far side of it
+        {false, 90, {100, 220}, dst, 90},                 // not round: turned
+    };
+    for (const Case& c : cases) {
+        puff.round = c.round;
+        backend.records.clear();
+        backend.DrawSprite(puff, dst, Color::White(), false, false, c.degrees, c.pivot);
+        ASSERT_EQ(backend.records.size(), 1u);
+        const auto& r = backend.records[0];
+        EXPECT_FLOAT_EQ(r.rotation, c.turn) << c.degrees;
+        EXPECT_NEAR(r.dst.x, c.drawn.x, 1e-3) << c.degrees;
+        EXPECT_NEAR(r.dst.y, c.drawn.y, 1e-3) << c.degrees;
+        EXPECT_EQ(r.dst.width, dst.width);
+    }
+}
+
 TEST(SpriteLibraryTest, SizesComeFromTheFilesWithoutAWindow) {
     const Sprite& car = SpriteLibrary::Get("gallery/car");
     EXPECT_EQ(car.pixelSize(), (Vec2{240, 120}));

@@ -228,7 +228,8 @@ TEST_F(TurnBufferTest, APictureTurnedAnewEachFrameLooksAsTheRendererTurnsIt) {
 }
 
 TEST_F(TurnBufferTest, ASmallPictureScaledAndTurnedInOnePassLooksAsTheRendererDrawsIt) {
-    // A dust puff: scaled to each size it grows through, tinted, fading and spinning.
+    // A dust puff: scaled to each size it grows through, tinted, fading and spinning, or fading
+    // unturned (a round one).
     struct Case {
         float size, degrees, alpha;
         Color tint;
@@ -240,6 +241,8 @@ TEST_F(TurnBufferTest, ASmallPictureScaledAndTurnedInOnePassLooksAsTheRendererDr
         {22.0f, -120.4f, 1, Color::White(), true},
         {40.5f, 356.6f, 0.3f, {1, 0.5f, 0.2f, 1}, false},
         {8.2f, 17, 0.9f, Color::White(), false},
+        {13.3f, 0, 0.67f, {0.79f, 0.73f, 0.6f, 1}, false},
+        {29.7f, 0, 0.2f, Color::White(), true},
     };
     for (const Case& c : cases) {
         const Vec2 at{600.4f, 300.2f};
@@ -254,14 +257,12 @@ TEST_F(TurnBufferTest, ASmallPictureScaledAndTurnedInOnePassLooksAsTheRendererDr
             for (int frame = 0; frame < 3; ++frame) frames[onePass][frame] = Frame(t, true);
         }
         EXPECT_EQ(backend->rasterCount(false), 0u) << c.size << ": no raster for a puff's size";
-        for (int frame = 0; frame < 3; ++frame) {
-            // Faded in its pixels, it is blended by the plain blitter: within two levels of the
-            // renderer's faded blend; at full alpha the same.
-            EXPECT_LE(engine::pixel_test::LargestChannelGap(frames[0][frame], frames[1][frame]),
-                      c.alpha < 1 ? 2 : 0)
-                << c.size << " px by " << c.degrees << ", frame " << frame;
+        // The first frame has the renderer draw it from a raster (later ones may use a faded copy
+        // of that, within two levels of it).
+        EXPECT_EQ(engine::pixel_test::LargestChannelGap(frames[0][0], frames[1][0]), 0)
+            << c.size << " px by " << c.degrees;
+        for (int frame = 1; frame < 3; ++frame)
             EXPECT_EQ(frames[1][frame], frames[1][0]) << c.size << ": the same each frame";
-        }
     }
 }
 

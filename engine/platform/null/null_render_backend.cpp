@@ -47,10 +47,10 @@ const std::string& NullRenderBackend::TextureFile(TextureId t) const {
     return t < textures_.size() ? textures_[t].file : none;
 }
 
-void NullRenderBackend::DrawTexture(TextureId texture, const Rect&, const Rect& dst, Color color, float, Vec2,
-                                    bool, bool) {
+void NullRenderBackend::DrawTexture(TextureId texture, const Rect&, const Rect& dst, Color color,
+                                    float rotationDegrees, Vec2, bool, bool) {
     if (!recording) return;
-    DrawRecord r{DrawRecord::Kind::Texture, texture, dst, color, {}};
+    DrawRecord r{DrawRecord::Kind::Texture, texture, dst, color, {}, rotationDegrees};
     if (!pendingText_.empty()) {
         r.kind = DrawRecord::Kind::Text;
         r.text = std::move(pendingText_);

@@ -17,6 +17,7 @@ public:
         Rect dst;
         Color color;
         std::string text;  // for text draws
+        float rotation = 0;
     };
 
     bool IsHeadless() const override { return true; }

@@ -232,10 +232,10 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
     // raster or a tinted or flipped copy), named as its raster is.
     RasterKey keptKey = fadeKey;
     SDL_Texture* keptTex = t.texture;
-    // A small translucent picture scaled and turned (a dust puff, a spark) is turned from its own
-    // pixels in one pass, tinted and faded there: no raster for each size it grows through, and a
-    // plain blend.
-    if (software_ && smallTurns_ && rotationDegrees != 0 && t.fixedPixels && !t.opaque && PlainScale()) {
+    // A small translucent picture scaled and turned or fading (a dust puff, a spark) is drawn from
+    // its own pixels in one pass, tinted there: no raster for each size it grows through.
+    if (software_ && smallTurns_ && (rotationDegrees != 0 || ToByte(color.a) != 255) && t.fixedPixels &&
+        !t.opaque && PlainScale()) {
         const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
         if ((w != si.w || h != si.h) && w > 0 && h > 0) {
             const SDL_FPoint center{std::round((pivot.x - dst.x) * 16) / 16,
@@ -247,9 +247,9 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
             const uint32_t rgb =
                 (static_cast<uint32_t>(ToByte(color.r)) << 16) | (ToByte(color.g) << 8) | ToByte(color.b);
             const SDL_Rect at{static_cast<int>(d.x), static_cast<int>(d.y), w, h};
-            if (turnBuffer_.DrawSmall(renderer_, fadeKey, t.texture, si, at,
-                                      -TurnAngle(rotationDegrees, radius), center, flip, rgb, ToByte(color.a),
-                                      readPixels_, blendOnScreen_))
+            const double degrees = rotationDegrees != 0 ? -TurnAngle(rotationDegrees, radius) : 0.0;
+            if (turnBuffer_.DrawSmall(renderer_, fadeKey, t.texture, si, at, degrees, center, flip, rgb,
+                                      ToByte(color.a), readPixels_, blendOnScreen_))
                 return;
         }
     }

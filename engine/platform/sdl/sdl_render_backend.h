@@ -87,8 +87,8 @@ public:
     // renderer turn them, for comparisons.
     void TurnThroughBuffer(bool on) { ownTurns_ = on; }
     size_t turnSourceCount() const { return turnBuffer_.count(); }
-    // A small translucent picture scaled and turned is drawn in one pass from its own pixels (on by
-    // default): off has it rastered and turned as any other, for comparisons.
+    // A small translucent picture scaled and turned or fading is drawn in one pass from its own
+    // pixels (on by default): off has it rastered and turned as any other, for comparisons.
     void DrawSmallTurnsInOnePass(bool on) { smallTurns_ = on; }
     // The pieces of a nine-sliced panel copied once into one kept plate and blended from there (on
     // by default): off copies each piece, for comparisons.

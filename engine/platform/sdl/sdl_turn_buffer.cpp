@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 // Each channel c of `count` ARGB pixels made c * f / 255 rounded down, f that channel's byte of
-// `factors`: the renderer's tint of a raster's colours, and a fade put in the alpha.
+// `factors`: the renderer's tint of a raster's colours.
 void ScaleChannels(uint32_t* pixels, size_t count, uint32_t factors) {
     size_t i = 0;
 #if defined(__SSE2__)
@@ -143,21 +143,25 @@ bool SdlTurnBuffer::DrawSmall(SDL_Renderer* renderer, const RasterKey& key, SDL_
     if (format != SDL_PIXELFORMAT_ARGB8888 || si.w < 1 || si.h < 1 || at.w < 1 || at.h < 1 ||
         static_cast<int64_t>(si.w) * si.h > kSmallPixels || static_cast<int64_t>(at.w) * at.h > kSmallPixels)
         return false;
+    const bool turned = degrees != 0;
     TurnPlace place;
-    if (!PlaceTurn(at.w, at.h, degrees, pivot, place)) return false;
+    if (turned && !PlaceTurn(at.w, at.h, degrees, pivot, place)) return false;
     const Picture* picture = PictureFor(key, tex, si, read, true);
     if (!picture) return false;
     // Its raster: stretched, tinted (a product cut toward zero) and flipped.
     scaled_.resize(static_cast<size_t>(at.w) * static_cast<size_t>(at.h));
-    SDL_Surface* from =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture->pixels.data()), picture->w,
-                                           picture->h, 32, picture->w * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(scaled_.data(), at.w, at.h, 32, at.w * 4,
-                                                           SDL_PIXELFORMAT_ARGB8888);
-    const bool stretched = from && into && SDL_SoftStretchLinear(from, nullptr, into, nullptr) == 0;
-    if (from) SDL_FreeSurface(from);
-    if (into) SDL_FreeSurface(into);
-    if (!stretched) return false;
+    if (!stretch_.Stretch(picture->pixels.data(), picture->w * 4, picture->w, picture->h, at.w, at.h,
+                          {0, 0, at.w, at.h}, scaled_.data(), at.w * 4)) {
+        SDL_Surface* from =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture->pixels.data()), picture->w,
+                                               picture->h, 32, picture->w * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(scaled_.data(), at.w, at.h, 32, at.w * 4,
+                                                               SDL_PIXELFORMAT_ARGB8888);
+        const bool stretched = from && into && SDL_SoftStretchLinear(from, nullptr, into, nullptr) == 0;
+        if (from) SDL_FreeSurface(from);
+        if (into) SDL_FreeSurface(into);
+        if (!stretched) return false;
+    }
     if ((tint & 0xFFFFFF) != 0xFFFFFF) ScaleChannels(scaled_.data(), scaled_.size(), 0xFF000000u | tint);
     for (int y = 0; y < at.h && (flip & SDL_FLIP_HORIZONTAL); ++y)
         std::reverse(scaled_.begin() + static_cast<ptrdiff_t>(y) * at.w,
@@ -167,14 +171,19 @@ bool SdlTurnBuffer::DrawSmall(SDL_Renderer* renderer, const RasterKey& key, SDL_
             std::swap_ranges(scaled_.begin() + static_cast<ptrdiff_t>(y) * at.w,
                              scaled_.begin() + static_cast<ptrdiff_t>(y + 1) * at.w,
                              scaled_.begin() + static_cast<ptrdiff_t>(at.h - 1 - y) * at.w);
+    // Faded as the renderer fades a raster it copies: by its modulated blend.
+    const SDL_Color fade{255, 255, 255, alpha};
+    if (!turned) {
+        turned_.swap(scaled_);
+        const bool shown = Show(renderer, at.w, at.h, {at.x, at.y}, fade, blend);
+        turned_.swap(scaled_);
+        return shown;
+    }
     const int w = place.box.w, h = place.box.h;
     if (w <= 0 || h <= 0) return true;
     turned_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     TurnPixels(scaled_.data(), at.w, at.h, at.w, 0, pivot, place, turned_.data(), w);
-    // Faded in its pixels: blended through the plain blitter's sums.
-    if (alpha != 255)
-        ScaleChannels(turned_.data(), turned_.size(), (static_cast<uint32_t>(alpha) << 24) | 0xFFFFFFu);
-    return Show(renderer, w, h, {at.x + place.box.x, at.y + place.box.y}, {255, 255, 255, 255}, blend);
+    return Show(renderer, w, h, {at.x + place.box.x, at.y + place.box.y}, fade, blend);
 }
 
 void SdlTurnBuffer::NextFrame() { asked_.NextFrame(); }

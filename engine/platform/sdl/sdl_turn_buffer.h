@@ -11,6 +11,7 @@
 
 #include "engine/platform/sdl/sdl_asked_lately.h"
 #include "engine/platform/sdl/sdl_faded_copies.h"
+#include "engine/platform/sdl/sdl_linear_stretch.h"
 #include "engine/platform/sdl/sdl_raster_cache.h"
 
 namespace engine {
@@ -34,10 +35,9 @@ public:
               double degrees, SDL_FPoint pivot, int flip, const ReadTexturePixels& read,
               const BlendPixelsOnScreen& blend);
     // A small picture (the part `si` of `tex`, the picture `key`) shown at `at`'s size, tinted by
-    // `tint` (RGB), flipped, turned and faded by `alpha`: scaled, tinted and flipped as the renderer
-    // makes a raster, turned as it turns one, and faded in its pixels, so the renderer blends it
-    // through its plain blitter (within two levels of its faded blend). False when it can't. Its
-    // pixels are read the first time.
+    // `tint` (RGB), flipped, turned (0: not) and faded by `alpha`: scaled, tinted and flipped as the
+    // renderer makes a raster, turned as it turns one, and blended as it blends one faded. False
+    // when it can't. Its pixels are read the first time.
     bool DrawSmall(SDL_Renderer* renderer, const RasterKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
                    double degrees, SDL_FPoint pivot, int flip, uint32_t tint, Uint8 alpha,
                    const ReadTexturePixels& read, const BlendPixelsOnScreen& blend);
@@ -64,6 +64,7 @@ private:
     uint64_t use_ = 0;
     SDL_Texture* out_ = nullptr;  // streaming: the latest turn, at its top-left corner
     std::vector<uint32_t> scaled_, turned_;
+    LinearStretch stretch_;  // a small picture to the size it is shown
     // Shows the turned pixels (w x h) at `to` with the colour and alpha modulation `mod`: blended
     // straight on the screen when it can be, else through the buffer.
     bool Show(SDL_Renderer* renderer, int w, int h, SDL_Point to, SDL_Color mod,
