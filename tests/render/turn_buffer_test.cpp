@@ -40,6 +40,13 @@ uint32_t Dust(int x, int y) {
     return (a << 24) | 0x00D8C8A8u;
 }
 
+// A car's glow: a thin soft band low in a picture clear everywhere else (its clear pixels white).
+uint32_t Glow(int x, int y) {
+    const float r = std::hypot((x - 98.0f) / 90, (y - 100.0f) / 6);
+    const uint32_t a = r >= 1 ? 0 : static_cast<uint32_t>((1 - r) * 140) + 1;
+    return (a << 24) | 0x00FFFFFFu;
+}
+
 std::vector<uint32_t> ScreenPixels(const SoftwareScreen& screen) {
     const auto* p = static_cast<const uint32_t*>(screen.surface->pixels);
     return {p, p + 1280 * 720};
@@ -111,9 +118,12 @@ TEST(TurnPixels, GiveThePixelsTheRendererTurnsAPictureTo) {
                     SDL_UnlockTexture(out);
                     ASSERT_EQ(SDL_LockTexture(out, &area, &pixels, &pitch), 0);
                     // Two pixels at once where the processor can, or one at a time.
-                    (oneAtATime ? TurnPixelsOneAtATime : TurnPixels)(
-                        p.image.argb.data(), w, h, w, t.flip, pivot, place, static_cast<uint32_t*>(pixels),
-                        pitch / 4);
+                    if (oneAtATime)
+                        TurnPixelsOneAtATime(p.image.argb.data(), w, h, w, t.flip, pivot, place,
+                                             static_cast<uint32_t*>(pixels), pitch / 4);
+                    else
+                        TurnPixels(p.image.argb.data(), w, h, w, t.flip, pivot, place,
+                                   static_cast<uint32_t*>(pixels), pitch / 4);
                     SDL_UnlockTexture(out);
                     SDL_SetTextureColorMod(out, t.mod.r, t.mod.g, t.mod.b);
                     SDL_SetTextureAlphaMod(out, t.mod.a);
@@ -137,6 +147,58 @@ TEST(TurnPixels, GiveThePixelsTheRendererTurnsAPictureTo) {
     SDL_DestroyTexture(out);
 }
 
+TEST(TurnPixels, APartOfTheBoxHoldsAllThatShowsOfAPictureMostlyClear) {
+    const DecodedImage glow = MakePicture(196, 115, Glow);
+    const int w = glow.width, h = glow.height;
+    SDL_Rect drawn{w, h, 0, 0};  // where it isn't clear
+    int x1 = 0, y1 = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (glow.argb[static_cast<size_t>(y) * w + x] >> 24)
+                drawn.x = std::min(drawn.x, x), drawn.y = std::min(drawn.y, y), x1 = std::max(x1, x + 1),
+                y1 = std::max(y1, y + 1);
+    drawn.w = x1 - drawn.x;
+    drawn.h = y1 - drawn.y;
+    ASSERT_LT(drawn.h, h / 4);
+    for (double degrees : {0.343, -2.19, 17.5, -135.7, 300.2})
+        for (int flip : {0, static_cast<int>(SDL_FLIP_HORIZONTAL), static_cast<int>(SDL_FLIP_VERTICAL)})
+            for (bool oneAtATime : {false, true}) {
+                const SDL_FPoint pivot{98.5f, 101.0625f};
+                TurnPlace place;
+                ASSERT_TRUE(PlaceTurn(w, h, degrees, pivot, place));
+                std::vector<uint32_t> whole(static_cast<size_t>(place.box.w) * place.box.h);
+                TurnPixelsOneAtATime(glow.argb.data(), w, h, w, flip, pivot, place, whole.data(),
+                                     place.box.w);
+                SDL_Rect shown = drawn;
+                if (flip & SDL_FLIP_HORIZONTAL) shown.x = w - drawn.x - drawn.w;
+                if (flip & SDL_FLIP_VERTICAL) shown.y = h - drawn.y - drawn.h;
+                const SDL_Rect part = TurnedPart(degrees, pivot, place, shown);
+                EXPECT_LT(static_cast<int64_t>(part.w) * part.h,
+                          static_cast<int64_t>(place.box.w) * place.box.h / 2)
+                    << degrees;
+                std::vector<uint32_t> turned(static_cast<size_t>(part.w) * part.h);
+                if (oneAtATime)
+                    TurnPixelsOneAtATime(glow.argb.data(), w, h, w, flip, pivot, place, part, turned.data(),
+                                         part.w);
+                else
+                    TurnPixels(glow.argb.data(), w, h, w, flip, pivot, place, part, turned.data(), part.w);
+                int differ = 0, showsOutside = 0;
+                for (int y = 0; y < place.box.h; ++y)
+                    for (int x = 0; x < place.box.w; ++x) {
+                        const uint32_t pixel = whole[static_cast<size_t>(y) * place.box.w + x];
+                        const bool inside =
+                            x >= part.x && x < part.x + part.w && y >= part.y && y < part.y + part.h;
+                        if (!inside)
+                            showsOutside += (pixel >> 24) != 0;
+                        else
+                            differ +=
+                                turned[static_cast<size_t>(y - part.y) * part.w + (x - part.x)] != pixel;
+                    }
+                EXPECT_EQ(differ, 0) << degrees << " flip " << flip << (oneAtATime ? ", one at a time" : "");
+                EXPECT_EQ(showsOutside, 0) << degrees << " flip " << flip;
+            }
+}
+
 TEST(TurnPixels, LeaveRightAnglesToTheRenderer) {
     TurnPlace place;
     for (double degrees : {0.0, 90.0, -180.0, 270.0, 720.0})
@@ -147,10 +209,11 @@ TEST(TurnPixels, LeaveRightAnglesToTheRenderer) {
 class TurnBufferTest : public engine::pixel_test::BackendOnScreen {
 protected:
     engine::pixel_test::SmoothScaling smooth;  // as the game asks for
-    TextureId body = 0, puff = 0, dust = 0;
+    TextureId body = 0, puff = 0, dust = 0, glow = 0;
 
     void AddPictures() override {
         body = backend->TextureFromPixels("body", MakePicture(410, 240, Body));
+        glow = backend->TextureFromPixels("glow", MakePicture(410, 240, Glow));
         puff = backend->TextureFromPixels("puff", MakePicture(25, 25, Puff));
         dust = backend->TextureFromPixels("dust", MakePicture(25, 25, Dust));
     }
@@ -191,6 +254,9 @@ TEST_F(TurnBufferTest, APictureTurnedAnewEachFrameLooksAsTheRendererTurnsIt) {
         {body, {-160.5f, 200.2f, 410, 240}, {1, 1, 1, 0.6f}, 33, {40, 300}, true, nullptr},
         // Cut by a clip.
         {body, {100, 280, 196.8f, 115.2f}, Color::White(), 12, {200, 330}, false, &clip},
+        // A glow, clear but for a thin band: only around the band is turned.
+        {glow, {114.36f, 335.89f, 196.8f, 115.2f}, {0.38f, 1, 1, 1}, -2.5f, {212.8f, 362.3f}, false, nullptr},
+        {glow, {-60.5f, 400.2f, 410, 240}, {1, 1, 1, 0.6f}, 163, {100, 500}, true, nullptr},
         // A fading, tinted dust puff.
         {puff,
          {600.4f, 300.2f, 13.3f, 13.3f},

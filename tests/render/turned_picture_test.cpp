@@ -84,6 +84,7 @@ TEST_F(TurnedPictureTest, AKeptTurnedCopyDrawsWhatTheRendererTurnsAndServesAbout
         EXPECT_EQ(backend->turnedCount(), 1u) << t.degrees;
 
         backend->KeepTurnedCopies(false);
+        backend->TurnThroughBuffer(false);  // the renderer's own turn
         const auto turned = Frame(t);
         for (const auto* frame : {&kept, &keptAgain}) {
             size_t differ = 0, first = 0;
@@ -122,6 +123,7 @@ TEST_F(TurnedPictureTest, ASmallPictureIsKeptTurnedOnlyOnceTheTurnLastsThreeFram
         const auto kept = Frame(t);
         EXPECT_EQ(backend->turnedCount(), 1u) << c.what;
         backend->KeepTurnedCopies(false);
+        backend->TurnThroughBuffer(false);
         EXPECT_EQ(kept, Frame(t)) << c.what << ": the copy draws what the renderer turns";
 
         // Turned on by more than a step every second frame: a small one is never kept.

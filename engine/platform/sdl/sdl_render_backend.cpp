@@ -405,8 +405,14 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
                         static_cast<int>(std::lround(center.y * 16))};
             SDL_Rect at{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w),
                         static_cast<int>(d.h)};
+            // Made by our own turn where it can be.
+            const bool ownTurn = ownTurns_ && PlainScale();
+            const TurnPictureInto turnInto = [&](std::vector<uint32_t>& out, SDL_Rect& place) {
+                return ownTurn &&
+                       turnBuffer_.Turn(fadeKey, tex, si, at, -turn, center, flip, readPixels_, out, place);
+            };
             if (turned_.Draw(renderer_, key, tex, si, at, -turn, center, flip, applyClip_, readPixels_,
-                             blendOnScreen_))
+                             blendOnScreen_, turnInto))
                 return;
         }
         if (ownTurns_ && own && mode == SDL_BLENDMODE_BLEND && PlainScale()) {

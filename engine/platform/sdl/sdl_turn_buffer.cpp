@@ -40,6 +40,22 @@ void ScaleChannels(uint32_t* pixels, size_t count, uint32_t factors) {
     }
 }
 
+// The box around the pixels that aren't clear (empty when none is).
+SDL_Rect DrawnPart(const uint32_t* pixels, int w, int h) {
+    int x0 = w, x1 = 0, y0 = h, y1 = 0;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * w;
+        int first = 0;
+        while (first < w && (row[first] >> 24) == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while ((row[last] >> 24) == 0) --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last + 1);
+        y0 = std::min(y0, y), y1 = y + 1;
+    }
+    return x1 > x0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+}
+
 }  // namespace
 
 SdlTurnBuffer::~SdlTurnBuffer() {
@@ -58,6 +74,7 @@ const SdlTurnBuffer::Picture* SdlTurnBuffer::PictureFor(const RasterKey& key, SD
     if (!read(tex, si, p.pixels)) return nullptr;
     p.w = si.w;
     p.h = si.h;
+    p.drawn = DrawnPart(p.pixels.data(), p.w, p.h);
     p.lastUse = ++use_;
     if (pixels_ > kBudget) {
         DropOlderHalf(pictures_, [this](const Picture& old) { pixels_ -= old.pixels.size(); });
@@ -69,6 +86,18 @@ const SdlTurnBuffer::Picture* SdlTurnBuffer::PictureFor(const RasterKey& key, SD
 bool SdlTurnBuffer::Draw(SDL_Renderer* renderer, const RasterKey& key, SDL_Texture* tex, SDL_Rect si,
                          SDL_Rect at, double degrees, SDL_FPoint pivot, int flip,
                          const ReadTexturePixels& read, const BlendPixelsOnScreen& blend) {
+    SDL_Rect place{};
+    if (!Turn(key, tex, si, at, degrees, pivot, flip, read, turned_, place)) return false;
+    if (place.w <= 0 || place.h <= 0) return true;
+    SDL_Color mod{255, 255, 255, 255};
+    SDL_GetTextureColorMod(tex, &mod.r, &mod.g, &mod.b);
+    SDL_GetTextureAlphaMod(tex, &mod.a);
+    return Show(renderer, place.w, place.h, {at.x + place.x, at.y + place.y}, mod, blend);
+}
+
+bool SdlTurnBuffer::Turn(const RasterKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at, double degrees,
+                         SDL_FPoint pivot, int flip, const ReadTexturePixels& read,
+                         std::vector<uint32_t>& out, SDL_Rect& place) {
     // The renderer samples an ARGB8888 picture at its own size smoothly; others it converts or
     // scales first, and a nearest-pixel turn it does another way.
     Uint32 format = 0;
@@ -81,19 +110,21 @@ bool SdlTurnBuffer::Draw(SDL_Renderer* renderer, const RasterKey& key, SDL_Textu
         si.w != at.w || si.h != at.h || si.w < 2 || si.h < 2 ||
         static_cast<int64_t>(si.w) * si.h > kMostPixels)
         return false;
-    TurnPlace place;
-    if (!PlaceTurn(si.w, si.h, degrees, pivot, place)) return false;
+    TurnPlace turn;
+    if (!PlaceTurn(si.w, si.h, degrees, pivot, turn)) return false;
     const Picture* picture = PictureFor(key, tex, si, read);
     if (!picture) return false;
-    const int w = place.box.w, h = place.box.h;
-    if (w <= 0 || h <= 0) return true;
-    turned_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    TurnPixels(picture->pixels.data(), picture->w, picture->h, picture->w, flip, pivot, place, turned_.data(),
-               w);
-    SDL_Color mod{255, 255, 255, 255};
-    SDL_GetTextureColorMod(tex, &mod.r, &mod.g, &mod.b);
-    SDL_GetTextureAlphaMod(tex, &mod.a);
-    return Show(renderer, w, h, {at.x + place.box.x, at.y + place.box.y}, mod, blend);
+    // The part that isn't clear, where the picture is drawn flipped.
+    SDL_Rect shown = picture->drawn;
+    if (flip & SDL_FLIP_HORIZONTAL) shown.x = picture->w - shown.x - shown.w;
+    if (flip & SDL_FLIP_VERTICAL) shown.y = picture->h - shown.y - shown.h;
+    const SDL_Rect part = TurnedPart(degrees, pivot, turn, shown);
+    place = {turn.box.x + part.x, turn.box.y + part.y, part.w, part.h};
+    if (part.w <= 0 || part.h <= 0) return true;
+    out.resize(static_cast<size_t>(part.w) * static_cast<size_t>(part.h));
+    TurnPixels(picture->pixels.data(), picture->w, picture->h, picture->w, flip, pivot, turn, part,
+               out.data(), part.w);
+    return true;
 }
 
 bool SdlTurnBuffer::Show(SDL_Renderer* renderer, int w, int h, SDL_Point to, SDL_Color mod,

@@ -34,6 +34,11 @@ public:
     bool Draw(SDL_Renderer* renderer, const RasterKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
               double degrees, SDL_FPoint pivot, int flip, const ReadTexturePixels& read,
               const BlendPixelsOnScreen& blend);
+    // The same turn into `out`, only where the picture isn't clear (what it leaves out would blend to
+    // nothing): `place` is where its pixels go, from `at`'s corner. False when it can't be turned so.
+    bool Turn(const RasterKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at, double degrees,
+              SDL_FPoint pivot, int flip, const ReadTexturePixels& read, std::vector<uint32_t>& out,
+              SDL_Rect& place);
     // A small picture (the part `si` of `tex`, the picture `key`) shown at `at`'s size, tinted by
     // `tint` (RGB), flipped, turned (0: not) and faded by `alpha`: scaled, tinted and flipped as the
     // renderer makes a raster, turned as it turns one, and blended as it blends one faded. False
@@ -51,6 +56,7 @@ private:
     struct Picture {
         std::vector<uint32_t> pixels;
         int w = 0, h = 0;
+        SDL_Rect drawn{};  // where its pixels aren't clear
         uint64_t lastUse = 0;
     };
     // `atOnce`: read on the first ask.

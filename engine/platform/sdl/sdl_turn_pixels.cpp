@@ -106,17 +106,20 @@ inline uint32_t SmoothAt(const uint32_t* p, int pitch, int ex, int ey) {
 }
 #endif
 
-// Where row `row` of `place` starts sampling, in 16.16 picture pixels: each pixel's centre, from the
-// pivot, turned; a pixel samples the four around that point.
+// Where row `row` of `place` starts sampling at column `column`, in 16.16 picture pixels: each
+// pixel's centre, from the pivot, turned; a pixel samples the four around that point. The row's
+// start is cut toward zero as the renderer cuts it, and each pixel after it is a whole step on.
 struct RowStart {
     int u, v;
 };
-inline RowStart RowStartOf(const TurnPlace& place, SDL_FPoint pivot, int row) {
+inline RowStart RowStartOf(const TurnPlace& place, SDL_FPoint pivot, int row, int column) {
     const int pivotX = static_cast<int>(pivot.x * 65536.0), pivotY = static_cast<int>(pivot.y * 65536.0);
     const double fromX = static_cast<double>(place.box.x) + 0.5 - pivot.x;
     const double fromY = static_cast<double>(place.box.y) + row + 0.5 - pivot.y;
-    return {static_cast<int>((place.cosStep * fromX - place.sinStep * fromY) + pivotX - 32768),
-            static_cast<int>((place.sinStep * fromX + place.cosStep * fromY) + pivotY - 32768)};
+    return {static_cast<int>((place.cosStep * fromX - place.sinStep * fromY) + pivotX - 32768) +
+                column * place.cosStep,
+            static_cast<int>((place.sinStep * fromX + place.cosStep * fromY) + pivotY - 32768) +
+                column * place.sinStep};
 }
 
 }  // namespace
@@ -145,16 +148,39 @@ bool PlaceTurn(int w, int h, double degrees, SDL_FPoint pivot, TurnPlace& place)
     return true;
 }
 
+SDL_Rect TurnedPart(double degrees, SDL_FPoint pivot, const TurnPlace& place, SDL_Rect shown) {
+    if (shown.w <= 0 || shown.h <= 0) return {0, 0, 0, 0};
+    const double radians = degrees * (kPi / 180.0);
+    const double sine = std::sin(radians), cosine = std::cos(radians);
+    // The corners of `shown` grown by the pixel a tap reaches past it, turned as PlaceTurn turns
+    // them, and a pixel more for the rounding.
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool first = true;
+    for (double cy : {shown.y - 1.0, shown.y + shown.h + 1.0})
+        for (double cx : {shown.x - 1.0, shown.x + shown.w + 1.0}) {
+            const double dx = cx - pivot.x, dy = cy - pivot.y;
+            const double x = cosine * dx - sine * dy + pivot.x, y = sine * dx + cosine * dy + pivot.y;
+            x0 = first ? x : std::min(x0, x), x1 = first ? x : std::max(x1, x);
+            y0 = first ? y : std::min(y0, y), y1 = first ? y : std::max(y1, y);
+            first = false;
+        }
+    const SDL_Rect& box = place.box;
+    const int left = std::clamp(static_cast<int>(std::floor(x0)) - 1 - box.x, 0, box.w);
+    const int top = std::clamp(static_cast<int>(std::floor(y0)) - 1 - box.y, 0, box.h);
+    const int right = std::clamp(static_cast<int>(std::ceil(x1)) + 1 - box.x, left, box.w);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(y1)) + 1 - box.y, top, box.h);
+    return {left, top, right - left, bottom - top};
+}
+
 #if defined(DROVIK_TURN_TWO)
 namespace {
 
 // An unflipped picture turned as TurnPixelsOneAtATime turns it, two pixels side by side smoothed at
 // once where both take four taps of their own inside it.
 __attribute__((target("avx2"))) void TurnTwoAtOnce(const uint32_t* pixels, int w, int h, int pitch,
-                                                   SDL_FPoint pivot, const TurnPlace& place, uint32_t* out,
-                                                   int outPitch) {
+                                                   SDL_FPoint pivot, const TurnPlace& place, SDL_Rect box,
+                                                   uint32_t* out, int outPitch) {
     const int sinStep = place.sinStep, cosStep = place.cosStep;
-    const SDL_Rect& box = place.box;
     auto inside = [&](int px, int py) { return px >= 0 && py >= 0 && px < w - 1 && py < h - 1; };
     auto tapsAt = [&](const uint32_t* p) {
         return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
@@ -164,7 +190,7 @@ __attribute__((target("avx2"))) void TurnTwoAtOnce(const uint32_t* pixels, int w
         return _mm_movemask_epi8(_mm_cmpeq_epi32(taps, _mm_shuffle_epi32(taps, 0))) == 0xFFFF;
     };
     for (int row = 0; row < box.h; ++row) {
-        auto [u, v] = RowStartOf(place, pivot, row);
+        auto [u, v] = RowStartOf(place, pivot, box.y + row, box.x);
         uint32_t* to = out + static_cast<ptrdiff_t>(row) * outPitch;
         int x = 0;
         while (x < box.w) {
@@ -208,22 +234,32 @@ bool TwoAtOnce() {
 
 void TurnPixels(const uint32_t* pixels, int w, int h, int pitch, int flip, SDL_FPoint pivot,
                 const TurnPlace& place, uint32_t* out, int outPitch) {
-#if defined(DROVIK_TURN_TWO)
-    if (flip == 0 && TwoAtOnce()) {
-        TurnTwoAtOnce(pixels, w, h, pitch, pivot, place, out, outPitch);
-        return;
-    }
-#endif
-    TurnPixelsOneAtATime(pixels, w, h, pitch, flip, pivot, place, out, outPitch);
+    TurnPixels(pixels, w, h, pitch, flip, pivot, place, {0, 0, place.box.w, place.box.h}, out, outPitch);
 }
 
 void TurnPixelsOneAtATime(const uint32_t* pixels, int w, int h, int pitch, int flip, SDL_FPoint pivot,
                           const TurnPlace& place, uint32_t* out, int outPitch) {
+    TurnPixelsOneAtATime(pixels, w, h, pitch, flip, pivot, place, {0, 0, place.box.w, place.box.h}, out,
+                         outPitch);
+}
+
+void TurnPixels(const uint32_t* pixels, int w, int h, int pitch, int flip, SDL_FPoint pivot,
+                const TurnPlace& place, SDL_Rect part, uint32_t* out, int outPitch) {
+#if defined(DROVIK_TURN_TWO)
+    if (flip == 0 && TwoAtOnce()) {
+        TurnTwoAtOnce(pixels, w, h, pitch, pivot, place, part, out, outPitch);
+        return;
+    }
+#endif
+    TurnPixelsOneAtATime(pixels, w, h, pitch, flip, pivot, place, part, out, outPitch);
+}
+
+void TurnPixelsOneAtATime(const uint32_t* pixels, int w, int h, int pitch, int flip, SDL_FPoint pivot,
+                          const TurnPlace& place, SDL_Rect box, uint32_t* out, int outPitch) {
     const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
     const int sinStep = place.sinStep, cosStep = place.cosStep;
-    const SDL_Rect& box = place.box;
     for (int row = 0; row < box.h; ++row) {
-        auto [u, v] = RowStartOf(place, pivot, row);
+        auto [u, v] = RowStartOf(place, pivot, box.y + row, box.x);
         uint32_t* to = out + static_cast<ptrdiff_t>(row) * outPitch;
         for (int x = 0; x < box.w; ++x, u += cosStep, v += sinStep) {
             int px = u >> 16, py = v >> 16;

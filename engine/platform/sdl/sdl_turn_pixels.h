@@ -26,5 +26,16 @@ void TurnPixels(const uint32_t* pixels, int w, int h, int pitch, int flip, SDL_F
 // The same, one pixel at a time whatever the processor (for comparisons).
 void TurnPixelsOneAtATime(const uint32_t* pixels, int w, int h, int pitch, int flip, SDL_FPoint pivot,
                           const TurnPlace& place, uint32_t* out, int outPitch);
+// Only the pixels of `part` of the box (from its corner) turned, into `out` (part.w x part.h): each
+// the same as in the whole turn.
+void TurnPixels(const uint32_t* pixels, int w, int h, int pitch, int flip, SDL_FPoint pivot,
+                const TurnPlace& place, SDL_Rect part, uint32_t* out, int outPitch);
+void TurnPixelsOneAtATime(const uint32_t* pixels, int w, int h, int pitch, int flip, SDL_FPoint pivot,
+                          const TurnPlace& place, SDL_Rect part, uint32_t* out, int outPitch);
+
+// The part of the box (from its corner) whose pixels can show anything of `shown`, a rectangle of
+// the picture as it is drawn (flipped, where it is): every pixel outside it samples only pixels of
+// the picture outside `shown` (or none).
+SDL_Rect TurnedPart(double degrees, SDL_FPoint pivot, const TurnPlace& place, SDL_Rect shown);
 
 }  // namespace engine

@@ -24,6 +24,10 @@ struct TurnKey {
     auto operator<=>(const TurnKey&) const = default;
 };
 
+// Turns the picture into `out` itself, `place` where its pixels go from the corner of the picture's
+// own place: false when it can't (the renderer turns it then).
+using TurnPictureInto = std::function<bool(std::vector<uint32_t>& out, SDL_Rect& place)>;
+
 class SdlTurnedCopies {
 public:
     // Up to this many pixels each and in all.
@@ -48,26 +52,29 @@ public:
 
     // Draws `tex` turned through a kept copy: false when it has none yet (one is made the second
     // time the same turn is asked for, in this frame or the next; for a small picture, in the third
-    // frame running). The copy takes `tex`'s colour and alpha modulation. `restoreClip` sets the
-    // clip again after the render target changes. A copy drawn a second time has its pixels read
-    // and is blended straight on the screen from them where it can be.
+    // frame running). The copy takes `tex`'s colour and alpha modulation. It is made by `turn`
+    // where it can, else by the renderer (`restoreClip` sets the clip again after the render
+    // target changes). A copy made by the renderer has its pixels read when it is drawn a second
+    // time; from its pixels it is blended straight on the screen where it can be.
     bool Draw(SDL_Renderer* renderer, const TurnKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
               double angle, SDL_FPoint pivot, int flip, const std::function<void()>& restoreClip,
-              const ReadTexturePixels& read, const BlendPixelsOnScreen& blend);
+              const ReadTexturePixels& read, const BlendPixelsOnScreen& blend, const TurnPictureInto& turn);
     void NextFrame();
     void DropOf(TextureId texture);
     size_t count() const { return turned_.size(); }
 
 private:
     struct Turned {
-        SDL_Texture* texture = nullptr;
-        SDL_Rect place;  // from the corner of the picture's own place
+        SDL_Texture* texture = nullptr;  // none while only its pixels are needed
+        SDL_Rect place;                  // from the corner of the picture's own place
         uint64_t lastUse = 0;
         int draws = 0;
         std::vector<uint32_t> pixels;  // read once it is drawn again
     };
     bool Make(SDL_Renderer* renderer, const TurnKey& key, SDL_Texture* tex, SDL_Rect si, SDL_Rect at,
-              double angle, SDL_FPoint pivot, int flip, const std::function<void()>& restoreClip);
+              double angle, SDL_FPoint pivot, int flip, const std::function<void()>& restoreClip,
+              const TurnPictureInto& turn);
+    void Forget(Turned& c);
     std::map<TurnKey, Turned> turned_;
     std::set<TurnKey> askedNow_, askedBefore_, askedTwoBefore_;
     size_t pixels_ = 0;
