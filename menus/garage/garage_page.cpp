@@ -105,11 +105,11 @@ void BuildCarCard(GameObject& panel, int slot, NewGarageCarsView& view) {
         &sl::Button(card, "Upgrade", {0, -150}, {190, 84}, "ui/button_orange", "UPGRADE", "", 30);
     c._buttonInfo = &sl::IconButton(card, "Info", {76, 183}, 60, "ui/button_blue", "shop/icon_info");
     // The description covers the picture and the name and ends above the price row; the info
-    // button that closes it stays on top.
+    // button that closes it stays on top, and the words keep below it.
     GameObject& description =
         sl::Panel(card, "Description", "ui/panel_dark", {0, 95}, {200, 222}).gameObject();
     for (auto& type : c.types) {
-        Text& t = sl::Label(description, "Text_" + type.name, "ABOUT " + type.name, "", {0, 0}, {182, 196},
+        Text& t = sl::Label(description, "Text_" + type.name, "ABOUT " + type.name, "", {0, -22}, {182, 156},
                             28, false, sl::kWhite);
         type.items.push_back(&t.gameObject());
     }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/game/entrance.h"
+#include "core/localization/language_library.h"
+#include "core/localization/localization_manager_drovik.h"
 #include "core/shop/shop_manager.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "menus/garage/garage_car_model.h"
 #include "menus/garage/new_garage_car_container.h"
 #include "menus/garage/new_garage_cars_model.h"
@@ -241,6 +245,42 @@ TEST_F(GarageTest, TheCarCardsAndTheirArrowsStayOnTheScreen) {
         ASSERT_NE(card, nullptr);
         EXPECT_TRUE(onScreen(screenRect(*card))) << card->name();
     }
+}
+
+// An open car description's words, laid out with the game's fonts, stay clear of the info button
+// in the card's corner for every car in every language.
+TEST_F(GarageTest, ACarDescriptionsWordsStayClearOfTheInfoButtonInEveryLanguage) {
+    world->AddSystem<engine::RenderSystem>();
+    GoToGarage();
+    OpenCars();
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        for (const auto& car : ShopManager::instance().cars) {
+            SCOPED_TRACE(car.name);
+            NewGarageCarContainer* slot = CarSlot(car.name);
+            ASSERT_NE(slot, nullptr);
+            Press(slot->_buttonInfo);
+            Frame();
+            ASSERT_TRUE(Shown(slot->descriptionPanel));
+            engine::Text* text = nullptr;
+            for (const auto& child : slot->descriptionPanel->children())
+                if (child->activeSelf()) text = child->GetComponent<engine::Text>();
+            ASSERT_NE(text, nullptr);
+            const engine::Rect box = text->rectTransform().ScreenRect();
+            const float unit = box.width / text->rectTransform().rect().width;  // screen pixels per unit
+            const engine::Text::Layout layout = text->ComputeLayout();
+            const float w = layout.size.x * unit, h = layout.size.y * unit;
+            const engine::Rect words{box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
+            const engine::Rect info =
+                slot->_buttonInfo->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+            EXPECT_FALSE(words.Overlaps(info)) << text->text();
+            EXPECT_GE(layout.fontSize, 18) << text->text();
+            Press(slot->_buttonInfo);
+        }
+    }
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
 }
 
 TEST_F(GarageTest, AnOwnedCarsDescriptionOffersNoTestDriveAndClosingShowsTheActiveCar) {
