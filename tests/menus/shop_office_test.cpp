@@ -185,39 +185,30 @@ TEST_F(OfficeTest, ADescriptionsWordsStayClearOfTheInfoButtonInEveryLanguage) {
         EXPECT_FALSE(words.Overlaps(button)) << text->text();
         EXPECT_GE(layout.fontSize, 18) << text->text();
     };
-    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
-        SCOPED_TRACE(language.code);
-        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
-        engine::Text::RelocalizeAll();
-        for (int i = 0; i < 8 && ShownButton(guns()->_buttonPrevious); ++i) Press(guns()->_buttonPrevious);
-        for (const auto& gun : ShopManager::instance().guns) {
-            SCOPED_TRACE(gun.name);
-            OfficeGunContainer* slot = Gun(gun.name);
-            ASSERT_NE(slot, nullptr);
-            Press(slot->_buttonInfo);
-            Frame();
-            ASSERT_TRUE(Shown(slot->descriptionPanel));
-            check(*slot->descriptionPanel, *slot->_buttonInfo);
-            Press(slot->_buttonInfo);
+    // Every card of a view in every language: back to the first page, then each card's info opened
+    // and closed again.
+    auto checkEveryCard = [&](auto* view, const auto& items, auto slotOf) {
+        for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+            SCOPED_TRACE(language.code);
+            LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+            engine::Text::RelocalizeAll();
+            for (int i = 0; i < 8 && ShownButton(view->_buttonPrevious); ++i) Press(view->_buttonPrevious);
+            for (const auto& item : items) {
+                SCOPED_TRACE(item.name);
+                auto* slot = slotOf(item.name);
+                ASSERT_NE(slot, nullptr);
+                Press(slot->_buttonInfo);
+                Frame();
+                ASSERT_TRUE(Shown(slot->descriptionPanel));
+                check(*slot->descriptionPanel, *slot->_buttonInfo);
+                Press(slot->_buttonInfo);
+            }
         }
-    }
+    };
+    checkEveryCard(guns(), ShopManager::instance().guns, [&](const std::string& name) { return Gun(name); });
     OpenSuits();
-    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
-        SCOPED_TRACE(language.code);
-        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
-        engine::Text::RelocalizeAll();
-        for (int i = 0; i < 8 && ShownButton(suits()->_buttonPrevious); ++i) Press(suits()->_buttonPrevious);
-        for (const auto& suit : ShopManager::instance().suits) {
-            SCOPED_TRACE(suit.name);
-            OfficeSuitContainer* slot = Suit(suit.name);
-            ASSERT_NE(slot, nullptr);
-            Press(slot->_buttonInfo);
-            Frame();
-            ASSERT_TRUE(Shown(slot->descriptionPanel));
-            check(*slot->descriptionPanel, *slot->_buttonInfo);
-            Press(slot->_buttonInfo);
-        }
-    }
+    checkEveryCard(suits(), ShopManager::instance().suits,
+                   [&](const std::string& name) { return Suit(name); });
     LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
 }
 

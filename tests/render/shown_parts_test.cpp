@@ -130,29 +130,26 @@ TEST_F(ShownPartsTest, TheWindowShowsEveryPixelDrawnWhetherFramesAreKeptOrDrawnI
 
 TEST_F(ShownPartsTest, AfterTheWindowLostItsPictureOrAnOverlayTheWholeScreenIsShown) {
     std::vector<SDL_Rect> parts;
-    backend->BeginScreen();
-    backend->BeginFrame();
-    backend->DrawTexture(badge, {0, 0, 48, 48}, {10, 10, 48, 48}, Color::White(), 0, {}, false, false);
+    auto drawBadgeFrame = [&] {
+        backend->BeginScreen();
+        backend->BeginFrame();
+        backend->DrawTexture(badge, {0, 0, 48, 48}, {10, 10, 48, 48}, Color::White(), 0, {}, false, false);
+    };
+    drawBadgeFrame();
     ASSERT_TRUE(backend->PresentNeeded(false));
     EXPECT_FALSE(backend->PartsToShow(parts)) << "the window showed nothing yet";
 
-    backend->BeginScreen();
-    backend->BeginFrame();
-    backend->DrawTexture(badge, {0, 0, 48, 48}, {10, 10, 48, 48}, Color::White(), 0, {}, false, false);
+    drawBadgeFrame();
     ASSERT_TRUE(backend->PresentNeeded(false));
     ASSERT_TRUE(backend->PartsToShow(parts));
     EXPECT_FALSE(parts.empty());
 
     backend->ScreenLost();
-    backend->BeginScreen();
-    backend->BeginFrame();
-    backend->DrawTexture(badge, {0, 0, 48, 48}, {10, 10, 48, 48}, Color::White(), 0, {}, false, false);
+    drawBadgeFrame();
     ASSERT_TRUE(backend->PresentNeeded(false));
     EXPECT_FALSE(backend->PartsToShow(parts)) << "lost";
 
-    backend->BeginScreen();
-    backend->BeginFrame();
-    backend->DrawTexture(badge, {0, 0, 48, 48}, {10, 10, 48, 48}, Color::White(), 0, {}, false, false);
+    drawBadgeFrame();
     ASSERT_TRUE(backend->PresentNeeded(true));
     EXPECT_FALSE(backend->PartsToShow(parts)) << "an overlay drawn over it";
 }
