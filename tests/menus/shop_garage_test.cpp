@@ -264,19 +264,7 @@ TEST_F(GarageTest, ACarDescriptionsWordsStayClearOfTheInfoButtonInEveryLanguage)
             Press(slot->_buttonInfo);
             Frame();
             ASSERT_TRUE(Shown(slot->descriptionPanel));
-            engine::Text* text = nullptr;
-            for (const auto& child : slot->descriptionPanel->children())
-                if (child->activeSelf()) text = child->GetComponent<engine::Text>();
-            ASSERT_NE(text, nullptr);
-            const engine::Rect box = text->rectTransform().ScreenRect();
-            const float unit = box.width / text->rectTransform().rect().width;  // screen pixels per unit
-            const engine::Text::Layout layout = text->ComputeLayout();
-            const float w = layout.size.x * unit, h = layout.size.y * unit;
-            const engine::Rect words{box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
-            const engine::Rect info =
-                slot->_buttonInfo->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
-            EXPECT_FALSE(words.Overlaps(info)) << text->text();
-            EXPECT_GE(layout.fontSize, 18) << text->text();
+            ExpectWordsClearOfInfoButton(*slot->descriptionPanel, *slot->_buttonInfo);
             Press(slot->_buttonInfo);
         }
     }

@@ -171,20 +171,6 @@ TEST_F(OfficeTest, TheBuyButtonsWordKeepsClearOfItsCoinInEveryLanguage) {
 TEST_F(OfficeTest, ADescriptionsWordsStayClearOfTheInfoButtonInEveryLanguage) {
     world->AddSystem<engine::RenderSystem>();
     GoToOffice();
-    auto check = [](engine::GameObject& panel, engine::Button& info) {
-        engine::Text* text = nullptr;
-        for (const auto& child : panel.children())
-            if (child->activeSelf()) text = child->GetComponent<engine::Text>();
-        ASSERT_NE(text, nullptr);
-        const engine::Rect box = text->rectTransform().ScreenRect();
-        const float unit = box.width / text->rectTransform().rect().width;  // screen pixels per unit
-        const engine::Text::Layout layout = text->ComputeLayout();
-        const float w = layout.size.x * unit, h = layout.size.y * unit;
-        const engine::Rect words{box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
-        const engine::Rect button = info.gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
-        EXPECT_FALSE(words.Overlaps(button)) << text->text();
-        EXPECT_GE(layout.fontSize, 18) << text->text();
-    };
     // Every card of a view in every language: back to the first page, then each card's info opened
     // and closed again.
     auto checkEveryCard = [&](auto* view, const auto& items, auto slotOf) {
@@ -200,7 +186,7 @@ TEST_F(OfficeTest, ADescriptionsWordsStayClearOfTheInfoButtonInEveryLanguage) {
                 Press(slot->_buttonInfo);
                 Frame();
                 ASSERT_TRUE(Shown(slot->descriptionPanel));
-                check(*slot->descriptionPanel, *slot->_buttonInfo);
+                ExpectWordsClearOfInfoButton(*slot->descriptionPanel, *slot->_buttonInfo);
                 Press(slot->_buttonInfo);
             }
         }
