@@ -253,22 +253,8 @@ TEST_F(GarageTest, ACarDescriptionsWordsStayClearOfTheInfoButtonInEveryLanguage)
     world->AddSystem<engine::RenderSystem>();
     GoToGarage();
     OpenCars();
-    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
-        SCOPED_TRACE(language.code);
-        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
-        engine::Text::RelocalizeAll();
-        for (const auto& car : ShopManager::instance().cars) {
-            SCOPED_TRACE(car.name);
-            NewGarageCarContainer* slot = CarSlot(car.name);
-            ASSERT_NE(slot, nullptr);
-            Press(slot->_buttonInfo);
-            Frame();
-            ASSERT_TRUE(Shown(slot->descriptionPanel));
-            ExpectWordsClearOfInfoButton(*slot->descriptionPanel, *slot->_buttonInfo);
-            Press(slot->_buttonInfo);
-        }
-    }
-    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
+    ExpectEveryDescriptionClearInEveryLanguage(
+        ShopManager::instance().cars, [&](const std::string& name) { return CarSlot(name); }, [] {});
 }
 
 TEST_F(GarageTest, AnOwnedCarsDescriptionOffersNoTestDriveAndClosingShowsTheActiveCar) {

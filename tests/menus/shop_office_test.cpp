@@ -171,31 +171,17 @@ TEST_F(OfficeTest, TheBuyButtonsWordKeepsClearOfItsCoinInEveryLanguage) {
 TEST_F(OfficeTest, ADescriptionsWordsStayClearOfTheInfoButtonInEveryLanguage) {
     world->AddSystem<engine::RenderSystem>();
     GoToOffice();
-    // Every card of a view in every language: back to the first page, then each card's info opened
-    // and closed again.
-    auto checkEveryCard = [&](auto* view, const auto& items, auto slotOf) {
-        for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
-            SCOPED_TRACE(language.code);
-            LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
-            engine::Text::RelocalizeAll();
+    auto firstPage = [&](auto* view) {
+        return [this, view] {
             for (int i = 0; i < 8 && ShownButton(view->_buttonPrevious); ++i) Press(view->_buttonPrevious);
-            for (const auto& item : items) {
-                SCOPED_TRACE(item.name);
-                auto* slot = slotOf(item.name);
-                ASSERT_NE(slot, nullptr);
-                Press(slot->_buttonInfo);
-                Frame();
-                ASSERT_TRUE(Shown(slot->descriptionPanel));
-                ExpectWordsClearOfInfoButton(*slot->descriptionPanel, *slot->_buttonInfo);
-                Press(slot->_buttonInfo);
-            }
-        }
+        };
     };
-    checkEveryCard(guns(), ShopManager::instance().guns, [&](const std::string& name) { return Gun(name); });
+    ExpectEveryDescriptionClearInEveryLanguage(
+        ShopManager::instance().guns, [&](const std::string& name) { return Gun(name); }, firstPage(guns()));
     OpenSuits();
-    checkEveryCard(suits(), ShopManager::instance().suits,
-                   [&](const std::string& name) { return Suit(name); });
-    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
+    ExpectEveryDescriptionClearInEveryLanguage(
+        ShopManager::instance().suits, [&](const std::string& name) { return Suit(name); },
+        firstPage(suits()));
 }
 
 TEST_F(OfficeTest, EquipAndUnequipFollowTheOneGunList) {

@@ -3,6 +3,8 @@
 // the test sets up first (coins, keys, owned items).
 #include <gtest/gtest.h>
 
+#include "core/localization/language_library.h"
+#include "core/localization/localization_manager_drovik.h"
 #include "core/progress/progress.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -46,5 +48,27 @@ struct ShopFixture : HubFixture {
         const engine::Rect button = info.gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
         EXPECT_FALSE(words.Overlaps(button)) << text->text();
         EXPECT_GE(layout.fontSize, 18) << text->text();
+    }
+    // Each card's description opened, checked as above and closed again, in every language; toFirst
+    // brings the cards' view back to its first page before each language's walk.
+    template <class Items, class SlotOf, class ToFirst>
+    void ExpectEveryDescriptionClearInEveryLanguage(const Items& items, SlotOf slotOf, ToFirst toFirst) {
+        for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+            SCOPED_TRACE(language.code);
+            LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+            engine::Text::RelocalizeAll();
+            toFirst();
+            for (const auto& item : items) {
+                SCOPED_TRACE(item.name);
+                auto* slot = slotOf(item.name);
+                ASSERT_NE(slot, nullptr);
+                Press(slot->_buttonInfo);
+                Frame();
+                ASSERT_TRUE(Shown(slot->descriptionPanel));
+                ExpectWordsClearOfInfoButton(*slot->descriptionPanel, *slot->_buttonInfo);
+                Press(slot->_buttonInfo);
+            }
+        }
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
     }
 };
