@@ -119,9 +119,7 @@ TEST_F(HiddenUnderCoversTest, WhatTheGroundAndNearLayersCoverIsLeftOutAndTheFram
             };
             std::vector<uint32_t> full;
             const auto kept = Frame(keeper, rec, draw, full);
-            size_t differ = 0, first = 0;
-            for (size_t p = 0; p < kept.size(); ++p)
-                if (kept[p] != full[p] && differ++ == 0) first = p;
+            const auto [differ, first] = pixel_test::PixelDifference(kept, full);
             ASSERT_EQ(differ, 0u) << c.name << ", frame " << i << ": first at " << first % 1280 << ","
                                   << first / 1280;
             covered += keeper.lastStats().covers;
@@ -151,9 +149,7 @@ TEST_F(HiddenUnderCoversTest, OnAScreenWithoutAlphaKeptFramesLookAsFramesDrawnIn
         };
         std::vector<uint32_t> full;
         const auto kept = Frame(keeper, rec, draw, full);
-        size_t differ = 0, first = 0;
-        for (size_t p = 0; p < kept.size(); ++p)
-            if (kept[p] != full[p] && differ++ == 0) first = p;
+        const auto [differ, first] = pixel_test::PixelDifference(kept, full);
         ASSERT_EQ(differ, 0u) << "frame " << i << ": first at " << first % 1280 << "," << first / 1280;
     }
     EXPECT_EQ(keeper.lastStats().keptCalls, 3u);  // the sky and both hills came from the copy
@@ -199,9 +195,7 @@ TEST_F(HiddenUnderCoversTest, KeptFramesOneAfterAnotherPutTheCopyBackOnlyWhereIt
         reference.BeginFrame();
         draw(reference, i);
         ASSERT_TRUE(reference.ReadScreen(full));
-        size_t differ = 0, first = 0;
-        for (size_t p = 0; p < kept.size(); ++p)
-            if (kept[p] != full[p] && differ++ == 0) first = p;
+        const auto [differ, first] = pixel_test::PixelDifference(kept, full);
         ASSERT_EQ(differ, 0u) << "frame " << i << ": first at " << first % 1280 << "," << first / 1280;
         if (keeper.lastStats().overLast) putBack = std::min(putBack, backend->keptPixelsPutBack());
     }

@@ -60,9 +60,7 @@ protected:
                 std::copy_n(screenNow.begin() + y * 1280 + r.x, r.w, window.begin() + y * 1280 + r.x);
             sent += static_cast<int64_t>(r.w) * r.h;
         }
-        size_t differ = 0, first = 0;
-        for (size_t p = 0; p < window.size(); ++p)
-            if (window[p] != screenNow[p] && differ++ == 0) first = p;
+        const auto [differ, first] = pixel_test::PixelDifference(window, screenNow);
         ASSERT_EQ(differ, 0u) << what << ", frame " << frame << ": first stale pixel at " << first % 1280
                               << "," << first / 1280;
     }

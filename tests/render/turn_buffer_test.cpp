@@ -135,9 +135,7 @@ TEST(TurnPixels, GiveThePixelsTheRendererTurnsAPictureTo) {
                     SDL_RenderFlush(screen.renderer);
                     const std::vector<uint32_t> turned = ScreenPixels(screen);
 
-                    size_t differ = 0, first = 0;
-                    for (size_t i = 0; i < turned.size(); ++i)
-                        if (turned[i] != expected[i] && differ++ == 0) first = i;
+                    const auto [differ, first] = pixel_test::PixelDifference(turned, expected);
                     EXPECT_EQ(differ, 0u) << (oneAtATime ? "one at a time, " : "") << w << "x" << h << " by "
                                           << t.degrees << " flip " << t.flip << " at " << x << ": first at "
                                           << first % 1280 << "," << first / 1280;

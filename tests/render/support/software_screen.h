@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/sdl/sdl_render_backend.h"
@@ -105,5 +106,14 @@ protected:
         Reset();
     }
 };
+
+// How many pixels of two pictures of one size differ, and the index of the first that does.
+template <class Pixels>
+std::pair<size_t, size_t> PixelDifference(const Pixels& a, const Pixels& b) {
+    size_t differ = 0, first = 0;
+    for (size_t p = 0; p < a.size(); ++p)
+        if (a[p] != b[p] && differ++ == 0) first = p;
+    return {differ, first};
+}
 
 }  // namespace engine::pixel_test
