@@ -169,10 +169,8 @@ Text::Fit Text::ResolveFit() const {
     return {largestFitting(r.width).value_or(lo), true};
 }
 
-Text::LayoutKey Text::KeyNow() const {
-    Rect r = rectTransform().rect();
-    return {text_,
-            font,
+Text::LayoutKey Text::KeyNow(const Rect& r) const {
+    return {font,
             fontSize,
             static_cast<int>(alignment),
             bestFitMinSize,
@@ -188,24 +186,13 @@ Text::LayoutKey Text::KeyNow() const {
             r.height};
 }
 
-bool Text::KeptLayoutFits(const Rect& r) const {
-    // Field by field: making a key to compare would copy the text each time.
-    if (!cachedKey_) return false;
-    const LayoutKey& k = *cachedKey_;
-    return k.text == text_ && k.font == font && k.fontSize == fontSize &&
-           k.alignment == static_cast<int>(alignment) && k.minSize == bestFitMinSize &&
-           k.maxSize == bestFitMaxSize && k.hOverflow == static_cast<int>(horizontalOverflow) &&
-           k.vOverflow == static_cast<int>(verticalOverflow) && k.bestFit == bestFit &&
-           k.keepsLines == bestFitKeepsLines && k.rich == richText && k.lineSpacing == lineSpacing &&
-           k.color == color && k.width == r.width && k.height == r.height;
-}
-
 Text::Layout Text::ComputeLayout() const { return KeptLayout(); }
 
 const Text::Layout& Text::KeptLayout() const {
     const Rect r = rectTransform().rect();
-    if (KeptLayoutFits(r)) return cached_;
-    LayoutKey key = KeyNow();
+    LayoutKey key = KeyNow(r);
+    // The text is compared in place: a key holding it would copy it at each look.
+    if (cachedKey_ && *cachedKey_ == key && cachedText_ == text_) return cached_;
     const Fit fit = ResolveFit();
     Layout l = LayoutAt(fit.size, fit.wraps ? r.width : 0);
     if (verticalOverflow == VerticalOverflow::Truncate && l.lineHeight > 0) {
@@ -226,7 +213,8 @@ const Text::Layout& Text::KeptLayout() const {
         for (Run& run : line.runs) run.x += left;
         line.baselineBottom = top - l.lineHeight * static_cast<float>(i + 1);
     }
-    cachedKey_ = std::move(key);
+    cachedKey_ = key;
+    cachedText_ = text_;
     cached_ = std::move(l);
     return cached_;
 }

@@ -87,9 +87,9 @@ private:
         bool wraps;
     };
     Fit ResolveFit() const;
-    // Everything a layout depends on; the last layout is kept until one of them changes.
+    // Everything a layout depends on beside the text itself; the last layout is kept until the
+    // text or one of these changes.
     struct LayoutKey {
-        std::string text;
         FontStyle font;
         int fontSize, alignment, minSize, maxSize, hOverflow, vOverflow;
         bool bestFit, keepsLines, rich;
@@ -98,14 +98,13 @@ private:
         float width, height;
         bool operator==(const LayoutKey&) const = default;
     };
-    LayoutKey KeyNow() const;
-    // Whether the kept layout was made from what the text has now (its rect is `r`).
-    bool KeptLayoutFits(const Rect& r) const;
+    LayoutKey KeyNow(const Rect& r) const;  // r: its rect now
     // The layout, kept until what it depends on changes.
     const Layout& KeptLayout() const;
     std::string text_;
     std::string key_;
     mutable std::optional<LayoutKey> cachedKey_;
+    mutable std::string cachedText_;  // the text the kept layout was made of
     mutable Layout cached_;
 };
 
