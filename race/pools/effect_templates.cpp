@@ -149,7 +149,17 @@ void Register(engine::World& world) {
         return o;
     });
     world.RegisterTemplate("Dcr_Effect_Turbo", [] {
-        return BoosterEffect("Dcr_Effect_Turbo", "race_fx/turbo_flame", "turbo_trail");
+        auto o = BoosterEffect("Dcr_Effect_Turbo", "race_fx/turbo_flame", "turbo_trail");
+        // The effect sits near the car's middle; the flame is set back so it comes out from under the
+        // smallest car's tail and is drawn behind the car, so the part under a longer body and the rear
+        // wheel stays hidden. The puffs leave from about where the flame shows.
+        if (GameObject* flame = o->Find("Glow")) {
+            flame->transform().SetLocalPosition({-5.0f, 0, 0});
+            flame->GetComponent<engine::SpriteRenderer>()->SetSortingLayerName("Cars");
+            flame->GetComponent<engine::SpriteRenderer>()->sortingOrder = 0;
+        }
+        if (GameObject* puffs = o->Find("Particles")) puffs->transform().SetLocalPosition({-7.5f, 0, 0});
+        return o;
     });
     world.RegisterTemplate("Dcr_Effect_Repair", [] {
         return BoosterEffect("Dcr_Effect_Repair", "race_fx/repair_ring", "repair_sparks");

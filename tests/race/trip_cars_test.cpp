@@ -103,6 +103,22 @@ TEST_P(TripCars, TheChosenCarStartsTheTripDrivesAndShowsItsOwnWays) {
     for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);
     ASSERT_TRUE(car->IsTurbo);
     EXPECT_NEAR(car->EngineModule()->MaxSpeed / normal, c.turbo, 1e-3);
+    // Its flame is drawn under every part of the car and shows a good length behind the hull.
+    const engine::SpriteRenderer* flame = nullptr;
+    const engine::SpriteRenderer* hull = nullptr;
+    for (auto* r : root.GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+        if (r->sprite() && r->sprite()->name == "race_fx/turbo_flame") flame = r;
+        if (r->gameObject().name() == "Hull") hull = r;
+    }
+    ASSERT_NE(flame, nullptr);
+    ASSERT_NE(hull, nullptr);
+    for (auto* r : root.GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+        if (r == flame || r->sortingLayerName() != "Cars") continue;
+        EXPECT_LT(flame->sortingOrder, r->sortingOrder) << r->gameObject().name() << " under the flame";
+    }
+    EXPECT_EQ(flame->sortingLayerName(), "Cars");
+    const float behind = hull->bounds().x - flame->bounds().x;
+    EXPECT_GT(behind, 0.4f * flame->bounds().width) << "the flame hides under the car";
 
     // The recharge bar.
     engine::GameObject* bar = car->RechargerBar();
