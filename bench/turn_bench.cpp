@@ -33,8 +33,9 @@ DecodedImage Picture(int w, int h) {
 // Pictures turned anew each frame by SDL's software renderer, on a 1280x720 screen in memory: the
 // race car's body and its tinted glow (a 196x115 raster each) tilting, or 23 small fading dust puffs
 // growing.
-// Arg 0: what is turned (0 the car, 1 the dust); arg 1: by the renderer (0), through the turn buffer
-// (1), and small ones in one pass too (2); 3: as the game draws them, with kept turned copies, each
+// Two wheels (a 140x140 picture shown at 61x61) spin by a new angle every frame.
+// Arg 0: what is turned (0 the car, 1 the dust, 2 the wheels); arg 1: by the renderer (0), through the turn
+// buffer (1), and small ones in one pass too (2); 3: as the game draws them, with kept turned copies, each
 // tilt held for eight frames (a car resting on a slope).
 static void BM_TurnPicturesSoftware(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -51,15 +52,20 @@ static void BM_TurnPicturesSoftware(benchmark::State& state) {
         backend.KeepTurnedCopies(state.range(1) == 3);  // else a new turn every frame, as on a bumpy road
         backend.TurnThroughBuffer(state.range(1) >= 1);
         backend.DrawSmallTurnsInOnePass(state.range(1) >= 2);
-        const bool dust = state.range(0) == 1;
+        const bool dust = state.range(0) == 1, wheels = state.range(0) == 2;
         const TextureId body = backend.TextureFromPixels("body", Picture(410, 240));
         const TextureId puff = backend.TextureFromPixels("puff", Picture(25, 25));
+        const TextureId wheel = backend.TextureFromPixels("wheel", Picture(140, 140));
         int frame = 0;
         for (auto _ : state) {
             backend.BeginFrame();
             const int step = state.range(1) == 3 ? frame++ / 8 : frame++;
             const float tilt = 0.7f * static_cast<float>(step % 20);
-            if (!dust) {
+            if (wheels) {
+                for (float x : {140.3f, 262.8f})
+                    backend.DrawTexture(wheel, {0, 0, 140, 140}, {x, 300.4f, 61, 61}, Color::White(),
+                                        -11.3f * static_cast<float>(step), {x + 30.5f, 330.9f}, false, false);
+            } else if (!dust) {
                 for (Color tint : {Color::White(), Color{0.38f, 1, 1, 1}})
                     backend.DrawTexture(body, {0, 0, 410, 240}, {132.7f, 335.2f, 196.8f, 115.2f}, tint, tilt,
                                         {231.1f, 362.3f}, false, false);
@@ -84,5 +90,5 @@ static void BM_TurnPicturesSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnPicturesSoftware)
     ->Unit(benchmark::kMicrosecond)
-    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
-    ->ArgNames({"dust", "buffer"});
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})
+    ->ArgNames({"what", "buffer"});

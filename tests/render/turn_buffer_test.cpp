@@ -40,6 +40,18 @@ uint32_t Dust(int x, int y) {
     return (a << 24) | 0x00D8C8A8u;
 }
 
+// A wheel: a dark tyre, a rim with five spokes, a soft rim to its round edge.
+uint32_t Wheel(int x, int y) {
+    const float dx = x - 30.0f, dy = y - 30.0f, r = std::hypot(dx, dy);
+    const uint32_t a = r > 30.5f ? 0 : r > 29.5f ? static_cast<uint32_t>((30.5f - r) * 255) : 255;
+    const float spoke = std::fabs(std::sin(std::atan2(dy, dx) * 2.5f));
+    const uint32_t grey = r > 24 ? 0x2D : spoke < 0.3f ? 0xB0 : 0x40 + static_cast<uint32_t>(r);
+    return (a << 24) | (grey << 16) | ((grey + 5) << 8) | (grey + static_cast<uint32_t>(x) % 7);
+}
+
+// A small picture of odd sizes: its turned rows end anywhere in a group of eight.
+uint32_t Sliver(int x, int y) { return ((90u + 6 * static_cast<uint32_t>(y)) << 24) | 0x00050709u * (x + 1); }
+
 // A car's glow: a thin soft band low in a picture clear everywhere else (its clear pixels white).
 uint32_t Glow(int x, int y) {
     const float r = std::hypot((x - 98.0f) / 90, (y - 100.0f) / 6);
@@ -59,7 +71,10 @@ TEST(TurnPixels, GiveThePixelsTheRendererTurnsAPictureTo) {
     struct Picture {
         DecodedImage image;
         SDL_Texture* texture = nullptr;
-    } pictures[] = {{MakePicture(196, 115, Body)}, {MakePicture(13, 13, Puff)}};
+    } pictures[] = {{MakePicture(196, 115, Body)},
+                    {MakePicture(13, 13, Puff)},
+                    {MakePicture(61, 61, Wheel)},
+                    {MakePicture(11, 25, Sliver)}};
     for (Picture& p : pictures) {
         p.texture = SDL_CreateTexture(screen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                       p.image.width, p.image.height);
@@ -117,7 +132,7 @@ TEST(TurnPixels, GiveThePixelsTheRendererTurnsAPictureTo) {
                     for (int i = 0; i < 400 * pitch / 4; ++i) static_cast<uint32_t*>(pixels)[i] = 0xFFFF00FFu;
                     SDL_UnlockTexture(out);
                     ASSERT_EQ(SDL_LockTexture(out, &area, &pixels, &pitch), 0);
-                    // Two pixels at once where the processor can, or one at a time.
+                    // Eight pixels at once where the processor can, or one at a time.
                     if (oneAtATime)
                         TurnPixelsOneAtATime(p.image.argb.data(), w, h, w, t.flip, pivot, place,
                                              static_cast<uint32_t*>(pixels), pitch / 4);

@@ -8,7 +8,7 @@
 #endif
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
-#define DROVIK_TURN_TWO 1
+#define DROVIK_TURN_EIGHT 1
 #endif
 
 namespace engine {
@@ -58,36 +58,6 @@ inline uint32_t SmoothAt(const uint32_t* p, int pitch, int ex, int ey) {
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(taps, _mm_shuffle_epi32(taps, 0))) == 0xFFFF) return p[0];
     return Smooth(taps, ex, ey);
 }
-#if defined(DROVIK_TURN_TWO)
-// Two points at once, the first in the low half of the register and the second in the high: every
-// step works within each half, so each is smoothed as Smooth smooths it.
-__attribute__((target("avx2"))) inline void SmoothTwo(__m128i tapsA, __m128i tapsB, int exA, int eyA, int exB,
-                                                      int eyB, uint32_t* outA, uint32_t* outB) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i taps = _mm256_set_m128i(tapsB, tapsA);
-    const __m256i left = _mm256_unpacklo_epi8(taps, zero), right = _mm256_unpackhi_epi8(taps, zero);
-    const __m256i d = _mm256_sub_epi16(right, left);
-    const __m256i d2 = _mm256_add_epi16(d, d);
-    const __m256i wx = _mm256_set_m128i(Weight(exB), Weight(exA));
-    const __m256i top =
-        _mm256_srai_epi32(_mm256_add_epi32(_mm256_slli_epi32(_mm256_unpacklo_epi16(left, zero), 16),
-                                           _mm256_madd_epi16(_mm256_unpacklo_epi16(d2, d), wx)),
-                          16);
-    const __m256i bottom =
-        _mm256_srai_epi32(_mm256_add_epi32(_mm256_slli_epi32(_mm256_unpackhi_epi16(left, zero), 16),
-                                           _mm256_madd_epi16(_mm256_unpackhi_epi16(d2, d), wx)),
-                          16);
-    const __m256i e = _mm256_packs_epi32(_mm256_sub_epi32(bottom, top), zero);
-    const __m256i wy = _mm256_set_m128i(Weight(eyB), Weight(eyA));
-    const __m256i out = _mm256_srai_epi32(
-        _mm256_add_epi32(_mm256_slli_epi32(top, 16),
-                         _mm256_madd_epi16(_mm256_unpacklo_epi16(_mm256_add_epi16(e, e), e), wy)),
-        16);
-    const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(out, zero), zero);
-    *outA = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(packed)));
-    *outB = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm256_extracti128_si256(packed, 1)));
-}
-#endif
 #else
 inline uint32_t Smooth(uint32_t c00, uint32_t c01, uint32_t c10, uint32_t c11, int ex, int ey) {
     uint32_t out = 0;
@@ -172,56 +142,98 @@ SDL_Rect TurnedPart(double degrees, SDL_FPoint pivot, const TurnPlace& place, SD
     return {left, top, right - left, bottom - top};
 }
 
-#if defined(DROVIK_TURN_TWO)
+#if defined(DROVIK_TURN_EIGHT)
 namespace {
 
-// An unflipped picture turned as TurnPixelsOneAtATime turns it, two pixels side by side smoothed at
-// once where both take four taps of their own inside it.
-__attribute__((target("avx2"))) void TurnTwoAtOnce(const uint32_t* pixels, int w, int h, int pitch,
-                                                   SDL_FPoint pivot, const TurnPlace& place, SDL_Rect box,
-                                                   uint32_t* out, int outPitch) {
-    const int sinStep = place.sinStep, cosStep = place.cosStep;
-    auto inside = [&](int px, int py) { return px >= 0 && py >= 0 && px < w - 1 && py < h - 1; };
-    auto tapsAt = [&](const uint32_t* p) {
-        return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
-                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)));
-    };
-    auto uniform = [](__m128i taps) {
-        return _mm_movemask_epi8(_mm_cmpeq_epi32(taps, _mm_shuffle_epi32(taps, 0))) == 0xFFFF;
-    };
+// a + (b - a) * e / 65536 rounded down in each 16-bit lane, `weight` holding e's low 16 bits.
+__attribute__((target("avx2"))) inline __m256i Lerp(__m256i a, __m256i b, __m256i weight) {
+    const __m256i d = _mm256_sub_epi16(b, a);
+    const __m256i wrapped = _mm256_and_si256(d, _mm256_srai_epi16(weight, 15));
+    return _mm256_add_epi16(_mm256_add_epi16(a, _mm256_mulhi_epi16(d, weight)), wrapped);
+}
+
+// Eight pixels of a row turned at once, with the sums of TurnPixelsOneAtATime lane by lane. Per
+// channel, a + (b - a) * e / 65536 rounded down is taken in 16 bits: e over 32767 is e - 65536 as
+// a signed weight, and (b - a) is added back for it.
+__attribute__((target("avx2"))) void TurnEightAtOnce(const uint32_t* pixels, int w, int h, int pitch,
+                                                     int flip, SDL_FPoint pivot, const TurnPlace& place,
+                                                     SDL_Rect box, uint32_t* out, int outPitch) {
+    const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    // A vertical flip swaps the two rows of taps, a horizontal one the two taps of each row.
+    const uint32_t* const upperRow = pixels + (flipY ? pitch : 0);
+    const uint32_t* const lowerRow = pixels + (flipY ? 0 : pitch);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i stepU = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(place.cosStep));
+    const __m256i stepV = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(place.sinStep));
+    const __m256i eightU = _mm256_set1_epi32(8 * place.cosStep),
+                  eightV = _mm256_set1_epi32(8 * place.sinStep);
+    const __m256i lastX = _mm256_set1_epi32(w - 1), lastY = _mm256_set1_epi32(h - 1);
+    const __m256i lastLeft = _mm256_set1_epi32(w - 2), lastTop = _mm256_set1_epi32(h - 2);
+    const __m256i minusOne = _mm256_set1_epi32(-1), pitchV = _mm256_set1_epi32(pitch);
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF), zero = _mm256_setzero_si256();
+    // Each pixel's weight in the four 16-bit lanes of its channels, for the pixels unpacking puts
+    // in the low and the high half of each 128-bit lane.
+    const __m256i spreadLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0,
+                                              1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i spreadHi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8,
+                                              9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
     for (int row = 0; row < box.h; ++row) {
-        auto [u, v] = RowStartOf(place, pivot, box.y + row, box.x);
+        const auto [u0, v0] = RowStartOf(place, pivot, box.y + row, box.x);
+        __m256i u = _mm256_add_epi32(_mm256_set1_epi32(u0), stepU);
+        __m256i v = _mm256_add_epi32(_mm256_set1_epi32(v0), stepV);
         uint32_t* to = out + static_cast<ptrdiff_t>(row) * outPitch;
-        int x = 0;
-        while (x < box.w) {
-            const int px = u >> 16, py = v >> 16;
-            if (!inside(px, py)) {
-                to[x++] = 0;
-                u += cosStep, v += sinStep;
+        for (int x = 0; x < box.w; x += 8, u = _mm256_add_epi32(u, eightU), v = _mm256_add_epi32(v, eightV)) {
+            __m256i px = _mm256_srai_epi32(u, 16), py = _mm256_srai_epi32(v, 16);
+            if (flipX) px = _mm256_sub_epi32(lastX, px);
+            if (flipY) py = _mm256_sub_epi32(lastY, py);
+            // Only where all four taps lie inside; the others are cleared.
+            const __m256i inside = _mm256_andnot_si256(
+                _mm256_or_si256(
+                    _mm256_or_si256(_mm256_cmpgt_epi32(px, lastLeft), _mm256_cmpgt_epi32(py, lastTop)),
+                    _mm256_or_si256(_mm256_cmpgt_epi32(zero, px), _mm256_cmpgt_epi32(zero, py))),
+                minusOne);
+            const int left8 = box.w - x;
+            const __m256i store = left8 >= 8 ? minusOne : _mm256_cmpgt_epi32(_mm256_set1_epi32(left8), lanes);
+            if (_mm256_testz_si256(inside, inside)) {
+                _mm256_maskstore_epi32(reinterpret_cast<int*>(to + x), store, zero);
                 continue;
             }
-            const uint32_t* p = pixels + static_cast<ptrdiff_t>(py) * pitch + px;
-            const __m128i taps = tapsAt(p);
-            const int u2 = u + cosStep, v2 = v + sinStep;
-            const int px2 = u2 >> 16, py2 = v2 >> 16;
-            if (x + 1 < box.w && !uniform(taps) && inside(px2, py2)) {
-                const uint32_t* p2 = pixels + static_cast<ptrdiff_t>(py2) * pitch + px2;
-                const __m128i taps2 = tapsAt(p2);
-                if (!uniform(taps2)) {
-                    SmoothTwo(taps, taps2, u & 0xFFFF, v & 0xFFFF, u2 & 0xFFFF, v2 & 0xFFFF, to + x,
-                              to + x + 1);
-                    x += 2;
-                    u = u2 + cosStep, v = v2 + sinStep;
-                    continue;
-                }
+            // Each pixel's pair of taps in a row read as one; outside the picture, the first pixel's.
+            alignas(32) int at[8];
+            _mm256_store_si256(
+                reinterpret_cast<__m256i*>(at),
+                _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(py, pitchV), px), inside));
+            auto pairs = [&](const uint32_t* row, int i, int j) {
+                return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + at[i])),
+                                          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + at[j])));
+            };
+            const __m256i ex = _mm256_and_si256(u, low16), ey = _mm256_and_si256(v, low16);
+            __m256i half[2];
+            for (int hi = 0; hi < 2; ++hi) {
+                const __m256i spread = hi ? spreadHi : spreadLo;
+                const __m256i wx = _mm256_shuffle_epi8(ex, spread), wy = _mm256_shuffle_epi8(ey, spread);
+                // Pixels 0, 1 and 4, 5, or 2, 3 and 6, 7: each pair's left taps, then their right ones.
+                const int i = hi ? 2 : 0;
+                const __m256i upper = _mm256_shuffle_epi32(
+                    _mm256_set_m128i(pairs(upperRow, i + 4, i + 5), pairs(upperRow, i, i + 1)), 0xD8);
+                const __m256i lower = _mm256_shuffle_epi32(
+                    _mm256_set_m128i(pairs(lowerRow, i + 4, i + 5), pairs(lowerRow, i, i + 1)), 0xD8);
+                const __m256i upperLeft = _mm256_unpacklo_epi8(upper, zero),
+                              upperRight = _mm256_unpackhi_epi8(upper, zero);
+                const __m256i lowerLeft = _mm256_unpacklo_epi8(lower, zero),
+                              lowerRight = _mm256_unpackhi_epi8(lower, zero);
+                const __m256i top = flipX ? Lerp(upperRight, upperLeft, wx) : Lerp(upperLeft, upperRight, wx);
+                const __m256i bottom =
+                    flipX ? Lerp(lowerRight, lowerLeft, wx) : Lerp(lowerLeft, lowerRight, wx);
+                half[hi] = Lerp(top, bottom, wy);
             }
-            to[x++] = uniform(taps) ? p[0] : Smooth(taps, u & 0xFFFF, v & 0xFFFF);
-            u += cosStep, v += sinStep;
+            const __m256i turned = _mm256_and_si256(_mm256_packus_epi16(half[0], half[1]), inside);
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(to + x), store, turned);
         }
     }
 }
 
-bool TwoAtOnce() {
+bool EightAtOnce() {
     static const bool can = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") != 0;
@@ -245,9 +257,9 @@ void TurnPixelsOneAtATime(const uint32_t* pixels, int w, int h, int pitch, int f
 
 void TurnPixels(const uint32_t* pixels, int w, int h, int pitch, int flip, SDL_FPoint pivot,
                 const TurnPlace& place, SDL_Rect part, uint32_t* out, int outPitch) {
-#if defined(DROVIK_TURN_TWO)
-    if (flip == 0 && TwoAtOnce()) {
-        TurnTwoAtOnce(pixels, w, h, pitch, pivot, place, part, out, outPitch);
+#if defined(DROVIK_TURN_EIGHT)
+    if (EightAtOnce() && w >= 2 && h >= 2) {
+        TurnEightAtOnce(pixels, w, h, pitch, flip, pivot, place, part, out, outPitch);
         return;
     }
 #endif

@@ -20,7 +20,7 @@ bool PlaceTurn(int w, int h, double degrees, SDL_FPoint pivot, TurnPlace& place)
 // The picture's pixels (ARGB, `pitch` pixels a row) turned into `out` (box.w x box.h, `outPitch`
 // pixels a row), smoothed as the renderer smooths them; pixels of the box the picture doesn't
 // reach are cleared. `flip` is SDL's.
-// An unflipped picture is smoothed two pixels at once where the processor has AVX2.
+// Eight pixels are turned at once where the processor has AVX2.
 void TurnPixels(const uint32_t* pixels, int w, int h, int pitch, int flip, SDL_FPoint pivot,
                 const TurnPlace& place, uint32_t* out, int outPitch);
 // The same, one pixel at a time whatever the processor (for comparisons).
