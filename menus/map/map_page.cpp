@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "menus/hub/hub_layout.h"
+#include "menus/map/map_focus_sign.h"
 #include "menus/map/map_progress_storage.h"
 #include "menus/map/map_screen.h"
 #include "menus/map/map_video_new.h"
@@ -91,6 +92,8 @@ void BuildRoads(GameObject& map, MapView& view) {
 
 void BuildPoints(GameObject& map, MapView& view) {
     GameObject& points = UiBuild::MakeRect(map, "Points", StretchRect()).gameObject();
+    // The points' signs are drawn over Bob's pin (the page puts this layer last).
+    GameObject& signs = UiBuild::MakeRect(map, "Signs", StretchRect()).gameObject();
     for (int i = 0; i < kLevels; ++i) {
         GameObject& point =
             UiBuild::MakeRect(points, kLevelNames[i], {.position = kPoints[i], .size = {170, 170}})
@@ -99,9 +102,16 @@ void BuildPoints(GameObject& map, MapView& view) {
         c.currentLevelName = kLevelNames[i];
         GameObject& focus = UiBuild::MakeRect(point, "Focus", StretchRect()).gameObject();
         mk::Picture(focus, "Ring", "map/focus_ring", {0, 0}, {210, 210});
-        Image& go = mk::Picture(focus, "Go", "map/go_flag", {0, 118}, {150, 86});
-        mk::Label(go.gameObject(), "Text", "GO!", {0, 6}, {120, 60}, 40, true, Color::White());
         focus.SetActive(false);
+        GameObject& holder =
+            UiBuild::MakeRect(signs, kLevelNames[i], {.position = kPoints[i], .size = {170, 170}})
+                .gameObject();
+        Image& go = mk::Picture(holder, "Go", "map/go_flag", {0, 118}, {150, 86});
+        mk::Label(go.gameObject(), "Text", "GO!", {0, 6}, {120, 60}, 40, true, Color::White());
+        go.gameObject().SetActive(false);
+        auto& sign = holder.AddComponent<MapFocusSign>();
+        sign.focus = &focus;
+        sign.sign = &go.gameObject();
         c.focusAnim = &hl::Player(point, {MapObjectContainer::FOCUS_SHOW, MapObjectContainer::FOCUS_HIDE});
         Button& race = mk::KitButton(point, "Race", {0, 0}, {140, 140}, "map/point", "");
         view._buttonsToRaceOnMap.emplace_back(&race);
@@ -319,6 +329,7 @@ HubPageHooks BuildMapPage(HubPageContext& page) {
     BuildRoads(mapLayer, view);
     BuildPoints(mapLayer, view);
     if (GameObject* markers = mapLayer.Find("Markers")) markers->SetAsLastSibling();
+    if (GameObject* signs = mapLayer.Find("Signs")) signs->SetAsLastSibling();
     // The day counter on the board's corner.
     Image& plaque = mk::Picture(mapLayer, "Days", "map/days_plaque", {-660, 300}, {220, 120});
     mk::Label(plaque.gameObject(), "Label", "DAY", {0, 28}, {180, 40}, 28, true, kCream);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/progress/progress.h"
 #include "engine/anim/animation_player.h"
 #include "engine/ui/button.h"
@@ -151,4 +153,46 @@ TEST_F(MapTest, AfterTwoNewLevelsEveryRoadBetweenLightsUpWithoutAGap) {
     EXPECT_EQ(Lit(1), 14);
     EXPECT_EQ(Lit(2), 3);
     EXPECT_EQ(Markers(), std::vector<std::string>{"3:2"});
+}
+
+namespace {
+
+// The place of an object in the order the UI draws its tree (parents before children, siblings in order).
+int DrawIndex(const engine::GameObject& target) {
+    const engine::GameObject* root = &target;
+    while (root->parent()) root = root->parent();
+    int index = 0;
+    std::function<bool(const engine::GameObject&)> walk = [&](const engine::GameObject& o) {
+        if (&o == &target) return true;
+        ++index;
+        for (const auto& c : o.children())
+            if (walk(*c)) return true;
+        return false;
+    };
+    return walk(*root) ? index : -1;
+}
+
+}  // namespace
+
+TEST_F(MapTest, TheChosenPointsGoSignFollowsItsFocusAndIsDrawnOverBobsPin) {
+    Open("Level2");
+    view->model()->ChangeIndexes(0);
+    MapView::prog = -1;
+    view->SetProgress(1, 0.0f);  // Bob's pin at the start of the first road, beside the first point
+    Seconds(1);
+    engine::GameObject* layer = view->mapPointsContainers[0].Get()->gameObject().parent()->parent();
+    ASSERT_NE(layer, nullptr);
+    engine::GameObject* signs[] = {layer->Find("Signs/Level1/Go"), layer->Find("Signs/Level2/Go")};
+    ASSERT_TRUE(signs[0] && signs[1]);
+    EXPECT_TRUE(Shown(signs[0]));
+    EXPECT_FALSE(Shown(signs[1]));
+    engine::GameObject* pin = road->roads[0].containers[0].Get()->playerPlaceUnlogged.Get();
+    ASSERT_TRUE(Shown(pin));
+    EXPECT_GT(DrawIndex(*signs[0]), DrawIndex(*pin));
+
+    Press(Card(1)._buttonChoose);
+    Seconds(1);
+    EXPECT_FALSE(Shown(signs[0]));
+    EXPECT_TRUE(Shown(signs[1]));
+    EXPECT_FLOAT_EQ(signs[1]->parent()->transform().localScale().x, 1) << "the focus's pop-in has ended";
 }
