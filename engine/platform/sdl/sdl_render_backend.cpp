@@ -78,7 +78,10 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, v] : variants_) SDL_DestroyTexture(v.texture);
     for (auto& t : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, face] : faces_) {
+        if (face.font) TTF_CloseFont(face.font);
+        SDL_free(face.bytes);
+    }
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -1379,15 +1382,36 @@ void SdlRenderBackend::Clear(Color color) {
 }
 
 TTF_Font* SdlRenderBackend::Font(const TextStyle& style) {
-    auto key = std::make_pair(static_cast<int>(style.font), style.size);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = ttfStarted_ ? TTF_OpenFont(FontFile(style.font).c_str(), style.size) : nullptr;
-    if (!f && reported_.insert(FontFile(style.font)).second)
-        Log::Error("Font can't be opened: " + FontFile(style.font) + " (" + TTF_GetError() + ")");
-    if (f) TTF_SetFontKerning(f, 0);  // advances as the metrics reader measures them
-    fonts_[key] = f;
-    return f;
+    auto [it, added] = faces_.try_emplace(static_cast<int>(style.font));
+    OpenFace& face = it->second;
+    const std::string& file = FontFile(style.font);
+    if (added && ttfStarted_) {
+        size_t length = 0;
+        face.bytes = SDL_LoadFile(file.c_str(), &length);
+        if (face.bytes)
+            face.font =
+                TTF_OpenFontRW(SDL_RWFromConstMem(face.bytes, static_cast<int>(length)), 1, style.size);
+        if (face.font) {
+            TTF_SetFontKerning(face.font, 0);  // advances as the metrics reader measures them
+            face.size = style.size;
+        }
+    }
+    if (!face.font) {
+        if (reported_.insert(file).second)
+            Log::Error("Font can't be opened: " + file + " (" + TTF_GetError() + ")");
+        return nullptr;
+    }
+    if (face.size != style.size) {
+        if (TTF_SetFontSize(face.font, style.size) != 0) {
+            face.size = 0;  // not known: set again next time
+            if (reported_.insert(file + "@size").second)
+                Log::Error("Font can't be set to size " + std::to_string(style.size) + ": " + file + " (" +
+                           TTF_GetError() + ")");
+            return nullptr;
+        }
+        face.size = style.size;
+    }
+    return face.font;
 }
 
 TextureId SdlRenderBackend::TextTexture(const std::string& line, const TextStyle& style) {

@@ -243,7 +243,14 @@ private:
     std::vector<TextureId> freeIds_;
     std::map<std::string, TextureId> byFile_;
     TextureId placeholder_ = 0;
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    // One open font per face, read from the file once and set to each size as it is asked for: a
+    // new size (a text that grows) then costs only its render, not a file opened and read again.
+    struct OpenFace {
+        void* bytes = nullptr;  // the file, which the font reads its glyphs from
+        TTF_Font* font = nullptr;
+        int size = 0;  // what the font is set to now
+    };
+    std::map<int, OpenFace> faces_;
     std::set<std::string> reported_;
     struct CachedText {
         TextureId texture;
