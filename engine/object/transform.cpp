@@ -48,7 +48,17 @@ uint64_t Transform::VersionUnkept() const {
 
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
-    Touch();
+    // A move of place alone leaves this transform's rotation, direction and scale as they were, so
+    // it keeps them (what moves bullets, shadows and layers reads them again next frame). Those
+    // below forget everything, as on any change, so the next move still stops here at once.
+    const uint8_t unchanged = kept_ & (kRotation | kScale | kDirection);
+    version_ = ++g_transformEpoch;
+    ForgetSubtree();
+    if (unchanged) {  // it was clean, and so are all above it
+        clean_ = true;
+        kept_ = unchanged;
+    }
+    if (watcher_) watcher_->OnTransformChanged();
 }
 void Transform::SetLocalRotation(float degrees) {
     if (degrees != localRotation_) {

@@ -182,7 +182,8 @@ struct PoseTrees {
         Add(-1, {-4, 7, 2}, 180, {0.25f, 0.25f, 1});
     }
 
-    void Apply(const Move& m) {
+    // noted: read the changed node's version at once (which keeps values along its chain again).
+    void Apply(const Move& m, bool noted = true) {
         Transform& t = objects[m.node]->transform();
         const int i = m.node;
         switch (m.op) {
@@ -265,7 +266,7 @@ struct PoseTrees {
                 chain.Kill(i);
                 return;
         }
-        NoteTouched(i);
+        if (noted) NoteTouched(i);
     }
 
     // Asks every live node for everything (each node's values kept from here on), or all but every
@@ -399,4 +400,53 @@ TEST(WorldPose, AnObjectTakenOutOfADetachedTreeStandsOnItsOwnPlace) {
     EXPECT_EQ(child.parent(), nullptr);
     EXPECT_TRUE(SameBits(child.transform().position(), Vec3{1, 0, 0})) << Show(child.transform().position());
     EXPECT_TRUE(SameBits(child.transform().rotation(), 0.0f));
+}
+
+TEST(WorldPose, ATurnKeptThroughAMoveOfPlaceStillFollowsLaterChanges) {
+    // A transform that only moves keeps its own turn, direction and scale; a change above it, or
+    // its own turn, must still reach what it kept, and what hangs below it must still follow it.
+    struct Case {
+        const char* what;
+        int asked;
+        Move move;  // of the asked node's place only
+        Move then;
+    };
+    const Case cases[] = {
+        {"the wheel moves, then the car turns",
+         2,
+         {Op::Position, 2, {12, 1, 0}},
+         {Op::Rotation, 0, {30, 0, 0}}},
+        {"the wheel moves, then the body scales",
+         2,
+         {Op::LocalPosition, 2, {1, 1, 0}},
+         {Op::LocalScale, 1, {0.5f, 3, 1}}},
+        {"the wheel moves, then turns itself",
+         2,
+         {Op::Translate, 2, {0.5f, 0, 0}},
+         {Op::Rotate, 2, {10, 0, 0}}},
+        {"the wheel moves, then the car moves",
+         2,
+         {Op::Position, 2, {9, 3, 0}},
+         {Op::Translate, 0, {1, 2, 0}}},
+        {"the tip moves, then a middle link turns",
+         16,
+         {Op::Translate, 16, {0.25f, 0.5f, 0}},
+         {Op::LocalRotation, 10, {71, 0, 0}}},
+        {"the body moves, then goes under another root",
+         1,
+         {Op::LocalPosition, 1, {2, 0, 0}},
+         {Op::ReparentKeepLocal, 1, {}, 17}},
+        {"a root moves, then turns", 17, {Op::Position, 17, {1, 1, 0}}, {Op::Rotation, 17, {45, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        PoseTrees trees;
+        trees.Check(std::string(c.what) + ", before", true);  // everything kept
+        trees.Apply(c.move);
+        trees.Check(std::string(c.what) + ", after the move", false, 1);
+        // A second move, with what the first kept, and nothing asked of it before the next change
+        // (which is on the node itself or above it, so its versions stay known).
+        trees.Apply(c.move, false);
+        trees.Apply(c.then);
+        trees.Check(c.what, true);
+    }
 }
