@@ -10,6 +10,7 @@
 #include "engine/object/game_object.h"
 #include "engine/platform/null/null_render_backend.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_prep.h"
 #include "engine/render/post_filter.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -83,6 +84,10 @@ void RenderSystem::DrawWorldCircle(Vec2 centre, float radius, Color color, int s
 
 void RenderSystem::DrawScreenLine(Vec2 a, Vec2 b, Color color) {
     shapes_.push_back({{a, b}, color, false, false});
+}
+
+void RenderSystem::PreDraw(World& world) {
+    if (DrawPrep* prep = world.FindService<DrawPrep>()) prep->Run();
 }
 
 void RenderSystem::Draw(World& world) {

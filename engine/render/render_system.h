@@ -41,6 +41,8 @@ public:
     void DrawWorldCircle(Vec2 centre, float radius, Color color, int segments = 24);
     void DrawScreenLine(Vec2 a, Vec2 b, Color color);
 
+    // Runs the world's DrawPrep: what only the picture needs is worked out for the frame drawn next.
+    void PreDraw(World& world) override;
     void Draw(World& world) override;
 
     // Renderers drawn by the last frame, in order (tests and the gallery's counters).

@@ -14,6 +14,7 @@
 #include "engine/physics/edge_collider_2d.h"
 #include "engine/physics/layer_table.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "race/car/car_controller.h"
 #include "race/car/car_link.h"
@@ -176,6 +177,7 @@ TEST_F(CarHooksFixture, TheBoughtMagnetSwitchesOnTheCarsMagnet) {
 }
 
 TEST_F(CarHooksFixture, TheCarCastsOneShadowOnTheGroundAndBobNoneWhileSeated) {
+    world.AddSystem<engine::RenderSystem>();  // shadows are laid when a frame is drawn
     Make();
     auto* shadow = car().gameObject().GetComponent<Shadow>();
     ASSERT_NE(shadow, nullptr);

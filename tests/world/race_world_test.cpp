@@ -14,6 +14,7 @@
 #include "engine/physics/layer_table.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "world/core/deferred_calls.h"
@@ -294,7 +295,13 @@ TEST_F(RaceWorldTest, ShadowsFadeAndShrinkWithHeight) {
     thing.transform().SetLocalScale({4, 4, 1});
     thing.transform().SetPosition(engine::Vec3{0, 6, 0});
     auto& shadow = thing.AddComponent<Shadow>();
+    // Only a drawn frame lays it: a world that draws nothing borrows the sprite but casts no rays.
     world.Step(1.0 / 60);
+    world.Step(1.0 / 60);
+    ASSERT_TRUE(shadow.transformShadow);
+    EXPECT_FALSE(shadow.transformShadow->activeSelf());
+    EXPECT_FALSE(shadow.hit1);
+    world.AddSystem<engine::RenderSystem>();
     world.Step(1.0 / 60);
     ASSERT_TRUE(shadow.transformShadow);
     EXPECT_NEAR(shadow.size, 4.8f, 0.01f);

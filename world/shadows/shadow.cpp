@@ -83,6 +83,7 @@ void Shadow::Awake() {
 }
 
 void Shadow::OnEnable() {
+    world().Service<engine::DrawPrep>().Add(*this, *this);
     if (ShadowPool::IsInited())
         CastShadow();
     else
@@ -90,6 +91,7 @@ void Shadow::OnEnable() {
 }
 
 void Shadow::OnDisable() {
+    if (auto* prep = world().FindService<engine::DrawPrep>()) prep->Remove(*this);
     size = 0;
     cast_ = false;
     RemoveShadow();
@@ -151,7 +153,7 @@ void Shadow::ForceHideShadow() {
     RemoveShadow();
 }
 
-void Shadow::LateUpdate() {
+void Shadow::PrepareDraw() {
     engine::GameObject* go = transformShadow.Get();
     const std::string& tag = gameObject().tag();
     if (tag == "CarMain" || tag == "Player") {

@@ -1,13 +1,15 @@
 #pragma once
 // A soft blob shadow under a moving object (the car, Bob, some level objects): a sprite borrowed
 // from the race's shadow pool, laid on the ground slope under the object by two rays down, fading
-// and shrinking with the object's height.
+// and shrinking with the object's height. Only the picture needs it: it is laid when a frame is
+// drawn, so a world that draws nothing casts no shadow rays.
 #include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/object/component.h"
 #include "engine/physics/raycast_hit_2d.h"
+#include "engine/render/draw_prep.h"
 
 namespace engine {
 class GameObject;
@@ -32,7 +34,7 @@ private:
     engine::GameObject* MakeOne();
 };
 
-class Shadow : public engine::Component {
+class Shadow : public engine::Component, private engine::DrawPrep::Client {
 public:
     static constexpr float kRayLength = 160;
     static constexpr int kRecastFrames = 10;  // a resting object's rays are cast this seldom
@@ -51,7 +53,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
+    // Lays the shadow under the object for the frame about to be drawn.
+    void PrepareDraw() override;
 
     // The shadow's alpha and scale factor at a height above the ground.
     static float AlphaAt(float height);
