@@ -97,7 +97,11 @@ void RaceLogic::OnEnable() {
     link.race = this;
     CombatLink::RegisterRace(link);
     if (PlayerController* bob = player.Get()) {
-        SubscribeWhileEnabled(bob->OnHeathChanged, [](float v) { race_hud::SetHealthValue(v, false); });
+        // Once the race is over, a dead Bob's later reports (the end of an immortality gives his health
+        // back) leave the bar as his death left it.
+        SubscribeWhileEnabled(bob->OnHeathChanged, [this](float v) {
+            if (!playerDead) race_hud::SetHealthValue(v, false);
+        });
         SubscribeWhileEnabled(bob->OnWeaponChanged, [this](float v) {
             if (!playerIsInCar) race_hud::OnRearmChanged(v);
         });

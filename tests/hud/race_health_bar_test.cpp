@@ -30,44 +30,69 @@ public:
     void SetHealthValue(float v, bool car) override { calls.push_back({v, car}); }
 };
 
-TEST(RaceHealthBar, AWreckedCarNeverTakesTheBarBackFromBobOnFoot) {
+// A car with Bob on a flat ground, driven by the race controller, its reports going to the recorder.
+class RaceHealthBar : public ::testing::Test {
+protected:
     engine::World world;
-    world.AddSystem<engine::PhysicsWorld>();
-    GameObject& ground = world.CreateObject("Ground");
-    ground.SetTag("Ground");
-    ground.SetLayer(engine::LayerMask::NameToLayer("Ground"));
-    ground.AddComponent<engine::EdgeCollider2D>(std::vector<Vec2>{{-200, 0}, {3000, 0}}, false);
-    player_car::RegisterTemplates(world);
-    auto& hud = world.CreateObject("GUI").AddComponent<HealthRecorder>();
-    GUILink::Register(hud);
-    PlayerCarSpawn spawn = player_car::Spawn(world.activeScene(), 0, {0, 8, 0}, nullptr);
-    ASSERT_NE(spawn.controller, nullptr);
-    ASSERT_NE(spawn.bob, nullptr);
-    GameObject& raceObject = world.CreateObject("RaceLogic");
-    raceObject.SetActive(false);
-    auto& race = raceObject.AddComponent<RaceLogic>();
-    race.car = spawn.controller;
-    race.player = spawn.bob;
-    race.carObject = &spawn.controller->gameObject();
-    race.playerObject = &spawn.bob->gameObject();
-    raceObject.SetActive(true);
-    auto frames = [&](int n) {
-        for (int i = 0; i < n; ++i) world.Step(1.0 / 60.0);
-    };
-    frames(2);
-    player_car::SwitchOn(spawn);
-    frames(30);
+    HealthRecorder* hud = nullptr;
+    PlayerCarSpawn spawn;
 
+    void SetUp() override {
+        world.AddSystem<engine::PhysicsWorld>();
+        GameObject& ground = world.CreateObject("Ground");
+        ground.SetTag("Ground");
+        ground.SetLayer(engine::LayerMask::NameToLayer("Ground"));
+        ground.AddComponent<engine::EdgeCollider2D>(std::vector<Vec2>{{-200, 0}, {3000, 0}}, false);
+        player_car::RegisterTemplates(world);
+        hud = &world.CreateObject("GUI").AddComponent<HealthRecorder>();
+        GUILink::Register(*hud);
+        spawn = player_car::Spawn(world.activeScene(), 0, {0, 8, 0}, nullptr);
+        ASSERT_NE(spawn.controller, nullptr);
+        ASSERT_NE(spawn.bob, nullptr);
+        GameObject& raceObject = world.CreateObject("RaceLogic");
+        raceObject.SetActive(false);
+        auto& race = raceObject.AddComponent<RaceLogic>();
+        race.car = spawn.controller;
+        race.player = spawn.bob;
+        race.carObject = &spawn.controller->gameObject();
+        race.playerObject = &spawn.bob->gameObject();
+        raceObject.SetActive(true);
+        Frames(2);
+        player_car::SwitchOn(spawn);
+        Frames(30);
+    }
+    void TearDown() override { GUILink::Unregister(hud); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(1.0 / 60.0);
+    }
+};
+
+TEST_F(RaceHealthBar, AWreckedCarNeverTakesTheBarBackFromBobOnFoot) {
     CarController& car = *spawn.controller;
     car.Wound(-100000);
     car.HealthChanged();  // a late report of the wrecked car's health
     car.HealthChanged();
-    frames(2);
+    Frames(2);
     ASSERT_FALSE(spawn.bob->IsInCar);
-    ASSERT_FALSE(hud.calls.empty());
-    EXPECT_FALSE(hud.calls.back().car) << "the bar shows Bob's health on foot";
-    EXPECT_GT(hud.calls.back().value, 0);
-    GUILink::Unregister(&hud);
+    ASSERT_FALSE(hud->calls.empty());
+    EXPECT_FALSE(hud->calls.back().car) << "the bar shows Bob's health on foot";
+    EXPECT_GT(hud->calls.back().value, 0);
+}
+
+// The revive offer makes Bob immortal for a while; when he dies in that time, the end of his
+// immortality gives his health back and reports it, but the bar stays empty over the dead Bob.
+TEST_F(RaceHealthBar, BobsBarStaysEmptyAfterHeDiesWhileImmortal) {
+    spawn.controller->Wound(-100000);
+    Frames(2);
+    ASSERT_FALSE(spawn.bob->IsInCar);
+    spawn.bob->BecomeImmortal(3);
+    Frames(30);
+    spawn.bob->Death();
+    ASSERT_TRUE(spawn.bob->isDie);
+    Frames(4 * 60);  // past the immortality's end
+    ASSERT_FALSE(hud->calls.empty());
+    EXPECT_FALSE(hud->calls.back().car);
+    EXPECT_EQ(hud->calls.back().value, 0) << "a full bar over a dead Bob";
 }
 
 }  // namespace
