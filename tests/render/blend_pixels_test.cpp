@@ -9,15 +9,30 @@
 
 namespace {
 
-constexpr int kW = 256, kH = 512;
+constexpr int kW = 256, kH = 768;
 
 // Every source alpha over every destination alpha, with colours that differ pixel to pixel, then
-// clear, solid and translucent runs of every length.
+// clear, solid and translucent runs of every length, then runs of one colour (a plain panel's
+// inside) 1 to 40 pixels long, some of them the colour of the run before last.
 struct Pictures {
     std::vector<uint32_t> picture = std::vector<uint32_t>(kW * kH), under = std::vector<uint32_t>(kW * kH);
     Pictures() {
         std::mt19937 random(7);
-        for (int i = 0; i < kW * kH; ++i) {
+        const int runsFrom = 512 * kW;
+        uint32_t before[2] = {0x801F2B3Au, 0x47FFFFFFu};
+        for (int i = runsFrom; i < kW * kH;) {
+            const int length = 1 + static_cast<int>(random() % 40);
+            const uint32_t kind = random() % 8;
+            const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : 1 + random() % 254;
+            const uint32_t colour = kind == 2 ? before[1] : (alpha << 24) | (random() & 0xFFFFFFu);
+            for (int k = 0; k < length && i < kW * kH; ++k, ++i) {
+                picture[i] = colour;
+                under[i] = random();
+            }
+            before[1] = before[0];
+            before[0] = colour;
+        }
+        for (int i = 0; i < runsFrom; ++i) {
             const uint32_t colour = random() & 0xFFFFFFu;
             if (i < 256 * 256) {
                 picture[i] = (static_cast<uint32_t>(i & 0xFF) << 24) | colour;

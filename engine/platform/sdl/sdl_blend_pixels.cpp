@@ -36,6 +36,10 @@ __attribute__((target("avx2"))) int BlendEightAtOnce(const uint32_t* from, uint3
     const __m256i ff = _mm256_set1_epi16(255);
     const __m256i solidAlpha = _mm256_set1_epi32(255);
     const __m256i alphaLane = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    // The run of one colour last blended: its pixel (none yet: a clear one never comes here), its
+    // own part of the sums, what is left for what is under it.
+    uint32_t runPixel = 0;
+    __m256i runPart = zero, runLeft = zero;
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
@@ -48,6 +52,25 @@ __attribute__((target("avx2"))) int BlendEightAtOnce(const uint32_t* from, uint3
             continue;
         }
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+        // Eight of one colour (inside a plain panel): their own part of the sums is worked out
+        // once for the run, and only what is under them is multiplied.
+        const __m256i first = _mm256_set1_epi32(static_cast<int>(from[i]));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(s, first)) == -1) {
+            if (from[i] != runPixel) {
+                const int a = static_cast<int>(from[i] >> 24);
+                const __m256i times =
+                    _mm256_set_epi16(255, a, a, a, 255, a, a, a, 255, a, a, a, 255, a, a, a);
+                runPart = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(first, zero), times), 8);
+                runLeft = _mm256_set1_epi16(static_cast<short>(255 - a));
+                runPixel = from[i];
+            }
+            const __m256i lo = _mm256_add_epi16(
+                runPart, _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), runLeft), 8));
+            const __m256i hi = _mm256_add_epi16(
+                runPart, _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), runLeft), 8));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_packus_epi16(lo, hi));
+            continue;
+        }
         // Unpacking and packing work within each half of the register, so each half is four
         // pixels as below.
         const __m256i a16 = _mm256_packs_epi32(alpha, alpha);
