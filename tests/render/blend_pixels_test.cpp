@@ -131,11 +131,19 @@ TEST(BlendRow, BlendsAsTheRendererBlendsATintedOrFadedPicture) {
             const bool alpha = format == SDL_PIXELFORMAT_ARGB8888;
             char what[96];
             std::snprintf(what, sizeof what, "%s, modulated by %08x", SDL_GetPixelFormatName(format), mod);
+            const std::vector<uint32_t> expected = RendererBlend(p, format, mod);
+            // Eight at once where the processor can, and four at once.
             ExpectSame(
-                p, RendererBlend(p, format, mod),
+                p, expected,
                 BlendRows(p, [&](const uint32_t* from, uint32_t* to,
                                  int count) { engine::BlendRowModulated(from, to, count, mod, alpha); }),
                 what);
+            ExpectSame(p, expected,
+                       BlendRows(p,
+                                 [&](const uint32_t* from, uint32_t* to, int count) {
+                                     engine::BlendRowModulatedFourAtOnce(from, to, count, mod, alpha);
+                                 }),
+                       std::string("four at once, ") + what);
         }
 }
 

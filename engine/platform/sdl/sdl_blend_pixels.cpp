@@ -94,6 +94,52 @@ __attribute__((target("avx2"))) int BlendEightAtOnce(const uint32_t* from, uint3
     return i;
 }
 
+// x / 255 rounded down in each 16-bit lane: x * 0x8081 >> 23.
+__attribute__((target("avx2"))) inline __m256i By255(__m256i x) {
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+// The whole row eight pixels at once with the sums of BlendRowModulatedFourAtOnce, lane by lane;
+// the last few read and written through a mask.
+__attribute__((target("avx2"))) void BlendEightModulated(const uint32_t* from, uint32_t* to, int count,
+                                                         uint32_t mod, bool toHasAlpha) {
+    const __m256i zero = _mm256_setzero_si256(), ff = _mm256_set1_epi16(255);
+    const __m256i m = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(mod)), zero);
+    const __m256i alphaLane = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i clearTop = _mm256_set1_epi32(toHasAlpha ? -1 : 0x00FFFFFF);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int i = 0; i < count; i += 8) {
+        const bool whole = i + 8 <= count;
+        const __m256i part =
+            whole ? _mm256_set1_epi32(-1) : _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), lanes);
+        const __m256i s = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i))
+                                : _mm256_maskload_epi32(reinterpret_cast<const int*>(from + i), part);
+        // Eight clear ones leave what is there (less its alpha on a screen without one).
+        const bool clear = _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(s, 24), zero)) == -1;
+        if (clear && toHasAlpha) continue;
+        const __m256i d = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i))
+                                : _mm256_maskload_epi32(reinterpret_cast<const int*>(to + i), part);
+        __m256i out = d;
+        if (!clear) {
+            __m256i half[2];
+            for (int hi = 0; hi < 2; ++hi) {
+                __m256i sc = By255(_mm256_mullo_epi16(
+                    hi ? _mm256_unpackhi_epi8(s, zero) : _mm256_unpacklo_epi8(s, zero), m));
+                const __m256i dc = hi ? _mm256_unpackhi_epi8(d, zero) : _mm256_unpacklo_epi8(d, zero);
+                const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sc, 0xFF), 0xFF);
+                sc = By255(_mm256_mullo_epi16(sc, _mm256_blendv_epi8(a, ff, alphaLane)));
+                half[hi] = _mm256_add_epi16(sc, By255(_mm256_mullo_epi16(dc, _mm256_sub_epi16(ff, a))));
+            }
+            out = _mm256_packus_epi16(half[0], half[1]);
+        }
+        out = _mm256_and_si256(out, clearTop);
+        if (whole)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), out);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(to + i), part, out);
+    }
+}
+
 bool EightAtOnce() {
     static const bool can = [] {
         __builtin_cpu_init();
@@ -161,6 +207,17 @@ void BlendRowFourAtOnce(const uint32_t* from, uint32_t* to, int count) {
 }
 
 void BlendRowModulated(const uint32_t* from, uint32_t* to, int count, uint32_t mod, bool toHasAlpha) {
+#if defined(DROVIK_BLEND_EIGHT)
+    if (EightAtOnce()) {
+        BlendEightModulated(from, to, count, mod, toHasAlpha);
+        return;
+    }
+#endif
+    BlendRowModulatedFourAtOnce(from, to, count, mod, toHasAlpha);
+}
+
+void BlendRowModulatedFourAtOnce(const uint32_t* from, uint32_t* to, int count, uint32_t mod,
+                                 bool toHasAlpha) {
     // Each colour c tinted, c * m / 255, then times the pixel's alpha (a * ma / 255) over 255 where
     // that is less than 255, all rounded down; over what is there: s + d * (255 - a) / 255, the alpha
     // likewise (a + d * (255 - a) / 255).
