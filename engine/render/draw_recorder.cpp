@@ -99,6 +99,10 @@ bool DrawRecorder::Unseen(float x0, float y0, float x1, float y1) const {
 DrawRecorder::DrawRecorder(RenderBackend& real) : real_(real) {}
 
 void DrawRecorder::StartFrame() {
+    for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+        layer->Empty();
+        spare_.push_back(std::move(*layer));
+    }
     layers_.clear();
     layerOpen_ = false;
     target_ = 0;
@@ -119,7 +123,12 @@ void DrawRecorder::LayerBreak() { layerOpen_ = false; }
 DrawRecorder::Layer& DrawRecorder::Current() {
     if (layerOpen_) return layers_.back();
     layerOpen_ = true;
-    layers_.emplace_back();
+    if (spare_.empty()) {
+        layers_.emplace_back();
+    } else {
+        layers_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+    }
     // A layer is played from the screen with no clip: it starts with the state the last one left.
     if (screenClipped_) {
         Put(Op::Clip);
@@ -171,10 +180,8 @@ void DrawRecorder::Put(const T& value) {
 }
 
 void DrawRecorder::PutArray(const void* data, size_t bytes) {
-    std::vector<uint8_t>& out = layers_.back().bytes;
-    size_t at = out.size();
-    out.resize(at + bytes);
-    if (bytes) std::memcpy(out.data() + at, data, bytes);
+    const auto* from = static_cast<const uint8_t*>(data);
+    layers_.back().bytes.insert(layers_.back().bytes.end(), from, from + bytes);
 }
 
 void DrawRecorder::PutTexture(TextureId texture) {

@@ -37,6 +37,16 @@ public:
         // unflipped pictures at full alpha drawn on the screen with no clip.
         std::vector<uint32_t> covering;
         bool operator==(const Layer& o) const { return coverAt == o.coverAt && bytes == o.bytes; }
+        // Empty as a new layer, keeping the storage.
+        void Empty() {
+            bytes.clear();
+            coverAt = -1;
+            cuts.clear();
+            boxes.clear();
+            fills.clear();
+            quiet.clear();
+            covering.clear();
+        }
     };
 
     explicit DrawRecorder(RenderBackend& real);
@@ -128,6 +138,9 @@ private:
 
     RenderBackend& real_;
     std::vector<Layer> layers_;
+    // Last frames' layers, emptied: a frame records about what the one before did, so its layers
+    // take their storage instead of growing new buffers call by call. The next layer is the back.
+    std::vector<Layer> spare_;
     const std::vector<Cover>* covers_ = nullptr;
     std::vector<ScreenBox> coverBoxes_;  // the covers' boxes, in their order
     size_t nextCover_ = 0;               // the first cover after the call played now
