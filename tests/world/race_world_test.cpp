@@ -277,6 +277,38 @@ TEST_F(RaceWorldTest, ParallaxCopiesLeapfrogOnlyWhileTheCameraMovesRight) {
     EXPECT_EQ(ParallaxSystem::Create(camera, 4)->location, 4);
 }
 
+TEST_F(RaceWorldTest, TheBackgroundFollowsTheCameraADrawnFrameBehind) {
+    RegisterWorldTemplates(world);
+    ParallaxSystem* p = ParallaxSystem::Create(camera, 1);
+    world.Step(1.0 / 60);
+    ASSERT_TRUE(p->built);
+    ASSERT_EQ(p->layers.size(), 4u);
+    engine::GameObject* sky = p->layers[0].Decor[0].Get();
+    engine::GameObject* far = p->layers[1].Decor[0].Get();
+    ASSERT_TRUE(sky && far);
+    const engine::Vec3 skyAt = sky->transform().localPosition();
+    const engine::Vec3 farAt = far->transform().localPosition();
+    auto moveCamera = [&](engine::Vec3 by) {
+        camera->transform().SetPosition(camera->transform().position() + by);
+        world.Step(1.0 / 60);
+    };
+    // A world that draws nothing leaves the layers where they hang under the camera.
+    moveCamera({2, 1, 0});
+    EXPECT_EQ(far->transform().localPosition(), farAt);
+    // Each drawn frame gives back the far layer's share of what the camera had moved by the frame
+    // drawn before: the first one from where it was built, the next one all the rest.
+    world.AddSystem<engine::RenderSystem>();
+    moveCamera({3, -2, 0});
+    EXPECT_EQ(far->transform().localPosition(), farAt);
+    moveCamera({1, 0, 0});
+    const engine::Vec3 farNow = far->transform().localPosition();
+    EXPECT_NEAR(farNow.x, farAt.x - 0.04f * 5, 1e-4f);
+    EXPECT_NEAR(farNow.y, farAt.y - 0.02f * -1, 1e-4f);
+    moveCamera({0, 0, 0});
+    EXPECT_NEAR(far->transform().localPosition().x, farNow.x - 0.04f, 1e-4f);
+    EXPECT_EQ(sky->transform().localPosition(), skyAt);
+}
+
 TEST_F(RaceWorldTest, ShadowsFadeAndShrinkWithHeight) {
     EXPECT_FLOAT_EQ(Shadow::AlphaAt(6), 0.96f);
     EXPECT_FLOAT_EQ(Shadow::ScaleAt(6), 0.98f);

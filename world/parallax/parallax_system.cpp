@@ -90,6 +90,12 @@ void ParallaxSystem::RemoveExistingParallax() {
     if (ParallaxSystem* p = Current()) p->gameObject().SetActive(false);
 }
 
+void ParallaxSystem::OnEnable() { world().Service<engine::DrawPrep>().Add(*this, *this); }
+
+void ParallaxSystem::OnDisable() {
+    if (auto* prep = world().FindService<engine::DrawPrep>()) prep->Remove(*this);
+}
+
 void ParallaxSystem::Start() { Build(); }
 
 void ParallaxSystem::WidenDistances(DecorPart& part) {
@@ -112,6 +118,8 @@ void ParallaxSystem::Build() {
     if (!cam) return;
     engine::GameObject& root = gameObject();
     const engine::Vec3 camPos = cam->transform().position();
+    drawnCamera_ = camPos;
+    drawnLeft_ = cam->ScreenToWorldPoint({0, 0, 0}).x;
     root.transform().SetPosition(camPos + kRootOffset);
     root.SetParent(&cam->gameObject(), true);
     engine::World& w = world();
@@ -173,15 +181,20 @@ void ParallaxSystem::Step(float dx, float dy, float screenLeft) {
     }
 }
 
-void ParallaxSystem::LateUpdate() {
+void ParallaxSystem::PrepareDraw() {
     engine::Camera* cam = camera.Get();
     if (!cam || !built) return;
-    const engine::Vec3 now = cam->transform().position();
-    const float dx = now.x - previousCameraPosition.x;
-    const float dy = now.y - previousCameraPosition.y;
-    previousCameraPosition = now;
-    const float left = cam->ScreenToWorldPoint({0, 0, 0}).x;
-    Step(dx, dy, left);
+    // The layers are a drawn frame behind the camera: they give back what it had moved by the
+    // last frame drawn, from where it was then. (They always were: the race's follow camera moves
+    // after them in the frame.)
+    const engine::Vec3 seen = drawnCamera_;
+    const float seenLeft = drawnLeft_;
+    drawnCamera_ = cam->transform().position();
+    drawnLeft_ = cam->ScreenToWorldPoint({0, 0, 0}).x;
+    const float dx = seen.x - previousCameraPosition.x;
+    const float dy = seen.y - previousCameraPosition.y;
+    previousCameraPosition = seen;
+    Step(dx, dy, seenLeft);
 }
 
 void ParallaxItemRotator::OnEnable() {

@@ -1,13 +1,15 @@
 #pragma once
 // The background of a location behind the track: layers hung under the race camera that give back
 // a share of the camera's movement (0 keeps a layer on the screen, 1 fixes it in the world), each
-// repeated by a second copy that leapfrogs the first while the camera moves right.
+// repeated by a second copy that leapfrogs the first while the camera moves right. Only the picture
+// needs where they sit: they are moved when a frame is drawn.
 #include <array>
 #include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/object/component.h"
+#include "engine/render/draw_prep.h"
 
 namespace engine {
 class Camera;
@@ -31,7 +33,7 @@ public:
     std::vector<DecorPart> LocationComponent;
 };
 
-class ParallaxSystem : public engine::Component {
+class ParallaxSystem : public engine::Component, private engine::DrawPrep::Client {
 public:
     static constexpr const char* kTemplate = "Parallax";
     static constexpr engine::Vec3 kRootOffset{-12.9f, -6.5f, -10};
@@ -51,13 +53,19 @@ public:
     // The "Parallax" template and the five location templates, drawn from the location art.
     static void RegisterTemplates(engine::World& world);
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
-    void LateUpdate() override;
+    // Moves the layers by what the camera moved since the last drawn frame.
+    void PrepareDraw() override;
     void Build();
     // One frame of movement with the camera's displacement; public for tests.
     void Step(float dx, float dy, float screenLeft);
 
 private:
+    // The camera's place and the screen's left edge when the last frame was drawn.
+    engine::Vec3 drawnCamera_;
+    float drawnLeft_ = 0;
     static void WidenDistances(DecorPart& part);
 };
 
