@@ -74,6 +74,15 @@ TEST(PatternChecks, ASoundTrackPassesAndEachFaultIsNamed) {
              t.patterns[0] = PatternBuilder("P_run").Flat(60).Trigger("Dance", 9).Build();
          },
          "unknown trigger action"},
+        {"revive in an arena",
+         [](PatternTrack& t) {
+             t.patterns[1] = PatternBuilder("P_boss")
+                                 .Flat(80)
+                                 .Enemy("Dcr_Sentinel_01", 40)
+                                 .Trigger("OnRevive", 70)
+                                 .Build();
+         },
+         "allows the revive inside a boss arena"},
         {"unsafe name",
          [](PatternTrack& t) { t.patterns.push_back(PatternBuilder("../x").Flat(10).Build()); },
          "not a safe file name"},

@@ -144,15 +144,16 @@ PatternNode Ridge(const Location& l) {
     return b.Build();
 }
 
-// The location's boss: a long level arena (the boss keeps it repeating while it lives). The
-// revive is allowed again when the arena is left behind; a car waits there for Bob on foot.
+// The location's boss: a long level arena (the boss keeps it repeating while it lives). No revive
+// while the boss lives: an allowing trigger at the arena's end would offer it for the second before
+// the next repeat's start takes it back. The boss's death allows it again, and so does the rest
+// pattern that follows, where a car waits for Bob on foot.
 PatternNode Boss(const Location& l) {
     PatternBuilder b = Make(l, "boss_01");
     b.Flat(40).Flat(40).Flat(40).Flat(40);
     b.Trigger("OffRevive", 6);
     b.Enemy(l.boss, 110, 3);
     b.CoinLine(15, 6, 2.5f).Pickup(T::RefreshHealth, 70, 2).Pickup(T::Candy, 140, 3);
-    b.Trigger("OnRevive", 155);
     b.Decor(l.decor, l.big, 25, 0, 1.8f).Decor(l.decor, l.sign, 150, 0, 1.5f);
     return b.Build();
 }
@@ -161,6 +162,7 @@ PatternNode Boss(const Location& l) {
 PatternNode Rest(const Location& l) {
     PatternBuilder b = Make(l, "rest_01");
     b.Flat(35).Hill(30, 2).Flat(35);
+    b.Trigger("OnRevive", 4);
     b.Trigger("CarSpawn", 20, 4, 8);
     b.CoinLine(40, 10, 2.5f).Pickup(T::RefreshHealth, 85, 2);
     Forest(b, l, 10, 95, 20);
@@ -168,13 +170,13 @@ PatternNode Rest(const Location& l) {
 }
 
 // The main boss's arena: it comes in phases over the trip, the level loops under it while it is there.
+// The boss itself switches the revive off when it comes and on when it leaves; the arena has no
+// revive triggers, which would take turns at every repeat.
 PatternNode MainBoss() {
     PatternBuilder b("Pattern_Pat_sentiel_05", kUnit);
     b.Flat(40).Flat(40).Flat(40).Flat(40);
-    b.Trigger("OffRevive", 6);
     b.Enemy("Dcr_Sentinel_05", 110, 6);
     b.CoinLine(20, 6, 2.5f).Pickup(T::RefreshHealth, 80, 2);
-    b.Trigger("OnRevive", 155);
     return b.Build();
 }
 

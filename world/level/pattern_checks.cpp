@@ -69,6 +69,11 @@ std::vector<std::string> CheckPattern(const PatternNode& p, const PatternCheckRu
         for (const EnemyNode& e : p.enemies)
             hasBoss = hasBoss || rules.bosses.count(e.name) || rules.bosses.empty();
         if (!hasBoss) out.push_back(at + "a boss pattern without a boss");
+        // The arena repeats while its boss lives: an allowing trigger in it would offer the revive
+        // only until the next repeat's start.
+        for (const TriggerNode& t : p.triggers)
+            if (t.method == "OnRevive" || t.method == "CarSpawn")
+                out.push_back(at + "allows the revive inside a boss arena (\"" + t.method + "\")");
     }
     for (const TriggerNode& t : p.triggers)
         if (!rules.actions.empty() && !t.method.empty() && !rules.actions.count(t.method))
