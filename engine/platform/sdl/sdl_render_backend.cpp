@@ -517,6 +517,14 @@ bool SdlRenderBackend::OnScreen(const uint32_t* pixels, int w, int h, int pitch,
         uint32_t* onto = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) +
                                                      static_cast<ptrdiff_t>(y) * screen->pitch) +
                          inside.x;
+        // The screen is larger than the caches and seldom in them: the rows two ahead are fetched
+        // while this one is drawn (a row is too short for the processor to see the walk in time).
+        if (y + 2 < inside.y + inside.h)
+            for (int x = 0; x < inside.w; x += 16) {
+                __builtin_prefetch(from + 2 * static_cast<ptrdiff_t>(pitch) + x);
+                __builtin_prefetch(reinterpret_cast<const uint8_t*>(onto + x) +
+                                   2 * static_cast<ptrdiff_t>(screen->pitch));
+            }
         // The renderer blends a modulated picture through another blitter, with other sums.
         if (how == ScreenWrite::Copy)
             CopyRow(from, onto, inside.w, keep);
