@@ -1,6 +1,7 @@
 #include "combat/enemies/enemy_health_bar.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
 
 EnemyHealthBar& EnemyHealthBar::Make(engine::GameObject& parent, engine::Color color) {
     engine::GameObject& o = parent.CreateChild("Bar");
@@ -34,7 +35,13 @@ void EnemyHealthBar::SetValue(float fraction) {
         f->transform().SetLocalScale({value_ * inner / 5.8f, height * 0.66f / 0.4f, 1});
 }
 
-void EnemyHealthBar::LateUpdate() {
+void EnemyHealthBar::OnEnable() { world().Service<engine::DrawPrep>().Add(*this, *this); }
+
+void EnemyHealthBar::OnDisable() {
+    if (auto* prep = world().FindService<engine::DrawPrep>()) prep->Remove(*this);
+}
+
+void EnemyHealthBar::PrepareDraw() {
     if (auto* p = MovePoint.Get()) {
         transform().SetPosition(p->transform().position() + Distance);
         transform().SetRotation(0);

@@ -12,6 +12,7 @@
 #include "combat/enemies/shock_bullets.h"
 #include "core/progress/progress.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/combat_fixture.h"
 
@@ -146,6 +147,7 @@ protected:
 };
 
 TEST_F(MainBossTemplate, TowersOverTheCarAndTheLocationBosses) {
+    world.AddSystem<engine::RenderSystem>();  // the bar is placed when a frame is drawn
     BossController& boss = Place(3);
     GameObject* location = world.Instantiate("Dcr_Sentinel_04");
     location->SetActive(true);
