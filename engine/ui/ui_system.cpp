@@ -148,8 +148,12 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Vec2 operator()(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine Then(const Transform& t) const {  // this ∘ (translate · rotate · scale) of t
-        float r = t.localRotation() * kDeg2Rad;
-        float cs = std::cos(r), sn = std::sin(r);
+        // Most of the UI is upright: no turn to work out (cos 0 and sin 0 are exactly 1 and 0).
+        float cs = 1, sn = 0;
+        if (float r = t.localRotation(); r != 0) {
+            cs = std::cos(r * kDeg2Rad);
+            sn = std::sin(r * kDeg2Rad);
+        }
         Vec3 s = t.localScale(), p = t.localPosition();
         float la = cs * s.x, lb = sn * s.x, lc = -sn * s.y, ld = cs * s.y;
         Affine o;
@@ -491,7 +495,8 @@ void UiSystem::BeforeSceneChange(World&) {
 void UiSystem::DrawCanvases(RenderBackend& backend) {
     for (Canvas* c : SortedCanvases()) {
         backend.LayerBreak();  // each canvas is a layer of its own: a kept one isn't drawn again
-        std::vector<DrawItem> items;
+        std::vector<DrawItem>& items = drawItems_;
+        items.clear();
         Collect(c->gameObject(), c, StartState(c->gameObject()), items);
         UiDrawContext ctx{backend, 1, c->rootCanvas()->scaleFactor()};
         bool clipping = false;

@@ -103,6 +103,7 @@ private:
     void Scroll(const Input& input);
 
     World* world_ = nullptr;
+    std::vector<DrawItem> drawItems_;  // one canvas's, while it is drawn (kept for its storage)
     Vec2 screen_;
     std::map<int, PointerState> pointers_;
     int overlayToken_ = 0;
