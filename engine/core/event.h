@@ -16,41 +16,69 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    Event(Event&& o) noexcept : entries_(std::move(o.entries_)), lastToken_(o.lastToken_) {
+        o.entries_.clear();
+    }
+    Event& operator=(Event&& o) noexcept {
+        if (this != &o) {
+            for (Entry* e : entries_) Unlist(e, false);
+            entries_ = std::move(o.entries_);
+            o.entries_.clear();
+            lastToken_ = o.lastToken_;
+        }
+        return *this;
+    }
+    // Raises under way still call the handlers they hold, as they would have held a shared copy.
+    ~Event() {
+        for (Entry* e : entries_) Unlist(e, false);
+    }
+
     EventToken Add(Handler handler) {
         EventToken token = ++lastToken_;
-        entries_.push_back(std::make_shared<Entry>(Entry{token, std::move(handler), false}));
+        entries_.push_back(new Entry{token, std::move(handler)});
         return token;
     }
     bool Remove(EventToken token) {
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
             if ((*it)->token == token) {
-                (*it)->removed = true;
+                Entry* e = *it;
                 entries_.erase(it);
+                Unlist(e, true);
                 return true;
             }
         }
         return false;
     }
     void Raise(Args... args) const {
-        if (entries_.empty()) return;
-        // The handlers as they are now, each held for its call; a few (most events) on the stack.
+        const size_t n = entries_.size();
+        if (n == 0) return;
+        // The handlers as they are now, each held for its call (a few, most events, on the stack), so
+        // one removed meanwhile, even the running one, or the whole event destroyed by a handler,
+        // frees nothing still to be called; nothing of the event is read once the calls begin.
         constexpr size_t kFew = 4;
-        if (entries_.size() <= kFew) {
-            std::shared_ptr<Entry> few[kFew];
-            const size_t n = entries_.size();
-            for (size_t i = 0; i < n; ++i) few[i] = entries_[i];
-            for (size_t i = 0; i < n; ++i)
-                if (!few[i]->removed) few[i]->handler(args...);
-            return;
+        Entry* few[kFew];
+        std::unique_ptr<Entry*[]> many;
+        Entry** held = few;
+        if (n > kFew) {
+            many.reset(new Entry*[n]);
+            held = many.get();
         }
-        auto snapshot = entries_;
-        for (const auto& e : snapshot)
-            if (!e->removed) e->handler(args...);
+        for (size_t i = 0; i < n; ++i) {
+            held[i] = entries_[i];
+            ++held[i]->holds;
+        }
+        const Release release{held, n};
+        for (size_t i = 0; i < n; ++i)
+            if (!held[i]->removed) held[i]->handler(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
     void Clear() {
-        for (auto& e : entries_) e->removed = true;
-        entries_.clear();
+        std::vector<Entry*> gone;
+        gone.swap(entries_);
+        for (Entry* e : gone) Unlist(e, true);
     }
     size_t Count() const { return entries_.size(); }
     bool Empty() const { return entries_.empty(); }
@@ -59,9 +87,27 @@ private:
     struct Entry {
         EventToken token;
         Handler handler;
-        bool removed = false;
+        bool removed = false;  // not to be called again
+        bool listed = true;    // in an event's list, which owns it
+        // Raises under way that hold it. Everything runs on the main thread, so a plain count does
+        // what a shared pointer's atomic one did.
+        uint32_t holds = 0;
     };
-    std::vector<std::shared_ptr<Entry>> entries_;
+    // Out of the list: freed now, or by the last raise that holds it.
+    static void Unlist(Entry* e, bool removed) {
+        e->listed = false;
+        e->removed = e->removed || removed;
+        if (e->holds == 0) delete e;
+    }
+    struct Release {
+        Entry** held;
+        size_t n;
+        ~Release() {
+            for (size_t i = 0; i < n; ++i)
+                if (--held[i]->holds == 0 && !held[i]->listed) delete held[i];
+        }
+    };
+    std::vector<Entry*> entries_;  // owned
     EventToken lastToken_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,62 @@ TEST(EventRaise, TheRulesHoldForFewAndManyHandlers) {
         EXPECT_EQ(seen.front(), "h0:2") << n;
         EXPECT_EQ(seen[1 + std::max(0, n - 2)], "new:2")
             << n << ": the first raise's new handler, now in turn";
+    }
+}
+
+// A handler taken out of the list while it runs, by itself or with the whole event, is freed only
+// once its call is over; the others held by the raise still run as the rules say.
+TEST(EventRaise, AHandlerStaysWholeUntilItsCallEndsWhateverItTakesAway) {
+    enum class Does { RemoveItself, ClearTheEvent, DestroyTheEvent, RaiseAgainAndRemoveItself };
+    struct Case {
+        const char* what;
+        Does does;
+        std::vector<std::string> ran;
+    };
+    const Case cases[] = {
+        {"removes itself", Does::RemoveItself, {"a", "b:start", "b:end", "c"}},
+        {"clears the event", Does::ClearTheEvent, {"a", "b:start", "b:end"}},
+        {"destroys the event", Does::DestroyTheEvent, {"a", "b:start", "b:end", "c"}},
+        {"raises again, then removes itself",
+         Does::RaiseAgainAndRemoveItself,
+         {"a", "b:start", "a", "b:start", "b:end", "c", "b:end", "c"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> ran;
+        int freed = 0;
+        // Counts its frees; the name is read after the removal, so a freed one would show.
+        struct Tracker {
+            Tracker(std::string n, int* f) : name(std::move(n)), freed(f) {}
+            ~Tracker() { ++*freed; }
+            std::string name;
+            int* freed;
+        };
+        auto event = std::make_unique<Event<int>>();
+        Event<int>* raw = event.get();
+        auto tracked = [&](const std::string& name) { return std::make_shared<Tracker>(name, &freed); };
+        raw->Add([t = tracked("a"), &ran](int) { ran.push_back(t->name); });
+        engine::EventToken b = 0;
+        b = raw->Add([t = tracked("b"), &ran, &freed, &event, raw, &b, &c](int depth) {
+            ran.push_back(t->name + ":start");
+            switch (c.does) {
+                case Does::RemoveItself: raw->Remove(b); break;
+                case Does::ClearTheEvent: raw->Clear(); break;
+                case Does::DestroyTheEvent: event.reset(); break;
+                case Does::RaiseAgainAndRemoveItself:
+                    if (depth == 0) raw->Raise(1);
+                    raw->Remove(b);
+                    break;
+            }
+            ran.push_back(t->name + (freed == 0 ? ":end" : ":end, with something freed"));
+        });
+        raw->Add([t = tracked("c"), &ran](int) { ran.push_back(t->name); });
+        ASSERT_EQ(freed, 0) << c.what;  // the trackers handed over live on in the handlers
+        raw->Raise(0);
+        EXPECT_EQ(ran, c.ran) << c.what;
+        const int expectFreed = c.does == Does::ClearTheEvent || c.does == Does::DestroyTheEvent ? 3 : 1;
+        EXPECT_EQ(freed, expectFreed) << c.what << ": what left the list is freed once the raise is over";
+        event.reset();
+        EXPECT_EQ(freed, 3) << c.what;
     }
 }
 
