@@ -9,6 +9,17 @@ namespace engine {
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
+namespace {
+uint64_t g_tagChanges = 0;
+}  // namespace
+
+void GameObject::SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    ++g_tagChanges;
+}
+
+uint64_t GameObject::TagChanges() { return g_tagChanges; }
+
 GameObject::~GameObject() {
     // Children first, then our components, last to first.
     children_.clear();

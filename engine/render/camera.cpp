@@ -18,6 +18,16 @@ std::vector<Camera*>& Cameras() {
     return *c;
 }
 
+// The main camera as last worked out, kept until a camera is enabled or disabled or any tag changes.
+struct KeptMain {
+    Camera* camera = nullptr;
+    uint64_t cameraChanges = 0;
+    uint64_t tagChanges = 0;
+    bool known = false;
+};
+KeptMain g_main;
+uint64_t g_cameraChanges = 0;
+
 }  // namespace
 
 void Camera::SetScreenSize(int width, int height) {
@@ -28,17 +38,29 @@ Vec2 Camera::ScreenSize() { return Screen(); }
 const std::vector<Camera*>& Camera::allCameras() { return Cameras(); }
 
 Camera* Camera::main() {
-    Camera* first = nullptr;
+    const uint64_t tags = GameObject::TagChanges();
+    if (g_main.known && g_main.cameraChanges == g_cameraChanges && g_main.tagChanges == tags)
+        return g_main.camera;
+    static const std::string kMainTag = "MainCamera";
+    Camera* found = nullptr;
     for (Camera* c : Cameras()) {
-        if (c->gameObject().CompareTag("MainCamera")) return c;
-        if (!first) first = c;
+        if (c->gameObject().CompareTag(kMainTag)) {
+            found = c;
+            break;
+        }
+        if (!found) found = c;
     }
-    return first;
+    g_main = {found, g_cameraChanges, tags, true};
+    return found;
 }
 
-void Camera::OnEnable() { Cameras().push_back(this); }
+void Camera::OnEnable() {
+    Cameras().push_back(this);
+    ++g_cameraChanges;
+}
 void Camera::OnDisable() {
     Cameras().erase(std::remove(Cameras().begin(), Cameras().end(), this), Cameras().end());
+    ++g_cameraChanges;
 }
 
 Rect Camera::pixelRect() const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/object/game_object.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -85,6 +87,47 @@ TEST(Camera, MainIsTheTaggedOne) {
     EXPECT_EQ(Camera::main(), &b);
     bo.SetActive(false);
     EXPECT_EQ(Camera::main(), &a);
+}
+
+TEST(Camera, MainFollowsEveryChangeOfTagsAndCameras) {
+    // Each step asks first, so an answer kept from the step before must give way to the change.
+    World world;
+    auto& a = world.CreateObject("a").AddComponent<Camera>();
+    GameObject& bo = world.CreateObject("b");
+    auto& b = bo.AddComponent<Camera>();
+    GameObject& co = world.CreateObject("c");
+    Camera* c = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::function<Camera*()> expected;
+    };
+    const Step steps[] = {
+        {"none tagged: the first", [] {}, [&] { return &a; }},
+        {"b tagged", [&] { bo.SetTag("MainCamera"); }, [&] { return &b; }},
+        {"a tagged too, and first", [&] { a.gameObject().SetTag("MainCamera"); }, [&] { return &a; }},
+        {"a's camera switched off", [&] { a.SetEnabled(false); }, [&] { return &b; }},
+        {"a's camera on again, last now", [&] { a.SetEnabled(true); }, [&] { return &b; }},
+        {"b's tag taken away", [&] { bo.SetTag("Untagged"); }, [&] { return &a; }},
+        {"a new camera on a tagged object",
+         [&] {
+             co.SetTag("MainCamera");
+             a.gameObject().SetTag("Player");
+             c = &co.AddComponent<Camera>();
+         },
+         [&] { return c; }},
+        {"that object destroyed",
+         [&] {
+             world.Destroy(&co);
+             world.Step(1.0 / 60);
+         },
+         [&] { return &b; }},
+    };
+    for (const Step& s : steps) {
+        (void)Camera::main();
+        s.change();
+        EXPECT_EQ(Camera::main(), s.expected()) << s.what;
+    }
 }
 
 TEST(Visibility, BoundsAtTheViewsEdges) {
