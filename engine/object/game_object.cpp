@@ -11,6 +11,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*t
 
 namespace {
 uint64_t g_tagChanges = 0;
+uint64_t g_layerChanges = 0;
 }  // namespace
 
 void GameObject::SetTag(std::string tag) {
@@ -19,6 +20,13 @@ void GameObject::SetTag(std::string tag) {
 }
 
 uint64_t GameObject::TagChanges() { return g_tagChanges; }
+
+void GameObject::SetLayer(int layer) {
+    layer_ = layer;
+    ++g_layerChanges;
+}
+
+uint64_t GameObject::LayerChanges() { return g_layerChanges; }
 
 GameObject::~GameObject() {
     // Children first, then our components, last to first.
@@ -32,6 +40,7 @@ GameObject::~GameObject() {
 
 void GameObject::SetLayerRecursively(int layer) {
     Walk([layer](GameObject& o) { o.layer_ = layer; });
+    ++g_layerChanges;
 }
 
 GameObject& GameObject::root() {

@@ -35,8 +35,10 @@ public:
     static uint64_t TagChanges();
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
     void SetLayerRecursively(int layer);
+    // Moves on with every layer change of any object, so a check of layers can wait until then.
+    static uint64_t LayerChanges();
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

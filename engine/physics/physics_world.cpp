@@ -229,11 +229,13 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 void PhysicsWorld::SetLayers(const LayerTable& layers) {
     layers_ = layers;
     for (Collider2D* c : colliders_) c->builtLayer_ = -1;  // refiltered at the next sync
+    layersComparedAt_ = ~uint64_t{0};
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     layers_.SetCollision(a, b, collide);
     for (Collider2D* c : colliders_) c->builtLayer_ = -1;
+    layersComparedAt_ = ~uint64_t{0};
 }
 
 int PhysicsWorld::bodyCount() const { return world_->GetBodyCount() - 1; }  // without the ground point
@@ -544,11 +546,16 @@ void PhysicsWorld::SyncTransforms(float dt) {
         }
         if (rb->def_.freezeRotation && body->GetAngularVelocity() != 0) body->SetAngularVelocity(0);
     }
+    // A collider's filter is made from its object's layer when it is built, so the two can differ
+    // only after a layer change or a new layer table.
+    const uint64_t layerChanges = GameObject::LayerChanges();
+    const bool compareLayers = layerChanges != layersComparedAt_;
+    layersComparedAt_ = layerChanges;
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D* c = colliders_[i];
         if (!c->body_) continue;
         GameObject& obj = c->gameObject();
-        if (obj.layer() != c->builtLayer_) {
+        if (compareLayers && obj.layer() != c->builtLayer_) {
             c->builtLayer_ = obj.layer();
             b2Filter filter;
             filter.categoryBits = CategoryBits(c->builtLayer_);

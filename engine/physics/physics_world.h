@@ -188,6 +188,9 @@ private:
     std::vector<Handle<Collider2D>> dirtyColliders_;
     bool bodiesDirty_ = false;  // the write-back order needs sorting
     bool structureDirty_ = false;
+    // GameObject::LayerChanges() when every collider's layer was last compared with its filter's:
+    // until it moves on, the sync reads no collider's object for that.
+    uint64_t layersComparedAt_ = ~uint64_t{0};
     uint32_t nextSerial_ = 1;
     // The pairs touching now, and their keys packed in the same order (pairKeys_[i] is
     // pairs_[i].key) for the search: there are few pairs, and a walk over the keys reads less

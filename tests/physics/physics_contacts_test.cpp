@@ -271,6 +271,16 @@ TEST_F(PhysicsTest, LayerMatrixDecidesWhatCollides) {
     GameObject& later = Box("Scrap2", {0, 1}, {0.5f, 0.5f}, 6);
     Run(60);
     EXPECT_NEAR(later.transform().position().y, 0.25f, 0.05f);
+    // A change of the matrix refilters shapes built long before it, with no object's layer changed.
+    physics.SetLayerCollision(2, 6, false);
+    Run(60);
+    EXPECT_LT(later.transform().position().y, -2);
+    physics.SetLayers(physics.layers());  // a whole table, here the same one: nothing else changes
+    GameObject& resting = Box("Resting", {4, 1}, {0.5f, 0.5f}, 14);
+    Run(60);
+    physics.SetLayers(physics.layers());
+    Run(60);
+    EXPECT_NEAR(resting.transform().position().y, 0.25f, 0.05f);
 }
 
 TEST_F(PhysicsTest, ABodyCanLetATouchPassUnsolvedAndStillHearIt) {
