@@ -28,12 +28,26 @@ DecodedImage Picture(int w, int h) {
     return image;
 }
 
+// A wheel: round, a soft rim, clear outside it.
+DecodedImage Wheel(int side) {
+    DecodedImage image;
+    image.width = image.height = side;
+    const float r = side / 2.0f;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+            const uint32_t a = d > r ? 0 : d > r - 2 ? static_cast<uint32_t>((r - d) / 2 * 255) : 255;
+            image.argb.push_back((a << 24) | (static_cast<uint32_t>(x * 3 & 0xFF) << 16) | 0x2D30);
+        }
+    return image;
+}
+
 }  // namespace
 
 // Pictures turned anew each frame by SDL's software renderer, on a 1280x720 screen in memory: the
 // race car's body and its tinted glow (a 196x115 raster each) tilting, or 23 small fading dust puffs
 // growing.
-// Two wheels (a 140x140 picture shown at 61x61) spin by a new angle every frame.
+// Two wheels (a round 140x140 picture shown at 61x61) spin by a new angle every frame.
 // Arg 0: what is turned (0 the car, 1 the dust, 2 the wheels); arg 1: by the renderer (0), through the turn
 // buffer (1), and small ones in one pass too (2); 3: as the game draws them, with kept turned copies, each
 // tilt held for eight frames (a car resting on a slope).
@@ -55,7 +69,7 @@ static void BM_TurnPicturesSoftware(benchmark::State& state) {
         const bool dust = state.range(0) == 1, wheels = state.range(0) == 2;
         const TextureId body = backend.TextureFromPixels("body", Picture(410, 240));
         const TextureId puff = backend.TextureFromPixels("puff", Picture(25, 25));
-        const TextureId wheel = backend.TextureFromPixels("wheel", Picture(140, 140));
+        const TextureId wheel = backend.TextureFromPixels("wheel", Wheel(140));
         int frame = 0;
         for (auto _ : state) {
             backend.BeginFrame();

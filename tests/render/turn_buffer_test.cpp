@@ -212,6 +212,37 @@ TEST(TurnPixels, APartOfTheBoxHoldsAllThatShowsOfAPictureMostlyClear) {
             }
 }
 
+TEST(TurnPixels, ARoundPictureShowsOnlyWhereTheCircleHoldingItTurnsTo) {
+    const DecodedImage wheel = MakePicture(61, 61, Wheel);
+    const int w = wheel.width, h = wheel.height;
+    const float radius = DrawnRadius(wheel.argb.data(), w, h, w);
+    EXPECT_GT(radius, 29.5f);
+    EXPECT_LT(radius, 30.5f);
+    // Spun about its centre, as a wheel is, and about a point off it.
+    for (SDL_FPoint pivot : {SDL_FPoint{30.5f, 30.5f}, SDL_FPoint{12.25f, 50.0625f}})
+        for (double degrees : {0.7, -44.9, 45.0, 133.3, -250.1})
+            for (int flip : {0, static_cast<int>(SDL_FLIP_HORIZONTAL), static_cast<int>(SDL_FLIP_VERTICAL)}) {
+                TurnPlace place;
+                ASSERT_TRUE(PlaceTurn(w, h, degrees, pivot, place));
+                std::vector<uint32_t> whole(static_cast<size_t>(place.box.w) * place.box.h);
+                TurnPixels(wheel.argb.data(), w, h, w, flip, pivot, place, whole.data(), place.box.w);
+                const SDL_Rect part = TurnedPart(degrees, pivot, place, w, h, radius);
+                // At 45 degrees the box is a square 1.41 times as wide as the picture; the circle's part
+                // isn't.
+                if (std::fabs(std::fmod(std::fabs(degrees), 90.0) - 45) < 1)
+                    EXPECT_LT(static_cast<int64_t>(part.w) * part.h,
+                              static_cast<int64_t>(place.box.w) * place.box.h * 2 / 3)
+                        << degrees;
+                int showsOutside = 0;
+                for (int y = 0; y < place.box.h; ++y)
+                    for (int x = 0; x < place.box.w; ++x)
+                        if (x < part.x || x >= part.x + part.w || y < part.y || y >= part.y + part.h)
+                            showsOutside += (whole[static_cast<size_t>(y) * place.box.w + x] >> 24) != 0;
+                EXPECT_EQ(showsOutside, 0)
+                    << degrees << " flip " << flip << " about " << pivot.x << "," << pivot.y;
+            }
+}
+
 TEST(TurnPixels, LeaveRightAnglesToTheRenderer) {
     TurnPlace place;
     for (double degrees : {0.0, 90.0, -180.0, 270.0, 720.0})
@@ -222,13 +253,14 @@ TEST(TurnPixels, LeaveRightAnglesToTheRenderer) {
 class TurnBufferTest : public engine::pixel_test::BackendOnScreen {
 protected:
     engine::pixel_test::SmoothScaling smooth;  // as the game asks for
-    TextureId body = 0, puff = 0, dust = 0, glow = 0;
+    TextureId body = 0, puff = 0, dust = 0, glow = 0, wheel = 0;
 
     void AddPictures() override {
         body = backend->TextureFromPixels("body", MakePicture(410, 240, Body));
         glow = backend->TextureFromPixels("glow", MakePicture(410, 240, Glow));
         puff = backend->TextureFromPixels("puff", MakePicture(25, 25, Puff));
         dust = backend->TextureFromPixels("dust", MakePicture(25, 25, Dust));
+        wheel = backend->TextureFromPixels("wheel", MakePicture(61, 61, Wheel));
     }
     struct Turn {
         TextureId picture;
@@ -270,6 +302,8 @@ TEST_F(TurnBufferTest, APictureTurnedAnewEachFrameLooksAsTheRendererTurnsIt) {
         // A glow, clear but for a thin band: only around the band is turned.
         {glow, {114.36f, 335.89f, 196.8f, 115.2f}, {0.38f, 1, 1, 1}, -2.5f, {212.8f, 362.3f}, false, nullptr},
         {glow, {-60.5f, 400.2f, 410, 240}, {1, 1, 1, 0.6f}, 163, {100, 500}, true, nullptr},
+        // A wheel spinning about its centre: only where its circle goes is turned.
+        {wheel, {300.4f, 300.2f, 61, 61}, Color::White(), 47.3f, {330.9f, 330.7f}, false, nullptr},
         // A fading, tinted dust puff.
         {puff,
          {600.4f, 300.2f, 13.3f, 13.3f},

@@ -75,6 +75,7 @@ const SdlTurnBuffer::Picture* SdlTurnBuffer::PictureFor(const RasterKey& key, SD
     p.w = si.w;
     p.h = si.h;
     p.drawn = DrawnPart(p.pixels.data(), p.w, p.h);
+    p.radius = DrawnRadius(p.pixels.data(), p.w, p.h, p.w);
     p.lastUse = ++use_;
     if (pixels_ > kBudget) {
         DropOlderHalf(pictures_, [this](const Picture& old) { pixels_ -= old.pixels.size(); });
@@ -118,7 +119,12 @@ bool SdlTurnBuffer::Turn(const RasterKey& key, SDL_Texture* tex, SDL_Rect si, SD
     SDL_Rect shown = picture->drawn;
     if (flip & SDL_FLIP_HORIZONTAL) shown.x = picture->w - shown.x - shown.w;
     if (flip & SDL_FLIP_VERTICAL) shown.y = picture->h - shown.y - shown.h;
-    const SDL_Rect part = TurnedPart(degrees, pivot, turn, shown);
+    // And of that, where the circle around its centre holding all of them goes (a round picture's
+    // corners turn far out).
+    const SDL_Rect square = TurnedPart(degrees, pivot, turn, shown);
+    const SDL_Rect round = TurnedPart(degrees, pivot, turn, picture->w, picture->h, picture->radius);
+    SDL_Rect part{0, 0, 0, 0};
+    SDL_IntersectRect(&square, &round, &part);
     place = {turn.box.x + part.x, turn.box.y + part.y, part.w, part.h};
     if (part.w <= 0 || part.h <= 0) return true;
     out.resize(static_cast<size_t>(part.w) * static_cast<size_t>(part.h));

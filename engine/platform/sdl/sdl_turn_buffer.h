@@ -56,7 +56,8 @@ private:
     struct Picture {
         std::vector<uint32_t> pixels;
         int w = 0, h = 0;
-        SDL_Rect drawn{};  // where its pixels aren't clear
+        SDL_Rect drawn{};   // where its pixels aren't clear
+        float radius = -1;  // how far from its centre they lie
         uint64_t lastUse = 0;
     };
     // `atOnce`: read on the first ask.

@@ -142,6 +142,32 @@ SDL_Rect TurnedPart(double degrees, SDL_FPoint pivot, const TurnPlace& place, SD
     return {left, top, right - left, bottom - top};
 }
 
+SDL_Rect TurnedPart(double degrees, SDL_FPoint pivot, const TurnPlace& place, int w, int h, float radius) {
+    if (radius < 0) return {0, 0, 0, 0};
+    const double radians = degrees * (kPi / 180.0);
+    const double sine = std::sin(radians), cosine = std::cos(radians);
+    const double dx = w / 2.0 - pivot.x, dy = h / 2.0 - pivot.y;
+    const double x = cosine * dx - sine * dy + pivot.x, y = sine * dx + cosine * dy + pivot.y;
+    // A pixel samples the four pixels around its point, whose centres lie within 1.5 pixels of
+    // it; a pixel more for the rounding of the steps.
+    const double reach = radius + 2.5;
+    const SDL_Rect& box = place.box;
+    const int left = std::clamp(static_cast<int>(std::floor(x - reach)) - box.x, 0, box.w);
+    const int top = std::clamp(static_cast<int>(std::floor(y - reach)) - box.y, 0, box.h);
+    const int right = std::clamp(static_cast<int>(std::ceil(x + reach)) - box.x, left, box.w);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(y + reach)) - box.y, top, box.h);
+    return {left, top, right - left, bottom - top};
+}
+
+float DrawnRadius(const uint32_t* pixels, int w, int h, int pitch) {
+    double farthest = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (pixels[static_cast<ptrdiff_t>(y) * pitch + x] >> 24)
+                farthest = std::max(farthest, std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0));
+    return farthest < 0 ? -1.0f : static_cast<float>(farthest);
+}
+
 #if defined(DROVIK_TURN_EIGHT)
 namespace {
 

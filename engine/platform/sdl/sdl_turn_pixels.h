@@ -37,5 +37,11 @@ void TurnPixelsOneAtATime(const uint32_t* pixels, int w, int h, int pitch, int f
 // the picture as it is drawn (flipped, where it is): every pixel outside it samples only pixels of
 // the picture outside `shown` (or none).
 SDL_Rect TurnedPart(double degrees, SDL_FPoint pivot, const TurnPlace& place, SDL_Rect shown);
+// The same for a picture w x h whose pixels that aren't clear all have their centres within
+// `radius` of its centre (a wheel): where that circle turns to. A flip leaves the centre where it is.
+SDL_Rect TurnedPart(double degrees, SDL_FPoint pivot, const TurnPlace& place, int w, int h, float radius);
+// How far from the centre of a picture w x h (`pitch` pixels a row) the centres of its pixels that
+// aren't clear lie at most (-1 when all are clear).
+float DrawnRadius(const uint32_t* pixels, int w, int h, int pitch);
 
 }  // namespace engine
