@@ -100,3 +100,29 @@ TEST_F(CoverageSplitTest, ALargeTranslucentPictureDrawnByItsCoverageGivesTheRend
 }
 
 }  // namespace
+
+TEST_F(CoverageSplitTest, WhatIsSolidOfAPictureDrawnByItsCoverageIsCopiedAndHidesWhatIsUnderIt) {
+    // Along the ridge only a thin band is blended: the solid pixels just under it are in solid parts,
+    // copied, and the layers drawn before it are left out under them.
+    int64_t solid = 0;
+    for (int y = 0; y < 420; ++y)
+        for (int x = 0; x < 640; ++x) solid += (Hill(x, y) >> 24) == 0xFF;
+    struct Case {
+        const char* name;
+        int target;  // 0: the picture itself, 1: its render target
+    };
+    for (const Case& c : {Case{"a picture", 0}, Case{"a render target", 1}}) {
+        Reset();
+        const TextureId picture = c.target ? cached : hill;
+        const Rect dst{100, 50, 640, 420};
+        for (int i = 0; i < 3; ++i) Frame(dst, nullptr, picture);
+        ASSERT_EQ(backend->coverageCount(), 1u) << c.name;
+        std::vector<ScreenBox> boxes;
+        backend->SolidBoxes(picture, {0, 0, 640, 420}, dst, Color::White(), boxes);
+        int64_t copied = 0;
+        for (const ScreenBox& b : boxes) copied += b.area();
+        EXPECT_LE(copied, solid) << c.name;
+        // The ridge climbs 28 px over 16: with tiles four times as wide a fifth of it is blended.
+        EXPECT_GE(copied, solid * 85 / 100) << c.name << ": " << boxes.size() << " solid boxes";
+    }
+}

@@ -74,6 +74,11 @@ TEST(PictureCoverage, SplitsAPictureIntoSolidAndSeeThroughPartsCoveringEveryVisi
         const auto parts = FindCoverage(p.argb.data(), p.width, p.height, p.width);
         ExpectExactCover(p, parts, c.name);
         EXPECT_LE(parts.size(), c.mostParts) << c.name;
+        // The small tiles of a picture drawn at the size it is shown cover it as exactly.
+        ExpectExactCover(p,
+                         FindCoverage(p.argb.data(), p.width, p.height, p.width, engine::kShownTileWidth,
+                                      engine::kShownTileHeight),
+                         c.name);
     }
 }
 

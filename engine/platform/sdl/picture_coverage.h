@@ -19,4 +19,10 @@ struct CoveragePart {
 std::vector<CoveragePart> FindCoverage(const uint32_t* argb, int width, int height, int pitch,
                                        int tileWidth = 64, int tileHeight = 16);
 
+// The tiles of a picture drawn by its coverage at the size it is shown (a hill's raster, a cached
+// ground piece). Along a soft edge (a ridge, a grass line) every pixel of a tile that isn't all
+// solid or all clear is blended, and what lies under a tile that isn't all solid is drawn first:
+// small tiles keep that band a few pixels tall.
+constexpr int kShownTileWidth = 16, kShownTileHeight = 8;
+
 }  // namespace engine

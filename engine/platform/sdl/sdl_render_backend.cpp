@@ -826,7 +826,8 @@ SDL_Texture* SdlRenderBackend::MakeRaster(const RasterKey& key) {
         pixels.resize(static_cast<size_t>(key.width) * static_cast<size_t>(key.height));
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                                  key.width * 4) == 0)
-            coverage = FindCoverage(pixels.data(), key.width, key.height, key.width);
+            coverage = FindCoverage(pixels.data(), key.width, key.height, key.width, kShownTileWidth,
+                                    kShownTileHeight);
         if (coverage.empty()) pixels.clear();
     }
     SDL_SetRenderTarget(renderer_, previous);
@@ -888,7 +889,7 @@ void SdlRenderBackend::BeginFrame() {
         t.coverage.clear();
         t.pixels.clear();
         if (ReadPixels(t.texture, {0, 0, w, h}, pixels)) {
-            t.coverage = FindCoverage(pixels.data(), w, h, w);
+            t.coverage = FindCoverage(pixels.data(), w, h, w, kShownTileWidth, kShownTileHeight);
             if (!t.coverage.empty()) t.pixels.swap(pixels);
         }
         t.coveredAt = t.drawnInto + 1;
