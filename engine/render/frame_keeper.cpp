@@ -1,6 +1,7 @@
 #include "engine/render/frame_keeper.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace engine {
@@ -18,6 +19,32 @@ uint64_t HashBytes(const uint8_t* bytes, size_t count) {
     }
     for (; i < count; ++i) h = (h ^ bytes[i]) * 0x100000001B3ull;
     return h;
+}
+
+// Calls skipped on this frame's side and on the last's when two calls don't pair, each no more
+// than kLookAhead, in the order tried: the fewest in all first, and for as many, from even skips
+// on both sides (a call changed in place) out to one side only.
+constexpr size_t kLookAhead = 16;
+struct Skips {
+    uint8_t now[(kLookAhead + 1) * (kLookAhead + 1)], last[(kLookAhead + 1) * (kLookAhead + 1)];
+    uint16_t rank[kLookAhead + 1][kLookAhead + 1];  // where (now, last) comes in that order
+};
+const Skips& SkipOrder() {
+    static const Skips order = [] {
+        Skips o{};
+        uint16_t next = 0;
+        o.rank[0][0] = UINT16_MAX;  // nothing skipped: not a place to try
+        for (size_t k = 1; k <= 2 * kLookAhead; ++k)
+            for (size_t t = 0; t <= k; ++t) {
+                const size_t a = t % 2 ? (k + t + 1) / 2 : (k - t) / 2, b = k - a;
+                if (a > kLookAhead || b > kLookAhead) continue;
+                o.now[next] = static_cast<uint8_t>(a);
+                o.last[next] = static_cast<uint8_t>(b);
+                o.rank[a][b] = next++;
+            }
+        return o;
+    }();
+    return order;
 }
 
 }  // namespace
@@ -192,29 +219,34 @@ ScreenBox FrameKeeper::ChangedBox(const std::vector<DrawRecorder::Layer>& layers
         if (c.box.empty() || box.Contains(screen)) whole = true;
     };
     const size_t n = nowCalls_.size(), m = lastCalls_.size();
-    constexpr size_t kLookAhead = 16;
+    nowHashes_.clear();
+    lastHashes_.clear();
+    for (const Call& c : nowCalls_) nowHashes_.push_back(c.hash);
+    for (const Call& c : lastCalls_) lastHashes_.push_back(c.hash);
+    const Skips& order = SkipOrder();
     for (size_t i = 0, j = 0; (i < n || j < m) && !whole;) {
         if (i < n && j < m && same(i, j)) {
             ++i;
             ++j;
             continue;
         }
-        // The nearest place where the two go on alike: a calls on this frame's side and b on the
-        // last's skipped, the fewest in all first.
+        // The nearest place where the two go on alike (first in the skips' order). Only calls with
+        // the same hash can pair, so those are the places tried: a few among the many in reach.
         size_t skipNow = 1, skipLast = 1;
-        bool found = false;
-        for (size_t k = 1; k <= 2 * kLookAhead && !found; ++k)
-            for (size_t t = 0; t <= k && !found; ++t) {
-                // From even skips on both sides (a call changed in place) out to one side only.
-                const size_t a = t % 2 ? (k + t + 1) / 2 : (k - t) / 2, b = k - a;
-                if (a > kLookAhead || b > kLookAhead || i + a >= n || j + b >= m) continue;
-                if (same(i + a, j + b)) {
-                    skipNow = a;
-                    skipLast = b;
-                    found = true;
-                }
-            }
-        if (!found) {
+        uint16_t best = UINT16_MAX;
+        const size_t lastA = i < n ? std::min(kLookAhead, n - 1 - i) : 0;
+        const size_t lastB = j < m ? std::min(kLookAhead, m - 1 - j) : 0;
+        for (size_t a = 0; i < n && j < m && a <= lastA; ++a) {
+            const uint64_t h = nowHashes_[i + a];
+            for (size_t b = 0; b <= lastB; ++b)
+                if (lastHashes_[j + b] == h && order.rank[a][b] < best && same(i + a, j + b))
+                    best = order.rank[a][b];
+        }
+        const bool found = best != UINT16_MAX;
+        if (found) {
+            skipNow = order.now[best];
+            skipLast = order.last[best];
+        } else {
             skipNow = i < n ? 1 : 0;
             skipLast = j < m ? 1 : 0;
         }

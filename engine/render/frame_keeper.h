@@ -89,6 +89,7 @@ private:
     Place recentChanges_[kRecentFrames];
     size_t recentCount_ = 0, recentNext_ = 0;
     std::vector<Call> nowCalls_, lastCalls_;
+    std::vector<uint64_t> nowHashes_, lastHashes_;  // the calls' hashes side by side, to pair them
     std::vector<DrawRecorder::Cover> covers_;
     bool hideCovered_ = true;
     Stats stats_;
