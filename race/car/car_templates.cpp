@@ -14,6 +14,7 @@
 #include "race/car/car_attachments.h"
 #include "race/car/car_controller.h"
 #include "race/car/car_upgrade.h"
+#include "race/car/wheel_at_door.h"
 #include "race/player/bob_figure.h"
 #include "race/player/player_combat_adapter.h"
 #include "race/player/player_controller.h"
@@ -249,6 +250,7 @@ std::unique_ptr<GameObject> BuildCar(int index) {
         wheel.AddComponent<engine::Rigidbody2D>(engine::RigidbodyDef{.mass = 1});
         wheel.AddComponent<engine::CircleCollider2D>(frame.wheelRadius).SetSharedMaterial(tyre);
         wheel.AddComponent<CollisionEvent>();
+        wheel.AddComponent<WheelAtDoor>();
         Sprite(wheel, "Tyre", folder + "/wheel", {}, "Cars", 25);
     }
 

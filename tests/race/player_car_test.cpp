@@ -20,6 +20,7 @@
 #include "race/vehicle/car2d_weapon_module_base.h"
 #include "race/vehicle/vehicle_frame.h"
 #include "world/objects/object_actor.h"
+#include "world/triggers/game_trigger.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -505,3 +506,23 @@ TEST_F(PlayerCarFixture, ACarAskedForInsideTheGroundIsPutOnIt) {
     EXPECT_NEAR(player_car::OnTheGround(0, {5000, -7, 0}), -7, 1e-3) << "no ground there: as asked";
 }
 }  // namespace
+
+// A house's door zone switches off at the first touch of the car; when that touch is a wheel's (the
+// car comes in nose up, or its front wheel hangs ahead of the body), Bob still gets out.
+TEST_F(PlayerCarFixture, BobGetsOutAtAHouseDoorThatOnlyAWheelTouches) {
+    Make();
+    ASSERT_TRUE(bob().IsInCar);
+    GameObject* wheel = car().gameObject().Find("WheelFront");
+    ASSERT_NE(wheel, nullptr);
+    const engine::Vec3 at = wheel->transform().position();
+    GameObject& door = world.CreateObject("Door");
+    door.SetActive(false);
+    door.SetTag("CarOut");
+    door.transform().SetPosition({at.x + 0.5f, at.y - 1.5f, 0});  // at the tyre's foot, under the body
+    door.AddComponent<engine::BoxCollider2D>(Vec2{0.6f, 0.6f}, Vec2{}).SetTrigger(true);
+    door.AddComponent<GameTrigger>().methodName = "OnWeather";
+    door.SetActive(true);
+    Frames(5);
+    EXPECT_FALSE(door.activeSelf()) << "the zone was not touched";
+    EXPECT_FALSE(bob().IsInCar) << "the wheel's touch left Bob in the car";
+}
