@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/sdl/picture_coverage.h"
@@ -25,6 +26,15 @@ struct RasterKey {
     uint32_t rgb;
     int flip;
     auto operator<=>(const RasterKey&) const = default;
+};
+
+struct RasterKeyHash {
+    size_t operator()(const RasterKey& k) const {
+        uint64_t h = k.serial * 0x9E3779B97F4A7C15ull ^ k.texture;
+        for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, static_cast<int>(k.rgb), k.flip})
+            h = (h ^ static_cast<uint32_t>(v)) * 0x100000001B3ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
 };
 
 // The rasters kept, least recently used dropped first. Small ones are made when first asked for;
@@ -83,7 +93,8 @@ private:
         std::vector<CoveragePart> coverage;  // a large one's, unless it is solid all over
         std::vector<uint32_t> pixels;        // what its coverage was read from
     };
-    std::map<RasterKey, Raster> rasters_;
+    // Looked up several times for each scaled picture drawn: hashed, not sorted.
+    std::unordered_map<RasterKey, Raster, RasterKeyHash> rasters_;
     size_t pixels_ = 0;
     uint64_t use_ = 0;
     // Large rasters asked for in this frame and the last, with the frames running they were asked.
