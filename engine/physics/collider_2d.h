@@ -66,6 +66,11 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    // What the physics sync reads of every collider at each step, side by side: it need not read
+    // the component's first line or the object for it.
+    b2Body* body_ = nullptr;                    // the body the fixtures are on
+    const Transform* syncTransform_ = nullptr;  // our object's, set when the physics takes us in
+    uint64_t syncedVersion_ = 0;
     bool isTrigger_ = false;
     Vec2 offset_{};
     PhysicsMaterial2D material_;
@@ -73,11 +78,9 @@ private:
 
     PhysicsWorld* physics_ = nullptr;
     Rigidbody2D* attachedBody_ = nullptr;
-    b2Body* body_ = nullptr;       // the body the fixtures are on
     b2Body* ownStatic_ = nullptr;  // our own static body when no Rigidbody2D is above us
     std::vector<b2Fixture*> fixtures_;
     uint32_t serial_ = 0;
-    uint64_t syncedVersion_ = 0;
     Vec3 builtScale_{1, 1, 1};
     Vec2 builtRelPos_{};  // the object's pose relative to the body when built
     float builtRelRot_ = 0;

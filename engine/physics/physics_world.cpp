@@ -319,6 +319,7 @@ void PhysicsWorld::DestroyBody(Rigidbody2D& rb) {
 void PhysicsWorld::AddCollider(Collider2D& c) {
     if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end()) colliders_.push_back(&c);
     c.physics_ = this;
+    c.syncTransform_ = &c.gameObject().transform();
     c.serial_ = nextSerial_++;
     c.shapeDirty_ = true;
     QueueCollider(c);
@@ -554,18 +555,18 @@ void PhysicsWorld::SyncTransforms(float dt) {
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D* c = colliders_[i];
         if (!c->body_) continue;
-        GameObject& obj = c->gameObject();
-        if (compareLayers && obj.layer() != c->builtLayer_) {
-            c->builtLayer_ = obj.layer();
+        if (compareLayers && c->gameObject().layer() != c->builtLayer_) {
+            c->builtLayer_ = c->gameObject().layer();
             b2Filter filter;
             filter.categoryBits = CategoryBits(c->builtLayer_);
             filter.maskBits = layers_.CollisionMask(c->builtLayer_);
             for (b2Fixture* f : c->fixtures_) f->SetFilterData(filter);
         }
-        const Transform& t = obj.transform();
+        const Transform& t = *c->syncTransform_;
         uint64_t v = t.VersionUnkept();
         if (v == c->syncedVersion_) continue;
         c->syncedVersion_ = v;
+        GameObject& obj = c->gameObject();
         // Reparented under another body (or away from one), or scaled: made again.
         Rigidbody2D* nearest = NearestBody(obj);
         if (nearest != c->attachedBody_ || (!nearest && !c->ownStatic_) ||
@@ -616,7 +617,7 @@ void PhysicsWorld::WriteBack() {
     // body's list: the static colliders are not read here.
     for (Rigidbody2D* rb : bodies_) {
         if (rb->body_) rb->syncedVersion_ = rb->gameObject().transform().VersionUnkept();
-        for (Collider2D* c : rb->colliders_) c->syncedVersion_ = c->gameObject().transform().VersionUnkept();
+        for (Collider2D* c : rb->colliders_) c->syncedVersion_ = c->syncTransform_->VersionUnkept();
     }
 }
 
