@@ -392,9 +392,10 @@ void BuildGameManScene(engine::Scene& scene) {
 
     // Top bar: close, title, coins with their "+", keys.
     view._closeButton = &ui::IconButton(screen, "Close", "ui/icon_close", {-860, 470}, 110, "ui/button_red");
-    MakeImage(screen, "TitleRibbon", {.position = {0, 478}, .size = {640, 100}},
+    // The ribbon sits between the close button and the counters, its tails clear of both.
+    MakeImage(screen, "TitleRibbon", {.position = {-270, 478}, .size = {640, 100}},
               {.sprite = "minigames/title_ribbon", .sliced = false});
-    ui::Label(screen, "Title", "GAME MAN", {0, 482}, {520, 80}, 56, {0.45f, 0.24f, 0.02f, 1})
+    ui::Label(screen, "Title", "GAME MAN", {-270, 482}, {520, 80}, 56, {0.45f, 0.24f, 0.02f, 1})
         .SetLocalizationKey("");  // the game's name, the same in every language
     GameObject* coinIcon = nullptr;
     view._countOfCoins = &ui::Counter(screen, "Coins", "ui/icon_coin", {390, 470}, {260, 96}, &coinIcon);

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "menus/interface_controllers_view.h"
 #include "minigames/coins_animation.h"
 #include "minigames/gameman/game_man_scene.h"
@@ -467,6 +468,28 @@ TEST_F(GameManTest, TutorialWordsKeepClearOfTheBubblesEdgesTheMascotAndTheButton
         else
             EXPECT_GE(bottom, bubble.y + kMargin * unit);
     }
+}
+
+// The top bar's close button, title ribbon, counters and "+" lie on a 1280x720 screen and none
+// covers another (the ribbon's tails included).
+TEST_F(GameManTest, TheTopBarsPiecesStayApartOnTheScreen) {
+    world->AddSystem<engine::UiSystem>(1280, 720).Layout();
+    Open();
+    engine::GameObject* screen = root->Find("GameMan");
+    ASSERT_NE(screen, nullptr);
+    const char* names[] = {"Close", "TitleRibbon", "Coins", "BuyCoins", "SilverKeys", "GoldenKeys"};
+    std::vector<engine::Rect> rects;
+    for (const char* name : names) {
+        engine::GameObject* o = screen->Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        const engine::Rect r = o->GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= 1280 && r.yMax() <= 720)
+            << name << " reaches " << r.x << ".." << r.xMax();
+        rects.push_back(r);
+    }
+    for (size_t a = 0; a < rects.size(); ++a)
+        for (size_t b = a + 1; b < rects.size(); ++b)
+            EXPECT_FALSE(rects[a].Overlaps(rects[b])) << names[a] << " covers " << names[b];
 }
 
 TEST_F(GameManTest, LeavingConfirmsOnlyAGameInProgress) {
