@@ -68,6 +68,10 @@ TEST(PictureCoverage, SplitsAPictureIntoSolidAndSeeThroughPartsCoveringEveryVisi
         {"one faint pixel in a solid picture",
          Picture(200, 50, [](int x, int y) { return x == 70 && y == 20 ? 1u : 255u; }), 5},
         {"stripes", Picture(257, 33, [](int x, int) { return (x / 64) % 2 ? 255u : 0u; }), 3},
+        // A cached piece: solid inside a clear margin of one pixel, which the tiles start inside.
+        {"a solid picture in a clear margin",
+         Picture(200, 50, [](int x, int y) { return x == 0 || y == 0 || x == 199 || y == 49 ? 0u : 255u; }),
+         1},
     };
     for (const Case& c : cases) {
         const Picture& p = c.picture;

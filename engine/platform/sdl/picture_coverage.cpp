@@ -28,6 +28,31 @@ std::vector<CoveragePart> FindCoverage(const uint32_t* argb, int width, int heig
                                        int tileHeight) {
     std::vector<CoveragePart> parts;
     if (!argb || width <= 0 || height <= 0 || tileWidth <= 0 || tileHeight <= 0) return parts;
+    // The tiles start at the first row and column that aren't all clear: a clear margin (a cached
+    // piece's) would otherwise leave a column of tiles along each edge not all solid.
+    int left = width, right = 0, top = height, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = argb + static_cast<size_t>(y) * pitch;
+        int first = 0;
+        while (first < width && (row[first] >> 24) == 0) ++first;
+        if (first == width) continue;
+        int last = width;
+        while ((row[last - 1] >> 24) == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (right <= left) return parts;
+    if (left > 0 || top > 0 || right < width || bottom < height) {
+        parts = FindCoverage(argb + static_cast<size_t>(top) * pitch + left, right - left, bottom - top,
+                             pitch, tileWidth, tileHeight);
+        for (CoveragePart& p : parts) {
+            p.x += left;
+            p.y += top;
+        }
+        return parts;
+    }
     // Parts that ended on the band above: a run with the same columns and kind grows down.
     std::vector<size_t> above, now;
     std::vector<Tile> band;
