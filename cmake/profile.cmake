@@ -1,0 +1,34 @@
+# Profile feedback for the game's own code (DROVIK_PROFILE):
+#   generate  every object counts its branches and calls; running a program writes the counts
+#             next to the objects (tools/profile_build.sh runs the training and moves them);
+#   use       every object is compiled with the counts found next to it: the code a race frame
+#             runs is laid out together (hot and cold parts apart), which is what pays when the
+#             frame starts with its code pushed out of the caches. Objects without counts (the
+#             tests, code the training never reached) are compiled as usual.
+# Off by default: the compiler cache does not take -fprofile-partial-training, so a folder in use
+# mode compiles every changed object afresh. ./test, ./play and CI turn it on through
+# tools/profile_build.sh. Neither mode changes what the code computes: no floating-point flags
+# are touched.
+set(DROVIK_PROFILE "" CACHE STRING "Profile feedback: empty (off), generate or use")
+set_property(CACHE DROVIK_PROFILE PROPERTY STRINGS "" generate use)
+
+if(NOT DROVIK_PROFILE STREQUAL "" AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  message(FATAL_ERROR "DROVIK_PROFILE needs g++ (the counts are gcc's own format)")
+endif()
+
+if(DROVIK_PROFILE STREQUAL "generate")
+  add_compile_options(-fprofile-generate)
+  add_link_options(-fprofile-generate)
+elseif(DROVIK_PROFILE STREQUAL "use")
+  # The frame's code is fetched afresh each frame, so its size costs more than a few saved
+  # instructions: loops are neither unrolled nor peeled, tails are not copied, and only code that
+  # ran at least 1/200 as often as the busiest counter (about once a frame in the training) counts
+  # as hot. With gcc's defaults the program's code grew by a sixth and the frame gained less.
+  string(APPEND CMAKE_CXX_FLAGS " --param=hot-bb-count-fraction=200 -fno-unroll-loops -fno-peel-loops -fno-tracer")
+  # Code the training did not reach keeps its ordinary optimisation (the menus, the editor).
+  # A source edited since the training keeps the counts that still fit it, silently.
+  add_compile_options(-fprofile-use -fprofile-partial-training -Wno-missing-profile
+                      -Wno-coverage-mismatch)
+elseif(NOT DROVIK_PROFILE STREQUAL "")
+  message(FATAL_ERROR "DROVIK_PROFILE must be empty, generate or use (not '${DROVIK_PROFILE}')")
+endif()
