@@ -255,6 +255,7 @@ uint64_t PhysicsWorld::PairKey(uint32_t a, uint32_t b) {
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     if (std::find(bodies_.begin(), bodies_.end(), &rb) == bodies_.end()) bodies_.push_back(&rb);
     rb.physics_ = this;
+    rb.syncTransform_ = &rb.gameObject().transform();
     CreateBody(rb);
 }
 
@@ -524,7 +525,7 @@ void PhysicsWorld::SyncTransforms(float dt) {
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
         if (!body) continue;
-        const Transform& t = rb->gameObject().transform();
+        const Transform& t = *rb->syncTransform_;
         uint64_t v = t.VersionUnkept();
         if (v != rb->syncedVersion_) {  // moved by code, reparented or re-activated: the body follows
             rb->syncedVersion_ = v;
@@ -607,7 +608,7 @@ void PhysicsWorld::WriteBack() {
         if (body->GetType() == b2_staticBody) continue;
         // Nothing here keeps a world value of what it moves: a kept one under a moving body would
         // make the next write walk down to forget it.
-        Transform& t = rb->gameObject().transform();
+        Transform& t = *rb->syncTransform_;
         if (!body->IsAwake() && rb->syncedVersion_ == t.VersionUnkept()) continue;
         b2Vec2 p = body->GetPosition();
         t.SetPosition(Vec3(p.x, p.y, t.positionUnkept().z));
@@ -616,7 +617,7 @@ void PhysicsWorld::WriteBack() {
     // Our own writes are not teleports. The colliders they moved are the attached ones, each on its
     // body's list: the static colliders are not read here.
     for (Rigidbody2D* rb : bodies_) {
-        if (rb->body_) rb->syncedVersion_ = rb->gameObject().transform().VersionUnkept();
+        if (rb->body_) rb->syncedVersion_ = rb->syncTransform_->VersionUnkept();
         for (Collider2D* c : rb->colliders_) c->syncedVersion_ = c->syncTransform_->VersionUnkept();
     }
 }

@@ -100,14 +100,18 @@ public:
 
 private:
     friend class PhysicsWorld;
-    RigidbodyDef def_;
+    // What the physics sync and write-back read of every body at each step, side by side and
+    // before the definition (whose freezeRotation they read too): they need not read the
+    // component's first line or the object for it.
     b2Body* body_ = nullptr;
-    PhysicsWorld* physics_ = nullptr;
-    std::vector<Collider2D*> colliders_;
+    Transform* syncTransform_ = nullptr;  // our object's, set when the physics takes us in
     uint64_t syncedVersion_ = 0;
     int depth_ = 0;  // hierarchy depth: parents write their pose before children
     bool hasMoveTarget_ = false;
     bool hasMoveRotation_ = false;
+    RigidbodyDef def_;
+    PhysicsWorld* physics_ = nullptr;
+    std::vector<Collider2D*> colliders_;
     Vec2 moveTarget_{};
     float moveRotation_ = 0;
 };
