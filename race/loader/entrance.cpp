@@ -8,8 +8,10 @@
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/text.h"
+#include "race/loader/race_pictures.h"
 #include "race/logic/race_logic.h"
 #include "race/pools/new_pool.h"
 #include "race/pools/pool.h"
@@ -124,6 +126,8 @@ engine::Routine Entrance::Load() {
     if (!settings) SetupGroundForLocation(location);
     co_await RunPercentTo(80);
     if (!settings) NewPool::instance().Init();
+    if (auto* render = world().GetSystem<engine::RenderSystem>())
+        race_pictures::Load(render->backend(), location);
     co_await RunPercentTo(90);
     RaceLogic::Init(finish, settings ? useCar : true, settings ? useGUI : true);
     if (gen)
