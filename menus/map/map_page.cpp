@@ -160,12 +160,13 @@ void BuildCards(GameObject& dock, MapView& view) {
             type.items.emplace_back(&mk::Picture(o, "Emblem" + std::to_string(l + 1),
                                                  "map/emblem_" + std::to_string(l + 1), {-158, 0}, {70, 70})
                                          .gameObject());
-            type.items.emplace_back(&mk::Label(o, "Place" + std::to_string(l + 1), kPlaceKeys[l], {-42, -14},
-                                               {156, 40}, 30, true, kInk, TextAnchor::MiddleLeft)
+            // Two lines' room: many languages name a place in two long words.
+            type.items.emplace_back(&mk::Label(o, "Place" + std::to_string(l + 1), kPlaceKeys[l], {-37, -16},
+                                               {162, 48}, 30, true, kInk, TextAnchor::MiddleLeft)
                                          .gameObject());
             c.types.push_back(std::move(type));
         }
-        Text& level = mk::Label(o, "Level", "LEVEL *", {-42, 22}, {156, 34}, 26, false,
+        Text& level = mk::Label(o, "Level", "LEVEL *", {-37, 24}, {162, 28}, 24, false,
                                 Color{0.35f, 0.38f, 0.45f, 1}, TextAnchor::MiddleLeft);
         c.txtLe.emplace_back(&level);
         c._buttonChoose =

@@ -4,9 +4,14 @@
 
 #include <functional>
 
+#include "core/localization/language_library.h"
+#include "core/localization/localization_manager_drovik.h"
 #include "core/progress/progress.h"
 #include "engine/anim/animation_player.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "menus/hub/interfaces_scroller.h"
 #include "menus/map/map_progress_storage.h"
 #include "tests/menus/support/hub_fixture.h"
@@ -195,4 +200,37 @@ TEST_F(MapTest, TheChosenPointsGoSignFollowsItsFocusAndIsDrawnOverBobsPin) {
     EXPECT_FALSE(Shown(signs[0]));
     EXPECT_TRUE(Shown(signs[1]));
     EXPECT_FLOAT_EQ(signs[1]->parent()->transform().localScale().x, 1) << "the focus's pop-in has ended";
+}
+
+// Each card's place name and level line, laid out with the game's fonts, keep a readable size in
+// every language, and the name's box stays clear of the emblem and of the choose button, the
+// tick and the lock.
+TEST_F(MapTest, TheCardsPlaceNamesStayReadableInEveryLanguage) {
+    world->AddSystem<engine::RenderSystem>();
+    auto rectOf = [](engine::GameObject* o) {
+        return o->GetComponent<engine::RectTransform>()->ScreenRect();
+    };
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        for (int i = 0; i < 4; ++i) {
+            MapContainer& card = Card(i);
+            engine::Text* level = card.txtLe.front().Get();
+            ASSERT_NE(level, nullptr);
+            EXPECT_GE(level->ComputeLayout().fontSize, 20) << level->text();
+            // The card of slot i shows the place of level i + 1.
+            engine::GameObject* place = card.gameObject().Find("Place" + std::to_string(i + 1));
+            ASSERT_NE(place, nullptr);
+            ASSERT_TRUE(place->activeInHierarchy());
+            engine::Text* name = place->GetComponent<engine::Text>();
+            EXPECT_GE(name->ComputeLayout().fontSize, 20) << name->text();
+            const engine::Rect box = rectOf(place);
+            EXPECT_FALSE(box.Overlaps(rectOf(card.gameObject().Find("Emblem" + std::to_string(i + 1)))));
+            for (engine::GameObject* o : {&card._buttonChoose->gameObject(), card._activeObject.Get(),
+                                          card._buttonLocked.Get(), &level->gameObject()})
+                EXPECT_FALSE(box.Overlaps(rectOf(o))) << o->name();
+        }
+    }
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
 }
