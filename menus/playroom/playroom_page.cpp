@@ -39,8 +39,8 @@ void BuildCard(GameObject& row, int slot, PlayroomView& view) {
     c._buttonPlay = &sl::Button(card, "Play", {0, -230}, {320, 110}, "ui/button_green", "", "ui/icon_play");
     // The play mark sits left of the caption, not under it.
     if (GameObject* icon = c._buttonPlay->gameObject().Find("Icon"))
-        if (auto* rt = icon->GetComponent<RectTransform>()) rt->SetAnchoredPosition({-112, 4});
-    c._playCaption = &sl::Label(c._buttonPlay->gameObject(), "Caption", "PLAY", "", {30, 2}, {220, 80}, 48,
+        if (auto* rt = icon->GetComponent<RectTransform>()) rt->SetAnchoredPosition({-116, 4});
+    c._playCaption = &sl::Label(c._buttonPlay->gameObject(), "Caption", "PLAY", "", {40, 2}, {212, 80}, 48,
                                 true, sl::kWhite)
                           .gameObject();
     GameObject& timer = sl::Panel(card, "Timer", "ui/button_grey", {0, -230}, {400, 110}).gameObject();

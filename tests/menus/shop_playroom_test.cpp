@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/shop/shop_manager.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "menus/hub/interfaces_scroller.h"
 #include "menus/playroom/mini_game_link.h"
 #include "menus/playroom/playroom_item_controller.h"
@@ -145,4 +148,36 @@ TEST_F(PlayroomTest, AGameThatCantOpenGivesTheMenuBack) {
     Seconds(0.5);
     EXPECT_EQ(finished, 1);
     InterfaceControllersView::OnMiniGameFinishedAct.Remove(token);
+}
+
+// The play caption's words, laid out with the game's fonts, keep a gap from the play mark on
+// their left and stay inside the button, in every language.
+TEST_F(PlayroomTest, ThePlayCaptionKeepsClearOfItsMarkInEveryLanguage) {
+    world->AddSystem<engine::RenderSystem>();
+    Press(hub->_buttonPlayroom);
+    Seconds(1.5);
+    PlayroomItemController* card = Card("Fortune");
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(ShownButton(card->_buttonPlay));
+    auto* caption = card->_playCaption->GetComponent<engine::Text>();
+    engine::GameObject* mark = card->_buttonPlay->gameObject().Find("Icon");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(mark, nullptr);
+    const engine::Rect button =
+        card->_buttonPlay->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Rect icon = mark->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Rect box = caption->rectTransform().ScreenRect();
+    const float unit = box.width / caption->rectTransform().rect().width;  // screen pixels per unit
+    constexpr float kGap = 12;                                             // units
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        const engine::Text::Layout layout = caption->ComputeLayout();
+        const float centre = box.x + box.width / 2, half = layout.size.x * unit / 2;
+        EXPECT_GE(centre - half, icon.xMax() + kGap * unit) << caption->text() << " nears the play mark";
+        EXPECT_LE(centre + half, button.xMax() - kGap * unit) << caption->text() << " nears the edge";
+        EXPECT_GE(layout.fontSize, 36) << caption->text();
+    }
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
 }
