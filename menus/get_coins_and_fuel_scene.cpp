@@ -118,7 +118,7 @@ void BuildGetCoinsAndFuelScene(Scene& scene) {
     view._shortOfCoins = &shortOfCoins.gameObject();
     mk::Label(coinsPage, "HowTo", "EARN COINS IN RACES, MINI-GAMES AND MISSIONS", {240, -60}, {620, 120}, 36,
               false, kInk);
-    auto& toFuel = mk::KitButton(coinsPage, "ToFuel", {0, -300}, {460, 120}, "ui/button_green", "GET FUEL",
+    auto& toFuel = mk::KitButton(coinsPage, "ToFuel", {0, -300}, {700, 120}, "ui/button_green", "GET FUEL",
                                  "ui/icon_fuel");
     toFuel.onClick.AddListener(&view, [&view] {
         if (auto* b = view._fuelBtn.Get()) b->Press();

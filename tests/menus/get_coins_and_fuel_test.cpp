@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/localization/language_library.h"
+#include "core/localization/localization_manager_drovik.h"
 #include "core/shop/price_config.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -226,4 +229,24 @@ TEST_F(CoinsAndFuelTest, TheFirstPackWaitsForAFullBarrel) {
     GameEnergy::setMaxFuel();
     Frame();
     EXPECT_TRUE(v._fuelBtns[0]->interactable());
+}
+
+// The coin page's GET FUEL button keeps its words large in every language.
+TEST_F(CoinsAndFuelTest, TheGetFuelButtonsWordsStayLargeInEveryLanguage) {
+    world->AddSystem<engine::RenderSystem>();
+    GetCoinsAndFuelView& v = OpenFuel();
+    Press(v._currencyBtn);
+    engine::GameObject* button = v._currencyContent->Find("ToFuel");
+    ASSERT_NE(button, nullptr);
+    engine::Text* words = button->Find("Label")->GetComponent<engine::Text>();
+    ASSERT_NE(words, nullptr);
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        const engine::Text::Layout layout = words->ComputeLayout();
+        EXPECT_GE(layout.fontSize, 36) << words->text();
+        EXPECT_EQ(layout.lines.size(), 1u) << words->text();
+    }
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
 }
