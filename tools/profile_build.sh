@@ -25,6 +25,10 @@ if setarch -R true 2>/dev/null; then norandom=(setarch -R); fi
 "${norandom[@]}" "$train/drovik_bench" --benchmark_filter='^BM_RaceFrameVersusRawPhysics/' \
   >"$train/training.log" 2>&1 || {
   cat "$train/training.log"; echo "profile: the training run failed"; exit 1; }
+# The benchmark program exits cleanly when its filter matches nothing (a renamed benchmark).
+if ! grep -q '^BM_RaceFrameVersusRawPhysics/' "$train/training.log"; then
+  cat "$train/training.log"; echo "profile: the training ran no race frame benchmark"; exit 1
+fi
 
 cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROVIK_PROFILE=use >/dev/null
 changed=0
