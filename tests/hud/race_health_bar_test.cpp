@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "engine/object/game_object.h"
-#include "engine/physics/edge_collider_2d.h"
-#include "engine/physics/layer_table.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
 #include "race/car/car_controller.h"
@@ -14,9 +12,9 @@
 #include "race/gui_link.h"
 #include "race/logic/race_logic.h"
 #include "race/player/player_controller.h"
+#include "tests/race/support/flat_ground.h"
 
 using engine::GameObject;
-using engine::Vec2;
 
 namespace {
 
@@ -39,10 +37,7 @@ protected:
 
     void SetUp() override {
         world.AddSystem<engine::PhysicsWorld>();
-        GameObject& ground = world.CreateObject("Ground");
-        ground.SetTag("Ground");
-        ground.SetLayer(engine::LayerMask::NameToLayer("Ground"));
-        ground.AddComponent<engine::EdgeCollider2D>(std::vector<Vec2>{{-200, 0}, {3000, 0}}, false);
+        race_test::MakeFlatGround(world);
         player_car::RegisterTemplates(world);
         hud = &world.CreateObject("GUI").AddComponent<HealthRecorder>();
         GUILink::Register(*hud);

@@ -6,7 +6,6 @@
 #include "core/progress/progress.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider_2d.h"
-#include "engine/physics/edge_collider_2d.h"
 #include "engine/physics/layer_table.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -19,6 +18,7 @@
 #include "race/vehicle/car2d_health_module_base.h"
 #include "race/vehicle/car2d_weapon_module_base.h"
 #include "race/vehicle/vehicle_frame.h"
+#include "tests/race/support/flat_ground.h"
 #include "world/objects/object_actor.h"
 #include "world/triggers/game_trigger.h"
 
@@ -32,10 +32,7 @@ class PlayerCarFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         world.AddSystem<engine::PhysicsWorld>();
-        GameObject& ground = world.CreateObject("Ground");
-        ground.SetTag("Ground");
-        ground.SetLayer(engine::LayerMask::NameToLayer("Ground"));
-        ground.AddComponent<engine::EdgeCollider2D>(std::vector<Vec2>{{-200, 0}, {3000, 0}}, false);
+        race_test::MakeFlatGround(world);
         player_car::RegisterTemplates(world);
         RaceLogic::boughtTripleRockets = false;
         world.RegisterTemplate("Car_Rocket", [] {
