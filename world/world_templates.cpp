@@ -1,6 +1,5 @@
 #include "world/world_templates.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/config/config.h"
@@ -72,7 +71,6 @@ std::vector<std::string> WorldTemplates::BringIntoRange() {
     fix("groundTextureRepeatHeight", groundTextureRepeatHeight, defaults.groundTextureRepeatHeight, true);
     fix("decoDepth", decoDepth, defaults.decoDepth, false);
     fix("decoOffsetY", decoOffsetY, defaults.decoOffsetY, false);
-    fix("groundStartRamp", groundStartRamp, defaults.groundStartRamp, false);
     return changed;
 }
 
@@ -100,7 +98,6 @@ void RegisterWorldTemplates(engine::World& world) {
         strip.textureRepeatHeight = s.groundTextureRepeatHeight;
         strip.segmentHeight = -80;
         strip.elementNumber = 3;
-        strip.startRamp = std::max(0.0f, s.groundStartRamp);
         strip.sortingLayer = s.groundSortingLayer;
         strip.sortingOrder = s.groundSortingOrder;
         auto& decoObject = o->CreateChild("Deco");

@@ -44,10 +44,6 @@ struct WorldTemplates {
     ground_strip::TextureStyle decoTextureStyle = ground_strip::TextureStyle::FIXED_WIDTH;
     float decoDepth = 0.8f;
     float decoOffsetY = 0.15f;
-    // How deep the ground's collider reaches below the start of each strip, as a slope of 45 degrees
-    // back into the gap before it: a wheel that comes up under the far edge of a gap rides up it
-    // instead of hooking under the corner.
-    float groundStartRamp = 3;
     std::string decoSortingLayer = "Ground";
     int decoSortingOrder = 1;
     std::string collectibleLayer = "Collectible";
@@ -74,7 +70,6 @@ struct WorldTemplates {
         v("decoTextureStyle", decoTextureStyle);
         v("decoDepth", decoDepth);
         v("decoOffsetY", decoOffsetY);
-        v("groundStartRamp", groundStartRamp);
         v("decoSortingLayer", decoSortingLayer);
         v("decoSortingOrder", decoSortingOrder);
         v("collectibleLayer", collectibleLayer);

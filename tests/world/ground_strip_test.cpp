@@ -115,32 +115,3 @@ TEST(GroundStrip, NodeBuildsMeshAndColliderAndTheDecorationFollows) {
     EXPECT_FLOAT_EQ(decoObject.transform().localPosition().y, 0.5f);
     EXPECT_FLOAT_EQ(deco.segmentHeight, 1);
 }
-
-// A wheel that drops into a gap just short of its far side meets a slope it can ride up, hidden below
-// the strip's start, instead of the bare corner of the strip's edge to hook under.
-TEST(GroundStrip, TheColliderCanStartFromASlopeBelowTheStripsStart) {
-    for (const float ramp : {0.0f, 3.0f}) {
-        SCOPED_TRACE(ramp);
-        engine::World world;
-        auto made = engine::GameObject::Make("Ground");
-        made->transform().SetPosition(engine::Vec3(100, 5, 0));
-        auto& strip = made->AddComponent<GroundStripNode>();
-        strip.groundStyle = GroundStripNode::GroundStyle::STRAIGHT;
-        strip.elementNumber = 3;
-        strip.startRamp = ramp;
-        strip.p1 = {10, 0};
-        strip.p2 = {20, 0};
-        strip.p3 = {30, 0};
-        auto& ground = world.activeScene().Add(std::move(made));
-        auto* collider = ground.GetComponent<engine::EdgeCollider2D>();
-        ASSERT_NE(collider, nullptr);
-        const auto& points = collider->points();
-        ASSERT_EQ(points.size(), strip.physicsVertices.size() + (ramp > 0 ? 1 : 0));
-        EXPECT_NEAR(points[ramp > 0 ? 1 : 0].x, 0, 1e-4f) << "the top edge starts at the strip's start";
-        EXPECT_NEAR(points.back().x, 30, 1e-4f);
-        if (ramp > 0) {
-            EXPECT_NEAR(points[0].x, points[1].x - ramp, 1e-4f);
-            EXPECT_NEAR(points[0].y, points[1].y - ramp, 1e-4f);
-        }
-    }
-}

@@ -60,9 +60,7 @@ void GroundStripNode::calculateMesh() {
 
     if (groundCollider) {
         std::vector<Vec2> local;
-        local.reserve(physicsVertices.size() + 1);
-        if (startRamp > 0 && !physicsVertices.empty())
-            local.push_back(physicsVertices.front() - world - Vec2{startRamp, startRamp});
+        local.reserve(physicsVertices.size());
         for (const Vec2& p : physicsVertices) local.push_back(p - world);
         gameObject().GetOrAddComponent<engine::EdgeCollider2D>().SetPoints(std::move(local));
     }

@@ -1,9 +1,8 @@
 #pragma once
 // A ground strip: a cubic Bezier through four control points (relative to the strip's position),
 // drawn as a band of quads below it and, for ground (not decoration), with an edge collider along
-// its upper edge (optionally from a short slope hidden below its start). A strip that snaps to its parent
-// follows the parent strip's curve with its own depth, styles and height offset (the grass band over the
-// ground).
+// its upper edge. A strip that snaps to its parent follows the parent strip's curve with its own
+// depth, styles and height offset (the grass band over the ground).
 #include <string>
 #include <vector>
 
@@ -23,8 +22,6 @@ public:
     float segmentHeight = 100;
     bool groundCollider = true;  // builds the collider; marks the strip as ground rather than decoration
     bool snapToParent = false;
-    // The collider first climbs at 45 degrees from this far below and before the strip's start (0: none).
-    float startRamp = 0;
     GroundStyle groundStyle = GroundStyle::BEZIER;
     TextureStyle textureStyle = TextureStyle::STRETCH;
     std::vector<engine::Vec2> physicsVertices;  // upper edge, world space
