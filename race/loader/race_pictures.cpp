@@ -21,15 +21,6 @@ std::string WithLocation(std::string name, int location) {
     return name;
 }
 
-std::vector<std::string> Strings(const nlohmann::json& doc, const char* key) {
-    std::vector<std::string> out;
-    auto it = doc.find(key);
-    if (it == doc.end() || !it->is_array()) return out;
-    for (const auto& v : *it)
-        if (auto s = engine::JsonAs<std::string>(v)) out.push_back(*s);
-    return out;
-}
-
 }  // namespace
 
 std::vector<const engine::Sprite*> ForLocation(int location) {
@@ -44,17 +35,18 @@ std::vector<const engine::Sprite*> ForLocation(int location) {
     auto add = [&](const engine::Sprite* s) {
         if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
     };
-    for (const std::string& name : Strings(doc, "pictures")) {
-        if (const engine::Sprite* s = engine::SpriteLibrary::Find(WithLocation(name, location)))
+    for (const auto& entry : engine::JsonArray(doc, "pictures")) {
+        const std::string name = WithLocation(engine::JsonAs<std::string>(entry).value_or(""), location);
+        if (const engine::Sprite* s = engine::SpriteLibrary::Find(name))
             add(s);
         else
             engine::Log::Warning("The race's picture list names no sprite '" + name + "'");
     }
-    for (const std::string& name : Strings(doc, "collections")) {
-        const auto sprites = engine::SpriteLibrary::Collection(WithLocation(name, location));
+    for (const auto& entry : engine::JsonArray(doc, "collections")) {
+        const std::string name = WithLocation(engine::JsonAs<std::string>(entry).value_or(""), location);
+        const auto sprites = engine::SpriteLibrary::Collection(name);
         if (sprites.empty())
-            engine::Log::Warning("The race's picture list names an empty collection '" +
-                                 WithLocation(name, location) + "'");
+            engine::Log::Warning("The race's picture list names an empty collection '" + name + "'");
         for (const engine::Sprite* s : sprites) add(s);
     }
     return out;
