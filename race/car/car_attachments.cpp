@@ -170,12 +170,19 @@ void TurelScript::Start() {
     }
 }
 
-void TurelScript::Shoot() { kick = 1; }
+void TurelScript::Shoot() {
+    kick = 1;
+    WakeUpdate();
+}
 
 void TurelScript::Reload() { Audio::PlayAction(Audio::Action::OnReloadRocket); }
 
 void TurelScript::Update() {
-    if (kick <= 0) return;
+    // At rest it has nothing to do until the next shot.
+    if (kick <= 0) {
+        SleepUpdate();
+        return;
+    }
     const float before = kick;
     kick = std::max(0.0f, kick - engine::Time::DeltaTime() * 4);
     transform().SetLocalPosition(rest_ + engine::Vec3{-0.6f * kick, 0, 0});

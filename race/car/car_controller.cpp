@@ -147,7 +147,7 @@ void CarController::CarSettings(int n) {
     Barrel& wb = weapon->_Barrel();
     wb.MaxValue = d._rockets.MaxValue;
     wb.Value(d._rockets.Value);
-    wb.Restore = true;
+    wb.SetRestore(true);
     weapon->StartPower = d._rockets.StartPower;
     weapon->PauseTime = d._rockets.PauseTime;
     wb.RestoreTime = d._rockets.PauseTime;

@@ -206,7 +206,7 @@ void PlayerController::PlayerSettings() {
     const auto& b = startData._bullets;
     Car2DWeaponModuleBase* w = WeaponModule();
     Barrel& wb = w->_Barrel();
-    wb.Restore = true;
+    wb.SetRestore(true);
     wb.RestoreTime = b.RestoreTime;
     wb.MaxValue = b.MaxValue;
     wb.Value(b.Value);

@@ -34,7 +34,7 @@ void Barrel::Step(float dt) {
     if (isUse) {
         _value = Clamp(_value - dt * UsageValue);
         Changed();
-    } else if (Restore) {
+    } else if (restore_) {
         // A zero refill time would divide by zero (and 0/0 with an empty gauge): it refills at once.
         float rate = RestoreTime > 0 ? MaxValue / RestoreTime * dt : MaxValue;
         _value = Clamp(_value + rate);
@@ -42,13 +42,16 @@ void Barrel::Step(float dt) {
     }
 }
 
-void Barrel::Update() { Step(engine::Time::DeltaTime()); }
+void Barrel::Update() {
+    Step(engine::Time::DeltaTime());
+    if (!isUse && !restore_) SleepUpdate();
+}
 
 void Barrel::CopyStateFrom(const engine::Component& original) {
     const auto& o = static_cast<const Barrel&>(original);
     MaxValue = o.MaxValue;
     UsageValue = o.UsageValue;
-    Restore = o.Restore;
+    restore_ = o.restore_;
     RestoreTime = o.RestoreTime;
     _value = o._value;
     isUse = o.isUse;

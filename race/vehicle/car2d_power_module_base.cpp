@@ -51,11 +51,14 @@ void Car2DPowerModuleBase::UsePower(bool _isUse) {
         return;
     }
     isUsed = true;
+    WakeUpdate();
 }
 
 void Car2DPowerModuleBase::Update() {
     if (isUsed) UsePowerImmediately();
     _Barrel().Use(isUsed);
+    // Off, and the gauge has been told: nothing to do until UsePower turns it on.
+    if (!isUsed) SleepUpdate();
 }
 
 void Car2DPowerModuleBase::UsePowerImmediately() {
@@ -79,7 +82,7 @@ void Car2DPowerModuleBase::ChangeDifficult(int dif) {
         MinSpeedToUseAI *= 1.1f;
         if (b.UsageValue > b.MaxValue) b.UsageValue = b.MaxValue;
     }
-    if ((dif == 1 || dif == 2) && b.Restore) b.RestoreTime *= 0.8f;
+    if ((dif == 1 || dif == 2) && b.restores()) b.RestoreTime *= 0.8f;
     IsConfigured = true;
 }
 

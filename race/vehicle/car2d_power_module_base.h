@@ -26,8 +26,8 @@ public:
     float Power = 0;  // force per unit of mass
     float Angle = 0;  // steps of 30 degrees, clockwise from the body's up direction
     engine::Handle<Barrel> _barrel;
-    int Dir = 1;  // -1 reverses the direction
-    bool isUsed = false;
+    int Dir = 1;          // -1 reverses the direction
+    bool isUsed = false;  // set by UsePower
     bool DoubleTurbo = false;
 
     Barrel& _Barrel();

@@ -51,7 +51,7 @@ TEST_F(BarrelFixture, EachChangeClampsAsItShouldAndCallsBack) {
 TEST_F(BarrelFixture, DrainsWhileInUseAndRefillsInItsRestoreTime) {
     barrel->Value(100);
     barrel->UsageValue = 30;
-    barrel->Restore = true;
+    barrel->SetRestore(true);
     barrel->RestoreTime = 2;
     barrel->Use(true);
     for (int i = 0; i < 60; ++i) world.Step(1.0 / 60.0);
@@ -87,13 +87,93 @@ TEST_F(BarrelFixture, StoppedTimeStopsDrainAndAGaugeWithoutRestoreStaysPut) {
 
 TEST_F(BarrelFixture, ZeroRestoreTimeRefillsAtOnceInsteadOfDividingByZero) {
     barrel->MaxValue = 0;
-    barrel->Restore = true;
+    barrel->SetRestore(true);
     barrel->RestoreTime = 0;
     barrel->Step(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(barrel->Value(), 0) << "no NaN from 0 / 0";
     barrel->MaxValue = 10;
     barrel->Step(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(barrel->Value(), 10);
+}
+
+// Switches a gauge on at one frame from its own place in the update walk.
+struct GaugeSwitch : engine::Component {
+    Barrel* gauge = nullptr;
+    int64_t atFrame = 0;
+    bool restore = false;
+    void Update() override {
+        if (world().clock().frameCount != atFrame) return;
+        if (restore)
+            gauge->SetRestore(true);
+        else
+            gauge->Use(true);
+    }
+};
+
+TEST(BarrelIdle, AnIdleGaugeWorksAgainInTheFrameItIsSwitchedOn) {
+    struct Case {
+        const char* what;
+        bool restore;
+        bool switchBeforeGauge;  // the switch's place in the walk
+        float afterSwitchFrame;  // 50 to start with; 1 per frame of drain, 100/60 of refill
+        float afterNextFrame;
+    };
+    const Case cases[] = {
+        {"drain switched on earlier in the walk", false, true, 49, 48},
+        {"drain switched on later in the walk", false, false, 50, 49},
+        {"refill switched on earlier in the walk", true, true, 50 + 100.0f / 60, 50 + 200.0f / 60},
+        {"refill switched on later in the walk", true, false, 50, 50 + 100.0f / 60},
+    };
+    for (const Case& c : cases) {
+        engine::World world;
+        GaugeSwitch* early =
+            c.switchBeforeGauge ? &world.CreateObject("Switch").AddComponent<GaugeSwitch>() : nullptr;
+        Barrel& gauge = world.CreateObject("Gauge").AddComponent<Barrel>();
+        GaugeSwitch* late = early ? nullptr : &world.CreateObject("Switch").AddComponent<GaugeSwitch>();
+        GaugeSwitch& sw = early ? *early : *late;
+        gauge.MaxValue = 100;
+        gauge.UsageValue = 60;
+        gauge.RestoreTime = 1;
+        gauge.Value(50);
+        int calls = 0;
+        gauge.callback = [&] { ++calls; };
+        sw.gauge = &gauge;
+        sw.restore = c.restore;
+        sw.atFrame = 20;
+        for (int i = 0; i < 19; ++i) world.Step(1.0 / 60);
+        EXPECT_FLOAT_EQ(gauge.Value(), 50) << c.what;
+        EXPECT_EQ(calls, 0) << c.what << ": an idle gauge calls nothing back";
+        world.Step(1.0 / 60);
+        EXPECT_NEAR(gauge.Value(), c.afterSwitchFrame, 1e-3) << c.what;
+        world.Step(1.0 / 60);
+        EXPECT_NEAR(gauge.Value(), c.afterNextFrame, 1e-3) << c.what;
+    }
+}
+
+TEST_F(BarrelFixture, StopsAndStartsAgainAnyNumberOfTimes) {
+    barrel->Value(50);
+    barrel->UsageValue = 60;
+    for (int round = 0; round < 3; ++round) {
+        barrel->Use(true);
+        world.Step(1.0 / 60);
+        world.Step(1.0 / 60);
+        barrel->Use(false);
+        for (int i = 0; i < 10; ++i) world.Step(1.0 / 60);
+    }
+    EXPECT_NEAR(barrel->Value(), 44, 1e-3) << "two frames of drain in each of three rounds";
+
+    // Switched off and on again while idle: still idle, and still wakes.
+    barrel->gameObject().SetActive(false);
+    barrel->gameObject().SetActive(true);
+    world.Step(1.0 / 60);
+    EXPECT_NEAR(barrel->Value(), 44, 1e-3);
+    barrel->SetRestore(true);
+    barrel->RestoreTime = 1;
+    world.Step(1.0 / 60);
+    EXPECT_NEAR(barrel->Value(), 44 + 100.0f / 60, 1e-3);
+    barrel->SetRestore(false);
+    world.Step(1.0 / 60);
+    EXPECT_NEAR(barrel->Value(), 44 + 100.0f / 60, 1e-3);
 }
 
 TEST(BarrelCallback, AnEmptyCallbackIsFine) {

@@ -153,6 +153,26 @@ TEST_F(PowerFixture, PushesWhileUsedAndKeepsPushingAfterTheGaugeRunsDry) {
     EXPECT_FLOAT_EQ(power->_Barrel().Value(), 0);
 }
 
+TEST_F(PowerFixture, AnIdleModulePushesAndDrainsInTheFirstFrameAfterUsePower) {
+    power->_Barrel().UsageValue = 60;  // 1 per frame
+    power->_Barrel().Value(50);
+    Frames(10);
+    EXPECT_FLOAT_EQ(power->_Barrel().Value(), 50);
+    EXPECT_FLOAT_EQ(body->velocity().y, 0);
+    for (int round = 1; round <= 3; ++round) {
+        power->UsePower(true);
+        Frames(1);
+        EXPECT_FLOAT_EQ(power->_Barrel().Value(), 50.0f - static_cast<float>(round)) << round;
+        power->UsePower(false);
+        Frames(1);
+        // The force of that one frame reaches the body at the next physics step.
+        EXPECT_NEAR(body->velocity().y, 10.0f / 60 * static_cast<float>(round), 1e-3) << round;
+        EXPECT_FALSE(power->_Barrel().inUse()) << "the gauge is told in the next frame";
+        Frames(10);
+        EXPECT_FLOAT_EQ(power->_Barrel().Value(), 50.0f - static_cast<float>(round)) << round;
+    }
+}
+
 TEST_F(PowerFixture, IgnoredWhenOffOrNotSetUpAndComplainsWithoutBodies) {
     power->moduleEnabled(false);
     power->UsePower(true);
@@ -186,7 +206,7 @@ TEST_F(PowerFixture, DifficultyScalesPowerAndGaugeOnce) {
         power->Power = 10;
         Barrel& b = power->_Barrel();
         b.MaxValue = 100;
-        b.Restore = true;
+        b.SetRestore(true);
         b.RestoreTime = 10;
         b.UsageValue = 500;
         power->ChangeDifficult(c.dif);

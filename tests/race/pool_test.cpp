@@ -240,7 +240,7 @@ TEST_F(PoolFixture, GrowthCopiesTheFirstCopyAsItIsNowNotTheTemplate) {
     Barrel* b = first->GetComponent<Barrel>();
     b->MaxValue = 7;
     b->Value(3);
-    b->Restore = true;
+    b->SetRestore(true);
     GameObject* look = first->GetChild(0);
     look->GetComponent<engine::SpriteRenderer>()->SetColor(engine::Color{1, 0, 0, 1});
     look->transform().SetLocalScale({2, 2, 1});
@@ -251,7 +251,7 @@ TEST_F(PoolFixture, GrowthCopiesTheFirstCopyAsItIsNowNotTheTemplate) {
     const Barrel* g = grown->GetComponent<Barrel>();
     EXPECT_FLOAT_EQ(g->MaxValue, 7);
     EXPECT_FLOAT_EQ(g->Value(), 3);
-    EXPECT_TRUE(g->Restore);
+    EXPECT_TRUE(g->restores());
     EXPECT_FLOAT_EQ(grown->GetChild(0)->GetComponent<engine::SpriteRenderer>()->GetColor().g, 0);
     EXPECT_FLOAT_EQ(grown->GetChild(0)->transform().localScale().x, 2);
     EXPECT_FLOAT_EQ(grown->transform().position().x, 5) << "placed where it was asked for";

@@ -130,7 +130,7 @@ TEST_P(TripCars, TheChosenCarStartsTheTripDrivesAndShowsItsOwnWays) {
     ASSERT_NE(shown, nullptr);
     Barrel& charge = car->WeaponModule()->_Barrel();
     ASSERT_GT(charge.MaxValue, 0);
-    charge.Restore = false;
+    charge.SetRestore(false);
     charge.Use(false);
     for (const float share : {0.25f, 0.75f}) {
         charge.Value(charge.MaxValue * share);
