@@ -28,6 +28,10 @@ namespace {
 
 constexpr int kSlots = 5;
 const Vec2 kStand{-600, 20};
+// The cars' wheels end 165 units below the stand's centre (content/menus/garage_cars.json); the
+// lift's deck starts a third of the way down its picture, so the lift sits where that deck meets them.
+constexpr float kWheelsBelowStand = 165;
+constexpr float kLiftHeight = 120;
 
 void BuildUpgradeRow(GameObject& panel, int slot, NewGarageUpgradesView& view) {
     const float y = 205 - 110.0f * static_cast<float>(slot);
@@ -123,7 +127,9 @@ void BuildCarCard(GameObject& panel, int slot, NewGarageCarsView& view) {
 }  // namespace
 
 shop_layout::ShopPageParts BuildGaragePage(GameObject& front, GameObject& dock) {
-    sl::Picture(front, "Lift", "shop/garage_lift", {kStand.x, kStand.y - 200}, {700, 120});
+    sl::Picture(front, "Lift", "shop/garage_lift",
+                {kStand.x, kStand.y - kWheelsBelowStand - kLiftHeight / 2 + kLiftHeight / 3},
+                {700, kLiftHeight});
     GameObject& spawn = sl::Rect(front, "CarSpawnPoint", kStand, {600, 360});
     ShopNotice& notice = sl::Notice(front, {280, 210});
 

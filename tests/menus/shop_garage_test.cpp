@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "menus/garage/garage_car_art.h"
 #include "menus/garage/garage_car_model.h"
 #include "menus/garage/new_garage_car_container.h"
 #include "menus/garage/new_garage_cars_model.h"
@@ -76,6 +77,32 @@ TEST_F(GarageTest, OpensOnTheUpgradesOfTheCarOnTheStand) {
     ASSERT_NE(car, nullptr) << "the active car stands in the garage";
     EXPECT_TRUE(car->gameObject().activeInHierarchy());
     EXPECT_EQ(upgrades()->_model->_carController.Get(), car);
+}
+
+TEST_F(GarageTest, EveryCarStandsWithItsWheelsOnTheLiftsDeck) {
+    GoToGarage();
+    engine::GameObject* stand = cars()->_carsHolder.Get();
+    ASSERT_NE(stand, nullptr);
+    engine::GameObject* lift = stand->parent()->Find("Lift");
+    ASSERT_NE(lift, nullptr);
+    // The deck's top edge is a third of the way down the lift's picture.
+    const engine::Rect liftRect = lift->GetComponent<engine::RectTransform>()->ScreenRect();
+    const float deckTop = liftRect.yMax() - liftRect.height / 3;
+    for (const auto& item : ShopManager::instance().cars) {
+        SCOPED_TRACE(item.name);
+        GarageCarModel* car = BuildGarageCar(*stand, NewGarageCarsModel::GetCarNumber(item.name));
+        ASSERT_NE(car, nullptr);
+        std::vector<float> wheelBottoms;
+        car->gameObject().Walk([&](engine::GameObject& o) {
+            if (o.name().ends_with("/wheel"))
+                wheelBottoms.push_back(o.GetComponent<engine::RectTransform>()->ScreenRect().y);
+        });
+        ASSERT_EQ(wheelBottoms.size(), 2u);
+        for (float bottom : wheelBottoms)
+            EXPECT_NEAR(bottom, deckTop, liftRect.height * 0.025f)
+                << "the wheel floats over or sinks into the deck";
+        car->gameObject().SetActive(false);
+    }
 }
 
 TEST_F(GarageTest, UpgradesClimbToEachCarsCapWithPricesStarsAndTheMaxMark) {
