@@ -45,7 +45,7 @@ void BoostersManager::OnEnable() {
     world().Service<engine::SceneSlot<BoostersManager>>().Set(this);
     _canSpawnRevive = true;
     canSpawn = true;
-    playerTookRevive = false;
+    _playerTookRevive = false;
     auto& stats = Progress::statistics();
     std::string key = std::to_string(stats.maxBossKilled + 1);
     auto it = daysPerBossForRevive.find(key);
@@ -151,10 +151,23 @@ void BoostersManager::Update() {
             if (input->GetKeyDown("R")) _canSpawnRevive = true;
         }
     }
-    if (!_needToCheckForLoser || playerTookRevive || !_canSpawnRevive) return;
-    if (CombatLink::Car().HealthFraction() < percentOfHealthToSpawnRevive) {
+    if (_needToCheckForLoser && !_playerTookRevive && _canSpawnRevive &&
+        CombatLink::Car().HealthFraction() < percentOfHealthToSpawnRevive) {
         Drop("Dcr_Bonus_Revive");
         ++SpawnedRevive;
         _canSpawnRevive = false;
     }
+    // Outside dev mode it only watches the car's health for a revive pickup that may still drop;
+    // the two setters below wake it when one may again.
+    if (!world().devMode() && (!_needToCheckForLoser || _playerTookRevive || !_canSpawnRevive)) SleepUpdate();
+}
+
+void BoostersManager::SetCanSpawnRevive(bool can) {
+    _canSpawnRevive = can;
+    WakeUpdate();
+}
+
+void BoostersManager::SetPlayerTookRevive(bool took) {
+    _playerTookRevive = took;
+    WakeUpdate();
 }

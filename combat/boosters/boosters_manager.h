@@ -24,8 +24,6 @@ public:
     engine::Vec2 DeltaPos{100, 25};
     std::map<std::string, int> daysPerBossForRevive{{"1", 5},  {"2", 10}, {"3", 10},
                                                     {"4", 10}, {"5", 10}, {"6", 10}};
-    bool _canSpawnRevive = true;
-    bool playerTookRevive = false;
     bool canSpawn = true;
     std::optional<BoosterType> boostersQueue;
     int SpawnedRevive = 0, SpawnedTurbo = 0, SpawnedRestore = 0;
@@ -43,6 +41,12 @@ public:
     int MaxStaticEnemies() const;
     int MaxMovingEnemies() const;
     bool needToCheckForLoser() const { return _needToCheckForLoser; }
+    // The revive pickup may drop again (the race sets it when Bob dies).
+    bool canSpawnRevive() const { return _canSpawnRevive; }
+    void SetCanSpawnRevive(bool can);
+    // The player collected the revive pickup: no more for this race.
+    bool playerTookRevive() const { return _playerTookRevive; }
+    void SetPlayerTookRevive(bool took);
 
     void OnEnable() override;
     void Update() override;
@@ -55,4 +59,6 @@ private:
     engine::Routine WaitForBoosterToEnd();
     int LocationIndex() const;
     bool _needToCheckForLoser = false;
+    bool _canSpawnRevive = true;
+    bool _playerTookRevive = false;
 };

@@ -135,6 +135,7 @@ PoolScrapsDynamic::ScrapDynamic* PoolScrapsDynamic::Spawn(const std::string& nam
     o->transform().SetPosition(position);
     o->SetActive(true);
     activeScraps.push_back(s);
+    WakeUpdate();
     return &activeScraps.back();
 }
 
@@ -173,4 +174,6 @@ void PoolScrapsDynamic::Update() {
         }
         ++i;
     }
+    // Nothing thrown is left to count down: idle until the next Spawn.
+    if (activeScraps.empty()) SleepUpdate();
 }

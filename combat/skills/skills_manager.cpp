@@ -88,7 +88,11 @@ void SkillsManager::MakeSkill(const std::string& suitName) {
 }
 
 void SkillsManager::Update() {
-    if (!world().devMode()) return;
+    // Only the dev keys are read here, and the world's dev mode is chosen before any scene loads.
+    if (!world().devMode()) {
+        SleepUpdate();
+        return;
+    }
     auto* input = world().GetSystem<engine::Input>();
     if (!input) return;
     for (const auto& s : kSuits)

@@ -582,7 +582,7 @@ void RaceLogic::Collect(CollectibleItem::Type cType, int cAmount) {
             break;
         case T::Revive:
             Progress::game().boostRevive += 1;
-            if (BoostersManager* boosters = BoostersManager::existing()) boosters->playerTookRevive = true;
+            if (BoostersManager* boosters = BoostersManager::existing()) boosters->SetPlayerTookRevive(true);
             break;
     }
 }
@@ -751,7 +751,7 @@ void RaceLogic::player_OnDie() {
         _finishPosition != 0 ? static_cast<float>(Trunc(RunAt(bx) - tmpDistance)) / _finishPosition : 0,
         false);
     stats.highscoreLeaderboard += enemyKilledCoins() + distanceCoins() + collectedCoins();
-    if (BoostersManager* boosters = BoostersManager::existing()) boosters->_canSpawnRevive = true;
+    if (BoostersManager* boosters = BoostersManager::existing()) boosters->SetCanSpawnRevive(true);
     Trace("race ended: Bob died");
 }
 

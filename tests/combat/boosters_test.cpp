@@ -132,12 +132,38 @@ TEST_F(Boosters, ALoserGetsOneRevivePickupWhenTheCarIsLow) {
         EXPECT_EQ(drops.size(), c.drops);
         if (c.drops) {
             EXPECT_EQ(drops[0], "Dcr_Bonus_Revive");
-            manager->playerTookRevive = true;
-            manager->_canSpawnRevive = true;
+            manager->SetPlayerTookRevive(true);
+            manager->SetCanSpawnRevive(true);
             Frames(3);
             EXPECT_EQ(drops.size(), 1u) << "none after it was collected";
         }
     }
+}
+
+TEST_F(Boosters, TheRevivePickupDropsInTheFrameItMayDropAgain) {
+    game().boostRevive = 0;
+    Progress::statistics().daysOnBoss = 5;
+    car->health = 0.5f;
+    manager->gameObject().SetActive(false);
+    manager->gameObject().SetActive(true);
+    Frames(10);
+    EXPECT_TRUE(drops.empty()) << "a healthy car";
+    car->health = 0.2f;
+    Frames(1);
+    ASSERT_EQ(drops.size(), 1u) << "in the frame the car is low";
+    Frames(10);
+    EXPECT_EQ(drops.size(), 1u) << "one at a time";
+    manager->SetCanSpawnRevive(true);  // Bob died
+    Frames(1);
+    EXPECT_EQ(drops.size(), 2u);
+    Frames(10);
+    manager->SetPlayerTookRevive(true);
+    manager->SetCanSpawnRevive(true);
+    Frames(10);
+    EXPECT_EQ(drops.size(), 2u) << "collected: no more";
+    manager->SetPlayerTookRevive(false);
+    Frames(1);
+    EXPECT_EQ(drops.size(), 3u);
 }
 
 TEST_F(Boosters, ATestDriveCountsNothingAndAMissingGroundDropsAt25) {

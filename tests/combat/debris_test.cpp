@@ -80,6 +80,22 @@ TEST_F(Debris, AThrowLandsAroundThePointAndThePoolGrowsPastItsStack) {
     EXPECT_EQ(p.stackScraps.size(), 151u) << "the pool never shrinks";
 }
 
+TEST_F(Debris, AnIdlePoolCountsDownEachNewThrowFromItsFirstFrame) {
+    PoolScrapsDynamic& p = Pool(4);
+    const size_t waiting = p.stackScraps.size();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Seconds(1);  // nothing out
+        ASSERT_NE(p.Spawn("box", {0, 500, 0}, 0.5f), nullptr);
+        Frames(1);
+        ASSERT_EQ(p.activeScraps.size(), 1u);
+        EXPECT_NEAR(p.activeScraps[0].lifeTime, 0.5f - 1.0f / 60, 1e-5f);
+        Frames(30);
+        EXPECT_TRUE(p.activeScraps.empty()) << "back in the 31st frame";
+        EXPECT_EQ(p.stackScraps.size(), waiting);
+    }
+}
+
 TEST(BoosterOverlay, TheEightBitBlend) {
     struct Case {
         engine::Color a, b;
