@@ -126,3 +126,39 @@ TEST_F(CoverageSplitTest, WhatIsSolidOfAPictureDrawnByItsCoverageIsCopiedAndHide
         EXPECT_GE(copied, solid * 85 / 100) << c.name << ": " << boxes.size() << " solid boxes";
     }
 }
+
+TEST_F(CoverageSplitTest, ARenderTargetIsDrawnByTheCoverageOfItsOwnPixelsAfterAnotherIsReleased) {
+    // The pixels read for a released target's coverage are kept for the next read: the next target
+    // (smaller, with other pixels) and a target drawn into again must be drawn from their own.
+    Reset();
+    const Rect dst{100, 50, 640, 420};
+    for (int i = 0; i < 3; ++i) Frame(dst, nullptr, cached);
+    ASSERT_EQ(backend->coverageCount(), 1u);
+    backend->ReleaseTexture(cached);
+    const TextureId next = backend->CreateRenderTarget(600, 400, false);
+    const Rect nextDst{100, 50, 600, 400};
+    auto fill = [&](float shift) {
+        backend->SetRenderTarget(next);
+        backend->Clear(Color::Clear());
+        backend->DrawTexture(hill, {shift, 10, 600, 400}, {0, 0, 600, 400}, Color::White(), 0, {}, false,
+                             false);
+        backend->SetRenderTarget(0);
+    };
+    struct Case {
+        const char* name;
+        float shift;  // where in the hill the target's pixels are taken from
+    };
+    for (const Case& c : {Case{"a new target", 25}, Case{"the same target drawn into again", 3}}) {
+        fill(c.shift);
+        backend->SplitByCoverage(true);
+        for (int i = 0; i < 3; ++i) Frame(nextDst, nullptr, next);
+        EXPECT_GE(backend->coverageCount(), 1u) << c.name;
+        const auto split = Frame(nextDst, nullptr, next);
+        backend->SplitByCoverage(false);
+        const auto blended = Frame(nextDst, nullptr, next);
+        ASSERT_EQ(split.size(), blended.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < split.size(); ++i) differ += split[i] != blended[i];
+        EXPECT_EQ(differ, 0u) << c.name;
+    }
+}

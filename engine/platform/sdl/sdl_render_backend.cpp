@@ -727,6 +727,19 @@ bool SdlRenderBackend::ReadPixels(SDL_Texture* source, SDL_Rect part, std::vecto
     const int w = part.w, h = part.h;
     out.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    // A render target that holds its pixels as they are asked for is read where it is: a copy of
+    // it would be fresh memory as large as the picture, paid for in page faults.
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(source, &format, &access, nullptr, nullptr) == 0 &&
+        access == SDL_TEXTUREACCESS_TARGET && format == SDL_PIXELFORMAT_ARGB8888) {
+        const bool read =
+            SDL_SetRenderTarget(renderer_, source) == 0 &&
+            SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4) == 0;
+        SDL_SetRenderTarget(renderer_, previous);
+        ApplyClip();
+        if (read) return true;
+    }
     SDL_Texture* copy =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     bool read = false;
@@ -751,6 +764,28 @@ bool SdlRenderBackend::ReadPixels(SDL_Texture* source, SDL_Rect part, std::vecto
     ApplyClip();
     if (copy) SDL_DestroyTexture(copy);
     return read;
+}
+
+void SdlRenderBackend::KeepPixels(std::vector<uint32_t>&& buffer) {
+    if (buffer.capacity() < kSmallestSparePixels) return;
+    buffer.clear();
+    sparePixels_.push_back(std::move(buffer));
+    if (sparePixels_.size() <= kSparePixelBuffers) return;
+    auto smallest =
+        std::min_element(sparePixels_.begin(), sparePixels_.end(),
+                         [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+    sparePixels_.erase(smallest);
+}
+
+std::vector<uint32_t> SdlRenderBackend::TakePixels(size_t count) {
+    auto best = sparePixels_.end();
+    for (auto it = sparePixels_.begin(); it != sparePixels_.end(); ++it)
+        if (it->capacity() >= count && (best == sparePixels_.end() || it->capacity() < best->capacity()))
+            best = it;
+    if (best == sparePixels_.end()) return {};
+    std::vector<uint32_t> buffer = std::move(*best);
+    sparePixels_.erase(best);
+    return buffer;
 }
 
 SDL_Texture* SdlRenderBackend::Variant(TextureId texture, Color color, int flip) {
@@ -877,7 +912,6 @@ void SdlRenderBackend::BeginFrame() {
     kept_.NextFrame();
     // Textures drawn at their own size, unchanged, in this frame and the one before: their
     // coverage is read (it draws the same pixels, so the looks stay).
-    std::vector<uint32_t> pixels;
     for (const auto& [id, version] : coverAskedNow_) {
         auto before = coverAskedBefore_.find(id);
         if (before == coverAskedBefore_.end() || !(before->second == version) || id >= textures_.size())
@@ -887,11 +921,14 @@ void SdlRenderBackend::BeginFrame() {
         int w = 0, h = 0;
         SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
         t.coverage.clear();
-        t.pixels.clear();
+        KeepPixels(std::move(t.pixels));
+        t.pixels = {};
+        std::vector<uint32_t> pixels = TakePixels(static_cast<size_t>(w) * static_cast<size_t>(h));
         if (ReadPixels(t.texture, {0, 0, w, h}, pixels)) {
             t.coverage = FindCoverage(pixels.data(), w, h, w, kShownTileWidth, kShownTileHeight);
             if (!t.coverage.empty()) t.pixels.swap(pixels);
         }
+        KeepPixels(std::move(pixels));
         t.coveredAt = t.drawnInto + 1;
     }
     coverAskedBefore_.swap(coverAskedNow_);
@@ -1369,6 +1406,7 @@ void SdlRenderBackend::ReleaseTexture(TextureId texture) {
     if (texture == pendingCopy_) pendingCopy_ = 0;  // the screen starts black instead
     DropRastersOf(texture);
     stretch_.DropSource(texture);
+    KeepPixels(std::move(textures_[texture].pixels));
     SDL_DestroyTexture(textures_[texture].texture);
     textures_[texture] = Tex{};
     clips_.erase(texture);

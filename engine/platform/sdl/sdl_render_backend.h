@@ -291,6 +291,14 @@ private:
                       const std::function<void(const SDL_Rect&, const SDL_Rect&)>& draw);
     std::vector<ScreenBox> unhidden_;
     std::map<TextureId, Version> coverAskedNow_, coverAskedBefore_;  // this frame and the last
+    // Buffers the coverage of released textures was read into, kept for the next reads: a fresh
+    // one of a few megabytes costs its page faults the frame it is filled. The largest few stay.
+    static constexpr size_t kSparePixelBuffers = 3;
+    static constexpr size_t kSmallestSparePixels = 64 * 1024;
+    std::vector<std::vector<uint32_t>> sparePixels_;
+    void KeepPixels(std::vector<uint32_t>&& buffer);
+    // A kept buffer that holds `count` pixels (the smallest such), or an empty one.
+    std::vector<uint32_t> TakePixels(size_t count);
     // Cuts a scaled copy to the part inside what it is drawn into: false when none is.
     bool CutToTarget(SDL_Rect& si, SDL_FRect& d) const;
     bool cutScaled_ = true;
