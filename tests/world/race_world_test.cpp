@@ -2,6 +2,9 @@
 // location-change sequence, with a recording race behind the world's link.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "engine/physics/layer_table.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/post_filter.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -56,6 +60,15 @@ public:
     engine::GameObject* BobObject() const override { return nullptr; }
     void SpawnCarAt(engine::Vec3 p) override {
         calls.push_back("car at " + std::to_string(static_cast<int>(p.y)));
+    }
+};
+
+// Runs what it is given in its update (something earlier in the walk than what it calls).
+class UpdateHook : public engine::Component {
+public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) onUpdate();
     }
 };
 
@@ -395,4 +408,42 @@ TEST_F(RaceWorldTest, TheLocationChangeRaisesItsThreeEventsInOrderAndTheStartOnl
     ChangeLocationEffects::OnChangeLocation.Remove(a);
     ChangeLocationEffects::OnChangeLocationAnimationStarted.Remove(b);
     ChangeLocationEffects::OnChangeLocationAnimationFinished.Remove(c);
+}
+
+// The portal out's bulge runs frame by frame from the frame the new location starts, whether the
+// start comes between frames or from an update earlier in the frame, and again once the last one
+// has settled for a long while.
+TEST_F(RaceWorldTest, TheFishEyePlaysFromTheFrameItIsStartedEveryTime) {
+    RegisterWorldTemplates(world);
+    auto& hook = world.CreateObject("Hook").AddComponent<UpdateHook>();
+    auto& bob = world.CreateObject("Bob");
+    auto& effects = world.CreateObject("Effects").AddComponent<ChangeLocationEffects>();
+    auto& filter = camera->gameObject().AddComponent<engine::PostFilter>();
+    effects.car = &bob;
+    effects.cameraFilter = &filter;
+    for (int i = 0; i < 30; ++i) world.Step(1.0 / 60);
+    ASSERT_EQ(filter.fishEye, 0.0f);
+
+    const std::function<void()> starts[] = {
+        [] { ChangeLocationEffects::OnLevelStarted.Raise(); },
+        [&] {
+            hook.onUpdate = [&] {
+                hook.onUpdate = nullptr;
+                ChangeLocationEffects::OnLevelStarted.Raise();
+            };
+        },
+        [] { ChangeLocationEffects::OnLevelStarted.Raise(); },
+    };
+    for (size_t round = 0; round < std::size(starts); ++round) {
+        SCOPED_TRACE("start " + std::to_string(round));
+        starts[round]();
+        for (int frame = 1; frame <= 50; ++frame) {
+            world.Step(1.0 / 60);
+            const float t = std::min(1.0f, frame / 60.0f / ChangeLocationEffects::kSecondFishEye);
+            ASSERT_NEAR(filter.fishEye, -0.15f * std::sin(t * 3.14159f), 1e-4f) << "frame " << frame;
+        }
+        for (int i = 0; i < 300; ++i) world.Step(1.0 / 60);
+        ASSERT_EQ(filter.fishEye, 0.0f) << "the sequence ended";
+        ASSERT_FALSE(effects.running());
+    }
 }

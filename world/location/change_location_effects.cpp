@@ -64,7 +64,8 @@ void ChangeLocationEffects::OnEnable() {
 }
 
 void ChangeLocationEffects::Update() {
-    if (world().devMode())
+    const bool dev = world().devMode();
+    if (dev)
         if (auto* input = world().GetSystem<engine::Input>(); input && input->GetKeyDown("T"))
             OnLevelStarted.Raise();
     if (fishEyePlaying_) {
@@ -76,6 +77,9 @@ void ChangeLocationEffects::Update() {
         }
         if (t >= 1) fishEyePlaying_ = false;
     }
+    // Without the development key there is nothing to do until the next bulge (PlayFishEye wakes
+    // it). Dev mode is chosen before the first scene and not changed after.
+    if (!dev && !fishEyePlaying_) SleepUpdate();
 }
 
 void ChangeLocationEffects::PlayFishEye(float /*from*/, float to, float length) {
@@ -83,6 +87,7 @@ void ChangeLocationEffects::PlayFishEye(float /*from*/, float to, float length) 
     fishEyeTime_ = 0;
     fishEyeLength_ = length;
     fishEyePlaying_ = true;
+    WakeUpdate();
 }
 
 void ChangeLocationEffects::SpawnPortalIn() {

@@ -68,7 +68,11 @@ engine::Routine WeatherTestManager::SwitchOffAfterFlash() {
 }
 
 void WeatherTestManager::Update() {
-    if (!world().devMode()) return;
+    // It only reads the development keys, and dev mode is chosen before the first scene.
+    if (!world().devMode()) {
+        SleepUpdate();
+        return;
+    }
     auto* input = world().GetSystem<engine::Input>();
     if (!input) return;
     for (int k = 0; k < 8; ++k)
