@@ -71,11 +71,14 @@ void SuitBust(GameObject& parent, const std::string& suit, float k) {
 MenuBobFigure& BuildBob(GameObject& page) {
     constexpr float k = 84;
     GameObject& stand = sl::Rect(page, "BobStand", {-640, -50}, {520, 720});
-    sl::Picture(stand, "Podium", "shop/office_podium", {0, -300}, {460, 130});
-    GameObject& figure = sl::Rect(stand, "Bob", {0, -70}, {420, 620});
+    // He stands on the middle of the podium's top face, 5 units above its picture's centre.
+    constexpr float kHipsY = -70, kLegTop = 0.1f, kLegPivot = 0.97f;
+    constexpr float solesY = kHipsY + (kLegTop - kLegPivot * kLeg.y) * k;
+    sl::Picture(stand, "Podium", "shop/office_podium", {0, solesY - 5}, {460, 130});
+    GameObject& figure = sl::Rect(stand, "Bob", {0, kHipsY}, {420, 620});
     auto& bob = figure.AddComponent<MenuBobFigure>();
-    Part(figure, "LegBack", "bob/leg", {-0.2f, 0.1f}, kLeg, {0.5f, 0.97f}, k);
-    Part(figure, "LegFront", "bob/leg", {0.25f, 0.1f}, kLeg, {0.5f, 0.97f}, k);
+    Part(figure, "LegBack", "bob/leg", {-0.2f, kLegTop}, kLeg, {0.5f, kLegPivot}, k);
+    Part(figure, "LegFront", "bob/leg", {0.25f, kLegTop}, kLeg, {0.5f, kLegPivot}, k);
     for (const auto& suit : ShopManager::instance().suits)
         bob.suits.push_back({suit.name,
                              {&Part(figure, "Torso_" + suit.name, "bob/torso_" + suit.name, {0, 0.1f}, kTorso,

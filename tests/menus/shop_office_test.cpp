@@ -77,6 +77,24 @@ TEST_F(OfficeTest, OpensOnGunsWithBobCarryingTheSavedGunAndTheRowAtItsStart) {
     EXPECT_TRUE(Shown(guns()->_buttonNextLocked));
 }
 
+TEST_F(OfficeTest, BobStandsOnThePodiumsTopFace) {
+    GoToOffice();
+    engine::GameObject& figure = guns()->_bob->gameObject();
+    engine::GameObject* podium = figure.parent()->Find("Podium");
+    ASSERT_NE(podium, nullptr);
+    // The top face spans rows 32 to 88 of the podium's 130-row picture, back edge to front edge.
+    const engine::Rect p = podium->GetComponent<engine::RectTransform>()->ScreenRect();
+    const float backEdge = p.yMax() - p.height * 32 / 130, frontEdge = p.yMax() - p.height * 88 / 130;
+    for (const char* leg : {"LegBack", "LegFront"}) {
+        SCOPED_TRACE(leg);
+        engine::GameObject* o = figure.Find(leg);
+        ASSERT_NE(o, nullptr);
+        const float sole = o->GetComponent<engine::RectTransform>()->ScreenRect().y;
+        EXPECT_LT(sole, backEdge) << "Bob hovers over the podium";
+        EXPECT_GT(sole, frontEdge) << "Bob's feet go through the podium";
+    }
+}
+
 TEST_F(OfficeTest, GunPurchasesTakeCoinsOrKeysOnceAndEquipTheGun) {
     struct Case {
         std::string gun;
