@@ -61,6 +61,7 @@ SoundSource AudioManager::Play(const std::string& clip, float volume, bool loop)
     s->channel = engine::AudioChannel::Effects;
     s->SetEnabled(true);
     allClips_.push_back(index);
+    WakeUpdate();
     s->Play();
     return {index, serials_[index]};
 }
@@ -167,6 +168,7 @@ SoundSource AudioManager::musicTicket() const {
 
 AudioAction* AudioManager::Adopt(std::unique_ptr<AudioAction> action) {
     actions_.push_back(std::move(action));
+    WakeUpdate();
     return actions_.back().get();
 }
 
@@ -185,7 +187,10 @@ void AudioManager::Reclaim() {
 
 void AudioManager::Update() {
     Reclaim();
-    if (actions_.empty()) return;
-    const AudioManager* manager = instance();
-    actions_.remove_if([manager](const std::unique_ptr<AudioAction>& a) { return a->Finished(manager); });
+    if (!actions_.empty()) {
+        const AudioManager* manager = instance();
+        actions_.remove_if([manager](const std::unique_ptr<AudioAction>& a) { return a->Finished(manager); });
+    }
+    // No effect playing and no cue kept: nothing to watch until the next Play or Adopt.
+    if (allClips_.empty() && actions_.empty()) SleepUpdate();
 }

@@ -127,6 +127,33 @@ TEST_F(AudioTest, SwitchingSoundOffStopsEveryEffectOnce) {
     EXPECT_TRUE(silent->sources().empty());
 }
 
+TEST_F(AudioTest, AfterQuietFramesEachNewEffectAndCueIsStillReclaimedWhenItEnds) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Seconds(0.5);  // nothing playing
+        ASSERT_TRUE(M().allClips().empty());
+        ASSERT_EQ(M().liveActions(), 0u);
+        const size_t free = M().freeCount();
+        if (round == 1)
+            Audio::PlayAction(Audio::Action::OnClick);
+        else
+            M().Play("OnClick", 1, false);
+        EXPECT_EQ(M().freeCount(), free - 1);
+        Seconds(Length("OnClick") + 0.1);
+        EXPECT_TRUE(M().allClips().empty());
+        EXPECT_EQ(M().liveActions(), 0u);
+        EXPECT_EQ(M().freeCount(), free);
+        ExpectPoolConsistent();
+    }
+    // A cue that plays nothing (sound off) is let go at the next frame.
+    Audio::soundEnabled(false);
+    Seconds(0.5);
+    ASSERT_TRUE(Audio::PlayAction(Audio::Action::OnShootGun1));
+    EXPECT_EQ(M().liveActions(), 1u);
+    Frames(1);
+    EXPECT_EQ(M().liveActions(), 0u);
+}
+
 TEST_F(AudioTest, OldTicketCantSilenceTheNextCueOnTheSameSource) {
     auto first = Audio::PlayAction(Audio::Action::OnClick);
     ASSERT_TRUE(first);
