@@ -31,9 +31,11 @@ PatternTrack Track() {
     PatternTrack t;
     t.patterns.push_back(PatternBuilder("P_run").Flat(60).Enemy("Dcr_Enemy_01", 30).Build());
     t.patterns.push_back(PatternBuilder("P_boss").Flat(80).Enemy("Dcr_Sentinel_01", 40).Build());
-    LevelNode l;
-    l.patternNames = {"P_run", "P_boss", "P_run"};
-    t.levels = {l};
+    t.patterns.push_back(PatternBuilder("P_open").Flat(60).Trigger("OnRevive", 2).Build());
+    LevelNode first, second;
+    first.patternNames = {"P_run", "P_boss"};
+    second.patternNames = {"P_open", "P_run", "P_boss", "P_run"};
+    t.levels = {first, second};
     t.endless.patternNames = {"P_run"};
     return t;
 }
@@ -59,11 +61,11 @@ TEST(PatternChecks, ASoundTrackPassesAndEachFaultIsNamed) {
          },
          "outside a boss pattern"},
         {"no closing boss", [](PatternTrack& t) { t.levels[0].patternNames = {"P_run"}; }, "no closing boss"},
-        {"ground ends at the boss",
-         [](PatternTrack& t) {
-             t.levels[0].patternNames = {"P_run", "P_boss"};
-         },
+        {"ground ends at the boss", [](PatternTrack& t) { t.levels[1].patternNames.pop_back(); },
          "ground ends at the last boss"},
+        {"a later location opens without the revive",
+         [](PatternTrack& t) { t.levels[1].patternNames.front() = "P_run"; },
+         "Level_2: opens without allowing the revive"},
         {"boss in endless", [](PatternTrack& t) { t.endless.patternNames.push_back("P_boss"); },
          "Level_Endless: boss"},
         {"unknown enemy",

@@ -43,10 +43,13 @@ void Forest(PatternBuilder& b, const Location& l, float from, float to, float st
     }
 }
 
-// 1. A flat run to warm up, coins in a line.
+// 1. A flat run to warm up, coins in a line. Where it opens a location after the first it allows the
+// revive: the arena repeat built just before the last boss died still switches it off when the car
+// drives through after the boss's death had switched it on.
 PatternNode FlatRun(const Location& l) {
     PatternBuilder b = Make(l, "flat_01");
     b.Flat(40).Flat(40).Flat(30);
+    if (l.number > 1) b.Trigger("OnRevive", 2);
     b.CoinLine(20, 8, 2.5f).CoinLine(70, 6, 2.5f);
     Forest(b, l, 8, 105, 24);
     b.Decor(l.decor, l.sign, 4, 0, 1.5f);
@@ -146,8 +149,8 @@ PatternNode Ridge(const Location& l) {
 
 // The location's boss: a long level arena (the boss keeps it repeating while it lives). No revive
 // while the boss lives: an allowing trigger at the arena's end would offer it for the second before
-// the next repeat's start takes it back. The boss's death allows it again, and so does the rest
-// pattern that follows, where a car waits for Bob on foot.
+// the next repeat's start takes it back. The boss's death allows it again, and so do the rest
+// pattern that follows, where a car waits for Bob on foot, and the next location's first pattern.
 PatternNode Boss(const Location& l) {
     PatternBuilder b = Make(l, "boss_01");
     b.Flat(40).Flat(40).Flat(40).Flat(40);

@@ -1,5 +1,6 @@
 #include "world/level/pattern_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -102,6 +103,15 @@ std::vector<std::string> CheckTrack(const PatternTrack& track, const PatternChec
         if (names.empty()) out.push_back(list + ": empty");
         for (const std::string& n : names) resolve(list, n);
         if (i >= locations) continue;
+        // The arena repeat built just before a boss died switches the revive off behind it: the
+        // next location has to switch it on again at its start.
+        if (i > 0 && !names.empty())
+            if (auto it = byName.find(names.front()); it != byName.end()) {
+                const auto& triggers = it->second->triggers;
+                if (std::none_of(triggers.begin(), triggers.end(),
+                                 [](const TriggerNode& t) { return t.method == "OnRevive"; }))
+                    out.push_back(list + ": opens without allowing the revive");
+            }
         // Each location closes on its own boss; the ground never ends before the race does.
         int lastBoss = -1;
         for (size_t k = 0; k < names.size(); ++k)

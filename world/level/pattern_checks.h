@@ -2,8 +2,8 @@
 // Checks of the authored track that the pattern tool runs over every pattern and list: names
 // resolve, no gap wider or drop deeper than a car can take, every trigger names a known action,
 // bosses only in boss patterns and no trigger allowing the revive inside their arenas, each
-// location ends on its boss with ground after it, the endless list holds no boss, and patterns
-// have a length and a safe file name.
+// location ends on its boss with ground after it, each one after the first opens by allowing the
+// revive, the endless list holds no boss, and patterns have a length and a safe file name.
 #include <set>
 #include <string>
 #include <vector>
