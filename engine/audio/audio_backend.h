@@ -14,6 +14,8 @@ public:
     virtual bool IsNull() const = 0;
     // A voice id above 0, or 0 when the sound can't be started (the clip still "plays" silently).
     virtual int Start(const AudioClip& clip, float volume, bool loop) = 0;
+    // Reads the clip's samples now, so its first Start doesn't (a backend may read them then).
+    virtual void Preload(const AudioClip& /*clip*/) {}
     virtual void Stop(int voice) = 0;
     // The clip played to its end by the frame clock: the voice is given up without cutting
     // what the device still has buffered.

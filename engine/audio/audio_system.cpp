@@ -144,6 +144,13 @@ void AudioSystem::PauseMusic() { music_->Pause(); }
 void AudioSystem::ResumeMusic() { music_->UnPause(); }
 bool AudioSystem::isMusicPlaying() const { return music_->isPlaying(); }
 
+bool AudioSystem::Preload(const std::string& clip) {
+    const AudioClip* c = AudioClips::Get(clip);
+    if (!c) return false;
+    backend_->Preload(*c);
+    return true;
+}
+
 AudioSource* AudioSystem::PlayClip(const std::string& clip, float volume, bool loop) {
     const AudioClip* c = AudioClips::Get(clip);
     if (!c) return nullptr;

@@ -60,6 +60,9 @@ public:
     // Nullptr (nothing plays) when the clip is missing.
     AudioSource* PlayClip(const std::string& clip, float volume = 1, bool loop = false);
     size_t poolSize() const { return pool_.size(); }
+    // Has the backend read the clip now, so its first play costs no file read. False (one log
+    // line per name) when the clip is missing.
+    bool Preload(const std::string& clip);
 
     // Sources playing or paused now.
     const std::vector<AudioSource*>& activeSources() const { return active_; }

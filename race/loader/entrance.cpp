@@ -4,6 +4,7 @@
 
 #include "core/localization/localization_manager_drovik.h"
 #include "core/progress/progress.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
@@ -12,6 +13,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/text.h"
 #include "race/loader/race_pictures.h"
+#include "race/loader/race_sounds.h"
 #include "race/logic/race_logic.h"
 #include "race/pools/new_pool.h"
 #include "race/pools/pool.h"
@@ -128,6 +130,7 @@ engine::Routine Entrance::Load() {
     if (!settings) NewPool::instance().Init();
     if (auto* render = world().GetSystem<engine::RenderSystem>())
         race_pictures::Load(render->backend(), location);
+    if (auto* audio = engine::AudioSystem::Current()) race_sounds::Load(*audio);
     co_await RunPercentTo(90);
     RaceLogic::Init(finish, settings ? useCar : true, settings ? useGUI : true);
     if (gen)

@@ -1,9 +1,10 @@
 #pragma once
 // Builds the race in stages behind a loading overlay that counts a percentage: the level generator
 // and the first patterns, the pools, the parallax and ground look of the location, the projectile
-// pools and the pictures nothing draws before the race runs (race_pictures.h), the race controller
-// with the car, Bob and the HUD, and last the weather. Its statics are how the menu, the game
-// manager and development scenes say what kind of race to build.
+// pools, the pictures nothing draws before the race runs (race_pictures.h) and the sounds nothing
+// plays before it (race_sounds.h), the race controller with the car, Bob and the HUD, and last
+// the weather. Its statics are how the menu, the game manager and development scenes say what
+// kind of race to build.
 #include <functional>
 #include <string>
 

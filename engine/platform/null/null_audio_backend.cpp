@@ -11,6 +11,8 @@ int NullAudioBackend::Start(const AudioClip& clip, float volume, bool loop) {
     return id;
 }
 
+void NullAudioBackend::Preload(const AudioClip& clip) { preloaded_.push_back(clip.name); }
+
 void NullAudioBackend::Pause(int voice) {
     if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = true;
 }

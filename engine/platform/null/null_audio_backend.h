@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_backend.h"
 
@@ -18,6 +19,7 @@ public:
 
     bool IsNull() const override { return true; }
     int Start(const AudioClip& clip, float volume, bool loop) override;
+    void Preload(const AudioClip& clip) override;
     void Stop(int voice) override { voices_.erase(voice); }
     void Pause(int voice) override;
     void Resume(int voice) override;
@@ -25,9 +27,11 @@ public:
 
     const std::map<int, Voice>& voices() const { return voices_; }
     int startCount() const { return started_; }
+    const std::vector<std::string>& preloaded() const { return preloaded_; }  // in order asked
 
 private:
     std::map<int, Voice> voices_;
+    std::vector<std::string> preloaded_;
     int next_ = 1;
     int started_ = 0;
 };

@@ -42,14 +42,19 @@ int SdlAudioBackend::Channel(int voice) const {
     return voice > 0 && it != owner_.end() ? static_cast<int>(it - owner_.begin()) : -1;
 }
 
-int SdlAudioBackend::Start(const AudioClip& clip, float volume, bool loop) {
+Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
     std::string file = clip.file.string();
     auto [it, fresh] = chunks_.try_emplace(file, nullptr);
     if (fresh) {
         it->second = Mix_LoadWAV(file.c_str());
         if (!it->second) Log::Warning("Can't load the sound " + file + ": " + Mix_GetError());
     }
-    if (!it->second) return 0;
+    return it->second;
+}
+
+int SdlAudioBackend::Start(const AudioClip& clip, float volume, bool loop) {
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) return 0;
     // Channels are handed out by us, never by the mixer, so a stop can't hit another voice.
     // A free channel that is quiet by now, else any free one (cutting a finished sound's tail).
     auto freeIt = owner_.end();
@@ -69,7 +74,7 @@ int SdlAudioBackend::Start(const AudioClip& clip, float volume, bool loop) {
     }
     int channel = static_cast<int>(freeIt - owner_.begin());
     Mix_Volume(channel, ToMixVolume(volume));
-    if (Mix_PlayChannel(channel, it->second, loop ? -1 : 0) < 0) return 0;
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
     int voice = nextVoice_++;
     owner_[static_cast<size_t>(channel)] = voice;
     return voice;

@@ -20,6 +20,7 @@ public:
 
     bool IsNull() const override { return false; }
     int Start(const AudioClip& clip, float volume, bool loop) override;
+    void Preload(const AudioClip& clip) override { Chunk(clip); }
     void Stop(int voice) override;
     void Finished(int voice) override;
     void Pause(int voice) override;
@@ -29,6 +30,8 @@ public:
 private:
     SdlAudioBackend() = default;
     int Channel(int voice) const;
+    // The clip's samples, loaded on first use; nullptr (one log line) when the file can't be read.
+    Mix_Chunk* Chunk(const AudioClip& clip);
     std::map<std::string, Mix_Chunk*> chunks_;
     std::vector<int> owner_;  // voice playing on each channel, 0 when free
     int nextVoice_ = 1;
