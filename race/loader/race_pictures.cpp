@@ -13,6 +13,7 @@ namespace race_pictures {
 namespace {
 
 constexpr const char* kList = "race/race_pictures";
+constexpr const char* kChangeSection = "location change";
 
 std::string WithLocation(std::string name, int location) {
     const std::string mark = "{location}";
@@ -21,39 +22,81 @@ std::string WithLocation(std::string name, int location) {
     return name;
 }
 
+nlohmann::json ReadList() {
+    const auto text = engine::Resources::LoadText(kList);
+    if (!text) return {};
+    nlohmann::json doc = engine::ParseJsonOrDiscarded(*text);
+    if (!doc.is_object()) {
+        engine::Log::Error(std::string("The race's picture list can't be read: ") + kList);
+        return {};
+    }
+    return doc;
+}
+
+class Gathered {
+public:
+    explicit Gathered(int location) : location_(location) {}
+
+    void Pictures(const nlohmann::json& names) {
+        for (const auto& entry : names) {
+            const std::string name = WithLocation(engine::JsonAs<std::string>(entry).value_or(""), location_);
+            if (const engine::Sprite* s = engine::SpriteLibrary::Find(name))
+                Add(s);
+            else
+                engine::Log::Warning("The race's picture list names no sprite '" + name + "'");
+        }
+    }
+    void Collections(const nlohmann::json& names) {
+        for (const auto& entry : names) {
+            const std::string name = WithLocation(engine::JsonAs<std::string>(entry).value_or(""), location_);
+            const auto sprites = engine::SpriteLibrary::Collection(name);
+            if (sprites.empty())
+                engine::Log::Warning("The race's picture list names an empty collection '" + name + "'");
+            for (const engine::Sprite* s : sprites) Add(s);
+        }
+    }
+    std::vector<const engine::Sprite*> Take() { return std::move(out_); }
+
+private:
+    void Add(const engine::Sprite* s) {
+        if (std::find(out_.begin(), out_.end(), s) == out_.end()) out_.push_back(s);
+    }
+    int location_;
+    std::vector<const engine::Sprite*> out_;
+};
+
+void LoadAll(engine::RenderBackend& backend, const std::vector<const engine::Sprite*>& sprites) {
+    for (const engine::Sprite* s : sprites) backend.SpriteTexture(*s);
+}
+
 }  // namespace
 
 std::vector<const engine::Sprite*> ForLocation(int location) {
-    std::vector<const engine::Sprite*> out;
-    const auto text = engine::Resources::LoadText(kList);
-    if (!text) return out;
-    const nlohmann::json doc = engine::ParseJsonOrDiscarded(*text);
-    if (!doc.is_object()) {
-        engine::Log::Error(std::string("The race's picture list can't be read: ") + kList);
-        return out;
-    }
-    auto add = [&](const engine::Sprite* s) {
-        if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
-    };
-    for (const auto& entry : engine::JsonArray(doc, "pictures")) {
-        const std::string name = WithLocation(engine::JsonAs<std::string>(entry).value_or(""), location);
-        if (const engine::Sprite* s = engine::SpriteLibrary::Find(name))
-            add(s);
-        else
-            engine::Log::Warning("The race's picture list names no sprite '" + name + "'");
-    }
-    for (const auto& entry : engine::JsonArray(doc, "collections")) {
-        const std::string name = WithLocation(engine::JsonAs<std::string>(entry).value_or(""), location);
-        const auto sprites = engine::SpriteLibrary::Collection(name);
-        if (sprites.empty())
-            engine::Log::Warning("The race's picture list names an empty collection '" + name + "'");
-        for (const engine::Sprite* s : sprites) add(s);
-    }
-    return out;
+    const nlohmann::json doc = ReadList();
+    if (!doc.is_object()) return {};
+    Gathered out(location);
+    out.Pictures(engine::JsonArray(doc, "pictures"));
+    out.Collections(engine::JsonArray(doc, "collections"));
+    return out.Take();
 }
 
-void Load(engine::RenderBackend& backend, int location) {
-    for (const engine::Sprite* s : ForLocation(location)) backend.SpriteTexture(*s);
+void Load(engine::RenderBackend& backend, int location) { LoadAll(backend, ForLocation(location)); }
+
+std::vector<const engine::Sprite*> ForLocationChange(int location) {
+    const nlohmann::json doc = ReadList();
+    if (!doc.is_object()) return {};
+    const nlohmann::json& change = engine::JsonObject(doc, kChangeSection);
+    Gathered out(location);
+    out.Pictures(engine::JsonArray(change, "pictures"));
+    // What only some locations bring (their own ground, weather) is listed by location.
+    out.Pictures(
+        engine::JsonArray(engine::JsonObject(change, "by location"), std::to_string(location).c_str()));
+    out.Collections(engine::JsonArray(change, "collections"));
+    return out.Take();
+}
+
+void LoadForLocationChange(engine::RenderBackend& backend, int location) {
+    LoadAll(backend, ForLocationChange(location));
 }
 
 }  // namespace race_pictures

@@ -1,7 +1,9 @@
 #pragma once
-// The pictures the race loads behind its loading overlay (content/race/race_pictures.json): the
-// ones nothing draws while the overlay shows, such as decor further along the level and HUD hints
-// shown later, which would otherwise be loaded in the middle of a race frame.
+// The pictures the race loads where the player doesn't see it (content/race/race_pictures.json):
+// behind its loading overlay, the ones nothing draws while the overlay shows, such as decor further
+// along the level, HUD hints shown later and the portals; and while the location change's flash
+// covers the screen, the next location's sky, parallax, ground and decor, which would otherwise be
+// loaded in the frames that first draw them.
 #include <string>
 #include <vector>
 
@@ -17,5 +19,9 @@ namespace race_pictures {
 std::vector<const engine::Sprite*> ForLocation(int location);
 // Loads the textures of those sprites now.
 void Load(engine::RenderBackend& backend, int location);
+
+// The same for a location change that goes on to `location`.
+std::vector<const engine::Sprite*> ForLocationChange(int location);
+void LoadForLocationChange(engine::RenderBackend& backend, int location);
 
 }  // namespace race_pictures

@@ -21,6 +21,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_slot.h"
 #include "engine/scene/world.h"
@@ -28,6 +29,7 @@
 #include "race/car/car_controller.h"
 #include "race/car/player_car_piece.h"
 #include "race/loader/entrance.h"
+#include "race/loader/race_pictures.h"
 #include "race/logic/race_combat_link.h"
 #include "race/logic/race_hud.h"
 #include "race/player/player_controller.h"
@@ -776,14 +778,28 @@ engine::Routine RaceLogic::WaitForPattern() {
         ChangeLocationEffects::OnChangeLocationAnimationStarted.Add([this] { SetupNextLevel(); });
     animFinishedToken_ =
         ChangeLocationEffects::OnChangeLocationAnimationFinished.Add([this] { OnChangeLocationEnded(); });
+    const int next = LocationOf(Progress::game().activeLevel) % 4 + 1;
+    flashToken_ = ChangeLocationEffects::OnChangeLocation.Add([this, next] {
+        ChangeLocationEffects::OnChangeLocation.Remove(flashToken_);
+        flashToken_ = 0;
+        StartRoutine(LoadPicturesUnderFlash(next));
+    });
     ChangeLocationEffects::OnLevelFinished.Raise();
+}
+
+engine::Routine RaceLogic::LoadPicturesUnderFlash(int location) {
+    // The flash starts white: once the frame that raised it is shown, the loading holds only white.
+    co_await engine::WaitFrame();
+    if (auto* render = world().GetSystem<engine::RenderSystem>())
+        race_pictures::LoadForLocationChange(render->backend(), location);
 }
 
 void RaceLogic::UnsubscribeLocationChange() {
     if (animStartedToken_) ChangeLocationEffects::OnChangeLocationAnimationStarted.Remove(animStartedToken_);
     if (animFinishedToken_)
         ChangeLocationEffects::OnChangeLocationAnimationFinished.Remove(animFinishedToken_);
-    animStartedToken_ = animFinishedToken_ = 0;
+    if (flashToken_) ChangeLocationEffects::OnChangeLocation.Remove(flashToken_);
+    animStartedToken_ = animFinishedToken_ = flashToken_ = 0;
 }
 
 void RaceLogic::SetupNextLevel() {

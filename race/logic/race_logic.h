@@ -188,6 +188,7 @@ private:
     int _allCoins = 0;
     engine::EventToken animStartedToken_ = 0;
     engine::EventToken animFinishedToken_ = 0;
+    engine::EventToken flashToken_ = 0;
 
     bool changingLocation_ = false;
     int carWrecks_ = 0;
@@ -215,6 +216,8 @@ private:
     void Trace(const std::string& line);
     engine::Routine StartShout();
     engine::Routine WaitForPattern();
+    // Loads the next location's pictures once the location change's flash covers the screen.
+    engine::Routine LoadPicturesUnderFlash(int location);
     engine::Routine GameEndingCycle();
     engine::Routine EndEvents();
     engine::Routine HoldCar(engine::GameObject* carRoot, engine::Vec3 position);

@@ -1,5 +1,7 @@
-// The pictures the race loads behind its loading overlay: every decor picture a location's level
-// patterns name, and the HUD's hint pictures that are first shown after the race has started.
+// The pictures the race loads where the player doesn't see it: behind its loading overlay, every
+// decor picture a location's level patterns name, the HUD's hints and the portals; under a
+// location change's flash, everything the next location draws of its own (sky, parallax layers,
+// the ground it wears, its decor, its progress icons).
 #include "race/loader/race_pictures.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +13,14 @@
 #include <vector>
 
 #include "engine/data/resources.h"
+#include "engine/object/game_object.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "race/loader/entrance.h"
+#include "world/parallax/parallax_system.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +78,45 @@ TEST_F(RacePicturesTest, HudHintsAreLoadedOnceAndOtherLocationsDecorIsNot) {
     }
     for (const engine::Sprite* s : engine::SpriteLibrary::Collection("decor_loc2"))
         EXPECT_FALSE(Has(list, s)) << s->name;
+}
+
+TEST_F(RacePicturesTest, ALocationChangeLoadsWhatTheNextLocationDrawsOfItsOwn) {
+    engine::World world;
+    ParallaxSystem::RegisterTemplates(world);
+    for (int location = 1; location <= 4; ++location) {
+        SCOPED_TRACE("to location " + std::to_string(location));
+        const auto list = race_pictures::ForLocationChange(location);
+        std::vector<std::string> drawn;
+        // The parallax the location builds.
+        engine::GameObject* parallax = world.Instantiate("decor_" + std::to_string(location));
+        ASSERT_NE(parallax, nullptr);
+        for (const auto* r : parallax->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            if (r->sprite()) drawn.push_back(r->sprite()->name);
+        // The ground it wears.
+        ASSERT_TRUE(Entrance::SetupGroundForLocation(location));
+        drawn.push_back(engine::Material::Shared("Ground1").mainTexture);
+        drawn.push_back(engine::Material::Shared("Ground1Deco").mainTexture);
+        // Its decor, and the progress bar's icons of it and the one after it.
+        for (const engine::Sprite* s :
+             engine::SpriteLibrary::Collection("decor_loc" + std::to_string(location)))
+            drawn.push_back(s->name);
+        drawn.push_back("hud/location_" + std::to_string(location));
+        drawn.push_back("hud/location_" + std::to_string(location + 1));
+        for (const std::string& name : drawn) {
+            const engine::Sprite* s = engine::SpriteLibrary::Find(name);
+            ASSERT_NE(s, nullptr) << name;
+            EXPECT_EQ(std::count(list.begin(), list.end(), s), 1) << name;
+        }
+        // Another location's sky is not loaded on the way.
+        const int other = location % 4 + 1;
+        EXPECT_FALSE(Has(list, engine::SpriteLibrary::Find("location_" + std::to_string(other) + "/sky")));
+    }
+}
+
+TEST_F(RacePicturesTest, ThePortalsAreLoadedBehindTheOverlay) {
+    const auto list = race_pictures::ForLocation(2);
+    for (const char* name : {"objects/portal_in", "objects/portal_out", "objects/portal_spark"})
+        EXPECT_TRUE(Has(list, engine::SpriteLibrary::Find(name))) << name;
 }
 
 }  // namespace
