@@ -4,11 +4,13 @@
 
 #include "core/game/game.h"
 #include "engine/anim/animation_player.h"
+#include "engine/anim/clip.h"
 #include "engine/core/log.h"
 #include "engine/data/json_read.h"
 #include "engine/data/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -34,7 +36,43 @@ std::vector<BobShouts::Shout> BobShouts::LoadShouts() {
     return out;
 }
 
+void BobShouts::Start() { StartRoutine(PrepareTextSizes()); }
+
 void BobShouts::OnEnable() { isPlaying_ = false; }
+
+float BobShouts::LargestClipScale() const {
+    float largest = 1;
+    if (const auto* a = animation.Get())
+        for (const std::string& name : a->clipNames())
+            for (const engine::ClipTrack& track : engine::ClipLibrary::Get(name).tracks) {
+                if (track.property != engine::ClipProperty::Scale || !track.path.empty()) continue;
+                // Keys are joined by straight lines: the largest scale is at a key.
+                for (const engine::ClipKey& k : track.keys)
+                    largest = std::max(largest, track.components >= 2 ? k.values[1] : k.values[0]);
+            }
+    return largest;
+}
+
+engine::Routine BobShouts::PrepareTextSizes() {
+    auto* render = world().GetSystem<engine::RenderSystem>();
+    engine::Text* t = text.Get();
+    engine::GameObject* c = cloud.Get();
+    if (!render || render->isHeadless() || !t || !c) co_return;
+    // The text's scale at the bubble's largest: the bubble's parent, the bubble at its clips'
+    // largest scale, the text's own.
+    const engine::Transform* above = c->transform().parent();
+    const float largest =
+        (above ? above->lossyScale().y : 1) * LargestClipScale() * t->transform().localScale().y;
+    for (const Shout& shout : shouts) {
+        if (isPlaying_) co_return;
+        const std::string key = t->localizationKey(), shown = t->text();
+        t->SetLocalizationKey(shout.key);
+        t->PrepareDrawnSizes(render->backend(), 1, t->DrawnSize(largest));
+        t->SetLocalizationKey(key);
+        t->SetText(shown);
+        co_await engine::WaitFrame();
+    }
+}
 
 void BobShouts::ShowShout(ShoutEvent shoutEvent) {
     if (isPlaying_) return;

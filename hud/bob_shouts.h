@@ -38,11 +38,17 @@ public:
     bool isPlaying() const { return isPlaying_; }
     int shownIndex() const { return shown_; }
 
+    void Start() override;
     void OnEnable() override;
     void LateUpdate() override;
 
 private:
     engine::Routine Show(int index);
+    // Renders every shout's text at each size the bubble's clips grow and shrink it through, one
+    // shout a frame while the race's loading overlay still shows, so a shout renders no new size
+    // while it plays. Stops at the first shout shown.
+    engine::Routine PrepareTextSizes();
+    float LargestClipScale() const;
     bool isPlaying_ = false;
     int shown_ = -1;
 };

@@ -224,6 +224,29 @@ Vec2 Text::PreferredSize() const {
     return l.size;
 }
 
+int Text::DrawnSize(float scale) const {
+    return std::max(1, static_cast<int>(std::lround(KeptLayout().fontSize * scale)));
+}
+
+void Text::PrepareDrawnSizes(RenderBackend& backend, int smallest, int largest) const {
+    if (text_.empty() || backend.IsHeadless()) return;
+    const Layout& l = KeptLayout();
+    for (int px = std::max(1, smallest); px <= largest; ++px)
+        for (const Line& line : l.lines)
+            for (const Run& run : line.runs) {
+                // As DrawUi draws it: without its trailing spaces, one texture per line of it.
+                size_t end = run.text.find_last_not_of(' ');
+                if (end == std::string::npos) continue;
+                const TextStyle style{
+                    run.bold || font == FontStyle::Bold ? FontStyle::Bold : FontStyle::Regular, px};
+                for (size_t start = 0; start <= end;) {
+                    size_t nl = std::min(run.text.find('\n', start), end + 1);
+                    if (nl > start) backend.LineTexture(run.text.substr(start, nl - start), style);
+                    start = nl + 1;
+                }
+            }
+}
+
 void Text::DrawUi(UiDrawContext& ctx) {
     if (text_.empty()) return;
     const Layout& l = KeptLayout();

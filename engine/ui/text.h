@@ -76,6 +76,14 @@ public:
     // Width of the unwrapped text and height of its lines at fontSize.
     Vec2 PreferredSize() const;
 
+    // The pixel size DrawUi draws the text at under this overall scale (its lossy scale).
+    int DrawnSize(float scale) const;
+    // Has the backend render the text's lines now at every drawn size from `smallest` to
+    // `largest`, as DrawUi would ask for them: a text that grows and shrinks through many sizes
+    // (a pop-in) then finds each one ready instead of rendering its glyphs in the frame that first
+    // shows it. Nothing on a headless backend, which renders no glyphs.
+    void PrepareDrawnSizes(RenderBackend& backend, int smallest, int largest) const;
+
     void DrawUi(UiDrawContext& context) override;
     void OnEnable() override;
     void OnDisable() override;
