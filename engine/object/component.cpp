@@ -26,6 +26,15 @@ void Component::SetEnabled(bool enabled) {
         Deactivate();
 }
 
+void Component::Update() { HasNo(noUpdate_); }
+void Component::LateUpdate() { HasNo(noLateUpdate_); }
+void Component::FixedUpdate() { HasNo(noFixedUpdate_); }
+
+void Component::HasNo(bool& update) {
+    update = true;
+    if (World* w = owner_ ? owner_->world() : nullptr) w->DropMissingUpdates();
+}
+
 void Component::OnCollisionEnter(const Contact&) { GoDeafTo(ContactKind::CollisionEnter); }
 void Component::OnCollisionStay(const Contact&) { GoDeafTo(ContactKind::CollisionStay); }
 void Component::OnCollisionExit(const Contact&) { GoDeafTo(ContactKind::CollisionExit); }

@@ -51,12 +51,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // A type that doesn't override one of these three is not called for it again after the first
-    // time (the base marks it), so an override must not call Component's own version (nor of the
-    // contact handlers below).
-    virtual void Update() { noUpdate_ = true; }
-    virtual void LateUpdate() { noLateUpdate_ = true; }
-    virtual void FixedUpdate() { noFixedUpdate_ = true; }
+    // A type that doesn't override one of these three leaves that walk at the end of the frame it
+    // was first called in (the base marks it), so an override must not call Component's own
+    // version (nor of the contact handlers below).
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -131,6 +131,7 @@ private:
     std::vector<Subscription> subscriptions_;
 
     void GoDeafTo(ContactKind kind);
+    void HasNo(bool& update);  // the base version of an update ran: the walks drop it
     void SetUpdateAsleep(bool asleep);
     void Activate();    // Awake if needed, then OnEnable
     void Deactivate();  // OnDisable, routines stopped, subscriptions dropped

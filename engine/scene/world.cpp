@@ -126,15 +126,39 @@ void World::ForEachLive(F&& f) {
     }
 }
 
-template <class F>
-void World::ForEachLive(Phase phase, F&& f) {
-    std::vector<Component*>& list = liveIn_[phase];
+// The update's own function for this component. g++ can read it from the object (a bound member
+// function taken as a plain one: the type's final version, or its adjusting thunk); elsewhere the
+// entry calls through the type's table as usual.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+World::UpdateCall World::UpdateCallOf(Component* c, Phase phase) {
+    switch (phase) {
+        case kFixedUpdate: return reinterpret_cast<UpdateCall>(c->*(&Component::FixedUpdate));
+        case kUpdate: return reinterpret_cast<UpdateCall>(c->*(&Component::Update));
+        default: return reinterpret_cast<UpdateCall>(c->*(&Component::LateUpdate));
+    }
+}
+#pragma GCC diagnostic pop
+#else
+World::UpdateCall World::UpdateCallOf(Component*, Phase phase) {
+    switch (phase) {
+        case kFixedUpdate: return [](Component* c) { c->FixedUpdate(); };
+        case kUpdate: return [](Component* c) { c->Update(); };
+        default: return [](Component* c) { c->LateUpdate(); };
+    }
+}
+#endif
+
+// Those that come alive during a walk wait for the next one; those that leave are skipped, and one
+// asleep is passed (it may be woken before its place).
+void World::Walk(Phase phase) {
+    std::vector<WalkEntry>& list = liveIn_[phase];
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (!c || IsAsleep(c) || Skips(*c, phase)) continue;
-        f(*c);
-        if (Skips(*c, phase)) liveDirty_ = true;
+        const WalkEntry entry = list[i];
+        if (!entry.component || IsAsleep(entry.component)) continue;
+        entry.call(entry.component);
     }
 }
 
@@ -167,7 +191,7 @@ void World::Step(double realDeltaSeconds) {
         fixedAccumulator_ -= clock_.fixedDeltaTime;
         clock_.fixedTime += clock_.fixedDeltaTime;
         clock_.inFixedStep = true;
-        ForEachLive(kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+        Walk(kFixedUpdate);
         for (auto& s : systems_) s->FixedStep(*this, clock_.fixedDeltaTime);
         clock_.inFixedStep = false;
         routines_.ResumeFixedWaits();
@@ -175,9 +199,9 @@ void World::Step(double realDeltaSeconds) {
     clock_.time += clock_.deltaTime;
 
     RunPendingStarts();
-    ForEachLive(kUpdate, [](Component& c) { c.Update(); });
+    Walk(kUpdate);
     routines_.ResumeFrameWaits();
-    ForEachLive(kLateUpdate, [](Component& c) { c.LateUpdate(); });
+    Walk(kLateUpdate);
 
     for (auto& s : systems_) s->PreDraw(*this);
     for (auto& s : systems_) s->Draw(*this);
@@ -210,8 +234,10 @@ void World::RunPendingStarts() {
 void World::RegisterLive(Component* c) {
     c->updateAsleep_ = false;
     live_.push_back(c);
-    for (int p = 0; p < kPhases; ++p)
-        if (!Skips(*c, static_cast<Phase>(p))) liveIn_[p].push_back(c);
+    for (int p = 0; p < kPhases; ++p) {
+        const Phase phase = static_cast<Phase>(p);
+        if (!Skips(*c, phase)) liveIn_[p].push_back({c, UpdateCallOf(c, phase)});
+    }
     ++liveCount_;
     if (!c->started_) pendingStart_.emplace_back(c);
 }
@@ -224,17 +250,17 @@ void World::UnregisterLive(Component* c) {
     liveDirty_ = true;
     for (auto& list : liveIn_) {
         auto at = std::find_if(list.rbegin(), list.rend(),
-                               [c](Component* entry) { return ComponentOf(entry) == c; });
-        if (at != list.rend()) *at = nullptr;
+                               [c](const WalkEntry& entry) { return ComponentOf(entry.component) == c; });
+        if (at != list.rend()) at->component = nullptr;
     }
     c->updateAsleep_ = false;
 }
 
 void World::SetUpdateAsleep(Component* c, bool asleep) {
-    std::vector<Component*>& list = liveIn_[kUpdate];
-    auto at =
-        std::find_if(list.rbegin(), list.rend(), [c](Component* entry) { return ComponentOf(entry) == c; });
-    if (at != list.rend()) *at = asleep ? AsleepEntry(c) : c;
+    std::vector<WalkEntry>& list = liveIn_[kUpdate];
+    auto at = std::find_if(list.rbegin(), list.rend(),
+                           [c](const WalkEntry& entry) { return ComponentOf(entry.component) == c; });
+    if (at != list.rend()) at->component = asleep ? AsleepEntry(c) : c;
 }
 
 void World::CompactLive() {
@@ -243,11 +269,16 @@ void World::CompactLive() {
     for (int p = 0; p < kPhases; ++p) {
         auto& list = liveIn_[p];
         const Phase phase = static_cast<Phase>(p);
+        // Only the entries are read unless a base version ran somewhere this frame.
         list.erase(std::remove_if(list.begin(), list.end(),
-                                  [phase](Component* c) { return !c || Skips(*ComponentOf(c), phase); }),
+                                  [phase, missing = missingUpdates_](const WalkEntry& entry) {
+                                      return !entry.component ||
+                                             (missing && Skips(*ComponentOf(entry.component), phase));
+                                  }),
                    list.end());
     }
     liveDirty_ = false;
+    missingUpdates_ = false;
 }
 
 // ---------------- destroy ----------------

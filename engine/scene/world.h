@@ -219,6 +219,9 @@ public:
     void RegisterLive(Component* c);
     void UnregisterLive(Component* c);
     void SetUpdateAsleep(Component* c, bool asleep);  // Component::SleepUpdate / WakeUpdate
+    // A component's type turned out not to have one of its updates: the walks drop it at the end of
+    // the frame (until then its base version may run again, which does nothing).
+    void DropMissingUpdates() { liveDirty_ = missingUpdates_ = true; }
     size_t liveComponentCount() const { return liveCount_; }
 
 private:
@@ -255,6 +258,15 @@ private:
     // turns out not to have it (the base version ran) leaves that list at the end of the frame.
     enum Phase { kFixedUpdate, kUpdate, kLateUpdate, kPhases };
     static bool Skips(const Component& c, Phase phase);
+    // A place in a walk holds the function the component's update is, found when it came alive, so
+    // the walk calls it without reading the component or its type first: the component is first
+    // touched inside its own update.
+    using UpdateCall = void (*)(Component*);
+    struct WalkEntry {
+        Component* component;  // null once it left; the lowest bit is set while asleep
+        UpdateCall call;
+    };
+    static UpdateCall UpdateCallOf(Component* c, Phase phase);
     // An asleep component's entry in the update list is its address with the lowest bit set, so the
     // walk passes it without reading the component (they are aligned far coarser than that).
     static Component* AsleepEntry(Component* c) {
@@ -264,8 +276,7 @@ private:
     static Component* ComponentOf(Component* entry) {
         return reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(entry) & ~uintptr_t(1));
     }
-    template <class F>
-    void ForEachLive(Phase phase, F&& f);
+    void Walk(Phase phase);
     template <class F>
     void ForEachLive(F&& f);
 
@@ -280,9 +291,10 @@ private:
     std::map<std::string, TemplateBuilder> templates_;
     std::vector<PendingLoad> pendingLoads_;
     std::vector<Component*> live_;
-    std::vector<Component*> liveIn_[kPhases];
+    std::vector<WalkEntry> liveIn_[kPhases];
     size_t liveCount_ = 0;
     bool liveDirty_ = false;
+    bool missingUpdates_ = false;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<Handle<GameObject>> pendingDestroyObjects_;
     std::vector<Handle<Component>> pendingDestroyComponents_;

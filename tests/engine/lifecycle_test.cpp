@@ -292,10 +292,17 @@ TEST_F(LifecycleTest, UpdatesReachTheLiveComponentsThatHaveThemAsTheyComeAndGo) 
          nullptr,
          nullptr,
          {"a.Update", "b.Update", "late.LateUpdate", "a.LateUpdate", "b.LateUpdate"}},
+        {"a switched off and on in the update walk: it misses this update and comes back last",
+         [&] {
+             a.SetActive(false);
+             a.SetActive(true);
+         },
+         nullptr,
+         {"a.OnDisable", "a.OnEnable", "b.Update", "late.LateUpdate", "b.LateUpdate", "a.LateUpdate"}},
         {"a destroyed in the update walk: it updates to the end of the frame",
          [&] { Component::Destroy(&a); },
          nullptr,
-         {"a.Update", "b.Update", "late.LateUpdate", "a.LateUpdate", "b.LateUpdate", "a.OnDisable",
+         {"b.Update", "a.Update", "late.LateUpdate", "b.LateUpdate", "a.LateUpdate", "a.OnDisable",
           "a.OnDestroy"}},
         {"then it is gone", nullptr, nullptr, {"b.Update", "late.LateUpdate", "b.LateUpdate"}},
     };
@@ -380,4 +387,79 @@ TEST_F(LifecycleTest, AnAsleepComponentLeavesTheUpdateWalkAndKeepsItsPlace) {
     Frame();
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(world.liveComponentCount(), 2u);
+}
+
+namespace {
+void Say(const std::string& what) {
+    if (g_calls) g_calls->push_back(what);
+}
+// Types with every mix of the three updates, some through a base of their own, and one whose
+// component part is not its first base: each update must reach the component itself.
+class FixedOnly : public Component {
+public:
+    void FixedUpdate() override { Say("fixed.FixedUpdate"); }
+};
+class NoUpdates : public Component {};
+class Mover : public Component {
+public:
+    explicit Mover(std::string label) : label_(std::move(label)) {}
+    void Update() override { Say(label_ + ".Update"); }
+
+protected:
+    std::string label_;
+};
+class LateMover : public Mover {
+public:
+    using Mover::Mover;
+    void LateUpdate() override { Say(label_ + ".LateUpdate"); }
+};
+class Tally {
+public:
+    virtual ~Tally() = default;
+    virtual int count() const { return count_; }
+
+protected:
+    int count_ = 0;
+};
+class TalliedMover : public Tally, public Component {
+public:
+    void FixedUpdate() override { Say("tallied.FixedUpdate " + std::to_string(++count_)); }
+    void LateUpdate() override { Say("tallied.LateUpdate " + std::to_string(count_)); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, EachUpdateReachesTheTypesThatHaveItOverSeveralFixedSteps) {
+    GameObject& one = world.CreateObject("one");
+    one.AddComponent<NoUpdates>();
+    one.AddComponent<LateMover>("late");
+    one.AddComponent<FixedOnly>();
+    GameObject& two = world.CreateObject("two");
+    auto& tallied = two.AddComponent<TalliedMover>();
+    two.AddComponent<Mover>("mover");
+    two.AddComponent<NoUpdates>();
+    const std::vector<std::string> frames[] = {
+        {"fixed.FixedUpdate", "tallied.FixedUpdate 1", "fixed.FixedUpdate", "tallied.FixedUpdate 2",
+         "fixed.FixedUpdate", "tallied.FixedUpdate 3", "late.Update", "mover.Update", "late.LateUpdate",
+         "tallied.LateUpdate 3"},
+        {"fixed.FixedUpdate", "tallied.FixedUpdate 4", "fixed.FixedUpdate", "tallied.FixedUpdate 5",
+         "fixed.FixedUpdate", "tallied.FixedUpdate 6", "late.Update", "mover.Update", "late.LateUpdate",
+         "tallied.LateUpdate 6"},
+    };
+    // Three fixed steps a frame; the first frame is also the first call of each base version.
+    for (const auto& expected : frames) {
+        world.Step(3.0 / 60.0);
+        EXPECT_EQ(calls, expected);
+        calls.clear();
+    }
+    EXPECT_EQ(tallied.count(), 6);
+    EXPECT_EQ(world.liveComponentCount(), 6u);
+
+    // Switched off and on between frames, a component comes back last in each walk it has.
+    one.GetComponent<FixedOnly>()->SetEnabled(false);
+    one.GetComponent<FixedOnly>()->SetEnabled(true);
+    one.GetComponent<LateMover>()->SetEnabled(false);
+    one.GetComponent<LateMover>()->SetEnabled(true);
+    world.Step(1.0 / 60.0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"tallied.FixedUpdate 7", "fixed.FixedUpdate", "mover.Update",
+                                               "late.Update", "tallied.LateUpdate 7", "late.LateUpdate"}));
 }
