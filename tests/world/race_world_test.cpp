@@ -63,12 +63,15 @@ public:
     }
 };
 
-// Runs what it is given in its update (something earlier in the walk than what it calls).
+// Runs what it is given in its update (from its own place in the walk); what it runs may replace
+// or clear it.
 class UpdateHook : public engine::Component {
 public:
     std::function<void()> onUpdate;
     void Update() override {
-        if (onUpdate) onUpdate();
+        if (!onUpdate) return;
+        const std::function<void()> run = onUpdate;
+        run();
     }
 };
 
@@ -445,5 +448,49 @@ TEST_F(RaceWorldTest, TheFishEyePlaysFromTheFrameItIsStartedEveryTime) {
         for (int i = 0; i < 300; ++i) world.Step(1.0 / 60);
         ASSERT_EQ(filter.fishEye, 0.0f) << "the sequence ended";
         ASSERT_FALSE(effects.running());
+    }
+}
+
+// A zero-delay call runs at the queue's next update: in the same frame when it was queued earlier
+// in the update walk, in the next one when queued later in the frame, between frames or by another
+// zero-delay call; idle frames between them change nothing.
+TEST_F(RaceWorldTest, ZeroDelayCallsRunAtTheQueuesNextUpdate) {
+    auto& before = world.CreateObject("Before").AddComponent<UpdateHook>();
+    std::vector<std::string> ran;
+    DeferredCalls::Call([&] { ran.push_back("first"); });  // the queue's object comes after Before
+    auto& after = world.CreateObject("After").AddComponent<UpdateHook>();
+    world.Step(1.0 / 60);
+    ASSERT_EQ(ran, std::vector<std::string>{"first"});
+
+    auto queue = [&](const char* name) { DeferredCalls::Call([&ran, name] { ran.push_back(name); }); };
+    auto once = [](UpdateHook& hook, std::function<void()> then) {
+        hook.onUpdate = [&hook, then] {
+            hook.onUpdate = nullptr;
+            then();
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> queueIt;
+        int framesUntilRun;
+    };
+    const Case cases[] = {
+        {"between frames", [&] { queue("between"); }, 1},
+        {"earlier in the walk", [&] { once(before, [&] { queue("earlier"); }); }, 1},
+        {"later in the walk", [&] { once(after, [&] { queue("later"); }); }, 2},
+        {"by a zero-delay call",
+         [&] { once(before, [&] { DeferredCalls::Call([&] { queue("chained"); }); }); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);
+        ran.clear();
+        c.queueIt();
+        for (int frame = 1; frame < c.framesUntilRun; ++frame) {
+            world.Step(1.0 / 60);
+            ASSERT_TRUE(ran.empty()) << "frame " << frame;
+        }
+        world.Step(1.0 / 60);
+        ASSERT_EQ(ran.size(), 1u);
     }
 }

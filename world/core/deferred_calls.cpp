@@ -3,9 +3,9 @@
 #include "engine/scene/world.h"
 
 void DeferredCalls::Call(std::function<void()> call) {
-    engine::World::Current()
-        .PersistentComponent<DeferredCalls>(kObjectName)
-        .pending_.push_back(std::move(call));
+    auto& self = engine::World::Current().PersistentComponent<DeferredCalls>(kObjectName);
+    self.pending_.push_back(std::move(call));
+    self.WakeUpdate();
 }
 
 void DeferredCalls::RunPending() {
@@ -13,4 +13,9 @@ void DeferredCalls::RunPending() {
     auto calls = std::move(self.pending_);
     self.pending_.clear();
     for (auto& c : calls) c();
+}
+
+void DeferredCalls::Update() {
+    RunPending();
+    if (pending_.empty()) SleepUpdate();  // Call wakes it
 }

@@ -96,17 +96,6 @@ void ObjectActor::AddForce() {
     }
 }
 
-void ObjectActor::Update() {
-    if (DestroyObj) {
-        DestroyObj = false;
-        ObjectDestroy();
-    }
-    if (Active) {
-        Active = false;
-        gameObject().SetActive(true);
-    }
-}
-
 void ObjectActor::Hit(const engine::Contact& contact, bool trigger) {
     if (immortal || !gameObject().activeInHierarchy()) return;
     if (!contact.CompareTag("CarMain") && !contact.CompareTag("Player")) return;

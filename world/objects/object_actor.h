@@ -17,8 +17,6 @@ class Collider2D;
 
 class ObjectActor : public engine::Component {
 public:
-    bool DestroyObj = false;
-    bool Active = false;
     bool immortal = false;
     float Health = 0;
     int Damage = 0;
@@ -53,7 +51,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
     void OnCollisionEnter(const engine::Contact& contact) override;
     void OnTriggerEnter(const engine::Contact& contact) override;
 
