@@ -517,7 +517,7 @@ TEST_F(PlayerCarFixture, BobGetsOutAtAHouseDoorThatOnlyAWheelTouches) {
     door.SetTag("CarOut");
     door.transform().SetPosition({at.x + 0.5f, at.y - 1.5f, 0});  // at the tyre's foot, under the body
     door.AddComponent<engine::BoxCollider2D>(Vec2{0.6f, 0.6f}, Vec2{}).SetTrigger(true);
-    door.AddComponent<GameTrigger>().methodName = "OnWeather";
+    door.AddComponent<GameTrigger>().SetMethodName("OnWeather");
     door.SetActive(true);
     Frames(5);
     EXPECT_FALSE(door.activeSelf()) << "the zone was not touched";

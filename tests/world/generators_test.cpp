@@ -171,7 +171,7 @@ TEST_F(GeneratorsTest, EmptyTriggerTagBecomesUntagged) {
     ASSERT_EQ(gen.activeNodes.size(), 2u);
     EXPECT_EQ(gen.activeNodes[0].gameObject->tag(), "Untagged");
     EXPECT_EQ(gen.activeNodes[1].gameObject->tag(), "Staircase");
-    EXPECT_EQ(gen.activeNodes[0].script->methodName, "StartLoop");
+    EXPECT_EQ(gen.activeNodes[0].script->methodName(), "StartLoop");
     EXPECT_TRUE(gen.activeNodes[0].colliders.box->isTrigger());
 }
 

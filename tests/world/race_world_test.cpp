@@ -99,7 +99,7 @@ protected:
     GameTrigger& Trigger(const std::string& method, std::vector<std::string> params = {}) {
         auto& o = world.CreateObject("Trigger");
         auto& t = o.AddComponent<GameTrigger>();
-        t.methodName = method;
+        t.SetMethodName(method);
         t.parameters = std::move(params);
         return t;
     }
@@ -492,5 +492,42 @@ TEST_F(RaceWorldTest, ZeroDelayCallsRunAtTheQueuesNextUpdate) {
         }
         world.Step(1.0 / 60);
         ASSERT_EQ(ran.size(), 1u);
+    }
+}
+
+// A weather edge slides the weather view when it comes into view, in that frame, whether it had its
+// action before it was switched on or was given it (or another) later while out of view.
+TEST_F(RaceWorldTest, WeatherEdgesActInTheFrameTheyComeIntoViewWhenEverTheyAreNamed) {
+    RegisterWorldTemplates(world);
+    WeatherSystem& weather = WeatherSystem::instance();
+    using State = WeatherSystem::State;
+    struct Case {
+        const char* first;
+        const char* renamed;  // given while out of view, after some frames
+        State expected;
+    };
+    const Case cases[] = {
+        {"OnWeather", nullptr, State::On},        {"OffWeather", nullptr, State::Off},
+        {"InHouse", "OnWeather", State::On},      {"", "OffWeather", State::Off},
+        {"OnWeather", "InHouse", State::Default},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " then " + (c.renamed ? c.renamed : "-"));
+        weather.state = State::Default;
+        // Named before it is switched on, as the trigger pool does.
+        engine::GameObject& object = world.CreateObject("Edge");
+        object.SetActive(false);
+        GameTrigger& edge = object.AddComponent<GameTrigger>();
+        edge.SetMethodName(c.first);
+        object.transform().SetPosition({5000, 0, 0});
+        object.SetActive(true);
+        for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);
+        if (c.renamed) edge.SetMethodName(c.renamed);
+        for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);
+        ASSERT_EQ(weather.state, State::Default) << "acted out of view";
+        edge.transform().SetPosition({0, 0, 0});
+        world.Step(1.0 / 60);
+        EXPECT_EQ(weather.state, c.expected);
+        object.SetActive(false);
     }
 }

@@ -29,7 +29,7 @@ std::optional<TriggerPiece> TriggerGenerator::SpawnNode(const TriggerNode& recor
     if (!piece) return std::nullopt;
     piece->gameObject->transform().SetPosition(engine::Vec3(record.position, 0));
     if (piece->script) {
-        piece->script->methodName = record.method;
+        piece->script->SetMethodName(record.method);
         piece->script->parameters = record.parameters;
     }
     piece->gameObject->SetTag(record.tag.empty() ? "Untagged" : record.tag);

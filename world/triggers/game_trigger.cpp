@@ -103,19 +103,28 @@ void GameTrigger::OnEnable() {
     sprite->color.a = ShowTriggers ? 0.5f : 0.0f;
     sprite_ = sprite;
     seenOn_ = seenOff_ = false;
-    if (methodName == "CarSpawn") {
+    if (methodName_ == "CarSpawn") {
         engine::Handle<GameTrigger> self = this;
         DeferredCalls::Call([self] {
             if (auto* t = self.Get()) t->CarSpawn();
         });
     }
+    if (!WatchesView()) SleepUpdate();
+}
+
+void GameTrigger::SetMethodName(std::string name) {
+    methodName_ = std::move(name);
+    if (WatchesView()) WakeUpdate();
 }
 
 void GameTrigger::OnDisable() { seenOn_ = seenOff_ = false; }
 
 void GameTrigger::Update() {
-    const bool on = methodName == "OnWeather";
-    if (!on && methodName != "OffWeather") return;
+    if (!WatchesView()) {
+        SleepUpdate();  // until SetMethodName names a weather edge
+        return;
+    }
+    const bool on = methodName_ == "OnWeather";
     auto* sprite = sprite_.Get();
     bool& seen = on ? seenOn_ : seenOff_;
     if (sprite && sprite->isVisible()) {
@@ -135,8 +144,8 @@ void GameTrigger::Update() {
 void GameTrigger::OnTriggerEnter(const engine::Contact& contact) {
     if (!gameObject().activeInHierarchy()) return;
     if (!contact.CompareTag("CarMain") && !contact.CompareTag("Player")) return;
-    if (methodName.empty() || methodName == "CarSpawn") return;
-    const std::string action = methodName;
+    if (methodName_.empty() || methodName_ == "CarSpawn") return;
+    const std::string action = methodName_;
     const std::vector<std::string> params = parameters;
     DeferredCalls::Call([action, params] { RunAction(action, params); });
     gameObject().SetActive(false);

@@ -28,8 +28,10 @@ public:
     static inline engine::Event<> OnJumpTrigger;
     static inline engine::Event<> OnShootTrigger;
 
-    std::string methodName;
     std::vector<std::string> parameters;
+
+    const std::string& methodName() const { return methodName_; }
+    void SetMethodName(std::string name);
 
     static bool IsKnownAction(const std::string& name);
     // Runs an action by name at once (the contact defers it).
@@ -45,9 +47,12 @@ public:
     void OnTriggerEnter(const engine::Contact& contact) override;
 
 private:
+    std::string methodName_;
     engine::Handle<engine::SpriteRenderer> sprite_;
     bool seenOn_ = false, seenOff_ = false;
     void CarSpawn();
     engine::Routine PlaceCarWhenBobIsOut();
     static void EnableWeatherEffect(const std::vector<std::string>& parameters);
+    // Only the weather edges have anything to do in the update: they watch for coming into view.
+    bool WatchesView() const { return methodName_ == "OnWeather" || methodName_ == "OffWeather"; }
 };
