@@ -4,6 +4,7 @@
 #include "core/progress/progress.h"
 #include "engine/anim/animation_player.h"
 #include "engine/object/game_object.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -75,6 +76,9 @@ Card PackCard(GameObject& page, int index, float x, const std::string& icon, boo
     c.benefit = &mk::Label(o, "Benefit", "", {0, 175}, {230, 44}, 30, true, Color::FromHex("#2f8f46"));
     if (coins) {
         c.button = &mk::KitButton(o, "Buy", {0, -140}, {220, 100}, "ui/button_green", "");
+        // A pack that can't be bought now (the first one while the barrel refills, every one with
+        // unlimited fuel) greys out instead of looking ready to tap.
+        c.button->spriteState.disabled = &SpriteLibrary::Get("ui/button_grey");
         c.coin =
             &mk::Picture(c.button->gameObject(), "Coin", "ui/icon_coin", {-62, 4}, {58, 58}).gameObject();
         c.price =

@@ -226,9 +226,15 @@ TEST_F(CoinsAndFuelTest, TheFirstPackWaitsForAFullBarrel) {
     Frame();
     EXPECT_FALSE(v._fuelBtns[0]->interactable()) << "the barrel refills: the first pack shows the countdown";
     EXPECT_FALSE(v._fuelTimerText->text().empty());
+    auto look = [](engine::Button& b) {
+        return static_cast<engine::Image*>(b.targetGraphic())->activeSprite()->name;
+    };
+    EXPECT_EQ(look(*v._fuelBtns[0]), "ui/button_grey") << "the waiting pack looks ready to tap";
+    EXPECT_EQ(look(*v._fuelBtns[2]), "ui/button_green");
     GameEnergy::setMaxFuel();
     Frame();
     EXPECT_TRUE(v._fuelBtns[0]->interactable());
+    EXPECT_EQ(look(*v._fuelBtns[0]), "ui/button_green");
 }
 
 // The coin page's GET FUEL button keeps its words large in every language.
