@@ -70,10 +70,10 @@ SettingsLanguageContainer& LanguageButton(GameObject& parent, int index, Vec2 po
     Button& b = mk::KitButton(slot, "Choose", {0, 0}, {300, 120}, "ui/button_grey", "");
     Image& selected = UiBuild::MakeImage(slot, "Selected", StretchRect(), {.sprite = "ui/button_green"});
     for (GameObject* look : {&b.gameObject(), &selected.gameObject()}) {
-        c._flags.emplace_back(&mk::Picture(*look, "Flag", "menus/flag_en-US", {-96, 2}, {84, 56}));
+        c._flags.emplace_back(&mk::Picture(*look, "Flag", "menus/flag_en-US", {-104, 2}, {72, 48}));
         // One size for every name (only a name that can't fit shrinks), clear of the flag and of
         // the button's right edge.
-        Text& t = mk::Label(*look, "Name", "", {44, 2}, {172, 88}, 28, true, Color::White());
+        Text& t = mk::Label(*look, "Name", "", {39, 2}, {194, 88}, 28, true, Color::White());
         t.bestFitMaxSize = 28;
         if (look == &b.gameObject())
             c._textLanguageDisabled = &t;

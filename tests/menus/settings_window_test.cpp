@@ -125,7 +125,7 @@ TEST_F(SettingsTest, LanguageButtonsTakeTheOrderModuloThirteen) {
     EXPECT_EQ(buttons[13]->currentLanguage, "uk-UA");
 }
 
-TEST_F(SettingsTest, EveryLanguageNameSitsOnItsButtonClearOfTheFlagAndTheEdge) {
+TEST_F(SettingsTest, EveryLanguageNameSitsOnItsButtonAtOneSizeClearOfTheFlagAndTheEdge) {
     world->AddSystem<engine::RenderSystem>();  // the null backend measures with the game's fonts
     Press(view->_buttonChooseLanguages);
     Frame();
@@ -146,6 +146,7 @@ TEST_F(SettingsTest, EveryLanguageNameSitsOnItsButtonClearOfTheFlagAndTheEdge) {
             const float left = box.x + box.width / 2 - half, right = box.x + box.width / 2 + half;
             EXPECT_GE(left, flag.xMax() + 8 * k) << "the name runs into the flag";
             EXPECT_LE(right, button.xMax() - 12 * k) << "the name runs to the button's edge";
+            EXPECT_EQ(name->ComputeLayout().fontSize, 28) << name->text() << " shrinks below the other names";
         }
     }
 }
