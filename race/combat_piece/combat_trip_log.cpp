@@ -70,6 +70,12 @@ void CombatTripLog::OnDestroy() {
 }
 
 void CombatTripLog::Update() {
+    // What it watches each frame only ever ends in trace lines, and the trace is switched on (or
+    // not) before the race starts.
+    if (!engine::Trace::Enabled()) {
+        SleepUpdate();
+        return;
+    }
     WatchCar();
     WatchMainBoss();
 }

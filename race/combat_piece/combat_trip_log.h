@@ -2,6 +2,7 @@
 // The race's fighting as trace lines (with --trace): every kill by template and kind, the main
 // boss's phases, boosters dropped and taken, suit skills, the car's jumps and volleys, Bob leaving
 // and boarding the car, and a summary when the race ends. Two runs with one seed give the same lines.
+// With the trace off it watches nothing each frame (the counts its events feed still add up).
 #include <map>
 #include <string>
 
