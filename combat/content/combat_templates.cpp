@@ -467,8 +467,10 @@ void RegisterProjectilesAndActors(engine::World& w) {
         d.moveSpeed = F(j, "moveSpeed", 1.3f);
         d.offsetHeight = F(j, "offsetHeight", 6);
         d.rearmTime = F(j, "rearmTime", 0.5f);
-        d.bulletSpawns = {{0.8f, -0.2f}};
-        Art(o, "skill_drone", 1.4f, "Effects", 15);
+        // The muzzle sits at the lens on the body's front edge.
+        const float width = F(j, "width", 3);
+        d.bulletSpawns = {{width * 0.2f, width * -0.07f}};
+        Art(o, "skill_drone", width, "Effects", 15);
     });
     Actor(w, "DronesBullet", [j = A("droneBullet")](GameObject& o) {
         auto& b = o.AddComponent<BulletDrones>();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "combat/content/combat_templates.h"
 #include "combat/skills/skill_actors.h"
 #include "combat/skills/skills_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/combat_fixture.h"
 
 using engine::GameObject;
@@ -163,6 +165,31 @@ TEST_F(Skills, DronesFireAtTheFirstTargetAndLeaveWithBob) {
     player->inCar = false;
     Frames(2);
     for (Drone* d : drones) EXPECT_FALSE(d->_isActive);
+}
+
+// The drones of the scout's skill, as the race builds them: big enough to read as drones beside an
+// enemy drone (not as specks), and each shot leaves from the drone's body.
+TEST_F(CombatTest, TheSkillDronesReadAsDronesAndFireFromTheirBodies) {
+    combat::RegisterCombatTemplates(world);
+    auto artOf = [&](const char* name) {
+        GameObject* o = world.Instantiate(name);
+        EXPECT_NE(o, nullptr) << name;
+        auto* art = o ? o->GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr;
+        EXPECT_NE(art, nullptr) << name;
+        return std::pair{o, art ? art->bounds() : engine::Rect{}};
+    };
+    const auto [drone, body] = artOf("Drone");
+    const auto [enemy, enemyBody] = artOf("Dcr_Drone_01");
+    ASSERT_TRUE(drone && enemy);
+    EXPECT_GE(body.width, 0.6f * enemyBody.width) << body.width << " against " << enemyBody.width;
+    const auto& muzzles = drone->GetComponent<Drone>()->bulletSpawns;
+    ASSERT_FALSE(muzzles.empty());
+    for (const engine::Vec2 m : muzzles) {
+        const engine::Vec2 at = drone->transform().TransformPoint(engine::Vec3(m, 0)).xy();
+        EXPECT_TRUE(body.Contains(at))
+            << "a shot starts in the air beside the drone at " << m.x << ", " << m.y;
+        EXPECT_GT(at.x, body.Center().x) << "a shot starts behind the drone's middle";
+    }
 }
 
 }  // namespace
