@@ -489,7 +489,7 @@ void RegisterProjectilesAndActors(engine::World& w) {
     });
     Actor(w, "Lighting", [j = A("lightning")](GameObject& o) {
         o.AddComponent<StormLighting>()._damage = F(j, "damage", 55);
-        Art(o, "lightning", 1.2f, "Effects", 25);
+        Art(o, "lightning", F(j, "width", 2.55f), "Effects", 25);  // hangs from its top
     });
     Actor(w, "FallingBall", [j = A("fallingBall")](GameObject& o) {
         auto& b = o.AddComponent<FallingBall>();

@@ -8,6 +8,7 @@
 #include "combat/content/combat_templates.h"
 #include "combat/enemies/enemy_controller.h"
 #include "combat/projectiles/rocket_script.h"
+#include "combat/skills/skill_actors.h"
 #include "combat/skills/skills_manager.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/circle_collider_2d.h"
@@ -15,6 +16,7 @@
 #include "engine/physics/layer_table.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "race/car/car_controller.h"
 #include "race/car/car_link.h"
@@ -191,6 +193,34 @@ TEST_F(CarHooksFixture, TheCarCastsOneShadowOnTheGroundAndBobNoneWhileSeated) {
     ASSERT_NE(bobShadow, nullptr);
     EXPECT_EQ(bobShadow->transformShadow.Get(), nullptr);
     EXPECT_EQ(ShadowPool::instance()->stack.size(), 3u) << "one of the four is out";
+}
+
+// The storm cloud of the punk's skill, at the lowest and the highest of its drift over flat ground:
+// it floats clear of the car and Bob (it lags over the car at cruising speed), and its bolts hang
+// from its underside down to an enemy's height.
+TEST_F(CarHooksFixture, TheStormCloudFloatsOverBobAndItsBoltsReachTheGround) {
+    Make();
+    float carTop = 0;
+    for (GameObject* o : {&car().gameObject(), &spawn.bob->gameObject()})
+        for (auto* art : o->GetComponentsInChildren<engine::SpriteRenderer>())
+            carTop = std::max(carTop, art->bounds().yMax());
+    ASSERT_GT(carTop, 4) << "the car and Bob have their art";
+    GameObject* cloudObject = world.Instantiate("StormCloud");
+    GameObject* bolt = world.Instantiate("Lighting");
+    ASSERT_TRUE(cloudObject && bolt);
+    auto* cloud = cloudObject->GetComponent<StormCloud>();
+    auto* cloudArt = cloudObject->GetComponentInChildren<engine::SpriteRenderer>(true);
+    auto* boltArt = bolt->GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_TRUE(cloud && cloudArt && boltArt);
+    const float drift = 4;  // the cloud's random offset runs over [-4, 4]
+    cloudObject->transform().SetPosition({0, cloud->_heightAboveGround - drift, 0});
+    EXPECT_GT(cloudArt->bounds().y, carTop + 0.5f) << "the cloud sinks into the car or Bob";
+    cloudObject->transform().SetPosition({0, cloud->_heightAboveGround + drift, 0});
+    bolt->transform().SetPosition(cloudObject->transform().TransformPoint(cloud->lightingSpawnPoint));
+    const engine::Rect b = boltArt->bounds(), c = cloudArt->bounds();
+    EXPECT_LE(b.y, 3) << "a bolt stops in the air above a runner";
+    EXPECT_LE(b.yMax(), c.Center().y) << "a bolt sticks out over the cloud";
+    EXPECT_GE(b.yMax(), c.y) << "a bolt starts under the cloud, not from it";
 }
 
 }  // namespace
