@@ -4,7 +4,6 @@
 
 #include "core/game/game.h"
 #include "engine/anim/animation_player.h"
-#include "engine/anim/clip.h"
 #include "engine/core/log.h"
 #include "engine/data/json_read.h"
 #include "engine/data/resources.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "hud/gui_view.h"
+#include "hud/pop_in_text.h"
 #include "nlohmann/json.hpp"
 #include "race/gui_link.h"
 
@@ -40,34 +40,17 @@ void BobShouts::Start() { StartRoutine(PrepareTextSizes()); }
 
 void BobShouts::OnEnable() { isPlaying_ = false; }
 
-float BobShouts::LargestClipScale() const {
-    float largest = 1;
-    if (const auto* a = animation.Get())
-        for (const std::string& name : a->clipNames())
-            for (const engine::ClipTrack& track : engine::ClipLibrary::Get(name).tracks) {
-                if (track.property != engine::ClipProperty::Scale || !track.path.empty()) continue;
-                // Keys are joined by straight lines: the largest scale is at a key.
-                for (const engine::ClipKey& k : track.keys)
-                    largest = std::max(largest, track.components >= 2 ? k.values[1] : k.values[0]);
-            }
-    return largest;
-}
-
 engine::Routine BobShouts::PrepareTextSizes() {
     auto* render = world().GetSystem<engine::RenderSystem>();
     engine::Text* t = text.Get();
     engine::GameObject* c = cloud.Get();
-    if (!render || render->isHeadless() || !t || !c) co_return;
-    // The text's scale at the bubble's largest: the bubble's parent, the bubble at its clips'
-    // largest scale, the text's own.
-    const engine::Transform* above = c->transform().parent();
-    const float largest =
-        (above ? above->lossyScale().y : 1) * LargestClipScale() * t->transform().localScale().y;
+    engine::AnimationPlayer* a = animation.Get();
+    if (!render || render->isHeadless() || !t || !c || !a) co_return;
     for (const Shout& shout : shouts) {
         if (isPlaying_) co_return;
         const std::string key = t->localizationKey(), shown = t->text();
         t->SetLocalizationKey(shout.key);
-        t->PrepareDrawnSizes(render->backend(), 1, t->DrawnSize(largest));
+        pop_in_text::PrepareSizes(render->backend(), *t, *c, *a);
         t->SetLocalizationKey(key);
         t->SetText(shown);
         co_await engine::WaitFrame();

@@ -44,11 +44,10 @@ public:
 
 private:
     engine::Routine Show(int index);
-    // Renders every shout's text at each size the bubble's clips grow and shrink it through, one
-    // shout a frame while the race's loading overlay still shows, so a shout renders no new size
-    // while it plays. Stops at the first shout shown.
+    // Renders every shout's text at each size the bubble's clips grow and shrink it through
+    // (pop_in_text.h), one shout a frame while the race's loading overlay still shows. Stops at
+    // the first shout shown.
     engine::Routine PrepareTextSizes();
-    float LargestClipScale() const;
     bool isPlaying_ = false;
     int shown_ = -1;
 };

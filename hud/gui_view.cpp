@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -19,6 +20,7 @@
 #include "hud/booster_panel.h"
 #include "hud/gui_container.h"
 #include "hud/gui_controller.h"
+#include "hud/pop_in_text.h"
 #include "hud/result_view.h"
 #include "hud/skill_bar.h"
 #include "menus/get_coins_and_fuel_view.h"
@@ -257,6 +259,20 @@ engine::Routine GUIView::BossBanner() {
         });
     }
     Active(animBoss, false);
+}
+
+void GUIView::Start() { StartRoutine(PrepareBannerTexts()); }
+
+engine::Routine GUIView::PrepareBannerTexts() {
+    for (int i = 0; i < 2; ++i) {
+        auto* render = world().GetSystem<engine::RenderSystem>();
+        engine::GameObject* banner = i == 0 ? newWaveBanner.Get() : animBoss.Get();
+        engine::AnimationPlayer* player = i == 0 ? _newWaveAnimation.Get() : animBossFight.Get();
+        engine::GameObject* label = banner ? banner->Find("Text") : nullptr;
+        engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr;
+        if (render && text && player) pop_in_text::PrepareSizes(render->backend(), *text, *banner, *player);
+        co_await engine::WaitFrame();
+    }
 }
 
 void GUIView::ShowAfterTeleportNewWaveBar() { StartRoutine(NewWaveBanner()); }

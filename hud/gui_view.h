@@ -128,10 +128,14 @@ public:
     // Which location pictures show for an active level name ("Level3": start 2, end 3).
     static int LevelNumber(const std::string& activeLevel);
 
+    void Start() override;
     void OnEnable() override;
     void Update() override;
 
 private:
+    // Renders the wave and boss banners' texts at every size their clips pop them through
+    // (pop_in_text.h), one banner a frame while the race's loading overlay still shows.
+    engine::Routine PrepareBannerTexts();
     void BoosterStep(float f, bool firstTime, bool& flag, const char* kind,
                      const engine::Handle<engine::Image>& fill);
     engine::Routine IcoAnim(engine::Vec2 position, engine::Handle<engine::GameObject> icon, bool isCandy);
