@@ -29,6 +29,8 @@ elseif(DROVIK_PROFILE STREQUAL "use")
   # A source edited since the training keeps the counts that still fit it, silently.
   add_compile_options(-fprofile-use -fprofile-partial-training -Wno-missing-profile
                       -Wno-coverage-mismatch)
+  # With link-time optimisation (cmake/lto.cmake) the link lays out and inlines by the counts too.
+  add_link_options(-fprofile-use -fprofile-partial-training)
 elseif(NOT DROVIK_PROFILE STREQUAL "")
   message(FATAL_ERROR "DROVIK_PROFILE must be empty, generate or use (not '${DROVIK_PROFILE}')")
 endif()

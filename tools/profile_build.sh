@@ -2,9 +2,10 @@
 # Prepares a build folder whose game code is compiled with profile feedback (cmake/profile.cmake):
 # builds the benchmarks with counting code in <build>-train, runs the race frame benchmark there
 # as the training, and moves the counts next to the objects of <build>, which is then configured
-# to use them. Afterwards build <build> as usual. The counts come from a seeded race, so the same
-# sources give the same counts: an object whose counts did not change is neither removed nor
-# rebuilt, and one whose counts did is removed so that make compiles it again.
+# to use them and to optimise each program as a whole when it is linked (cmake/lto.cmake).
+# Afterwards build <build> as usual. The counts come from a seeded race, so the same sources give
+# the same counts: an object whose counts did not change is neither removed nor rebuilt, and one
+# whose counts did is removed so that make compiles it again.
 #   tools/profile_build.sh [build folder (build)] [jobs (every core)]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,7 +31,7 @@ if ! grep -q '^BM_RaceFrameVersusRawPhysics/' "$train/training.log"; then
   cat "$train/training.log"; echo "profile: the training ran no race frame benchmark"; exit 1
 fi
 
-cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROVIK_PROFILE=use >/dev/null
+cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROVIK_PROFILE=use -DDROVIK_LTO=ON >/dev/null
 changed=0
 while IFS= read -r -d '' counts; do
   rel=${counts#"$train/"}
