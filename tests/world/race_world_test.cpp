@@ -22,6 +22,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "world/core/deferred_calls.h"
+#include "world/level/level_generator.h"
 #include "world/location/change_location_effects.h"
 #include "world/parallax/parallax_system.h"
 #include "world/pickups/candy_switcher.h"
@@ -140,6 +141,21 @@ TEST_F(RaceWorldTest, TriggerActionsRunOnceWithZeroDelayAndUnknownNamesDoNothing
     GameTrigger& t = Trigger("OnRevive");
     t.OnTriggerEnter(Touch("Enemy"));
     EXPECT_TRUE(t.gameObject().activeSelf());
+}
+
+TEST_F(RaceWorldTest, OnReviveBringsTheTurboDropsBackOnlyOutsideABossFight) {
+    // A stale arena repeat's OffRevive ran after its boss died; the next location's OnRevive mends it.
+    auto& level = world.CreateObject("LevelGenerator").AddComponent<LevelGenerator>();
+    for (const bool looping : {false, true}) {
+        SCOPED_TRACE(looping ? "an arena loops" : "no arena loops");
+        level.patternIsLooped = looping;
+        race->canRevive = false;
+        race->canSpawnBoosters = false;
+        Trigger("OnRevive").OnTriggerEnter(Touch("CarMain"));
+        DeferredCalls::RunPending();
+        EXPECT_TRUE(race->canRevive);
+        EXPECT_EQ(race->canSpawnBoosters, !looping);
+    }
 }
 
 TEST_F(RaceWorldTest, CarSpawnPlacesTheCarOrOnlyAllowsTheRevive) {

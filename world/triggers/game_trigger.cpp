@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/routine.h"
 #include "world/core/deferred_calls.h"
+#include "world/level/level_generator.h"
 #include "world/race_link_world.h"
 #include "world/weather/weather_system.h"
 
@@ -31,6 +32,11 @@ void GameTrigger::RunAction(const std::string& name, const std::vector<std::stri
         // Needs its trigger object: only CallAction runs it.
     } else if (name == "OnRevive") {
         race.SetCanRevive(true);
+        // An OffRevive also stops the turbo drops, and only a boss's end used to bring them back. The
+        // arena repeat that was already built ahead when its boss died still switches them off, so
+        // outside a boss fight (while no arena loops) the next OnRevive brings them back too.
+        const LevelGenerator* generator = LevelGenerator::instance();
+        if (!generator || !generator->patternIsLooped) race.SetCanSpawnBoosters(true);
         race.CheckRevive();
     } else if (name == "OffRevive") {
         race.SetCanRevive(false);
