@@ -132,9 +132,12 @@ engine::Button& Tab(GameObject& parent, const std::string& name, const std::stri
                     Image** inactive, GameObject** badge) {
     engine::Button& tab =
         shop_layout::Button(parent, name, position, {330, 100}, "ui/button_blue", key, "", 32);
+    engine::Text* word = tab.gameObject().GetComponentInChildren<engine::Text>(true);
+    // The inactive look is a grey cover that only fades in and out; the tab's one word stays over
+    // it (a second word on the cover showed through beside the first once a long word shrank).
     Image& shade = Panel(tab.gameObject(), "Inactive", "ui/button_grey", {0, 0}, {330, 100});
     shade.raycastTarget = false;
-    Label(shade.gameObject(), "Label", key, "", {0, 0}, {300, 80}, 32, true, {0.95f, 0.95f, 0.95f, 1});
+    if (word) word->gameObject().SetAsLastSibling();
     if (inactive) *inactive = &shade;
     GameObject& b = Picture(tab.gameObject(), "Badge", "hub/badge", {150, 40}, {56, 56}).gameObject();
     b.SetActive(false);

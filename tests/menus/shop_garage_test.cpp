@@ -18,6 +18,7 @@
 #include "menus/garage/new_garage_upgrades_view.h"
 #include "menus/garage/new_garage_view.h"
 #include "menus/hub/interfaces_scroller.h"
+#include "menus/office/office_view.h"
 #include "tests/menus/support/shop_fixture.h"
 
 using Kind = NewGarageUpgradesModel::UpgradeType;
@@ -102,6 +103,25 @@ TEST_F(GarageTest, EveryCarStandsWithItsWheelsOnTheLiftsDeck) {
             EXPECT_NEAR(bottom, deckTop, liftRect.height * 0.025f)
                 << "the wheel floats over or sinks into the deck";
         car->gameObject().SetActive(false);
+    }
+}
+
+// Each shop tab draws its one word over whichever look it has: a second word on the grey cover
+// showed beside the first on the chosen tab once a long word (AMÉLIORATIONS) shrank differently.
+TEST_F(GarageTest, EveryShopTabShowsOneWordOverBothItsLooks) {
+    GoToGarage();
+    OfficeView* office = Find<OfficeView>();
+    ASSERT_NE(office, nullptr);
+    for (engine::Button* tab : {garage()->_buttonUpgrades.Get(), garage()->_buttonCars.Get(),
+                                office->_buttonGuns.Get(), office->_buttonSuits.Get()}) {
+        ASSERT_NE(tab, nullptr);
+        SCOPED_TRACE(tab->gameObject().name());
+        const auto words = tab->gameObject().GetComponentsInChildren<engine::Text>(true);
+        ASSERT_EQ(words.size(), 1u);
+        engine::GameObject* cover = tab->gameObject().Find("Inactive");
+        ASSERT_NE(cover, nullptr);
+        EXPECT_GT(words[0]->gameObject().siblingIndex(), cover->siblingIndex())
+            << "the grey cover hides the word";
     }
 }
 
