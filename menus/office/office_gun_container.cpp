@@ -33,13 +33,13 @@ void OfficeGunContainer::SetupItem(const std::string& name, bool owned, bool act
     if (!owned) {
         const bool withKeys = OfficeGunsModel::CanOpenWithKeys(name);
         shop_ui::ShowBesideLabel(_buttonBuy, _coinBuyGameObject, !withKeys);
-        if (withKeys) {
-            // Paid with keys: no coin beside UNLOCK, as on the buy button.
-            shop_ui::SetText(_textPrice, "UNLOCK");
+        // Paid with keys: no coin beside the word UNLOCK, in the player's language, as on the buy
+        // button; a price in coins is a plain number.
+        if (_textPrice) _textPrice->SetLocalizationKey(withKeys ? "UNLOCK" : "");
+        if (withKeys)
             Show(_coinGameObject, false);
-        } else {
+        else
             model.SetGunPrice(*this, name);
-        }
         shop_ui::Rebind(_buttonBuy, [this, m, name] { m->OnButtonBuyClick(*this, name); });
     }
 }

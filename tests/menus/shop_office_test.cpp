@@ -146,6 +146,27 @@ TEST_F(OfficeTest, GunPurchasesTakeCoinsOrKeysOnceAndEquipTheGun) {
     }
 }
 
+// A gun opened with keys says UNLOCK in the player's language, and a gun sold for coins keeps its
+// price through a change of language.
+TEST_F(OfficeTest, AGunOpenedWithKeysSaysUnlockInThePlayersLanguage) {
+    golden = 3;  // Scuzi opens with keys
+    TearDown();
+    SetUp();
+    GoToOffice();
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        OfficeGunContainer* scuzi = Gun("Scuzi");
+        OfficeGunContainer* blaster = Gun("Blaster");
+        ASSERT_TRUE(scuzi && blaster);
+        EXPECT_EQ(TextOf(scuzi->_textPrice), LocalizationManagerDrovik::LookUp("UNLOCK").value_or("?"));
+        EXPECT_EQ(TextOf(blaster->_textPrice), "2000");
+    }
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
+    engine::Text::RelocalizeAll();
+}
+
 // Measured with the game's fonts in every language: the buy button's word stays right of its
 // coin while the coin shows (ACHETER ran under it), and a gun opened with keys, whose button has
 // no coin, centres the word on the whole button again.
