@@ -44,8 +44,9 @@ void BuildUpgradeRow(GameObject& panel, int slot, NewGarageUpgradesView& view) {
         type.items.push_back(
             &sl::Picture(row, "Icon_" + kind.name, "shop/upgrade_" + kind.name, {-460, 0}, {96, 96})
                  .gameObject());
-        type.items.push_back(&sl::Label(row, "Name_" + kind.name, "UPGRADE " + kind.name, "", {-300, 0},
-                                        {210, 60}, 34, true, sl::kInk, TextAnchor::MiddleLeft)
+        // The name takes the room from the icon to the first star, so long words keep their size.
+        type.items.push_back(&sl::Label(row, "Name_" + kind.name, "UPGRADE " + kind.name, "", {-265, 0},
+                                        {278, 60}, 34, true, sl::kInk, TextAnchor::MiddleLeft)
                                   .gameObject());
         c.types.push_back(std::move(type));
     }
@@ -63,10 +64,12 @@ void BuildUpgradeRow(GameObject& panel, int slot, NewGarageUpgradesView& view) {
                               sl::kWhite);
     c._maxGameObject = &sl::Picture(row, "Max", "shop/max_mark", {330, 0}, {220, 86}).gameObject();
     c._buttonInfo = &sl::IconButton(row, "Info", {490, 0}, 70, "ui/button_blue", "shop/icon_info");
+    // The description opens over the name and the stars only: the icon, the price and the info
+    // button that closes it stay in view.
     GameObject& description =
-        sl::Panel(row, "Description", "ui/panel_dark", {-20, 0}, {640, 104}).gameObject();
+        sl::Panel(row, "Description", "ui/panel_dark", {-107, 0}, {594, 104}).gameObject();
     for (auto& type : c.types) {
-        Text& t = sl::Label(description, "Text_" + type.name, "ABOUT " + type.name, "", {0, 0}, {610, 96}, 30,
+        Text& t = sl::Label(description, "Text_" + type.name, "ABOUT " + type.name, "", {0, 0}, {564, 96}, 30,
                             false, sl::kWhite);
         type.items.push_back(&t.gameObject());
     }

@@ -169,6 +169,52 @@ TEST_F(GarageTest, UpgradesClimbToEachCarsCapWithPricesStarsAndTheMaxMark) {
     }
 }
 
+// Measured with the game's fonts in every language: each upgrade's name keeps a readable size
+// beside its icon (PRZEŁADOWANIE and ПЕРЕЗАРЯДКА shrank far below the others), and an open
+// description covers neither the icon, the price nor the info button that closes it, with its
+// words inside it.
+TEST_F(GarageTest, TheUpgradeRowsWordsStayReadableAndADescriptionLeavesThePriceInViewInEveryLanguage) {
+    world->AddSystem<engine::RenderSystem>();
+    GoToGarage();
+    auto rectOf = [](engine::GameObject& o) { return o.GetComponent<engine::RectTransform>()->ScreenRect(); };
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        for (Kind kind : {Kind::Armor, Kind::Launcher, Kind::Reloader, Kind::Ram, Kind::Wheels}) {
+            const std::string kindName = NewGarageUpgradesModel::KindName(kind);
+            SCOPED_TRACE(kindName);
+            NewGarageUpgradeContainer* row = Row(kind);
+            ASSERT_NE(row, nullptr);
+            engine::GameObject* face = row->_buttonUpgrade->gameObject().parent();
+            engine::GameObject* name = face->Find("Name_" + kindName);
+            engine::GameObject* icon = face->Find("Icon_" + kindName);
+            ASSERT_TRUE(name && icon);
+            const auto* nameText = name->GetComponent<engine::Text>();
+            EXPECT_GE(nameText->ComputeLayout().fontSize, 28) << nameText->text();
+            EXPECT_FALSE(rectOf(*name).Overlaps(rectOf(*row->_silverStarsList[0])))
+                << "the name runs into the stars";
+
+            Press(row->_buttonInfo);
+            Frame();
+            ASSERT_TRUE(Shown(row->descriptionPanel));
+            const engine::Rect panel = rectOf(*row->descriptionPanel);
+            EXPECT_FALSE(panel.Overlaps(rectOf(row->_buttonUpgrade->gameObject()))) << "it covers the price";
+            EXPECT_FALSE(panel.Overlaps(rectOf(row->_buttonInfo->gameObject())));
+            EXPECT_FALSE(panel.Overlaps(rectOf(*icon)));
+            engine::Text* words = nullptr;
+            for (const auto& child : row->descriptionPanel->children())
+                if (child->activeSelf()) words = child->GetComponent<engine::Text>();
+            ASSERT_NE(words, nullptr);
+            const engine::Text::Layout layout = words->ComputeLayout();
+            EXPECT_GE(layout.fontSize, 22) << words->text();
+            EXPECT_LE(layout.size.y, words->rectTransform().rect().height) << words->text();
+            Press(row->_buttonInfo);
+        }
+    }
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
+}
+
 TEST_F(GarageTest, ACarThatCantBeUpgradedShowsItsMaximumAndShortCoinsBuyNothing) {
     activeCar = "Bike";
     owned = {"Bike"};
