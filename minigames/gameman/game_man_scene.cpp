@@ -259,10 +259,11 @@ void BuildFinishWindow(GameObject& screen, GameManView& view) {
               {.sprite = "gameman/cell_closed", .sliced = false});
     ui::Label(out.gameObject(), "Text", "Watch a video and get 5 more attempts!", {0, -60}, {820, 80}, 40,
               ui::kInk, false);
+    // The video offer's words share their button with the play mark, so it takes the wider share.
     finish._moreAttemptsButton = &ui::TextButton(out.gameObject(), "MoreAttempts", "MORE ATTEMPTS",
-                                                 {-200, -200}, {400, 120}, "ui/button_green", "ui/icon_play");
+                                                 {-160, -200}, {560, 120}, "ui/button_green", "ui/icon_play");
     finish._doneButton =
-        &ui::TextButton(out.gameObject(), "Done", "DONE", {230, -200}, {300, 120}, "ui/button_blue");
+        &ui::TextButton(out.gameObject(), "Done", "DONE", {290, -200}, {260, 120}, "ui/button_blue");
     finish._outOfAttempts = &out.gameObject();
 
     auto& items = MakeRect(card, "Items", engine::StretchRect());
@@ -273,7 +274,7 @@ void BuildFinishWindow(GameObject& screen, GameManView& view) {
     RewardSlot(twice.gameObject(), 0, {-170, 50});
     RewardSlot(twice.gameObject(), 1, {170, 50});
     finish._collectRewardsButton = &ui::TextButton(items.gameObject(), "Collect", "COLLECT", {0, -200},
-                                                   {380, 120}, "ui/button_green", "ui/icon_check");
+                                                   {460, 120}, "ui/button_green", "ui/icon_check");
     finish._items = &items.gameObject();
     finish._singleItem = &single.gameObject();
     finish._doubleItems = &twice.gameObject();

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/localization/language_library.h"
+#include "core/localization/localization_manager_drovik.h"
 #include "core/progress/progress.h"
 #include "core/quit/quit_game.h"
 #include "engine/core/random.h"
@@ -490,6 +492,32 @@ TEST_F(GameManTest, TheTopBarsPiecesStayApartOnTheScreen) {
     for (size_t a = 0; a < rects.size(); ++a)
         for (size_t b = a + 1; b < rects.size(); ++b)
             EXPECT_FALSE(rects[a].Overlaps(rects[b])) << names[a] << " covers " << names[b];
+}
+
+// Measured with the game's fonts in every language: the finish window's buttons keep their words
+// large (MORE ATTEMPTS shrank to a third of its size beside its play mark).
+TEST_F(GameManTest, TheFinishWindowsButtonsKeepTheirWordsLargeInEveryLanguage) {
+    world->AddSystem<engine::RenderSystem>();
+    Open();
+    GameManFinishWindow* finish = Finish();
+    ASSERT_NE(finish, nullptr);
+    const std::pair<engine::Button*, int> buttons[] = {{finish->_moreAttemptsButton.Get(), 36},
+                                                       {finish->_doneButton.Get(), 36},
+                                                       {finish->_collectRewardsButton.Get(), 36}};
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        for (const auto& [button, smallest] : buttons) {
+            ASSERT_NE(button, nullptr);
+            engine::Text* words = button->gameObject().Find("Label")->GetComponent<engine::Text>();
+            words->ApplyLocalization();  // as when the window opens
+            const engine::Text::Layout layout = words->ComputeLayout();
+            EXPECT_GE(layout.fontSize, smallest) << words->text();
+            EXPECT_EQ(layout.lines.size(), 1u) << words->text();
+        }
+    }
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
 }
 
 TEST_F(GameManTest, LeavingConfirmsOnlyAGameInProgress) {
