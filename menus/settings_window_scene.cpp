@@ -174,7 +174,7 @@ void BuildSettingsWindowScene(Scene& scene) {
         view._languageContainers.emplace_back(&LanguageButton(langs, i, {x, y}, names));
     }
     view._buttonCloseLanguages =
-        &mk::KitButton(langs, "Back", {0, -370}, {300, 110}, "ui/button_green", "GOT IT", "ui/icon_check");
+        &mk::KitButton(langs, "Back", {0, -370}, {400, 110}, "ui/button_green", "GOT IT", "ui/icon_check");
     langs.SetActive(false);
     view._panelLanguages = &langs;
 

@@ -151,6 +151,26 @@ TEST_F(SettingsTest, EveryLanguageNameSitsOnItsButtonAtOneSizeClearOfTheFlagAndT
     }
 }
 
+// The language list's closing button keeps its word large beside its tick in every language
+// (VERSTANDEN and ЗРОЗУМІЛО shrank far below the English word).
+TEST_F(SettingsTest, TheLanguageListsButtonKeepsItsWordLargeInEveryLanguage) {
+    world->AddSystem<engine::RenderSystem>();  // the null backend measures with the game's fonts
+    Press(view->_buttonChooseLanguages);
+    Frame();
+    engine::Text* words =
+        view->_buttonCloseLanguages->gameObject().Find("Label")->GetComponent<engine::Text>();
+    ASSERT_NE(words, nullptr);
+    for (const auto& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        model->OnLanguageClick(language.code);
+        Frame();
+        const engine::Text::Layout layout = words->ComputeLayout();
+        EXPECT_GE(layout.fontSize, 34) << words->text();
+        EXPECT_EQ(layout.lines.size(), 1u) << words->text();
+    }
+    model->OnLanguageClick("en-US");
+}
+
 // The two small link buttons at the bottom keep their words at a readable size in every language
 // (a long Russian word shrank to 19) and stay clear of each other and of the version label.
 TEST_F(SettingsTest, TheLinkButtonsWordsStayReadableInEveryLanguage) {
