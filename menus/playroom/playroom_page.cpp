@@ -53,12 +53,15 @@ void BuildCard(GameObject& row, int slot, PlayroomView& view) {
     GameObject& description =
         sl::Panel(card, "Description", "ui/panel_dark", {0, 100}, {440, 350}).gameObject();
     for (auto& type : c.types) {
-        Text& t = sl::Label(description, "Text_" + type.name, "ABOUT " + type.name, "", {0, 0}, {420, 340},
+        // The words keep below the info button's corner.
+        Text& t = sl::Label(description, "Text_" + type.name, "ABOUT " + type.name, "", {0, -25}, {400, 280},
                             36, false, sl::kWhite);
         type.items.push_back(&t.gameObject());
     }
     description.SetActive(false);
     c.description = &description;
+    // The info button that closes the description stays over it.
+    c._buttonDescription->gameObject().SetAsLastSibling();
     view._containers.push_back(&c);
 }
 

@@ -152,6 +152,33 @@ TEST_F(PlayroomTest, AGameThatCantOpenGivesTheMenuBack) {
 
 // The play caption's words, laid out with the game's fonts, keep a gap from the play mark on
 // their left and stay inside the button, in every language.
+// An open card description leaves its info button, which closes it, on top and its words clear of
+// it, for every card in every language (the panel covered the button).
+TEST_F(PlayroomTest, ADescriptionKeepsItsInfoButtonOnTopAndItsWordsClearOfItInEveryLanguage) {
+    world->AddSystem<engine::RenderSystem>();
+    Press(hub->_buttonPlayroom);
+    Seconds(1.5);
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        for (const char* type : {"Fortune", "GameMan", "Hidden"}) {
+            SCOPED_TRACE(type);
+            PlayroomItemController* card = Card(type);
+            ASSERT_NE(card, nullptr);
+            Press(card->_buttonDescription);
+            Frame();
+            ASSERT_TRUE(Shown(card->description));
+            EXPECT_GT(card->_buttonDescription->gameObject().siblingIndex(),
+                      card->description->siblingIndex())
+                << "the description covers its info button";
+            ExpectWordsClearOfInfoButton(*card->description, *card->_buttonDescription);
+            Press(card->_buttonDescription);
+        }
+    }
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
+}
+
 TEST_F(PlayroomTest, ThePlayCaptionKeepsClearOfItsMarkInEveryLanguage) {
     world->AddSystem<engine::RenderSystem>();
     Press(hub->_buttonPlayroom);
