@@ -55,6 +55,10 @@ std::vector<Piece> Split(const std::vector<TextSpan>& spans) {
     return out;
 }
 
+// The pixel size a laid-out font size is drawn at under an overall scale.
+int PixelSize(int fontSize, float scale) {
+    return std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+}
 }  // namespace
 
 void Text::SetLocalizer(Localizer localizer) { TheLocalizer() = std::move(localizer); }
@@ -224,9 +228,11 @@ Vec2 Text::PreferredSize() const {
     return l.size;
 }
 
-int Text::DrawnSize(float scale) const {
-    return std::max(1, static_cast<int>(std::lround(KeptLayout().fontSize * scale)));
+TextStyle Text::RunStyle(const Run& run, int px) const {
+    return {run.bold || font == FontStyle::Bold ? FontStyle::Bold : FontStyle::Regular, px};
 }
+
+int Text::DrawnSize(float scale) const { return PixelSize(KeptLayout().fontSize, scale); }
 
 void Text::PrepareDrawnSizes(RenderBackend& backend, int smallest, int largest) const {
     if (text_.empty() || backend.IsHeadless()) return;
@@ -237,8 +243,7 @@ void Text::PrepareDrawnSizes(RenderBackend& backend, int smallest, int largest) 
                 // As DrawUi draws it: without its trailing spaces, one texture per line of it.
                 size_t end = run.text.find_last_not_of(' ');
                 if (end == std::string::npos) continue;
-                const TextStyle style{
-                    run.bold || font == FontStyle::Bold ? FontStyle::Bold : FontStyle::Regular, px};
+                const TextStyle style = RunStyle(run, px);
                 for (size_t start = 0; start <= end;) {
                     size_t nl = std::min(run.text.find('\n', start), end + 1);
                     if (nl > start) backend.LineTexture(run.text.substr(start, nl - start), style);
@@ -251,8 +256,7 @@ void Text::DrawUi(UiDrawContext& ctx) {
     if (text_.empty()) return;
     const Layout& l = KeptLayout();
     const Transform& t = gameObject().transform();
-    float scale = t.lossyScale().y;
-    int px = std::max(1, static_cast<int>(std::lround(l.fontSize * scale)));
+    const int px = PixelSize(l.fontSize, t.lossyScale().y);
     float groupAlpha = ctx.alpha * color.a * transitionTint.a;
     Vec2 right = t.TransformDirection({1, 0});
     // Each run is drawn turned as its parents are (about its own lower-left corner).
@@ -263,7 +267,7 @@ void Text::DrawUi(UiDrawContext& ctx) {
         // Runs follow one another at the drawn size's own widths, so they join without gaps.
         Vec2 pen = t.TransformPoint({line.runs.front().x, line.baselineBottom, 0}).xy();
         for (const Run& run : line.runs) {
-            TextStyle style{run.bold || font == FontStyle::Bold ? FontStyle::Bold : FontStyle::Regular, px};
+            const TextStyle style = RunStyle(run, px);
             float advance = ctx.backend.MeasureText(run.text, style).width;
             Color c = run.color * transitionTint;
             c.a = (run.color == color ? 1.0f : run.color.a) * groupAlpha;

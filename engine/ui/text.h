@@ -109,6 +109,8 @@ private:
     LayoutKey KeyNow(const Rect& r) const;  // r: its rect now
     // The layout, kept until what it depends on changes.
     const Layout& KeptLayout() const;
+    // The face and pixel size a run is drawn in (and prepared in) at `px`.
+    TextStyle RunStyle(const Run& run, int px) const;
     std::string text_;
     std::string key_;
     mutable std::optional<LayoutKey> cachedKey_;
