@@ -6,6 +6,8 @@
 #include <ctime>
 #include <numeric>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -47,6 +49,7 @@ double FloorMs(SDL_Renderer* renderer, int width, int height) {
 
 SdlFrameStats::SdlFrameStats() {
     if (const char* f = std::getenv("DROVIK_FRAME_STATS")) file_ = f;
+    if (const char* f = std::getenv("DROVIK_FRAME_STATS_FRAMES")) framesFile_ = f;
     if (const char* from = std::getenv("DROVIK_FRAME_STATS_FROM")) from_ = std::atof(from);
 }
 
@@ -62,13 +65,15 @@ void SdlFrameStats::FrameBegan(double now) {
 void SdlFrameStats::FrameEnded(double now) {
     if (began_ < 0) return;
     costs_.push_back(now - began_);
+    starts_.push_back(began_);
     began_ = -1;
     lastFrame_ = now;
     cpuAtLast_ = CpuSeconds();
 }
 
 void SdlFrameStats::Report(SDL_Renderer* renderer, int width, int height) {
-    if (!enabled() || costs_.size() < 2) return;
+    if (!framesFile_.empty()) WriteFrames();
+    if (file_.empty() || costs_.size() < 2) return;
     std::vector<double> sorted = costs_;
     std::sort(sorted.begin(), sorted.end());
     double mean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
@@ -83,6 +88,16 @@ void SdlFrameStats::Report(SDL_Renderer* renderer, int width, int height) {
                      info.name ? info.name : "?", costs_.size(), mean * 1000, p95 * 1000, cores, floor);
         std::fclose(f);
     }
+}
+
+void SdlFrameStats::WriteFrames() const {
+    FILE* f = std::fopen(framesFile_.c_str(), "w");
+    if (!f) {
+        Log::Warning("Can't write the frame timings to " + framesFile_);
+        return;
+    }
+    for (size_t i = 0; i < costs_.size(); ++i) std::fprintf(f, "%.4f %.3f\n", starts_[i], costs_[i] * 1000);
+    std::fclose(f);
 }
 
 }  // namespace engine
