@@ -7,6 +7,7 @@
 #include "core/audio/audio.h"
 #include "core/progress/achievement_item.h"
 #include "core/progress/progress.h"
+#include "core/shop/price_config.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -27,6 +28,18 @@ namespace {
 void Show(const Handle<GameObject>& o, bool shown) {
     if (GameObject* g = o.Get()) g->SetActive(shown);
 }
+
+// The economy values' description is the language tables' key; its {X} is the goal, filled in
+// after the translation.
+std::string ShownDescription(const AchievementItem& a) {
+    const auto* entry = PriceConfig::instance().achievements.Find(a.name);
+    if (!entry) return a.description.value_or("");
+    std::string text = mk::Tr(entry->description);
+    const std::string goal = AchievementItemActions::FormatGoal(entry->value);
+    for (size_t at = text.find("{X}"); at != std::string::npos; at = text.find("{X}", at + goal.size()))
+        text.replace(at, 3, goal);
+    return text;
+}
 }  // namespace
 
 void AchievementContainer::OnEnable() {
@@ -45,8 +58,8 @@ void AchievementContainer::Init(AchievementItem* achievement) {
     Show(_claimedAchievementTransform, false);
     if (!a) return;
     const std::string realName = a->realName.value_or(a->name);
-    if (Text* t = _textAchievementName.Get()) t->SetText(realName);
-    if (Text* t = _textAchievementDescription.Get()) t->SetText(a->description.value_or(""));
+    if (Text* t = _textAchievementName.Get()) t->SetText(mk::Tr(realName));
+    if (Text* t = _textAchievementDescription.Get()) t->SetText(ShownDescription(*a));
     if (GameObject* icons = _typeOfAchievementsTransform.Get())
         for (const auto& icon : icons->children()) icon->SetActive(icon->name() == realName);
     switch (a->statusOfAchievement) {

@@ -123,6 +123,8 @@ TEST_F(LocalizationTest, EveryLanguageOfTheSettingsHasEveryKeyTranslated) {
             EXPECT_FALSE(it->second.empty()) << key;
             // A translation keeps the placeholder the code fills in.
             EXPECT_EQ(key.find('*') != std::string::npos, it->second.find('*') != std::string::npos) << key;
+            EXPECT_EQ(key.find("{X}") != std::string::npos, it->second.find("{X}") != std::string::npos)
+                << key;
             // Words some languages share with English.
             static const std::set<std::string> kShared = {"MAP",        "RACE",  "GARAGE",
                                                           "TEST DRIVE", "TURBO", "OK"};

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "core/achievements/achievement_item_actions.h"
+#include "core/achievements/in_game_achievements_manager.h"
+#include "core/localization/language_library.h"
+#include "core/localization/localization_manager_drovik.h"
 #include "core/progress/achievement_item.h"
 #include "core/progress/progress.h"
+#include "core/shop/price_config.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "menus/achievements/achievements_view.h"
 #include "tests/game/support/game_fixture.h"
 
@@ -43,6 +49,8 @@ struct AchievementsListTest : GameFixture {
                 icons.CreateChild("Fast");
                 icons.CreateChild("Slow");
                 c._typeOfAchievementsTransform = &icons;
+                c._textAchievementName = &row.CreateChild("Name").AddComponent<engine::Text>();
+                c._textAchievementDescription = &row.CreateChild("Description").AddComponent<engine::Text>();
                 return &c;
             };
         });
@@ -91,4 +99,34 @@ TEST_F(AchievementsListTest, ClaimingPaysTheRewardOnceAndMovesTheRowBelowTheComp
     EXPECT_EQ(Progress::game().currency, coins + 250);
     EXPECT_EQ(Order(), (std::vector<std::string>{"Open", "Second", "First"}));
     EXPECT_TRUE(first._claimedAchievementTransform.Get()->activeSelf());
+}
+
+TEST_F(AchievementsListTest, EveryRowSpeaksThePlayersLanguageWithItsGoalFilledIn) {
+    InGameAchievementsManager::Instance().Setup();
+    for (AchievementItem* a : InGameAchievementsManager::Instance().achievements()) items.push_back(*a);
+    Open();
+    ASSERT_EQ(view->_containers.size(), items.size());
+    for (const auto& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        const bool english = language.code.rfind("en", 0) == 0;
+        for (auto& h : view->_containers) {
+            AchievementContainer& row = *h.Get();
+            row.Init(nullptr);
+            const AchievementItem& a = *row.currentAchievement;
+            SCOPED_TRACE(a.name);
+            const std::string& name = row._textAchievementName.Get()->text();
+            const std::string& description = row._textAchievementDescription.Get()->text();
+            EXPECT_EQ(english, name == *a.realName) << name;
+            EXPECT_EQ(english, description == *a.description) << description;
+            EXPECT_EQ(description.find("{X}"), std::string::npos) << description;
+            const auto* entry = PriceConfig::instance().achievements.Find(a.name);
+            ASSERT_NE(entry, nullptr);
+            if (entry->description.find("{X}") != std::string::npos) {
+                EXPECT_NE(description.find(AchievementItemActions::FormatGoal(entry->value)),
+                          std::string::npos)
+                    << description;
+            }
+        }
+    }
 }
