@@ -3,6 +3,7 @@
 #include "core/shop/shop_manager.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus/office/office_guns_model.h"
 #include "menus/shop/shop_ui.h"
@@ -36,11 +37,31 @@ void OfficeGunContainer::SetupItem(const std::string& name, bool owned, bool act
         // Paid with keys: no coin beside the word UNLOCK, in the player's language, as on the buy
         // button; a price in coins is a plain number.
         if (_textPrice) _textPrice->SetLocalizationKey(withKeys ? "UNLOCK" : "");
+        FitPriceText(withKeys);
         if (withKeys)
             Show(_coinGameObject, false);
         else
             model.SetGunPrice(*this, name);
         shop_ui::Rebind(_buttonBuy, [this, m, name] { m->OnButtonBuyClick(*this, name); });
+    }
+}
+
+void OfficeGunContainer::FitPriceText(bool wholeRow) {
+    engine::Text* text = _textPrice.Get();
+    if (!text) return;
+    engine::RectTransform& rect = text->rectTransform();
+    if (!pricePlace_) pricePlace_ = PricePlace{rect.anchoredPosition(), rect.sizeDelta(), text->alignment};
+    const auto* row = text->gameObject().parent()
+                          ? text->gameObject().parent()->GetComponent<engine::RectTransform>()
+                          : nullptr;
+    if (wholeRow && row) {
+        rect.SetAnchoredPosition({0, pricePlace_->position.y});
+        rect.SetSizeDelta({row->rect().width, pricePlace_->size.y});
+        text->alignment = engine::TextAnchor::MiddleCenter;
+    } else {
+        rect.SetAnchoredPosition(pricePlace_->position);
+        rect.SetSizeDelta(pricePlace_->size);
+        text->alignment = pricePlace_->alignment;
     }
 }
 

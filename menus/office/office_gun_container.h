@@ -1,11 +1,14 @@
 #pragma once
 // One slot of the office's gun row: the gun's picture and texts, its price and the buy, equip,
 // unequip and info buttons.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/object/component.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 class Button;
@@ -35,5 +38,13 @@ public:
     const std::string& currentType() const { return currentType_; }
 
 private:
+    // UNLOCK (a gun opened with keys) spans the whole price row; a price in coins goes back to the
+    // place it was built in, right of its coin.
+    void FitPriceText(bool wholeRow);
+    struct PricePlace {
+        engine::Vec2 position, size;
+        engine::TextAnchor alignment;
+    };
+    std::optional<PricePlace> pricePlace_;
     std::string currentType_;
 };

@@ -184,12 +184,16 @@ void BuildGunCard(GameObject& row, int slot, OfficeGunsView& view, OfficeGunsMod
     // The coin rides on the price text, so an owned gun's OWNED stands alone where the price was.
     c._coinGameObject =
         &sl::Picture(c._textPrice->gameObject(), "Coin", "ui/icon_coin", {-86, 0}, {46, 46}).gameObject();
-    c._buttonBuy = &sl::Button(root, "Buy", {0, -150}, {196, 84}, "ui/button_green", "BUY", "", 34);
-    c._coinBuyGameObject =
-        &sl::Picture(c._buttonBuy->gameObject(), "Coin", "ui/icon_coin", {-70, 0}, {38, 38}).gameObject();
-    c._buttonEquip = &sl::Button(root, "Equip", {0, -150}, {196, 84}, "ui/button_blue", "EQUIP", "", 34);
+    // The buy button shares its width with a coin: it is nearly as wide as the card, the coin sits
+    // near its left end and the word keeps close to the right one (COMPRAR, SATIN AL).
+    c._buttonBuy = &sl::Button(root, "Buy", {0, -150}, {kCardW - 12, 84}, "ui/button_green", "BUY", "", 34);
+    c._coinBuyGameObject = &sl::Picture(c._buttonBuy->gameObject(), "Coin", "ui/icon_coin",
+                                        {-(kCardW - 12) / 2 + 24, 0}, {36, 36})
+                                .gameObject();
+    c._buttonEquip =
+        &sl::Button(root, "Equip", {0, -150}, {kCardW - 12, 84}, "ui/button_blue", "EQUIP", "", 34);
     c._buttonUnequip =
-        &sl::Button(root, "Unequip", {0, -150}, {196, 84}, "ui/button_orange", "TAKE OFF", "", 30);
+        &sl::Button(root, "Unequip", {0, -150}, {kCardW - 12, 84}, "ui/button_orange", "TAKE OFF", "", 30);
     c._boughtGunPanel =
         &sl::Label(root, "Owned", "OWNED", "", {0, -50}, {200, 50}, 32, true, {0.2f, 0.55f, 0.25f, 1})
              .gameObject();

@@ -46,10 +46,15 @@ void ShowBesideLabel(const engine::Handle<engine::Button>& button,
     auto* pictureRect = picture->GetComponent<engine::RectTransform>();
     auto* face = button->gameObject().GetComponent<engine::RectTransform>();
     if (!labelRect || !pictureRect || !face) return;
-    constexpr float kEdge = 16, kGap = 4;  // the builder's inset of a label, and a gap after the picture
-    const float pictureRight =
-        face->rect().width / 2 + pictureRect->anchoredPosition().x + pictureRect->rect().width / 2;
+    constexpr float kEdge = 16, kGap = 3;  // the builder's inset of a label, and a gap after the picture
+    const float pictureLeft =
+        face->rect().width / 2 + pictureRect->anchoredPosition().x - pictureRect->rect().width / 2;
+    const float pictureRight = pictureLeft + pictureRect->rect().width;
+    // Beside the picture the word may come as close to the right end as the picture is to the left
+    // one; alone it is centred with the builder's insets.
+    const float rightInset = on ? std::clamp(pictureLeft, 6.0f, kEdge) : kEdge;
     labelRect->SetOffsetMin({on ? pictureRight + kGap : kEdge, labelRect->offsetMin().y});
+    labelRect->SetOffsetMax({-rightInset, labelRect->offsetMax().y});
 }
 
 }  // namespace shop_ui

@@ -201,7 +201,12 @@ TEST_F(OfficeTest, TheBuyButtonsWordKeepsClearOfItsCoinInEveryLanguage) {
                     << "without its coin the word is centred on the button";
             }
             EXPECT_LE(box.xMax(), button.xMax());
+            // Beside its coin the word stays about as large as the garage's buy buttons' words.
+            EXPECT_GE(label->ComputeLayout().fontSize, 27) << label->text();
         }
+        // A gun opened with keys says UNLOCK where the price stands, across the whole price row.
+        const engine::Text* unlock = Gun("Scuzi")->_textPrice.Get();
+        EXPECT_GE(unlock->ComputeLayout().fontSize, 24) << unlock->text();
     }
 }
 
