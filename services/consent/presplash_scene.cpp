@@ -3,6 +3,7 @@
 #include <cmath>
 #include <pugixml.hpp>
 
+#include "core/localization/localization_manager_drovik.h"
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
 #include "engine/object/game_object.h"
@@ -169,6 +170,9 @@ GDPR_Controller& BuildConsent(GameObject& canvas, const PreSplashSettings& s) {
 
 void BuildPreSplashScene(Scene& scene) {
     PreSplashSettings s = PreSplashSettings::Load();
+    // The first scene of a start: its texts look their keys up before anything else has picked the
+    // player's language and set the texts' look-up up.
+    LocalizationManagerDrovik::LookUp("");
     // Above the menu, for when the settings window reopens the consent window over it.
     GameObject& canvas = MakeCanvas(scene, "PreSplashCanvas", kSortingOrder);
     Image& background = MakeStretch(canvas, "Background").gameObject().AddComponent<Image>();

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "core/localization/language_library.h"
 #include "core/progress/progress.h"
 #include "engine/app/input_script.h"
+#include "engine/data/preference_store.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "services/ads/advert_wrapper.h"
 #include "services/ads/no_video_available.h"
@@ -144,4 +147,33 @@ TEST_F(PreSplashSceneTest, TheNoVideoPanelShowsAfterAnUnansweredVideoAndClosesOn
     Tap("NoVideoCanvas/NoVideoPanel/Panel/Close");
     EXPECT_EQ(world->Find(NoVideoAvailable::kPanelName), nullptr);
     EXPECT_FALSE(NoVideoAvailable::IsActive);
+}
+
+// A first start in a saved (or the device's) language asks the age and the consent in it.
+TEST_F(PreSplashSceneTest, TheAgeGateAndTheConsentSpeakThePlayersLanguage) {
+    for (const char* code : {"de-DE", "ru-RU", "en-US"}) {
+        SCOPED_TRACE(code);
+        Prefs().SetString("currentlyLanguageCode", code);
+        Start();
+        const LanguageTable table = LanguageLibrary::Get().LoadTable(code);
+        // The consent window waits hidden behind the age gate.
+        auto textIn = [&](GameObject* parent, const std::string& name) {
+            std::vector<GameObject*> open{parent};
+            while (!open.empty()) {
+                GameObject* o = open.back();
+                open.pop_back();
+                if (!o) continue;
+                if (o->name() == name)
+                    if (const Text* t = o->GetComponentInChildren<Text>(true)) return t->text();
+                for (const auto& child : o->children()) open.push_back(child.get());
+            }
+            return std::string("(none)");
+        };
+        GameObject* age = world->Find("AgePanel");
+        EXPECT_EQ(textIn(age, "Title"), table.at("HOW OLD ARE YOU?"));
+        EXPECT_EQ(textIn(age, "Hint"), table.at("Scroll the wheel to your age"));
+        EXPECT_EQ(textIn(Window(), "Title"), table.at("YOUR PRIVACY"));
+        EXPECT_EQ(textIn(Window(), "Yes"), table.at("YES, SUIT ME"));
+        EXPECT_EQ(textIn(Window(), "No"), table.at("NO, THANKS"));
+    }
 }
