@@ -18,12 +18,12 @@ void Pose(engine::GameObject* o, float degrees) {
 }
 }  // namespace
 
-bool BobFigure::GetBool(const std::string& name) const {
+bool BobFigure::GetBool(std::string_view name) const {
     auto it = bools_.find(name);
     return it != bools_.end() && it->second;
 }
 
-float BobFigure::GetFloat(const std::string& name) const {
+float BobFigure::GetFloat(std::string_view name) const {
     auto it = floats_.find(name);
     return it == floats_.end() ? 0 : it->second;
 }
@@ -35,7 +35,7 @@ void BobFigure::Trigger(const std::string& name) {
     playing_[name] = length;
 }
 
-bool BobFigure::Pending(const std::string& name) const { return playing_.count(name) > 0; }
+bool BobFigure::Pending(std::string_view name) const { return playing_.find(name) != playing_.end(); }
 
 void BobFigure::Start() {
     bob_ = gameObject().GetComponentInParent<PlayerController>();
