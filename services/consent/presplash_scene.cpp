@@ -152,15 +152,29 @@ GDPR_Controller& BuildConsent(GameObject& canvas, const PreSplashSettings& s) {
     gdpr._GdprWindow = &layer;
     MakeImage(w, "Shield", "presplash/shield", {0, 400}, {190, 190});
     MakeText(w, "Title", s.consentTitle, {0, 250}, {1000, 80}, 60, true, kInk);
-    MakeText(w, "Body", s.consentBody, {0, 90}, {980, 230}, 40, false, kInk);
+    // Five lines in the longer languages; the link and the answers keep clear below them.
+    MakeText(w, "Body", s.consentBody, {0, 95}, {980, 230}, 40, false, kInk);
 
-    Button& link = MakeButton(w, "PrivacyLink", "presplash/button_blue", s.link, {0, -75}, {480, 90}, 36);
+    // The link's words keep left of its icon, on one line (Datenschutzerklärung, Politique de
+    // confidentialité).
+    const Vec2 linkSize{640, 90};
+    Button& link = MakeButton(w, "PrivacyLink", "presplash/button_blue", s.link, {0, -90}, linkSize, 36);
     gdpr._link = std::make_unique<ButtonClickView>(&link);
-    MakeImage(link.gameObject(), "Icon", "presplash/link_icon", {198, 2}, {56, 56});
+    constexpr float kIcon = 56;
+    MakeImage(link.gameObject(), "Icon", "presplash/link_icon", {linkSize.x / 2 - 14 - kIcon / 2, 2},
+              {kIcon, kIcon});
+    if (Text* words = link.gameObject().GetComponentInChildren<Text>(true)) {
+        words->rectTransform().SetAnchoredPosition({-kIcon / 2, 4});
+        words->rectTransform().SetSizeDelta({linkSize.x - 40 - kIcon, linkSize.y - 16});
+        words->bestFitKeepsLines = true;
+    }
 
-    Button& yes = MakeButton(w, "Yes", "presplash/button_green", s.yes, {230, -260}, {440, 130}, 46);
-    Button& no = MakeButton(w, "No", "presplash/button_grey", s.no, {-230, -260}, {440, 130}, 46);
+    // The answers shrink on one line rather than break in two.
+    Button& yes = MakeButton(w, "Yes", "presplash/button_green", s.yes, {265, -275}, {500, 130}, 46);
+    Button& no = MakeButton(w, "No", "presplash/button_grey", s.no, {-265, -275}, {500, 130}, 46);
     no.gameObject().GetComponentInChildren<Text>(true)->color = kInk;
+    for (Button* answer : {&yes, &no})
+        answer->gameObject().GetComponentInChildren<Text>(true)->bestFitKeepsLines = true;
     gdpr._yesGdprBtn = std::make_unique<ButtonClickView>(&yes);
     gdpr._noGdprBtn = std::make_unique<ButtonClickView>(&no);
     return gdpr;

@@ -6,6 +6,7 @@
 #include "engine/data/preference_store.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -175,5 +176,48 @@ TEST_F(PreSplashSceneTest, TheAgeGateAndTheConsentSpeakThePlayersLanguage) {
         EXPECT_EQ(textIn(Window(), "Title"), table.at("YOUR PRIVACY"));
         EXPECT_EQ(textIn(Window(), "Yes"), table.at("YES, SUIT ME"));
         EXPECT_EQ(textIn(Window(), "No"), table.at("NO, THANKS"));
+    }
+}
+
+// Laid out with the game's fonts in every language: the consent window's words stay in their
+// places, the link's left of its icon and each answer on one line.
+TEST_F(PreSplashSceneTest, TheConsentWindowsWordsKeepTheirPlacesInEveryLanguage) {
+    // A copy: each start makes the game, and its language list, anew.
+    const std::vector<LanguageInfo> languages = LanguageLibrary::Get().languages();
+    for (const LanguageInfo& language : languages) {
+        SCOPED_TRACE(language.code);
+        Prefs().SetString("currentlyLanguageCode", language.code);
+        Start();
+        world->AddSystem<RenderSystem>();
+        GameObject* window = Window();
+        ASSERT_NE(window, nullptr);
+        window->SetActive(true);
+        Frames(1);
+        auto find = [&](GameObject& parent, const std::string& name) -> GameObject& {
+            for (const auto& child : parent.children())
+                if (child->name() == name) return *child;
+            ADD_FAILURE() << name;
+            return parent;
+        };
+        GameObject& panel = find(*window, "GdprWindow");
+        auto rectOf = [](GameObject& o) { return o.GetComponent<RectTransform>()->ScreenRect(); };
+        auto textOf = [](GameObject& o) { return o.GetComponentInChildren<Text>(true); };
+
+        GameObject& body = find(panel, "Body");
+        GameObject& link = find(panel, "PrivacyLink");
+        const Text::Layout words = textOf(body)->ComputeLayout();
+        EXPECT_LE(words.size.y, textOf(body)->rectTransform().rect().height);
+        EXPECT_GE(rectOf(body).y, rectOf(link).yMax()) << "the text runs onto the link";
+
+        const Text& linkWords = *textOf(link);
+        EXPECT_EQ(linkWords.ComputeLayout().lines.size(), 1u) << linkWords.text();
+        EXPECT_GE(linkWords.ComputeLayout().fontSize, 26) << linkWords.text();
+        EXPECT_LE(linkWords.rectTransform().ScreenRect().xMax(), rectOf(find(link, "Icon")).x)
+            << "the link's words run under its icon";
+        for (const char* answer : {"Yes", "No"}) {
+            const Text& label = *textOf(find(panel, answer));
+            EXPECT_EQ(label.ComputeLayout().lines.size(), 1u) << label.text();
+            EXPECT_GE(label.ComputeLayout().fontSize, 30) << label.text();
+        }
     }
 }
