@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Screen benchmark: what each built screen costs a frame in a window of a machine without a
 # graphics card (a virtual X server at 1280x720), with SDL's software renderer and with the default
-# renderer, beside the floor measured in the same run: a frame that only copies one opaque
-# full-screen picture and presents it. Not a test (timings need a quiet machine); run it by hand:
+# renderer, beside the floor measured in the same run: frames that only copy one opaque full-screen
+# picture and present it, timed like the screen's frames and at the game's pace (sleeping to the next
+# frame time between them), as many as the screen's, in five blocks. floor_ms is the median of the
+# blocks' means and spread how far the highest block is from the lowest (percent of the floor);
+# b2b_ms is the same frames back to back, for reference (cheaper: nothing goes cold between them).
+# Not a test (timings need a quiet machine); run it by hand:
 #   bench/screens.sh [build/drovik2] [screen ...]
 # DROVIK_BENCH_KEEP="on off" also measures every screen drawn in full each frame.
 # DROVIK_BENCH_RENDERERS picks the renderers (default "software default"); "software-gl" is the
@@ -24,7 +28,8 @@ export DROVIK_CONTENT=${DROVIK_CONTENT:-$root/content}
 keeps=${DROVIK_BENCH_KEEP:-on}
 renderers=${DROVIK_BENCH_RENDERERS:-software default}
 
-printf '%-10s %-11s %-4s %9s %8s %9s %8s %6s  %s\n' screen renderer keep mean_ms p95_ms floor_ms x_floor cores goal
+printf '%-10s %-11s %-4s %8s %7s %9s %7s %8s %7s %6s  %s\n' screen renderer keep mean_ms p95_ms floor_ms spread \
+  x_floor b2b_ms cores goal
 while IFS='|' read -r name args input seconds; do
   case "$name" in ''|'#'*) continue ;; esac
   [ "$only" = "  " ] || [[ "$only" == *" $name "* ]] || continue
@@ -44,11 +49,14 @@ while IFS='|' read -r name args input seconds; do
         DROVIK_FRAME_STATS_FROM="$from" "$program" $args --input "$dir/$name.input" --seconds "$seconds" \
         --data-dir "$dir/profile-$name" >"$dir/out" 2>&1 || { echo "$name: the program failed"; tail -5 "$dir/out"; continue; }
       [ -s "$dir/stats" ] || { echo "$name: no timings"; continue; }
-      read -r mean p95 floor cores < <(sed -E 's/.*mean_ms=([0-9.]+) p95_ms=([0-9.]+) cores=([0-9.]+) floor_ms=([-0-9.]+).*/\1 \2 \4 \3/' "$dir/stats")
-      awk -v n="$name" -v r="$renderer" -v k="$keep" -v m="$mean" -v p="$p95" -v f="$floor" -v c="$cores" 'BEGIN {
+      awk -v n="$name" -v r="$renderer" -v k="$keep" '{
+        for (i = 1; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
+        m = v["mean_ms"]; f = v["floor_ms"]; c = v["cores"]
         x = f > 0 ? m / f : 0
+        spread = f > 0 ? (v["floor_high_ms"] - v["floor_low_ms"]) / f * 100 : 0
         goal = (r != "default" && r != "opengl") ? ((m <= 16.7 && x <= 3) ? "ok" : "over") : (c <= 1 ? "ok" : "over")
-        printf "%-10s %-11s %-4s %9.2f %8.2f %9.2f %8.2f %6.2f  %s\n", n, r, k, m, p, f, x, c, goal }'
+        printf "%-10s %-11s %-4s %8.2f %7.2f %9.2f %6.0f%% %8.2f %7.2f %6.2f  %s\n", n, r, k, m, v["p95_ms"], f, spread, x,
+          v["back_to_back_ms"], c, goal }' "$dir/stats"
     done
   done
 done < "$root/tests/scenarios/lib/screens.txt"

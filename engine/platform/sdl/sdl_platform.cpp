@@ -85,7 +85,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& options) {
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (renderer_) stats_.Report(renderer_, width_, height_);
+    if (renderer_)
+        stats_.Report(
+            renderer_, width_, height_, [this] { return Now(); }, [this](double t) { SleepUntil(t); });
     drawing_.reset();  // its textures go before the renderer
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
