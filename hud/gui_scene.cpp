@@ -453,7 +453,8 @@ void BuildBoosterPanel(GameObject& canvas, GUIView& view, IGUIContainer& contain
                                 {.position = {x, -40}, .size = {380, 390}}, {.sprite = "hud/card"});
         GameObject& c = card.gameObject();
         Pic(c, "Icon", icons[i], {0, 70}, {190, 190});
-        mk::Label(c, "Name", names[i], {0, -70}, {340, 60}, 40, true, kInk);
+        // One line, as wide as the card allows: a name broken in two shrank to half its size.
+        mk::Label(c, "Name", names[i], {0, -70}, {350, 60}, 40, true, kInk).bestFitKeepsLines = true;
         auto& w = panel.boosters[static_cast<size_t>(i)];
         w.button = &card;
         GameObject& buy = UiBuild::MakeImage(c, "Buy", {.position = {0, -150}, .size = {300, 84}},

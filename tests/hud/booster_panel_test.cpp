@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/localization/language_library.h"
+#include "core/localization/localization_manager_drovik.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/text.h"
 #include "menus/get_coins_and_fuel_view.h"
 #include "tests/hud/support/hud_fixture.h"
 
@@ -84,6 +88,28 @@ TEST_F(BoosterMenu, TakingAllThreeStartsTheRace) {
 
 // The revive offer: shown with a stored revive or race coins; a stored revive is spent at once; without
 // one the video is asked for, and with no video the offer closes and Bob is never left switched off.
+// Laid out with the game's fonts, each card's booster name stays large on one line in every
+// language (DRIEDUBBELE RAKETTEN broke in two at 25).
+TEST_F(BoosterMenu, TheCardsNamesStayLargeInEveryLanguage) {
+    world->AddSystem<engine::RenderSystem>();
+    StartRace();
+    auto* p = boosters();
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        for (const auto& card : p->boosters) {
+            engine::GameObject* name = card.button->gameObject().Find("Name");
+            ASSERT_NE(name, nullptr);
+            const auto* text = name->GetComponent<engine::Text>();
+            const engine::Text::Layout layout = text->ComputeLayout();
+            EXPECT_EQ(layout.lines.size(), 1u) << text->text();
+            EXPECT_GE(layout.fontSize, 32) << text->text();
+        }
+    }
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
+}
+
 TEST_F(HudFixture, TheReviveOfferCases) {
     struct Case {
         const char* what;
