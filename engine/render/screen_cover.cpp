@@ -17,10 +17,13 @@ void UncoveredParts(const ScreenBox& box, const ScreenBox* hidden, size_t count,
     // The hidden boxes that meet it, cut to it.
     thread_local std::vector<ScreenBox> near;
     near.clear();
-    for (size_t i = 0; i < count; ++i)
-        if (hidden[i].Intersects(box))
-            near.push_back({std::max(box.x0, hidden[i].x0), std::max(box.y0, hidden[i].y0),
-                            std::min(box.x1, hidden[i].x1), std::min(box.y1, hidden[i].y1)});
+    for (size_t i = 0; i < count; ++i) {
+        if (!hidden[i].Intersects(box)) continue;
+        // Wholly under one cover (most tiles of a layer behind the ground): nothing to cut.
+        if (hidden[i].Contains(box)) return;
+        near.push_back({std::max(box.x0, hidden[i].x0), std::max(box.y0, hidden[i].y0),
+                        std::min(box.x1, hidden[i].x1), std::min(box.y1, hidden[i].y1)});
+    }
     if (near.empty()) {
         out.push_back(box);
         return;
