@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "menus/hub/hub_layout.h"
+#include "menus/map/map_card_names.h"
 #include "menus/map/map_focus_sign.h"
 #include "menus/map/map_progress_storage.h"
 #include "menus/map/map_screen.h"
@@ -147,6 +148,7 @@ void BuildPhotos(GameObject& dock, MapView& view) {
 }
 
 void BuildCards(GameObject& dock, MapView& view) {
+    auto& names = dock.AddComponent<MapCardNames>();
     for (int i = 0; i < kLevels; ++i) {
         const Vec2 at{740, 10.0f - i * 98};
         Image& card =
@@ -161,9 +163,10 @@ void BuildCards(GameObject& dock, MapView& view) {
                                                  "map/emblem_" + std::to_string(l + 1), {-158, 0}, {70, 70})
                                          .gameObject());
             // Two lines' room: many languages name a place in two long words.
-            type.items.emplace_back(&mk::Label(o, "Place" + std::to_string(l + 1), kPlaceKeys[l], {-37, -16},
-                                               {162, 48}, 30, true, kInk, TextAnchor::MiddleLeft)
-                                         .gameObject());
+            Text& place = mk::Label(o, "Place" + std::to_string(l + 1), kPlaceKeys[l], {-37, -16}, {162, 48},
+                                    30, true, kInk, TextAnchor::MiddleLeft);
+            names.names.emplace_back(&place);
+            type.items.emplace_back(&place.gameObject());
             c.types.push_back(std::move(type));
         }
         Text& level = mk::Label(o, "Level", "LEVEL *", {-37, 24}, {162, 28}, 24, false,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "core/localization/language_library.h"
 #include "core/localization/localization_manager_drovik.h"
@@ -231,6 +232,34 @@ TEST_F(MapTest, TheCardsPlaceNamesStayReadableInEveryLanguage) {
                                           card._buttonLocked.Get(), &level->gameObject()})
                 EXPECT_FALSE(box.Overlaps(rectOf(o))) << o->name();
         }
+    }
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
+}
+
+// The four cards show their place names at one size in every language, the largest at which the
+// longest of them fits (Grünes Tal was half as large again as Sonnenwüste below it).
+TEST_F(MapTest, TheCardsShowTheirPlaceNamesAtOneSize) {
+    world->AddSystem<engine::RenderSystem>();
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        Frame();
+        std::set<int> sizes;
+        int longestNeeds = 1000;  // the size at which the hardest name fits on its own
+        for (int i = 0; i < 4; ++i) {
+            engine::GameObject* place = Card(i).gameObject().Find("Place" + std::to_string(i + 1));
+            ASSERT_NE(place, nullptr);
+            engine::Text& name = *place->GetComponent<engine::Text>();
+            sizes.insert(name.ComputeLayout().fontSize);
+            EXPECT_LE(name.ComputeLayout().size.y, name.rectTransform().rect().height) << name.text();
+            const int shared = name.bestFitMaxSize;
+            name.bestFitMaxSize = name.fontSize;
+            longestNeeds = std::min(longestNeeds, name.ResolvedFontSize());
+            name.bestFitMaxSize = shared;
+        }
+        ASSERT_EQ(sizes.size(), 1u) << "sizes from " << *sizes.begin() << " to " << *sizes.rbegin();
+        EXPECT_EQ(*sizes.begin(), longestNeeds);
     }
     LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
 }
