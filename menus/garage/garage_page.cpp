@@ -109,7 +109,7 @@ void BuildCarCard(GameObject& panel, int slot, NewGarageCarsView& view) {
     c._buttonBuy = &sl::Button(card, "Buy", {0, -150}, {190, 84}, "ui/button_green", "BUY", "", 34);
     c._buttonUse = &sl::Button(card, "Use", {0, -150}, {190, 84}, "ui/button_blue", "DRIVE", "", 34);
     c._buttonUpgrade =
-        &sl::Button(card, "Upgrade", {0, -150}, {190, 84}, "ui/button_orange", "UPGRADE", "", 30);
+        &sl::Button(card, "Upgrade", {0, -150}, {190, 84}, "ui/button_orange", "UPGRADE", "", 34);
     c._buttonInfo = &sl::IconButton(card, "Info", {76, 183}, 60, "ui/button_blue", "shop/icon_info");
     // The description covers the picture and the name and ends above the price row; the info
     // button that closes it stays on top, and the words keep below it.

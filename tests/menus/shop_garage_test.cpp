@@ -215,6 +215,30 @@ TEST_F(GarageTest, TheUpgradeRowsWordsStayReadableAndADescriptionLeavesThePriceI
     LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
 }
 
+// Laid out with the game's fonts, a car card's buy, drive and upgrade words stay large on one
+// line in every language (UPPGRADERA and ПОКРАЩИТИ went down to 20).
+TEST_F(GarageTest, TheCarCardsButtonWordsStayLargeInEveryLanguage) {
+    world->AddSystem<engine::RenderSystem>();
+    GoToGarage();
+    OpenCars();
+    NewGarageCarContainer* slot = CarSlot("Alligator");
+    ASSERT_NE(slot, nullptr);
+    for (const LanguageInfo& language : LanguageLibrary::Get().languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationManagerDrovik::instance().SaveNextAvailableLanguage(language.code);
+        engine::Text::RelocalizeAll();
+        for (engine::Button* button :
+             {slot->_buttonBuy.Get(), slot->_buttonUse.Get(), slot->_buttonUpgrade.Get()}) {
+            ASSERT_NE(button, nullptr);
+            const auto* label = button->gameObject().Find("Label")->GetComponent<engine::Text>();
+            const engine::Text::Layout layout = label->ComputeLayout();
+            EXPECT_EQ(layout.lines.size(), 1u) << label->text();
+            EXPECT_GE(layout.fontSize, 24) << label->text();
+        }
+    }
+    LocalizationManagerDrovik::instance().SaveNextAvailableLanguage("en-US");
+}
+
 TEST_F(GarageTest, ACarThatCantBeUpgradedShowsItsMaximumAndShortCoinsBuyNothing) {
     activeCar = "Bike";
     owned = {"Bike"};
