@@ -107,6 +107,7 @@ public:
     TextureId CurrentRenderTarget() const override { return target_; }
     // Released after the frame is played: calls kept earlier in the frame may still draw it.
     void ReleaseTexture(TextureId texture) override;
+    void PrepareScaled(TextureId texture) override { real_.PrepareScaled(texture); }
     void Clear(Color color) override;
     bool PrefersCachedGeometry() const override { return real_.PrefersCachedGeometry(); }
     void LayerBreak() override;

@@ -87,6 +87,9 @@ public:
     virtual TextureId CurrentRenderTarget() const = 0;
     // Frees a render target (or any texture made for one owner); the id may come back later.
     virtual void ReleaseTexture(TextureId /*texture*/) {}
+    // A picture that will soon be drawn at sizes other than its own (a parallax layer under a
+    // zooming camera): the backend may make ahead what it needs to draw it so, while nothing shows.
+    virtual void PrepareScaled(TextureId /*texture*/) {}
     virtual void Clear(Color color) = 0;
     // Waits until everything asked so far is drawn (SDL batches; benchmarks measure real work).
     virtual void Flush() {}

@@ -69,6 +69,10 @@ void LoadAll(engine::RenderBackend& backend, const std::vector<const engine::Spr
     for (const engine::Sprite* s : sprites) backend.SpriteTexture(*s);
 }
 
+void PrepareScaledIn(engine::RenderBackend& backend, int location) {
+    for (const engine::Sprite* s : ScaledIn(location)) backend.PrepareScaled(backend.SpriteTexture(*s));
+}
+
 }  // namespace
 
 std::vector<const engine::Sprite*> ForLocation(int location) {
@@ -80,7 +84,10 @@ std::vector<const engine::Sprite*> ForLocation(int location) {
     return out.Take();
 }
 
-void Load(engine::RenderBackend& backend, int location) { LoadAll(backend, ForLocation(location)); }
+void Load(engine::RenderBackend& backend, int location) {
+    LoadAll(backend, ForLocation(location));
+    PrepareScaledIn(backend, location);
+}
 
 std::vector<const engine::Sprite*> ForLocationChange(int location) {
     const nlohmann::json doc = ReadList();
@@ -97,6 +104,15 @@ std::vector<const engine::Sprite*> ForLocationChange(int location) {
 
 void LoadForLocationChange(engine::RenderBackend& backend, int location) {
     LoadAll(backend, ForLocationChange(location));
+    PrepareScaledIn(backend, location);
+}
+
+std::vector<const engine::Sprite*> ScaledIn(int location) {
+    const nlohmann::json doc = ReadList();
+    if (!doc.is_object()) return {};
+    Gathered out(location);
+    out.Pictures(engine::JsonArray(doc, "scaled"));
+    return out.Take();
 }
 
 }  // namespace race_pictures

@@ -14,6 +14,7 @@
 
 #include "engine/data/resources.h"
 #include "engine/object/game_object.h"
+#include "engine/platform/null/null_render_backend.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_library.h"
@@ -110,6 +111,33 @@ TEST_F(RacePicturesTest, ALocationChangeLoadsWhatTheNextLocationDrawsOfItsOwn) {
         // Another location's sky is not loaded on the way.
         const int other = location % 4 + 1;
         EXPECT_FALSE(Has(list, engine::SpriteLibrary::Find("location_" + std::to_string(other) + "/sky")));
+    }
+}
+
+TEST_F(RacePicturesTest, BothLoadsPrepareExactlyTheLocationsParallaxLayersForScaling) {
+    engine::World world;
+    ParallaxSystem::RegisterTemplates(world);
+    for (int location = 1; location <= 4; ++location) {
+        SCOPED_TRACE("location " + std::to_string(location));
+        engine::NullRenderBackend backend;
+        std::vector<engine::TextureId> layers;
+        engine::GameObject* parallax = world.Instantiate("decor_" + std::to_string(location));
+        ASSERT_NE(parallax, nullptr);
+        for (const auto* r : parallax->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            if (r->sprite()) layers.push_back(backend.SpriteTexture(*r->sprite()));
+        ASSERT_FALSE(layers.empty());
+        std::sort(layers.begin(), layers.end());
+        for (bool change : {false, true}) {
+            backend.prepared.clear();
+            if (change)
+                race_pictures::LoadForLocationChange(backend, location);
+            else
+                race_pictures::Load(backend, location);
+            auto prepared = backend.prepared;
+            std::sort(prepared.begin(), prepared.end());
+            EXPECT_EQ(prepared, layers) << (change ? "location change" : "race start");
+            EXPECT_EQ(std::count(prepared.begin(), prepared.end(), backend.PlaceholderTexture()), 0);
+        }
     }
 }
 

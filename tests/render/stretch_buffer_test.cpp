@@ -145,6 +145,23 @@ TEST_F(StretchBufferTest, AStretchedPictureGetsItsRasterOnlyOnceItsSizeHoldsAndL
     EXPECT_EQ(flippedFrames(), 3);
 }
 
+TEST_F(StretchBufferTest, APicturePreparedForScalingIsKeptAheadAndLooksTheSame) {
+    const Rect dst{190.4f, 140.7f, 933.6f, 373.9f};
+    // A render target's pixels change: it is never kept. Nor is an id with no texture.
+    backend->PrepareScaled(backend->CreateRenderTarget(900, 360, false));
+    backend->PrepareScaled(9999);
+    EXPECT_EQ(backend->stretchSourceCount(), 0u);
+    backend->PrepareScaled(logo);
+    EXPECT_EQ(backend->stretchSourceCount(), 1u);
+    const auto prepared = Frame(dst, Color::White(), true);
+    EXPECT_EQ(backend->stretchSourceCount(), 1u);
+    EXPECT_EQ(prepared, Frame(dst, Color::White(), false));
+    // Without the buffer there is nothing to prepare.
+    backend->StretchThroughBuffer(false);
+    backend->PrepareScaled(backdrop);
+    EXPECT_EQ(backend->stretchSourceCount(), 1u);
+}
+
 TEST_F(StretchBufferTest, APictureOnTheScreenCutByAClipIsLeftToTheRenderer) {
     const Rect clip{300, 200, 500, 250};
     const Rect inside{190.4f, 140.7f, 933.6f, 373.9f};

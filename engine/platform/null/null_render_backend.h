@@ -39,6 +39,10 @@ public:
     void SetRenderTarget(TextureId target) override { target_ = target; }
     TextureId CurrentRenderTarget() const override { return target_; }
     void Clear(Color) override {}
+    void PrepareScaled(TextureId texture) override { prepared.push_back(texture); }
+
+    // The textures handed to PrepareScaled, in order.
+    std::vector<TextureId> prepared;
 
     // Recording: on by default; tests read it after a frame (or clear it themselves).
     bool recording = true;

@@ -433,6 +433,12 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& src, const Rec
     }
 }
 
+void SdlRenderBackend::PrepareScaled(TextureId texture) {
+    if (!software_ || !stretchBuffer_ || texture >= textures_.size()) return;
+    const Tex& t = textures_[texture];
+    if (t.texture && t.fixedPixels) stretch_.Keep(texture, t.serial, t.texture, readPixels_);
+}
+
 bool SdlRenderBackend::DrawStretchedByCoverage(TextureId texture, const SDL_Rect& si, int w, int h,
                                                const SDL_Rect& to, const SDL_Rect& shown) {
     Tex& t = textures_[texture];

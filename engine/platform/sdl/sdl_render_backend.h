@@ -54,6 +54,8 @@ public:
     void SetRenderTarget(TextureId target) override;
     TextureId CurrentRenderTarget() const override { return target_; }
     void ReleaseTexture(TextureId texture) override;
+    // Keeps the picture's pixels for the stretch buffer, as its first stretched draw would.
+    void PrepareScaled(TextureId texture) override;
     void Clear(Color color) override;
     void Flush() override { SDL_RenderFlush(renderer_); }
     // Not in a scaled window: each cached picture is rescaled on its own there, and two neighbours

@@ -27,8 +27,9 @@ struct StretchPiece {
 
 class SdlStretchBuffer {
 public:
-    // Pictures whose pixels are kept for stretching.
-    static constexpr size_t kSources = 6;
+    // Pictures whose pixels are kept for stretching: a location's four parallax layers and the
+    // next location's, kept ahead while the location changes.
+    static constexpr size_t kSources = 8;
 
     SdlStretchBuffer() = default;
     SdlStretchBuffer(const SdlStretchBuffer&) = delete;
