@@ -145,6 +145,38 @@ TEST_F(StretchBufferTest, AStretchedPictureGetsItsRasterOnlyOnceItsSizeHoldsAndL
     EXPECT_EQ(flippedFrames(), 3);
 }
 
+TEST_F(StretchBufferTest, PicturesTheBufferHoldsGetTheirRastersOneAFrame) {
+    // Three layers settling on their sizes in the same frame, as a location's parallax does.
+    const TextureId layers[] = {logo, backend->TextureFromPixels("logo 2", MakePicture(900, 360, Logo)),
+                                backend->TextureFromPixels("logo 3", MakePicture(900, 360, Logo))};
+    const Rect dst[] = {
+        {190.4f, 140.7f, 933.6f, 373.9f}, {90.2f, 40.5f, 951.3f, 380.2f}, {30.6f, 300.1f, 920.7f, 368.4f}};
+    auto frame = [&](bool buffer) {
+        backend->StretchThroughBuffer(buffer);
+        backend->BeginScreen();
+        backend->BeginFrame();
+        backend->DrawTexture(backdrop, {0, 0, 1280, 720}, {0, 0, 1280, 720}, Color::White(), 0, {}, false,
+                             false);
+        for (int i = 0; i < 3; ++i)
+            backend->DrawTexture(layers[i], {0, 0, 900, 360}, dst[i], Color::White(), 0, {}, false, false);
+        std::vector<uint32_t> pixels;
+        EXPECT_TRUE(backend->ReadScreen(pixels));
+        return pixels;
+    };
+    const auto stretched = frame(true);
+    std::vector<size_t> rasters;
+    for (int f = 1; f <= SdlRenderBackend::kStretchedRasterWait + 3; ++f) {
+        EXPECT_EQ(frame(true), stretched) << "frame " << f;
+        rasters.push_back(backend->rasterCount(true));
+    }
+    // Made before the frames after the wait, one each.
+    const size_t wait = SdlRenderBackend::kStretchedRasterWait;
+    EXPECT_EQ(rasters[wait - 1], 1u);
+    EXPECT_EQ(rasters[wait], 2u);
+    EXPECT_EQ(rasters[wait + 1], 3u);
+    EXPECT_EQ(rasters[wait - 2], 0u);
+}
+
 TEST_F(StretchBufferTest, APicturePreparedForScalingIsKeptAheadAndLooksTheSame) {
     const Rect dst{190.4f, 140.7f, 933.6f, 373.9f};
     // A render target's pixels change: it is never kept. Nor is an id with no texture.

@@ -906,11 +906,17 @@ void SdlRenderBackend::BeginFrame() {
     // A picture the stretch buffer holds is stretched where it shows for about a fifth of what its
     // raster costs to make: its raster waits until the size has held for a while (the end of a
     // zoom's ease shows each size for a few frames).
-    for (const SdlRasterCache::Asked& asked : rasters_.Due())
-        if ((asked.frames >= kStretchedRasterWait || asked.key.flip != 0 ||
-             !stretch_.Reads(asked.key.texture, asked.key.serial)) &&
-            MakeRaster(asked.key))
+    // Those are made one a frame: a location's parallax layers settle on their sizes together, and
+    // making all of their rasters at once would cost a frame of its own.
+    bool madeHeld = false;
+    for (const SdlRasterCache::Asked& asked : rasters_.Due()) {
+        const bool held = asked.key.flip == 0 && stretch_.Reads(asked.key.texture, asked.key.serial);
+        if (held && (asked.frames < kStretchedRasterWait || madeHeld)) continue;
+        if (MakeRaster(asked.key)) {
             ++looks_;
+            madeHeld = madeHeld || held;
+        }
+    }
     rasters_.NextFrame();
     turned_.NextFrame();
     turnBuffer_.NextFrame();
