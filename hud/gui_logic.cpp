@@ -214,6 +214,10 @@ void GUILogic::SetReviveMenu(bool show, int price) {
 void GUILogic::ResetRevive() {
     if (model_ && view.Get()) view->ResetRevive();
 }
+void GUILogic::SetPlayerDie(bool dead) {
+    IsPlayerDie = dead;
+    if (dead && view.Get()) view->EndLessons();
+}
 void GUILogic::SetGameResultWindow(int enemy, int distance, int collected, bool isEndless, float timeToShow) {
     // One result window per race, whatever asks twice.
     if (!model_ || resultRequested_) return;

@@ -38,7 +38,7 @@ public:
     void OnBackKey();
 
     // ---- IGUILogic ----
-    void SetPlayerDie(bool dead) override { IsPlayerDie = dead; }
+    void SetPlayerDie(bool dead) override;
     void SetDistanceValue(int metres) override;
     void SetGameProgressValue(float fraction) override;
     void SetCurrencyValue(int raceCoins) override;

@@ -75,6 +75,7 @@ void GUIModel::OnHomeClick() {
     // Home leaves the race's coins unbanked; a second tap asks for no second scene.
     if (leaving_) return;
     leaving_ = true;
+    if (auto* v = view()) v->EndLessons();
     Audio::PlayAction(Audio::Action::OnClick);
     GameCenterWrapper::SaveGameSave();
     Game::OnStateChange(Game::gameState::Map);
@@ -87,12 +88,14 @@ void GUIModel::OnRestartClick() {
     if (!v) return;
     if (HudRace::Current().isTestLevel()) {
         leaving_ = true;
+        v->EndLessons();
         Game::OnStateChange(Game::gameState::Race);
         Game::LoadLevel(Game::Scene::Trip);
         return;
     }
     if (GameEnergy::GetFuelForRace()) {
         leaving_ = true;
+        v->EndLessons();
         v->ShowAnim();
         return;
     }

@@ -599,10 +599,11 @@ void BuildResultWindow(GameObject& canvas, GUIView& view) {
 
 // ---- tutorial ----
 
-void BuildTutorial(GameObject& canvas, IGUIContainer& container) {
+void BuildTutorial(GameObject& canvas, GUIView& view, IGUIContainer& container) {
     auto* controls = container.interface_Controls.Get();
     GameObject& root = UiBuild::MakeRect(canvas, "TutorialRace", StretchRect()).gameObject();
     auto& tutorial = root.AddComponent<TutorialRace>();
+    view.lesson = &tutorial;
     tutorial.controls = controls;
     auto caption = [&](const std::string& name, const std::string& key) -> GameObject& {
         Image& plate = UiBuild::MakeImage(root, name, {.position = {0, 120}, .size = {1100, 120}},
@@ -628,6 +629,7 @@ void BuildTutorial(GameObject& canvas, IGUIContainer& container) {
     // The two hint cards over the controls.
     GameObject& hints = UiBuild::MakeRect(canvas, "TutorialGUI", StretchRect()).gameObject();
     auto& gui = hints.AddComponent<TutorialGUI>();
+    view.lessonHints = &gui;
     gui.controls = controls;
     auto card = [&](const std::string& name, const std::string& key, Vec2 anchor, Vec2 pos,
                     const char* icon) {
@@ -662,7 +664,7 @@ void BuildGUIScene(Scene& scene) {
     BuildTopBar(canvas, view);
     BuildBottomBar(canvas, view, container);
     BuildBanners(canvas, view);
-    BuildTutorial(canvas, container);
+    BuildTutorial(canvas, view, container);
     BuildBubble(canvas, logic);
     BuildBoosterPanel(canvas, view, container);
     BuildPausePanel(canvas, view);

@@ -23,6 +23,7 @@
 #include "hud/pop_in_text.h"
 #include "hud/result_view.h"
 #include "hud/skill_bar.h"
+#include "hud/tutorial_race.h"
 #include "menus/get_coins_and_fuel_view.h"
 #include "menus/mail_box_view.h"
 
@@ -69,6 +70,11 @@ void GUIView::OnEnable() {
 }
 
 // ---- HUD bars ----
+
+void GUIView::EndLessons() {
+    if (auto* l = lesson.Get()) l->EndWithRace();
+    if (auto* h = lessonHints.Get()) h->EndWithRace();
+}
 
 void GUIView::HideInterface(bool show) {
     auto* top = _hudTopAnim.Get();

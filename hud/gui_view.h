@@ -17,6 +17,8 @@ class IGUIContainer;
 class GUIResultView;
 class GuiSkillBarController;
 class CoinsAnimationGUI;
+class TutorialRace;
+class TutorialGUI;
 namespace engine {
 class AnimationPlayer;
 class Button;
@@ -62,6 +64,8 @@ public:
     engine::Handle<engine::GameObject> newWaveBanner;
     std::vector<engine::Handle<engine::GameObject>> DisableOnTestDrive;
     engine::Handle<CoinsAnimationGUI> coinsAnimationGUI;
+    engine::Handle<TutorialRace> lesson;
+    engine::Handle<TutorialGUI> lessonHints;
     // Panels.
     engine::Handle<engine::GameObject> _pausePanel;
     engine::Handle<engine::Text> _planText;
@@ -85,6 +89,8 @@ public:
 
     // ---- status ----
     void HideInterface(bool show);
+    // The race is over (or being left): a first race's lesson and its hint cards end with it.
+    void EndLessons();
     void SetHealthBar(float f, bool car);
     void SetTurboBar(float f, bool firstTime);
     void SetBerserkerBar(float f, bool firstTime);

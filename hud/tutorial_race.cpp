@@ -153,7 +153,30 @@ void TutorialRace::Finish() {
     HudRace::Current().SetLoopPattern(false);
 }
 
+void TutorialRace::EndWithRace() {
+    if (!running_) return;
+    running_ = false;
+    locked_ = false;
+    listenJump_ = listenShot_ = listenRearm_ = false;
+    if (timerRunning_) {
+        StopRoutine(timer_);
+        timerRunning_ = false;
+    }
+    for (auto* h : {&jumpAnim, &jumpSingle, &jumpDouble, &shootAnimLoaded, &shootAnimRecharge})
+        Active(*h, false);
+    engine::Trace::Line("hud", "tutorial: ended with the race");
+    HudRace::Current().SetLoopPattern(false);
+    gameObject().SetActive(false);
+}
+
 // ---- hint cards ----
+
+void TutorialGUI::EndWithRace() {
+    if (!gameObject().activeSelf()) return;
+    for (auto* h : {&jump, &shoot}) Active(*h, false);
+    HudRace::Current().SetLoopPattern(false);
+    gameObject().SetActive(false);  // its slides stop with it
+}
 
 void TutorialGUI::Start() {
     if (Progress::tutorial().isRaceShown) {

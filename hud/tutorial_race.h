@@ -4,7 +4,8 @@
 // with the second pattern; at the shoot marker it teaches two rocket shots with the reload between
 // them, then the loop ends and the tutorial is marked shown. Bob's gun on foot stays locked until
 // then, whatever switches it on again meanwhile. Alongside, two hint cards (jump, fire) slide in
-// when the race starts and out on the first press of their control.
+// when the race starts and out on the first press of their control. A race that ends first (Bob
+// dies, the player leaves, the trip finishes) ends both with it, unlearnt: the next race teaches again.
 #include "engine/core/handle.h"
 #include "engine/object/component.h"
 
@@ -30,6 +31,8 @@ public:
 
     void OnJumpMarker();
     void OnShootMarker();
+    // The race ended before the lesson: its hand and captions go, its timer and the pattern loop stop.
+    void EndWithRace();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -57,6 +60,9 @@ public:
     engine::Handle<engine::GameObject> jump, shoot;
     engine::Handle<IGUIControllsMessenger> controls;
     int countShown = 0;
+
+    // The race ended before both cards were dismissed: they go, and the pattern loop stops.
+    void EndWithRace();
 
     void Start() override;
     void OnDisable() override;

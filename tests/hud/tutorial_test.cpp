@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/localization/language_library.h"
 #include "core/localization/localization_manager_drovik.h"
 #include "engine/render/render_system.h"
@@ -75,6 +77,55 @@ TEST_F(FirstRace, TheGunLockSurvivesBobsEnable) {
     race->bobCanShoot = true;
     Frame();
     EXPECT_FALSE(race->bobCanShoot);
+}
+
+// A race that ends during the lesson ends the lesson (the race reports every end, death, finish or
+// the main boss, as Bob's death to the HUD; leaving is the HUD's own): nothing of it stays over the result
+// window or the leaving animation, its pending jump timer does not bring the hand back, the pattern loop
+// stops, and the lesson is not marked learnt.
+TEST_F(FirstRace, TheLessonEndsWithTheRace) {
+    struct Case {
+        const char* name;
+        std::function<void(HudFixture&)> end;
+    } cases[] = {
+        {"Bob dies",
+         [](HudFixture&) {
+             GUILink::Current().SetPlayerDie(true);
+             GUILink::Current().SetGameResultWindow(10, 20, 30, false, 2.5f);
+         }},
+        {"the player restarts from the pause", [](HudFixture& f) { f.logic()->model()->OnRestartClick(); }},
+        {"the player goes home from the pause", [](HudFixture& f) { f.logic()->model()->OnHomeClick(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRace();
+        // Handles: leaving the race may take the HUD away.
+        engine::Handle<TutorialRace> lesson = world->FindObjectOfType<TutorialRace>(true);
+        engine::Handle<TutorialGUI> hints = world->FindObjectOfType<TutorialGUI>(true);
+        ASSERT_TRUE(lesson && hints);
+        Seconds(0.5);
+        ASSERT_TRUE(Shown(hints->jump));
+        GUILink::Current().OnJumpTrigger();
+        ASSERT_TRUE(Shown(lesson->jumpAnim));
+        ASSERT_TRUE(race->looped);
+        Jump();  // the 0.8 s timer that shows the hand again is running
+        const int loopStops = race->loopStops;
+
+        c.end(*this);
+        EXPECT_FALSE(race->looped);
+        EXPECT_GT(race->loopStops, loopStops);
+        for (double wait : {1.0 / 60, 1.0}) {
+            Seconds(wait);
+            if (auto* t = lesson.Get()) {
+                for (auto* h : {&t->jumpAnim, &t->jumpSingle, &t->jumpDouble, &t->shootAnimLoaded,
+                                &t->shootAnimRecharge})
+                    EXPECT_FALSE(Shown(*h)) << h->Get()->name();
+                EXPECT_EQ(t->tutorialPhase, Phase::JumpSingle);  // the timer never moved it on
+            }
+            if (auto* g = hints.Get()) EXPECT_FALSE(Shown(g->jump) || Shown(g->shoot));
+        }
+        EXPECT_FALSE(Progress::tutorial().isRaceShown);
+    }
 }
 
 // The two hint cards over the controls: in every language the words stay on the card and clear
