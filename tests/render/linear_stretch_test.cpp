@@ -43,27 +43,33 @@ TEST(LinearStretchTest, AWindowHasThePixelsOfTheRenderersWholeStretch) {
         {640, 180, 763, 215, {0, 0, 1, 215}},        // one column
         {33, 640, 33, 700, {0, 5, 33, 690}},         // one axis kept
     };
-    LinearStretch stretch;
-    for (const Case& c : cases) {
-        Surface src(c.srcW + 3, c.srcH + 2);
-        for (int y = 0; y < src.s->h; ++y)
-            for (int x = 0; x < src.s->w; ++x) src.Row(y)[x] = Noise(x, y);
-        // A part of a larger picture, as a sprite's frame is.
-        const SDL_Rect part{2, 1, c.srcW, c.srcH};
-        Surface whole(c.dstW, c.dstH);
-        ASSERT_EQ(SDL_SoftStretchLinear(src.s, &part, whole.s, nullptr), 0) << SDL_GetError();
-        std::vector<uint32_t> window(static_cast<size_t>(c.window.w) * c.window.h, 0);
-        const uint32_t* from = src.Row(part.y) + part.x;
-        ASSERT_TRUE(stretch.Stretch(from, src.s->pitch, c.srcW, c.srcH, c.dstW, c.dstH, c.window,
-                                    window.data(), c.window.w * 4));
-        int wrong = 0;
-        for (int y = 0; y < c.window.h; ++y)
-            for (int x = 0; x < c.window.w; ++x)
-                wrong += window[static_cast<size_t>(y) * c.window.w + x] !=
-                         whole.Row(c.window.y + y)[c.window.x + x];
-        EXPECT_EQ(wrong, 0) << c.srcW << "x" << c.srcH << " to " << c.dstW << "x" << c.dstH << " window at "
-                            << c.window.x << "," << c.window.y;
-    }
+    // Each one kept from case to case, as the stretch buffer keeps its own; the second one four
+    // pixels at a time whatever the processor.
+    LinearStretch stretches[2];
+    stretches[1].WideSteps(false);
+    for (LinearStretch& stretch : stretches)
+        for (const Case& c : cases) {
+            const bool wide = &stretch == &stretches[0];
+            Surface src(c.srcW + 3, c.srcH + 2);
+            for (int y = 0; y < src.s->h; ++y)
+                for (int x = 0; x < src.s->w; ++x) src.Row(y)[x] = Noise(x, y);
+            // A part of a larger picture, as a sprite's frame is.
+            const SDL_Rect part{2, 1, c.srcW, c.srcH};
+            Surface whole(c.dstW, c.dstH);
+            ASSERT_EQ(SDL_SoftStretchLinear(src.s, &part, whole.s, nullptr), 0) << SDL_GetError();
+            std::vector<uint32_t> window(static_cast<size_t>(c.window.w) * c.window.h, 0);
+            const uint32_t* from = src.Row(part.y) + part.x;
+            ASSERT_TRUE(stretch.Stretch(from, src.s->pitch, c.srcW, c.srcH, c.dstW, c.dstH, c.window,
+                                        window.data(), c.window.w * 4));
+            int wrong = 0;
+            for (int y = 0; y < c.window.h; ++y)
+                for (int x = 0; x < c.window.w; ++x)
+                    wrong += window[static_cast<size_t>(y) * c.window.w + x] !=
+                             whole.Row(c.window.y + y)[c.window.x + x];
+            EXPECT_EQ(wrong, 0) << c.srcW << "x" << c.srcH << " to " << c.dstW << "x" << c.dstH
+                                << " window at " << c.window.x << "," << c.window.y
+                                << (wide ? ", wide steps" : ", four at once");
+        }
 }
 
 TEST(LinearStretchTest, WhatTheRendererWouldNotStretchSoIsRefused) {

@@ -6,12 +6,87 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define DROVIK_STRETCH_AVX2 1
+#endif
 
 namespace engine {
 namespace {
 
 constexpr int kWeightBits = 7;  // weights out of 128; two of them make the 14 bits shifted off
 constexpr int kWeightOne = 1 << kWeightBits;
+
+#if defined(DROVIK_STRETCH_AVX2)
+bool EightAtOnce() {
+    static const bool can = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return can;
+}
+
+// Two source rows blended, eight pixels a step (the same sums as four at once): returns the
+// pixels done.
+__attribute__((target("avx2"))) int BlendRowsEightAtOnce(const uint32_t* row0, const uint32_t* row1,
+                                                         int count, int w0, int w1, uint16_t* v) {
+    const __m256i k0 = _mm256_set1_epi16(static_cast<short>(w0)),
+                  k1 = _mm256_set1_epi16(static_cast<short>(w1));
+    int x = 0;
+    for (; x + 8 <= count; x += 8)
+        for (int half = 0; half < 8; half += 4) {
+            const __m256i a =
+                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row0 + x + half)));
+            const __m256i b =
+                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row1 + x + half)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(v + 4 * (x + half)),
+                                _mm256_add_epi16(_mm256_mullo_epi16(a, k0), _mm256_mullo_epi16(b, k1)));
+        }
+    return x;
+}
+
+int PairWeights(const LinearStretch::Sample& s) {
+    return static_cast<int>((static_cast<uint32_t>(s.weight) << 16) |
+                            static_cast<uint32_t>(kWeightOne - s.weight));
+}
+
+// The blended pixels result pixels a and b read, one in each 128-bit half.
+__attribute__((target("avx2"))) inline __m256i PairOf(const LinearStretch::Sample& a,
+                                                      const LinearStretch::Sample& b, const uint16_t* v) {
+    return _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v + 4 * a.index))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + 4 * b.index)), 1);
+}
+
+__attribute__((target("avx2"))) inline __m256i WeightsOf(const LinearStretch::Sample& a,
+                                                         const LinearStretch::Sample& b) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_set1_epi32(PairWeights(a))),
+                                   _mm_set1_epi32(PairWeights(b)), 1);
+}
+
+// The result pixels of a row from the blended rows, four a step (each 128-bit half as two at once
+// does): returns the pixels done.
+__attribute__((target("avx2"))) int BlendColumnsFourAtOnce(const LinearStretch::Sample* columns, int count,
+                                                           const uint16_t* v, uint32_t* out) {
+    int j = 0;
+    for (; j + 4 <= count; j += 4) {
+        // Pixels j and j + 2 in one half each, then j + 1 and j + 3.
+        const __m256i p0 = PairOf(columns[j], columns[j + 2], v);
+        const __m256i p1 = PairOf(columns[j + 1], columns[j + 3], v);
+        const __m256i q0 = _mm256_unpacklo_epi16(p0, _mm256_srli_si256(p0, 8));
+        const __m256i q1 = _mm256_unpacklo_epi16(p1, _mm256_srli_si256(p1, 8));
+        const __m256i d0 =
+            _mm256_srli_epi32(_mm256_madd_epi16(q0, WeightsOf(columns[j], columns[j + 2])), 2 * kWeightBits);
+        const __m256i d1 = _mm256_srli_epi32(_mm256_madd_epi16(q1, WeightsOf(columns[j + 1], columns[j + 3])),
+                                             2 * kWeightBits);
+        // Each half: its two pixels in its low 64 bits; the halves' side by side.
+        const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(d0, d1), _mm256_setzero_si256());
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j),
+                         _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0x08)));
+    }
+    return j;
+}
+#endif
 
 }  // namespace
 
@@ -52,6 +127,9 @@ bool LinearStretch::Stretch(const uint32_t* from, int srcPitch, int srcW, int sr
     const int first = columns_.front().index, count = columns_.back().index + 2 - first;
     for (Sample& c : columns_) c.index -= first;
     blended_.resize(static_cast<size_t>(count) * 4 + 8);
+#if defined(DROVIK_STRETCH_AVX2)
+    const bool wide = wide_ && EightAtOnce();
+#endif
     const auto* bytes = reinterpret_cast<const uint8_t*>(from);
     for (int y = 0; y < window.h; ++y) {
         const Sample row = SampleAt(window.y + y, srcH, dstH);
@@ -62,6 +140,9 @@ bool LinearStretch::Stretch(const uint32_t* from, int srcPitch, int srcW, int sr
         const int w1 = row.weight, w0 = kWeightOne - w1;
         uint16_t* v = blended_.data();
         int x = 0;
+#if defined(DROVIK_STRETCH_AVX2)
+        if (wide) x = BlendRowsEightAtOnce(row0, row1, count, w0, w1, v);
+#endif
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128();
         const __m128i k0 = _mm_set1_epi16(static_cast<short>(w0)),
@@ -85,6 +166,9 @@ bool LinearStretch::Stretch(const uint32_t* from, int srcPitch, int srcW, int sr
         auto* out =
             reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(to) + static_cast<size_t>(y) * toPitch);
         int j = 0;
+#if defined(DROVIK_STRETCH_AVX2)
+        if (wide) j = BlendColumnsFourAtOnce(columns_.data(), window.w, v, out);
+#endif
 #if defined(__SSE2__)
         for (; j + 2 <= window.w; j += 2) {
             const Sample& s0 = columns_[j];

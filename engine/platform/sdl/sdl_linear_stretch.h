@@ -32,8 +32,12 @@ public:
     // when none is): the pixels taking their first source pixel in [a, b) are [FirstTaking(a),
     // FirstTaking(b)).
     static int FirstTaking(int s, int srcCount, int dstCount);
+    // Eight pixels a step where the processor can (on by default): off takes four whatever the
+    // processor, for comparisons.
+    void WideSteps(bool on) { wide_ = on; }
 
 private:
+    bool wide_ = true;
     std::vector<Sample> columns_;
     std::vector<uint16_t> blended_;  // a span of two source rows blended: 4 channels a pixel
 };
