@@ -130,6 +130,12 @@ engine::Routine Entrance::Load() {
     if (!settings) NewPool::instance().Init();
     if (auto* render = world().GetSystem<engine::RenderSystem>())
         race_pictures::Load(render->backend(), location);
+    // About 20 ms each: one a frame, so the overlay's count keeps going.
+    for (const engine::Sprite* s : race_pictures::ScaledIn(location)) {
+        if (auto* render = world().GetSystem<engine::RenderSystem>())
+            race_pictures::PrepareScaled(render->backend(), *s);
+        co_await RunPercentTo(percent + 1);
+    }
     if (auto* audio = engine::AudioSystem::Current()) race_sounds::Load(*audio);
     co_await RunPercentTo(90);
     RaceLogic::Init(finish, settings ? useCar : true, settings ? useGUI : true);

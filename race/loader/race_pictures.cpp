@@ -69,11 +69,11 @@ void LoadAll(engine::RenderBackend& backend, const std::vector<const engine::Spr
     for (const engine::Sprite* s : sprites) backend.SpriteTexture(*s);
 }
 
-void PrepareScaledIn(engine::RenderBackend& backend, int location) {
-    for (const engine::Sprite* s : ScaledIn(location)) backend.PrepareScaled(backend.SpriteTexture(*s));
-}
-
 }  // namespace
+
+void PrepareScaled(engine::RenderBackend& backend, const engine::Sprite& sprite) {
+    backend.PrepareScaled(backend.SpriteTexture(sprite));
+}
 
 std::vector<const engine::Sprite*> ForLocation(int location) {
     const nlohmann::json doc = ReadList();
@@ -84,10 +84,7 @@ std::vector<const engine::Sprite*> ForLocation(int location) {
     return out.Take();
 }
 
-void Load(engine::RenderBackend& backend, int location) {
-    LoadAll(backend, ForLocation(location));
-    PrepareScaledIn(backend, location);
-}
+void Load(engine::RenderBackend& backend, int location) { LoadAll(backend, ForLocation(location)); }
 
 std::vector<const engine::Sprite*> ForLocationChange(int location) {
     const nlohmann::json doc = ReadList();
@@ -104,7 +101,8 @@ std::vector<const engine::Sprite*> ForLocationChange(int location) {
 
 void LoadForLocationChange(engine::RenderBackend& backend, int location) {
     LoadAll(backend, ForLocationChange(location));
-    PrepareScaledIn(backend, location);
+    // All in the flash's one white frame: the frames after it show the fading flash.
+    for (const engine::Sprite* s : ScaledIn(location)) PrepareScaled(backend, *s);
 }
 
 std::vector<const engine::Sprite*> ScaledIn(int location) {

@@ -17,17 +17,19 @@ namespace race_pictures {
 // The sprites the list names for a race that starts in `location`, each once, in the list's order.
 // A name or collection that isn't found logs one line and is left out.
 std::vector<const engine::Sprite*> ForLocation(int location);
-// Loads the textures of those sprites now, and of the ones `location` draws scaled, which it
-// has the backend make ready for that (see ScaledIn).
+// Loads the textures of those sprites now.
 void Load(engine::RenderBackend& backend, int location);
 
-// The same for a location change that goes on to `location`.
+// The same for a location change that goes on to `location`; this also prepares the pictures
+// `location` draws scaled (see ScaledIn).
 std::vector<const engine::Sprite*> ForLocationChange(int location);
 void LoadForLocationChange(engine::RenderBackend& backend, int location);
 
 // The large pictures `location` draws at other sizes than their own (its parallax layers, under
 // the zooming camera): the first such draw of each makes what scaling it needs, a frame-long
-// hitch where it shows, so the loads above prepare them where nothing shows.
+// hitch where it shows, so they are prepared where nothing shows (behind the loading overlay one
+// a frame, PrepareScaled loading each first).
 std::vector<const engine::Sprite*> ScaledIn(int location);
+void PrepareScaled(engine::RenderBackend& backend, const engine::Sprite& sprite);
 
 }  // namespace race_pictures

@@ -114,7 +114,7 @@ TEST_F(RacePicturesTest, ALocationChangeLoadsWhatTheNextLocationDrawsOfItsOwn) {
     }
 }
 
-TEST_F(RacePicturesTest, BothLoadsPrepareExactlyTheLocationsParallaxLayersForScaling) {
+TEST_F(RacePicturesTest, TheLocationsParallaxLayersArePreparedForScaling) {
     engine::World world;
     ParallaxSystem::RegisterTemplates(world);
     for (int location = 1; location <= 4; ++location) {
@@ -129,10 +129,14 @@ TEST_F(RacePicturesTest, BothLoadsPrepareExactlyTheLocationsParallaxLayersForSca
         std::sort(layers.begin(), layers.end());
         for (bool change : {false, true}) {
             backend.prepared.clear();
-            if (change)
+            if (change) {
                 race_pictures::LoadForLocationChange(backend, location);
-            else
+            } else {
+                // Behind the loading overlay, as the race's entrance does it.
                 race_pictures::Load(backend, location);
+                for (const engine::Sprite* s : race_pictures::ScaledIn(location))
+                    race_pictures::PrepareScaled(backend, *s);
+            }
             auto prepared = backend.prepared;
             std::sort(prepared.begin(), prepared.end());
             EXPECT_EQ(prepared, layers) << (change ? "location change" : "race start");
