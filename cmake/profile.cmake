@@ -16,6 +16,15 @@ if(NOT DROVIK_PROFILE STREQUAL "" AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   message(FATAL_ERROR "DROVIK_PROFILE needs g++ (the counts are gcc's own format)")
 endif()
 
+if(NOT DROVIK_PROFILE STREQUAL "")
+  # Both modes compile at -O3 (after the build type's -O2, so it wins). With the counts the extra
+  # inlining and cloning go to the frame's hot calls only. The training must be compiled at the
+  # same level as the build that reads its counts: -O3 inlines more before the counting code is
+  # placed, so counts taken at -O2 would not fit many functions and would be dropped silently.
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-O3>)
+  add_link_options(-O3)
+endif()
+
 if(DROVIK_PROFILE STREQUAL "generate")
   add_compile_options(-fprofile-generate)
   add_link_options(-fprofile-generate)
