@@ -906,7 +906,7 @@ void SdlRenderBackend::BeginFrame() {
     // A picture the stretch buffer holds is stretched where it shows for about a fifth of what its
     // raster costs to make: its raster waits until the size has held for a while (the end of a
     // zoom's ease shows each size for a few frames).
-    // Those are made one a frame: a location's parallax layers settle on their sizes together, and
+    // Those are made one a frame: a parallax's layers settle on their sizes together, and
     // making all of their rasters at once would cost a frame of its own.
     bool madeHeld = false;
     for (const SdlRasterCache::Asked& asked : rasters_.Due()) {

@@ -27,8 +27,8 @@ struct StretchPiece {
 
 class SdlStretchBuffer {
 public:
-    // Pictures whose pixels are kept for stretching: a location's four parallax layers and the
-    // next location's, kept ahead while the location changes.
+    // Pictures whose pixels are kept for stretching: four parallax layers being drawn and the four
+    // of the next backdrop, prepared ahead while the first are still shown.
     static constexpr size_t kSources = 8;
 
     SdlStretchBuffer() = default;
