@@ -100,7 +100,9 @@ bool Read(sqlite3* db, const char* sql, PreferenceStore::Rows& rows, Problems& p
 
 bool Check(sqlite3* db, std::string& error, int* errorCode) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1);", -1, &stmt, nullptr);
+    // The full check: the quick one passes an index that has lost track of a row, and the next save
+    // that rewrites that row would then fail on every start.
+    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1);", -1, &stmt, nullptr);
     bool ok = false;
     if (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         std::string verdict = ColumnText(stmt, 0);

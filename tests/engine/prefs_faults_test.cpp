@@ -102,6 +102,17 @@ TEST_F(PrefsFaults, AnUnreadableDatabaseIsMovedAsideWithWhatCanBeRead) {
              t.Overwrite(4096 * 8, RandomBytes(4096));
          },
          true},
+        {"an index that has lost track of a row",
+         [](PrefsFaults& t) {
+             t.WriteGame(20);
+             // The key index's entry for one record (header, text of 10, a one-byte row id) is
+             // pointed at a row that isn't there; the pages themselves stay well formed.
+             const std::string entry = std::string("\x03\x21\x01", 3) + "record1010";
+             const size_t at = t.Bytes(t.path_).find(entry);
+             ASSERT_NE(at, std::string::npos);
+             t.Overwrite(at + entry.size(), "\x7f");
+         },
+         true},
         {"a table of another form",
          [](PrefsFaults& t) { t.Sql("CREATE TABLE prefs (name TEXT); INSERT INTO prefs VALUES ('x');"); },
          false},
