@@ -31,9 +31,10 @@ if(DROVIK_PROFILE STREQUAL "generate")
 elseif(DROVIK_PROFILE STREQUAL "use")
   # The frame's code is fetched afresh each frame, so its size costs more than a few saved
   # instructions: loops are neither unrolled nor peeled, tails are not copied, and only code that
-  # ran at least 1/200 as often as the busiest counter (about once a frame in the training) counts
-  # as hot. With gcc's defaults the program's code grew by a sixth and the frame gained less.
-  string(APPEND CMAKE_CXX_FLAGS " --param=hot-bb-count-fraction=200 -fno-unroll-loops -fno-peel-loops -fno-tracer")
+  # ran at least 1/1000 as often as the busiest counter counts as hot. With gcc's defaults the
+  # program's code grew by a sixth and the frame gained less; at -O3 with link-time optimisation,
+  # 1/1000 made the frame faster than 1/200 for 0.5 % more code.
+  string(APPEND CMAKE_CXX_FLAGS " --param=hot-bb-count-fraction=1000 -fno-unroll-loops -fno-peel-loops -fno-tracer")
   # Code the training did not reach keeps its ordinary optimisation (the menus, the editor).
   # A source edited since the training keeps the counts that still fit it, silently.
   add_compile_options(-fprofile-use -fprofile-partial-training -Wno-missing-profile
