@@ -37,10 +37,12 @@ void AchievementItemActions::PreSetup(AchievementItem& item) {
     item.realName = entry->fullName;
     item.reward = entry->reward;
     item._countNeeded = entry->value;
-    std::string description = entry->description;
-    if (description.find("{X}") != std::string::npos)
-        ReplaceAll(description, "{X}", FormatGoal(entry->value));
-    item.description = std::move(description);
+    item.description = WithGoal(entry->description, entry->value);
+}
+
+std::string AchievementItemActions::WithGoal(std::string description, float goal) {
+    if (description.find("{X}") != std::string::npos) ReplaceAll(description, "{X}", FormatGoal(goal));
+    return description;
 }
 
 void AchievementItemActions::IncreaseCounter(AchievementItem& item, float value) {

@@ -25,4 +25,6 @@ public:
     static bool IsPrepared(const AchievementItem& item) { return item._countNeeded >= 0; }
     // The goal as the texts show it: 25 gives "25", 2.5 gives "2.5".
     static std::string FormatGoal(float goal);
+    // A description (the economy values' own or its translation) with every "{X}" replaced by the goal.
+    static std::string WithGoal(std::string description, float goal);
 };

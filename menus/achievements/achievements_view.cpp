@@ -34,11 +34,7 @@ void Show(const Handle<GameObject>& o, bool shown) {
 std::string ShownDescription(const AchievementItem& a) {
     const auto* entry = PriceConfig::instance().achievements.Find(a.name);
     if (!entry) return a.description.value_or("");
-    std::string text = mk::Tr(entry->description);
-    const std::string goal = AchievementItemActions::FormatGoal(entry->value);
-    for (size_t at = text.find("{X}"); at != std::string::npos; at = text.find("{X}", at + goal.size()))
-        text.replace(at, 3, goal);
-    return text;
+    return AchievementItemActions::WithGoal(mk::Tr(entry->description), entry->value);
 }
 }  // namespace
 
