@@ -18,7 +18,20 @@ void Pose(engine::GameObject* o, float degrees) {
 }
 }  // namespace
 
+void BobFigure::SetBool(std::string_view name, bool v) {
+    if (name == "Jump")
+        jump_ = v;
+    else if (name == "Shock")
+        shock_ = v;
+    else if (auto it = bools_.find(name); it != bools_.end())
+        it->second = v;
+    else
+        bools_.emplace(name, v);
+}
+
 bool BobFigure::GetBool(std::string_view name) const {
+    if (name == "Jump") return jump_;
+    if (name == "Shock") return shock_;
     auto it = bools_.find(name);
     return it != bools_.end() && it->second;
 }
@@ -67,7 +80,7 @@ void BobFigure::Update() {
     PlayerController* b = bob_.Get();
     const bool inCar = !b || b->IsInCar;
     const bool dead = b && b->isDie;
-    const bool air = GetBool("Jump");
+    const bool air = jump_;
     float speed = 0;
     if (b && !inCar)
         if (auto* rb = b->OwnBody()) speed = std::fabs(rb->velocity().x);
@@ -83,8 +96,7 @@ void BobFigure::Update() {
         hit_ = std::max(0.0f, hit_ - dt * 5);
         tint = engine::Color{1, 1 - 0.6f * hit_, 1 - 0.6f * hit_, 1};
     }
-    if (GetBool("Shock") && std::fmod(engine::Time::GameTime(), 0.2) < 0.1)
-        tint = engine::Color{0.6f, 0.8f, 1, 1};
+    if (shock_ && std::fmod(engine::Time::GameTime(), 0.2) < 0.1) tint = engine::Color{0.6f, 0.8f, 1, 1};
     Tint(tint);
 
     recoil_ = std::max(0.0f, recoil_ - dt * 8);
@@ -113,9 +125,11 @@ void BobFigure::Update() {
         bodyLean = -6;
         bob = 0.12f * std::fabs(std::sin(phase_));
     }
-    if (Pending("Out") || Pending("In")) bob += 0.4f;
-    if (Pending("Recharge")) armExtra = -35;
-    if (Pending("final")) armExtra = 110;
+    if (!playing_.empty()) {  // most frames nothing is playing
+        if (Pending("Out") || Pending("In")) bob += 0.4f;
+        if (Pending("Recharge")) armExtra = -35;
+        if (Pending("final")) armExtra = 110;
+    }
     transform().SetLocalPosition({0, bob, 0});
     Pose(legBack.Get(), legA);
     Pose(legFront.Get(), legB);

@@ -21,7 +21,7 @@ class BobFigure : public engine::Component {
 public:
     engine::Handle<engine::GameObject> legBack, legFront, body, arm, head;
 
-    void SetBool(const std::string& name, bool v) { bools_[name] = v; }
+    void SetBool(std::string_view name, bool v);
     bool GetBool(std::string_view name) const;
     void SetFloat(const std::string& name, float v) { floats_[name] = v; }
     float GetFloat(std::string_view name) const;
@@ -41,7 +41,9 @@ private:
 
     // Looked up by the update's own names every frame: the maps compare them as they are, without
     // making a string of each.
-    std::map<std::string, bool, std::less<>> bools_;
+    std::map<std::string, bool, std::less<>> bools_;  // all but the two below
+    // Set by Bob every frame and read by the update every frame: kept out of the map.
+    bool jump_ = false, shock_ = false;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, float, std::less<>> playing_;  // trigger name to seconds left
     float phase_ = 0, recoil_ = 0, hit_ = 0, deathT_ = 0, lastHealth_ = -1;

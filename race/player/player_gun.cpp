@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/projectiles/item_base.h"
 #include "core/progress/progress.h"
 #include "engine/object/game_object.h"
 #include "engine/time/frame_clock.h"
@@ -34,14 +35,15 @@ void PlayerGun::Aim() {
     if (target && target->activeInHierarchy()) {
         const engine::Vec3 t = target->transform().position();
         dir = {t.x - me.x, t.y - me.y, 0};
+        angle = AimAngle({dir.x, dir.y});
     } else {
         dir = {1, 0, 0};
+        angle = std::clamp(0.0f, -ForvardAngle, ForvardAngle / 2);  // AimAngle({1, 0}): atan2 gives +0
     }
-    angle = AimAngle({dir.x, dir.y});
     const float t = std::clamp(engine::Time::DeltaTime() * AngularSpeed, 0.0f, 1.0f);
     // Read and set without keeping: the gun hangs under Bob's figure, which moves with the car.
     float from = transform().rotationUnkept();
-    float delta = std::fmod(angle - from + 540.0f, 360.0f) - 180.0f;
+    float delta = combat::WrapDegrees(angle - from + 540.0f) - 180.0f;
     transform().SetRotationUnkept(from + delta * t);
 }
 

@@ -65,6 +65,14 @@ TEST(BobFigure, StatesAreReadBackByName) {
     EXPECT_EQ(rig.figure.GetFloat("deathType"), 2);
     rig.figure.SetBool("Jump", false);
     EXPECT_FALSE(rig.figure.GetBool("Jump"));
+    // Each name keeps its own value, whichever way it is stored.
+    const std::string names[] = {"Jump", "Shock", "Fluffy", "Shocked", ""};
+    for (size_t on = 0; on < std::size(names); ++on) {
+        for (const std::string& n : names) rig.figure.SetBool(n, false);
+        rig.figure.SetBool(names[on], true);
+        for (size_t i = 0; i < std::size(names); ++i)
+            EXPECT_EQ(rig.figure.GetBool(names[i]), i == on) << names[on] << " on, read " << names[i];
+    }
 }
 
 }  // namespace
