@@ -31,7 +31,7 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop(bool clear) {
     playing_ = false;
-    if (clear) particles_.clear();
+    if (clear) Clear();
 }
 
 void ParticleSystem::Emit(int count) {
@@ -46,17 +46,19 @@ void ParticleSystem::Spawn(Vec2 origin, float rotation) {
     if (static_cast<int>(particles_.size()) >= settings.maxParticles) return;
     const ParticleSettings& s = settings;
     Particle p;
+    Life l;
     Vec2 offset = random_.InsideUnitCircle() * s.shapeRadius;
     float angle = (s.direction + rotation + random_.Range(-s.spread / 2, s.spread / 2)) * kDeg2Rad;
     float speed = random_.Range(s.startSpeed.x, s.startSpeed.y);
     p.position = origin + offset;
     p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
-    p.life = std::max(0.01f, random_.Range(s.startLifetime.x, s.startLifetime.y));
+    l.life = std::max(0.01f, random_.Range(s.startLifetime.x, s.startLifetime.y));
     p.size = random_.Range(s.startSize.x, s.startSize.y);
     p.rotation = random_.Range(s.startRotation.x, s.startRotation.y);
     p.spin = random_.Range(s.angularVelocity.x, s.angularVelocity.y);
     p.firstUnmoved = nextStep();
     particles_.push_back(p);
+    lives_.push_back(l);
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -87,10 +89,12 @@ void ParticleSystem::Simulate(float dt) {
         }
     }
     float keep = s.drag > 0 ? std::max(0.0f, 1 - s.drag * dt) : 1;
-    for (size_t i = 0; i < particles_.size();) {
-        Particle& p = particles_[i];
-        p.age += dt;
-        if (p.age >= p.life) {
+    for (size_t i = 0; i < lives_.size();) {
+        Life& l = lives_[i];
+        l.age += dt;
+        if (l.age >= l.life) {
+            l = lives_.back();
+            lives_.pop_back();
             particles_[i] = particles_.back();
             particles_.pop_back();
             continue;
@@ -175,8 +179,9 @@ void ParticleSystem::Render(RenderContext& ctx) {
         sprite_ = spriteName_.empty() ? nullptr : &SpriteLibrary::Get(spriteName_);
     }
     const ParticleSettings& s = settings;
-    for (const Particle& p : particles_) {
-        float f = p.age / p.life;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        const Particle& p = particles_[i];
+        float f = lives_[i].age / lives_[i].life;
         Color c = Color::Lerp(s.startColor, s.endColor, f);
         if (c.a <= 0.004f) continue;
         float size = p.size * math::Lerp(1, s.endSize, f) * ctx.pixelsPerUnit;

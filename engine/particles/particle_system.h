@@ -26,7 +26,10 @@ public:
     void Play();
     // Stops emitting; live particles finish their lives (clear: they go at once).
     void Stop(bool clear = false);
-    void Clear() { particles_.clear(); }
+    void Clear() {
+        particles_.clear();
+        lives_.clear();
+    }
     void Emit(int count);
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return playing_ && emissionEnabled; }
@@ -45,8 +48,13 @@ public:
 private:
     struct Particle {
         Vec2 position, velocity;
-        float age = 0, life = 1, size = 0.1f, rotation = 0, spin = 0;
+        float size = 0.1f, rotation = 0, spin = 0;
         uint32_t firstUnmoved = 0;  // the first of the simulated steps not yet in its motion
+    };
+    // A particle's age and life sit apart from the rest, at the same index: each step ages every
+    // particle and reads nothing else of it, so it walks a short packed array.
+    struct Life {
+        float age = 0, life = 1;
     };
     // A simulated step's motion, kept until someone looks at where the particles are: only the
     // drawing and the bounds do, so particles that die unseen are never moved.
@@ -65,6 +73,7 @@ private:
     void TrimPending();
     uint32_t nextStep() const { return pendingStart_ + static_cast<uint32_t>(pending_.size()); }
     mutable std::vector<Particle> particles_;
+    std::vector<Life> lives_;  // particles_[i]'s age and life
     mutable std::vector<PendingStep> pending_;
     mutable uint32_t pendingStart_ = 0;  // the index of pending_'s first step
     bool playing_ = false;

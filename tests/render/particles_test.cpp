@@ -175,6 +175,40 @@ TEST_F(ParticleTest, ParticlesLookedAtSeldomAreWhereTheyAreWhenLookedAtEveryFram
     EXPECT_GT(watched.particleCount(), 0) << "some particles outlive the steps kept waiting";
 }
 
+// Each particle keeps its own life as others die around it: still ones dropped one a frame along
+// a line, all living as long, leave oldest first, so the bounds span just the newest places.
+TEST_F(ParticleTest, ParticlesDieOldestFirstAndTheSurvivorsKeepTheirPlaces) {
+    ParticleSettings s = Burst(0, 0.3f);
+    s.bursts.clear();
+    s.startSpeed = {0, 0};
+    s.startSize = {0.2f, 0.2f};
+    s.shapeRadius = 0;
+    s.gravity = {0, 0};
+    s.stopAction = ParticleSettings::StopAction::None;
+    GameObject& o = world.CreateObject("trail");
+    auto& ps = o.AddComponent<ParticleSystem>(s);
+    const float h = 0.2f * 0.75f;
+    int dropped = 0, deaths = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        if (frame <= 40) {
+            o.transform().SetPosition({static_cast<float>(frame), 2, 0});
+            ps.Emit(1);
+            ++dropped;
+        }
+        const int before = ps.particleCount();
+        Frames(1);
+        deaths += before - ps.particleCount();
+        const int alive = ps.particleCount();
+        ASSERT_EQ(alive, dropped - deaths) << "frame " << frame;
+        if (alive == 0) continue;
+        const Rect box = ps.bounds();
+        EXPECT_EQ(box.x, static_cast<float>(dropped - alive + 1) - h) << "frame " << frame;
+        EXPECT_FLOAT_EQ(box.x + box.width, static_cast<float>(dropped) + h) << "frame " << frame;
+    }
+    EXPECT_GT(deaths, 20) << "most died while others were still dropped";
+    EXPECT_EQ(ps.particleCount(), 0);
+}
+
 // One particle thrown sideways falls and slows exactly as each frame's step moves it.
 TEST_F(ParticleTest, AParticleMovesByEachFramesStep) {
     ParticleSettings s = Burst(1, 10);
