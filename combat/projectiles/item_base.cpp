@@ -35,7 +35,7 @@ int AddForce(engine::Vec2 centre, float radius, float force, TagFilter filter) {
 }
 
 float SlerpAngle(float from, float to, float t) {
-    float delta = WrapDegrees(to - from);
+    float delta = engine::math::WrapDegrees(to - from);
     if (delta > 180) delta -= 360;
     if (delta < -180) delta += 360;
     return from + delta * engine::math::Clamp01(t);

@@ -2,7 +2,6 @@
 // The pooled projectiles of a race (the car's rocket, Bob's bullet, the enemies' laser bullet and
 // mine) share this interface, so one pool (RocketsPool) stores, configures and hands them out.
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -85,16 +84,6 @@ int AddForce(engine::Vec2 centre, float radius, float force, TagFilter filter = 
 // Turns a rotation toward an angle the way the game's homing projectiles and guns do: a spherical
 // interpolation about the depth axis by factor t (clamped to [0, 1]), the short way round.
 float SlerpAngle(float fromDegrees, float toDegrees, float t);
-
-// std::fmod(degrees, 360) without the library call for the angles the aims work with: within two
-// turns either way it is degrees itself or one turn less in size, which is exact there (signed
-// zeros included); anything else still goes to fmod.
-inline float WrapDegrees(float degrees) {
-    if (degrees > -360.0f && degrees < 360.0f) return degrees;
-    if (degrees >= 360.0f && degrees < 720.0f) return degrees - 360.0f;
-    if (degrees <= -360.0f && degrees > -720.0f) return -(-degrees - 360.0f);
-    return std::fmod(degrees, 360.0f);
-}
 
 // A layer mask built once from names (the projectiles' masks).
 uint32_t Mask(std::initializer_list<std::string_view> names);

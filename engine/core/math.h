@@ -113,6 +113,15 @@ inline int ToIntClamped(double v) {
     return static_cast<int>(v);
 }
 inline int RoundToInt(double v) { return ToIntClamped(std::nearbyint(v)); }
+// std::fmod(degrees, 360) without the library call: within two turns either way it is degrees
+// itself or one turn less in size, which is exact there (signed zeros included); anything else
+// still goes to fmod.
+inline float WrapDegrees(float degrees) {
+    if (degrees > -360.0f && degrees < 360.0f) return degrees;
+    if (degrees >= 360.0f && degrees < 720.0f) return degrees - 360.0f;
+    if (degrees <= -360.0f && degrees > -720.0f) return -(-degrees - 360.0f);
+    return std::fmod(degrees, 360.0f);
+}
 }  // namespace math
 
 }  // namespace engine

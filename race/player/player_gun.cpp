@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/projectiles/item_base.h"
 #include "core/progress/progress.h"
+#include "engine/core/math.h"
 #include "engine/object/game_object.h"
 #include "engine/time/frame_clock.h"
 #include "race/player/player_controller.h"
@@ -43,7 +43,7 @@ void PlayerGun::Aim() {
     const float t = std::clamp(engine::Time::DeltaTime() * AngularSpeed, 0.0f, 1.0f);
     // Read and set without keeping: the gun hangs under Bob's figure, which moves with the car.
     float from = transform().rotationUnkept();
-    float delta = combat::WrapDegrees(angle - from + 540.0f) - 180.0f;
+    float delta = engine::math::WrapDegrees(angle - from + 540.0f) - 180.0f;
     transform().SetRotationUnkept(from + delta * t);
 }
 

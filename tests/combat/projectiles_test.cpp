@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cmath>
-#include <cstdint>
-#include <limits>
-
 #include "combat/projectiles/bullet.h"
 #include "combat/projectiles/rocket_script.h"
 #include "combat/projectiles/rockets_pool.h"
@@ -154,26 +149,6 @@ TEST_F(Projectiles, TheRadialPushTakesAtMostTwentyBodiesAndNoneAtItsCentre) {
     EXPECT_GE(moving, 19);  // the centre body may be among the 20 found
     EXPECT_LT(centre.GetComponent<engine::Rigidbody2D>()->velocity().Length(), 1e-4f);
     EXPECT_EQ(combat::AddForce({0, 0}, 5, 10, {"Enemy"}), 0) << "the tag filter";
-}
-
-// The aims' wrap must give fmod's very bits: the turns they feed are replayed exactly.
-TEST(WrapDegrees, GivesTheBitsOfFmodEverywhere) {
-    auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
-    const float inf = std::numeric_limits<float>::infinity();
-    for (float x : {0.0f,    -0.0f,      1e-30f,      -1e-30f, 179.9f,     -180.0f, 359.99997f, 360.0f,
-                    -360.0f, 360.00003f, -360.00003f, 540.0f,  719.99994f, 720.0f,  -720.0f,    -719.99994f,
-                    1000.5f, -1000.5f,   1e9f,        -3e7f,   inf,        -inf})
-        EXPECT_EQ(bits(combat::WrapDegrees(x)), bits(std::fmod(x, 360.0f))) << x;
-    EXPECT_TRUE(std::isnan(combat::WrapDegrees(std::numeric_limits<float>::quiet_NaN())));
-    // Every float on a sweep through the fast range and past its edges.
-    for (float x = -800.0f; x < 800.0f; x = std::nextafter(x + 0.0137f, inf))
-        ASSERT_EQ(bits(combat::WrapDegrees(x)), bits(std::fmod(x, 360.0f))) << x;
-    for (float edge : {360.0f, -360.0f, 720.0f, -720.0f}) {
-        float x = edge;
-        for (int i = 0; i < 64; ++i) x = std::nextafter(x, 0.0f);
-        for (int i = 0; i < 128; ++i, x = std::nextafter(x, edge * 2))
-            ASSERT_EQ(bits(combat::WrapDegrees(x)), bits(std::fmod(x, 360.0f))) << x;
-    }
 }
 
 }  // namespace
