@@ -29,7 +29,7 @@ PatternCheckRules Rules() {
 
 PatternTrack Track() {
     PatternTrack t;
-    t.patterns.push_back(PatternBuilder("P_run").Flat(60).Enemy("Dcr_Enemy_01", 30).Build());
+    t.patterns.push_back(PatternBuilder("P_run").Flat(60).Enemy("Dcr_Enemy_01", 30).Barrel(45).Build());
     t.patterns.push_back(PatternBuilder("P_boss").Flat(80).Enemy("Dcr_Sentinel_01", 40).Build());
     t.patterns.push_back(PatternBuilder("P_open").Flat(60).Trigger("OnRevive", 2).Build());
     LevelNode first, second;
@@ -90,6 +90,12 @@ TEST(PatternChecks, ASoundTrackPassesAndEachFaultIsNamed) {
          "not a safe file name"},
         {"no width", [](PatternTrack& t) { t.patterns.push_back(PatternNode{.name = "P_empty"}); },
          "needs a length"},
+        {"an object breaking into the rocket's endless smoke trail",
+         [](PatternTrack& t) {
+             t.patterns[0] = PatternBuilder("P_run").Flat(60).Barrel(30).Build();
+             t.patterns[0].objects[0].particle = 1;
+         },
+         "\"Barrel\" breaks into effect 1, which never ends"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);

@@ -169,7 +169,7 @@ PatternBuilder& PatternBuilder::Barrel(float x) {
     o.explosionForce = 400;
     o.explosionRadius = 4 * unit_;
     o.destroySound = AudioCue::OnBombExplosion;
-    o.particle = 1;
+    o.particle = 5;  // the effect pool's red explosion
     o.tag = "Object";
     o.layer = "Object";
     o.scraps = {"scrap_metal_1", "scrap_metal_2"};

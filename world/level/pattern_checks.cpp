@@ -79,6 +79,10 @@ std::vector<std::string> CheckPattern(const PatternNode& p, const PatternCheckRu
     for (const TriggerNode& t : p.triggers)
         if (!rules.actions.empty() && !t.method.empty() && !rules.actions.count(t.method))
             out.push_back(at + "unknown trigger action \"" + t.method + "\"");
+    for (const ObjectNode& o : p.objects)
+        if (rules.endlessEffects.count(o.particle))
+            out.push_back(at + "\"" + o.prefabName + "\" breaks into effect " + std::to_string(o.particle) +
+                          ", which never ends");
     for (const CollectibleNode& c : p.collectibles)
         if (c.position.x < p.MinX() - 1 || c.position.x > p.MaxX() + 1)
             out.push_back(at + "a pickup off the track");

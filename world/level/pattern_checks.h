@@ -3,7 +3,8 @@
 // resolve, no gap wider or drop deeper than a car can take, every trigger names a known action,
 // bosses only in boss patterns and no trigger allowing the revive inside their arenas, each
 // location ends on its boss with ground after it, each one after the first opens by allowing the
-// revive, the endless list holds no boss, and patterns have a length and a safe file name.
+// revive, the endless list holds no boss, no object breaks into an effect that never ends, and
+// patterns have a length and a safe file name.
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ struct PatternCheckRules {
     std::set<std::string> enemies;  // known enemy names (empty: not checked)
     std::set<std::string> bosses;   // the boss kinds among them
     std::set<std::string> actions;  // known trigger actions (empty: not checked)
+    // Effects (by the effect pool's number) that play until they are stopped, like the rocket's
+    // smoke trail, which ends only with the rocket it follows: an object breaking into one would
+    // leave it burning where it broke for the rest of the race.
+    std::set<GameNode::ParticlesId> endlessEffects = {1};
 };
 
 struct PatternTrack {
