@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/boosters/booster_effects.h"
+#include "combat/boosters/dropped_pickup_recycler.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/layer_table.h"
@@ -119,6 +120,7 @@ void RegisterBoosterPickups(engine::World& w) {
             item.amount = 1;
             o->AddComponent<engine::CircleCollider2D>(0.9f).SetTrigger(true);
             if (r.parachute) o->AddComponent<BoosterParachute>();
+            o->AddComponent<DroppedPickupRecycler>();
             auto& icon = o->CreateChild("Icon").AddComponent<engine::SpriteRenderer>(r.sprite);
             icon.SetSortingLayerName("Objects");
             icon.sortingOrder = 12;

@@ -1,6 +1,7 @@
 #pragma once
 // The booster pickups dropped for kills ("Dcr_Bonus_Repair", "Dcr_Bonus_Turbo", "Dcr_Bonus_Revive"):
-// a crate that floats down under a parachute, lands, and waits to be driven through.
+// a crate that floats down under a parachute, lands, and waits to be driven through, until the
+// view has left it behind.
 #include "engine/object/component.h"
 
 namespace engine {

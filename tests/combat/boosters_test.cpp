@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "combat/boosters/booster_pickup.h"
 #include "combat/boosters/boosters_manager.h"
 #include "core/progress/progress.h"
+#include "engine/render/camera.h"
 #include "support/combat_fixture.h"
 
 using engine::GameObject;
@@ -178,6 +180,41 @@ TEST_F(Boosters, ATestDriveCountsNothingAndAMissingGroundDropsAt25) {
     EXPECT_EQ(manager->MaxStaticEnemies(), 5) << "a location past the table uses the first entry";
     Progress::game().activeLevel = "";
     EXPECT_EQ(manager->MaxMovingEnemies(), 10);
+}
+
+TEST_F(Boosters, DroppedPickupsGoBackToThePoolOnceTheViewHasLeftThemBehind) {
+    RegisterBoosterPickups(world);
+    engine::Camera::SetScreenSize(1500, 1000);  // aspect 1.5; size 10: the view reaches 15 either side
+    GameObject& view = world.CreateObject("Main Camera");
+    view.SetTag("MainCamera");
+    view.AddComponent<engine::Camera>().orthographicSize = 10;
+    struct Drop {
+        const char* name;
+        float x;  // the ground spans -100..300; past it the crate falls with nothing to land on
+        float viewLeavesItAt;
+    };
+    const Drop dropped[] = {
+        {"Dcr_Bonus_Repair", 110, 145},  // ahead of the car, lands on the ground
+        {"Dcr_Bonus_Turbo", -30, 5},     // behind the view but within its margin
+        {"Dcr_Bonus_Fluffy", -40, -5},   // no parachute: lies where it is put
+        {"Dcr_Bonus_Revive", 350, 385},  // falls for good
+    };
+    std::vector<GameObject*> pickups;
+    for (const Drop& d : dropped) {
+        GameObject* o = world.Instantiate(d.name, {d.x, 3, 0});
+        ASSERT_NE(o, nullptr) << d.name;
+        o->SetActive(true);
+        pickups.push_back(o);
+    }
+    for (float viewX : {-10.0f, 0.0f, 100.0f, 200.0f, 400.0f}) {
+        view.transform().SetPosition({viewX, 0, 0});
+        Frames(2);
+        for (size_t i = 0; i < pickups.size(); ++i)
+            EXPECT_EQ(pickups[i]->activeSelf(), viewX < dropped[i].viewLeavesItAt)
+                << dropped[i].name << " with the view at " << viewX;
+    }
+    EXPECT_LT(pickups[3]->transform().position().y, 3) << "still falling while in view";
+    engine::Camera::SetScreenSize(1280, 720);
 }
 
 }  // namespace
