@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
+#include "engine/object/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "world/level/level_generator.h"
 
 using namespace GameNode;
@@ -122,6 +127,55 @@ TEST_F(Placement, AtMostOneBossAndNoEndlessDrawWhenOnlyBossesAreLeft) {
     }
     gen.endlessAis.settings = {Kind("Dcr_Sentinel_01", {0, 5})};
     EXPECT_EQ(Place().size(), 1u);  // ends instead of drawing forever
+}
+
+TEST_F(Placement, NoBossJoinsWhileAnotherLivesOrIsStillAhead) {
+    engine::World world;
+    engine::GameObject& view = world.CreateObject("Main Camera");
+    gen.followCamera = &view.AddComponent<engine::Camera>();
+    gen.bossesNames = {"Dcr_Sentinel_01"};
+    gen.endlessAis.maxPerDistance = {{{0, 5}, 100}};
+    gen.endlessAis.settings = {Kind("Dcr_Sentinel_01", {0, 5}), Kind("Dcr_Enemy_01", {0, 5})};
+    auto bosses = [](const std::vector<EnemyNode>& placed) {
+        return std::count_if(placed.begin(), placed.end(),
+                             [](auto& e) { return e.name == "Dcr_Sentinel_01"; });
+    };
+    // Draw until a pattern gets its boss, with the view well before the pattern.
+    view.transform().SetPosition({15000, 0, 0});
+    std::vector<EnemyNode> placed;
+    for (uint64_t seed = 1; seed < 50 && bosses(placed) == 0; ++seed) {
+        gen.randomSeed = seed;
+        placed = Place();
+    }
+    ASSERT_EQ(bosses(placed), 1);
+    const float bossX = std::find_if(placed.begin(), placed.end(), [](auto& e) {
+                            return e.name == "Dcr_Sentinel_01";
+                        })->position.x;
+    struct Case {
+        const char* when;
+        float viewX;
+        bool looped;  // a boss lives
+        bool mayPlaceBoss;
+    };
+    const Case cases[] = {
+        {"the boss is still ahead", bossX - 1, false, false},
+        {"the view met it and it lives", bossX + 1, true, false},
+        {"it died", bossX + 1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        view.transform().SetPosition({c.viewX, 0, 0});
+        gen.patternIsLooped = c.looped;
+        long most = 0;
+        for (uint64_t seed = 1; seed < 30; ++seed) {
+            gen.randomSeed = seed;
+            const auto next = Place();
+            EXPECT_EQ(next.size(), 4u) << "the other kinds still come";
+            most = std::max<long>(most, bosses(next));
+            if (c.mayPlaceBoss && most) break;  // a boss again: it is the one ahead now
+        }
+        EXPECT_EQ(most, c.mayPlaceBoss ? 1 : 0);
+    }
 }
 
 TEST_F(Placement, NearestGroundIsTheFirstHoldingTheXStrictly) {

@@ -1,5 +1,6 @@
 // Enemies of the endless run: one per step of a pattern's width, at random points of its strips,
-// kinds drawn from the table entries whose range holds the whole pattern, at most one boss.
+// kinds drawn from the table entries whose range holds the whole pattern, at most one boss, and
+// none while an earlier one lives or is still ahead.
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -14,6 +15,12 @@ constexpr float kDefaultStep = 100;
 constexpr float kAboveGround = 10;
 bool StandsHigher(const std::string& name) { return name == "Dcr_Enemy_02" || name == "Dcr_Senti_01"; }
 }  // namespace
+
+bool LevelGenerator::BossLivesOrWaits() const {
+    if (patternIsLooped) return true;
+    const engine::Camera* camera = followCamera.Get();
+    return camera && camera->transform().position().x < lastBossX_;
+}
 
 const GroundNode& LevelGenerator::getNearestGround(const std::vector<GroundNode>& nodes, float realPosition) {
     for (const GroundNode& g : nodes)
@@ -55,7 +62,8 @@ std::vector<EnemyNode> LevelGenerator::GenerateEnemiesOnPattern(const std::vecto
     const bool allBosses =
         std::all_of(candidates.begin(), candidates.end(), [&](auto* c) { return isBoss(c->AIName); });
 
-    bool bossPlaced = false;
+    // One boss at a time: none joins while another lives or has yet to be met.
+    bool bossPlaced = BossLivesOrWaits();
     for (float x = minX; x < maxX && !candidates.empty();) {
         if (bossPlaced && allBosses) break;  // nothing left that may be drawn
         const EndlessAISettings& pick = *candidates[random.Range(0, static_cast<int>(candidates.size()))];
@@ -70,7 +78,10 @@ std::vector<EnemyNode> LevelGenerator::GenerateEnemiesOnPattern(const std::vecto
         e.position = getBezierCoordinates({0, 0}, g.P1, g.P2, g.P3, t) + g.position + Vec2{0, kAboveGround};
         if (StandsHigher(e.name)) e.position.y += kAboveGround;
         result.push_back(std::move(e));
-        if (isBoss(pick.AIName)) bossPlaced = true;
+        if (isBoss(pick.AIName)) {
+            bossPlaced = true;
+            lastBossX_ = result.back().position.x;
+        }
         x += step;
     }
     std::stable_sort(result.begin(), result.end(), PositionComparer::Less{});

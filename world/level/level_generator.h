@@ -5,6 +5,7 @@
 // the main boss's pattern skipped once a phase of it is beaten, a boss's pattern repeated while it
 // lives); in the endless run a shuffled list in rotation, with enemies placed by rule. It also
 // measures each location's length and the distance driven without repeated and tutorial patterns.
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,6 +129,12 @@ public:
 private:
     bool streamEnded_ = false;
     bool built_ = false;  // BuildLevel has run
+    // Where the last endless boss was placed. The endless run streams on past a live boss (it
+    // only pauses the distance), so without this every pattern after it could bring one more boss
+    // to keep pace with the car, and they would pile up for the rest of the run.
+    float lastBossX_ = -std::numeric_limits<float>::infinity();
+    // An endless boss lives (its loop is on) or waits ahead of the view's middle.
+    bool BossLivesOrWaits() const;
     engine::EventToken testDriveEndToken_ = 0;
 
     GameNode::LevelNode* CurrentList();
