@@ -58,7 +58,12 @@ void CollisionEvent::SetupParticles() {
 }
 
 void CollisionEvent::ChangeParticles() {
-    if (GameObject* p = particle.Get()) p->SetActive(false);
+    // The old location's smoke is never used again: it goes, or every change of location would
+    // leave one more dead object under the car.
+    if (GameObject* p = particle.Get()) {
+        p->SetActive(false);
+        world().Destroy(p);
+    }
     SetupParticles();
 }
 

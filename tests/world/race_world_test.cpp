@@ -309,6 +309,22 @@ TEST_F(RaceWorldTest, ParallaxCopiesLeapfrogOnlyWhileTheCameraMovesRight) {
     EXPECT_EQ(ParallaxSystem::Create(camera, 4)->location, 4);
 }
 
+TEST_F(RaceWorldTest, ANewLocationsBackgroundReplacesTheOldOneUnderTheCamera) {
+    RegisterWorldTemplates(world);
+    ParallaxSystem* first = ParallaxSystem::Create(camera, 1);
+    world.Step(1.0 / 60);
+    ASSERT_TRUE(first->built);
+    const size_t under = camera->gameObject().children().size();
+    for (int location : {2, 3, 4, 1}) {
+        ParallaxSystem::RemoveExistingParallax();
+        ParallaxSystem* next = ParallaxSystem::Create(camera, location);
+        world.Step(1.0 / 60);
+        ASSERT_TRUE(next->built);
+        EXPECT_EQ(world.FindObjectsOfType<ParallaxSystem>(true).size(), 1u) << location;
+        EXPECT_EQ(camera->gameObject().children().size(), under) << location;
+    }
+}
+
 TEST_F(RaceWorldTest, TheBackgroundFollowsTheCameraADrawnFrameBehind) {
     RegisterWorldTemplates(world);
     ParallaxSystem* p = ParallaxSystem::Create(camera, 1);
@@ -424,6 +440,13 @@ TEST_F(RaceWorldTest, TheLocationChangeRaisesItsThreeEventsInOrderAndTheStartOnl
     }
     EXPECT_EQ(events, (std::vector<std::string>{"change", "started", "finished"}));
     EXPECT_NEAR(framesToChange, 0.72f * 5 * 60, 2);  // Bob enters the portal at 72 % of its approach
+    // Both portals go once they are switched off (the way out 5 s after it left Bob): a long run
+    // changes location again and again.
+    for (int i = 0; i < 6 * 60; ++i) world.Step(1.0 / 60);
+    int portals = 0;
+    world.ForEachObject([&](engine::GameObject& o) { portals += o.name().rfind("portal_", 0) == 0; });
+    EXPECT_EQ(portals, 0);
+    EXPECT_TRUE(bob.children().empty()) << "the way in hung under Bob";
     ChangeLocationEffects::OnChangeLocation.Remove(a);
     ChangeLocationEffects::OnChangeLocationAnimationStarted.Remove(b);
     ChangeLocationEffects::OnChangeLocationAnimationFinished.Remove(c);

@@ -18,6 +18,13 @@ namespace {
 
 constexpr int kParticles = 24;
 
+// A portal is made for one sequence and never reused: switched off, it goes at the end of the
+// frame, or each change of location would leave its portals behind (the first one under Bob).
+void SwitchOff(engine::GameObject& portal) {
+    portal.SetActive(false);
+    if (engine::World* w = portal.world()) w->Destroy(&portal);
+}
+
 std::unique_ptr<engine::GameObject> MakePortal(const char* name, bool in) {
     auto o = engine::GameObject::Make(name);
     auto& ring = o->CreateChild("Ring");
@@ -129,7 +136,7 @@ void ChangeLocationEffects::SpawnPortalOut(bool onlyOut) {
     PortalItem* old = currentPortal.Get();
     if (!onlyOut && old) at = old->transform().position();
     engine::GameObject* o = w.HasTemplate("portal_out") ? w.Instantiate("portal_out") : nullptr;
-    if (old) old->gameObject().SetActive(false);
+    if (old) SwitchOff(old->gameObject());
     if (!o) return;
     o->transform().SetPosition(at);
     o->SetActive(true);
@@ -238,7 +245,7 @@ engine::Routine PortalItem::Follow() {
         co_await engine::WaitFrame();
         sum += engine::Time::DeltaTime();
     }
-    gameObject().SetActive(false);
+    SwitchOff(gameObject());
 }
 
 engine::Routine PortalItem::Stream() {

@@ -87,7 +87,12 @@ ParallaxSystem* ParallaxSystem::Create(engine::Camera* cam, int location) {
 }
 
 void ParallaxSystem::RemoveExistingParallax() {
-    if (ParallaxSystem* p = Current()) p->gameObject().SetActive(false);
+    // Switched off, then gone at the end of the frame: a background is never shown again, and each
+    // one kept would stay under the camera for the rest of the race.
+    if (ParallaxSystem* p = Current()) {
+        p->gameObject().SetActive(false);
+        p->world().Destroy(&p->gameObject());
+    }
 }
 
 void ParallaxSystem::OnEnable() { world().Service<engine::DrawPrep>().Add(*this, *this); }
