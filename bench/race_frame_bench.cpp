@@ -4,12 +4,16 @@
 // stepped once beforehand). Goal: the frame costs at most 1.5 times the raw physics of the settled copy
 // (ratio_settled), and stays flat over a long run.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "combat/skills/skills_manager.h"
 #include "core/game/game.h"
 #include "core/progress/progress.h"
 #include "engine/physics/demo/race_world.h"
@@ -20,6 +24,7 @@
 #include "race/loader/entrance.h"
 #include "race/loader/trip_scene.h"
 #include "race/logic/race_logic.h"
+#include "tests/race/support/trip_driver.h"
 #include "world/level/level_generator.h"
 #include "world/world_templates.h"
 
@@ -130,29 +135,93 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
 // A fixed minute of the race (Bob is still on the road for it), so every run times the same frames.
 BENCHMARK(BM_RaceFrameVersusRawPhysics)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
-// Frame cost and live objects early and late in a long endless run (30 minutes of game time when
-// run with --benchmark_min_time large enough; the smoke run takes a short slice).
+// Frame cost, live components and memory in the first and the last five of 30 minutes of game time
+// of an endless run that is played: the trip's test driver jumps, fires and takes the revive each
+// wreck offers (the double-revive skill stays on), so the late figures are of a race still going.
+// alive_late is the share of the late frames with Bob in a working car; race_over is 1 if the race
+// ended anyway. The run gets harder as it goes (tougher kinds, and a location boss for good from
+// 40 km), so some rise of the late frame is the game's, not a leak's.
+size_t ResidentKilobytes() {
+    long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<size_t>(resident) * static_cast<size_t>(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+// What the program holds on the heap: unlike the resident size, this does not wait for the
+// allocator to hand freed pages back, so a slow leak shows in it.
+size_t HeapKilobytes() { return mallinfo2().uordblks / 1024; }
+
 void BM_RaceFrameStaysFlat(benchmark::State& state) {
-    RaceFrameBench bench(11);
-    std::vector<double> early, late;
-    size_t objectsEarly = 0;
+    constexpr long kWindow = 5 * 3600;  // five game minutes at each end
+    constexpr int kRevives = 1000;
+    constexpr uint64_t kSeed = 11;
+    engine::World world;
+    trip_test::SetUpProfile("Level1", kRevives);
+    Progress::game().tripIsEnded = true;
+    trip_test::LoadTrip(world, kSeed, Game::Scene::TripEndless);
+    trip_test::Driver driver(world);
+    auto drive = [&](RaceLogic& race) {
+        if (LevelGenerator* gen = race.generator.Get()) gen->randomSeed = kSeed;
+        SkillsManager::IsDoubleReviveActive = true;
+        driver.Step(race);
+    };
+    // The loader's frames, untimed.
+    for (int i = 0; i < 400; ++i) {
+        world.Step(1.0 / 60);
+        if (RaceLogic* race = RaceLogic::instance(); race && race->enabled()) drive(*race);
+    }
+    // The late window is a ring of the last kWindow frames.
+    std::vector<double> early, late(kWindow);
+    std::vector<char> aliveLate(kWindow);
+    size_t componentsEarly = 0, kilobytesEarly = 0, heapEarly = 0;
     long frame = 0;
+    bool over = false;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        bench.world.Step(1.0 / 60);
+        world.Step(1.0 / 60);
         const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
-        if (frame < 600) early.push_back(us);
-        if (frame == 600) objectsEarly = bench.world.liveComponentCount();
-        late.push_back(us);
-        if (late.size() > 600) late.erase(late.begin());
+        bool alive = false;
+        if (RaceLogic* race = RaceLogic::instance(); race && race->enabled()) {
+            drive(*race);
+            alive = race->PlayerIsInCar() && !race->CarDead() && !race->RaceIsFinished();
+            over = over || race->RaceIsFinished();
+        }
+        if (frame < kWindow) early.push_back(us);
+        if (frame == kWindow) {
+            componentsEarly = world.liveComponentCount();
+            kilobytesEarly = ResidentKilobytes();
+            heapEarly = HeapKilobytes();
+        }
+        late[static_cast<size_t>(frame % kWindow)] = us;
+        aliveLate[static_cast<size_t>(frame % kWindow)] = alive ? 1 : 0;
         ++frame;
     }
+    if (frame < kWindow) {
+        late.resize(static_cast<size_t>(frame));
+        aliveLate.resize(static_cast<size_t>(frame));
+    }
+    const double alive = late.empty()
+                             ? 0
+                             : static_cast<double>(std::count(aliveLate.begin(), aliveLate.end(), 1)) /
+                                   static_cast<double>(late.size());
+    const RaceLogic* race = RaceLogic::instance();
     state.counters["early_us"] = Median(early);
     state.counters["late_us"] = Median(late);
-    state.counters["components_early"] = static_cast<double>(objectsEarly);
-    state.counters["components_late"] = static_cast<double>(bench.world.liveComponentCount());
+    state.counters["components_early"] = static_cast<double>(componentsEarly);
+    state.counters["components_late"] = static_cast<double>(world.liveComponentCount());
+    state.counters["resident_kb_early"] = static_cast<double>(kilobytesEarly);
+    state.counters["resident_kb_late"] = static_cast<double>(ResidentKilobytes());
+    state.counters["heap_kb_early"] = static_cast<double>(heapEarly);
+    state.counters["heap_kb_late"] = static_cast<double>(HeapKilobytes());
     state.counters["game_minutes"] = static_cast<double>(frame) / 3600.0;
+    state.counters["alive_late"] = alive;
+    state.counters["race_over"] = over ? 1 : 0;
+    state.counters["revives"] = race ? race->revives : 0;
+    state.counters["distance"] = race ? race->RunDistance() : 0;
 }
-BENCHMARK(BM_RaceFrameStaysFlat)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaceFrameStaysFlat)->Iterations(30 * 3600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
