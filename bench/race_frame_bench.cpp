@@ -135,12 +135,6 @@ void BM_RaceFrameVersusRawPhysics(benchmark::State& state) {
 // A fixed minute of the race (Bob is still on the road for it), so every run times the same frames.
 BENCHMARK(BM_RaceFrameVersusRawPhysics)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
-// Frame cost, live components and memory in the first and the last five of 30 minutes of game time
-// of an endless run that is played: the trip's test driver jumps, fires and takes the revive each
-// wreck offers (the double-revive skill stays on), so the late figures are of a race still going.
-// alive_late is the share of the late frames with Bob in a working car; race_over is 1 if the race
-// ended anyway. The run gets harder as it goes (tougher kinds, and a location boss for good from
-// 40 km), so some rise of the late frame is the game's, not a leak's.
 size_t ResidentKilobytes() {
     long pages = 0, resident = 0;
     if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
@@ -154,8 +148,15 @@ size_t ResidentKilobytes() {
 // allocator to hand freed pages back, so a slow leak shows in it.
 size_t HeapKilobytes() { return mallinfo2().uordblks / 1024; }
 
+// Frame cost, live components and memory in the first and the last five of 30 minutes of game time
+// of an endless run that is played: the trip's test driver jumps, fires and takes the revive each
+// wreck offers (the double-revive skill stays on), so the late figures are of a race still going.
+// us_minNN is the median frame of the five minutes from minute NN; alive_late the share of the late
+// frames with Bob in a working car; race_over is 1 if the race ended anyway. The run gets harder as
+// it goes (tougher kinds, and a location boss for good from 40 km), so some rise of the late frame
+// is the game's, not a leak's.
 void BM_RaceFrameStaysFlat(benchmark::State& state) {
-    constexpr long kWindow = 5 * 3600;  // five game minutes at each end
+    constexpr size_t kWindow = 5 * 3600;  // five game minutes
     constexpr int kRevives = 1000;
     constexpr uint64_t kSeed = 11;
     engine::World world;
@@ -173,50 +174,56 @@ void BM_RaceFrameStaysFlat(benchmark::State& state) {
         world.Step(1.0 / 60);
         if (RaceLogic* race = RaceLogic::instance(); race && race->enabled()) drive(*race);
     }
-    // The late window is a ring of the last kWindow frames.
-    std::vector<double> early, late(kWindow);
-    std::vector<char> aliveLate(kWindow);
+    // Every frame's cost, in room made beforehand so that the figures don't weigh in the heap's.
+    const size_t frames = static_cast<size_t>(state.max_iterations);
+    std::vector<double> costs;
+    std::vector<char> inCar;
+    costs.reserve(frames);
+    inCar.reserve(frames);
     size_t componentsEarly = 0, kilobytesEarly = 0, heapEarly = 0;
-    long frame = 0;
     bool over = false;
     for (auto _ : state) {
         auto t0 = Clock::now();
         world.Step(1.0 / 60);
-        const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        costs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
         bool alive = false;
         if (RaceLogic* race = RaceLogic::instance(); race && race->enabled()) {
             drive(*race);
             alive = race->PlayerIsInCar() && !race->CarDead() && !race->RaceIsFinished();
             over = over || race->RaceIsFinished();
         }
-        if (frame < kWindow) early.push_back(us);
-        if (frame == kWindow) {
+        inCar.push_back(alive ? 1 : 0);
+        if (costs.size() == kWindow) {
             componentsEarly = world.liveComponentCount();
             kilobytesEarly = ResidentKilobytes();
             heapEarly = HeapKilobytes();
         }
-        late[static_cast<size_t>(frame % kWindow)] = us;
-        aliveLate[static_cast<size_t>(frame % kWindow)] = alive ? 1 : 0;
-        ++frame;
     }
-    if (frame < kWindow) {
-        late.resize(static_cast<size_t>(frame));
-        aliveLate.resize(static_cast<size_t>(frame));
+    const size_t n = costs.size(), window = std::min<size_t>(kWindow, n);
+    auto medianOf = [&](size_t from, size_t to) {
+        return Median(std::vector<double>(costs.begin() + static_cast<long>(from),
+                                          costs.begin() + static_cast<long>(to)));
+    };
+    // Each five minutes' median too, to tell a trend from the run's own ups and downs.
+    for (size_t from = 0; from < n; from += kWindow) {
+        char name[32];
+        std::snprintf(name, sizeof name, "us_min%02zu", from / 3600);
+        state.counters[name] = medianOf(from, std::min<size_t>(n, from + kWindow));
     }
-    const double alive = late.empty()
-                             ? 0
-                             : static_cast<double>(std::count(aliveLate.begin(), aliveLate.end(), 1)) /
-                                   static_cast<double>(late.size());
+    const double alive =
+        n == 0 ? 0
+               : static_cast<double>(std::count(inCar.end() - static_cast<long>(window), inCar.end(), 1)) /
+                     static_cast<double>(window);
     const RaceLogic* race = RaceLogic::instance();
-    state.counters["early_us"] = Median(early);
-    state.counters["late_us"] = Median(late);
+    state.counters["early_us"] = medianOf(0, window);
+    state.counters["late_us"] = medianOf(n - window, n);
     state.counters["components_early"] = static_cast<double>(componentsEarly);
     state.counters["components_late"] = static_cast<double>(world.liveComponentCount());
     state.counters["resident_kb_early"] = static_cast<double>(kilobytesEarly);
     state.counters["resident_kb_late"] = static_cast<double>(ResidentKilobytes());
     state.counters["heap_kb_early"] = static_cast<double>(heapEarly);
     state.counters["heap_kb_late"] = static_cast<double>(HeapKilobytes());
-    state.counters["game_minutes"] = static_cast<double>(frame) / 3600.0;
+    state.counters["game_minutes"] = static_cast<double>(n) / 3600.0;
     state.counters["alive_late"] = alive;
     state.counters["race_over"] = over ? 1 : 0;
     state.counters["revives"] = race ? race->revives : 0;
