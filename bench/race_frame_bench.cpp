@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "combat/skills/skills_manager.h"
@@ -148,13 +149,32 @@ size_t ResidentKilobytes() {
 // allocator to hand freed pages back, so a slow leak shows in it.
 size_t HeapKilobytes() { return mallinfo2().uordblks / 1024; }
 
+// The endless table without its rising difficulty: every kind but the bosses all the way, at its
+// plain strength, one every 60 m.
+void EvenOut(EndlessAIs& table, const std::vector<std::string>& bosses) {
+    std::vector<EndlessAISettings> kinds;
+    for (EndlessAISettings s : table.settings) {
+        if (std::find(bosses.begin(), bosses.end(), s.AIName) != bosses.end()) continue;
+        if (std::any_of(kinds.begin(), kinds.end(), [&](const auto& k) { return k.AIName == s.AIName; }))
+            continue;
+        s.Area = {-1, 1000};
+        s.HealthMultiplier = s.DamageMultiplier = 1;
+        kinds.push_back(s);
+    }
+    table.settings = kinds;
+    EndlessAIMaxPerDistance spacing;
+    spacing.Area = {0, 1000};
+    spacing.MaxCount = 60;
+    table.maxPerDistance = {spacing};
+}
+
 // Frame cost, live components and memory in the first and the last five of 30 minutes of game time
 // of an endless run that is played: the trip's test driver jumps, fires and takes the revive each
 // wreck offers (the double-revive skill stays on), so the late figures are of a race still going.
 // us_minNN is the median frame of the five minutes from minute NN; alive_late the share of the late
 // frames with Bob in a working car; race_over is 1 if the race ended anyway. The run gets harder as
 // it goes (tougher kinds, and a location boss for good from 40 km), so some rise of the late frame
-// is the game's, not a leak's.
+// is the game's, not a leak's: with even:1 the run keeps the enemies of its start all the way.
 void BM_RaceFrameStaysFlat(benchmark::State& state) {
     constexpr size_t kWindow = 5 * 3600;  // five game minutes
     constexpr int kRevives = 1000;
@@ -174,6 +194,8 @@ void BM_RaceFrameStaysFlat(benchmark::State& state) {
         world.Step(1.0 / 60);
         if (RaceLogic* race = RaceLogic::instance(); race && race->enabled()) drive(*race);
     }
+    if (state.range(0) == 1)
+        if (LevelGenerator* gen = LevelGenerator::instance()) EvenOut(gen->endlessAis, gen->bossesNames);
     // Every frame's cost, in room made beforehand so that the figures don't weigh in the heap's.
     const size_t frames = static_cast<size_t>(state.max_iterations);
     std::vector<double> costs;
@@ -229,6 +251,11 @@ void BM_RaceFrameStaysFlat(benchmark::State& state) {
     state.counters["revives"] = race ? race->revives : 0;
     state.counters["distance"] = race ? race->RunDistance() : 0;
 }
-BENCHMARK(BM_RaceFrameStaysFlat)->Iterations(30 * 3600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaceFrameStaysFlat)
+    ->ArgName("even")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(30 * 3600)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
