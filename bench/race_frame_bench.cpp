@@ -20,14 +20,9 @@
 #include "engine/physics/demo/race_world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
-#include "race/car/player_car_piece.h"
-#include "race/combat_piece/combat_trip_piece.h"
-#include "race/loader/entrance.h"
-#include "race/loader/trip_scene.h"
 #include "race/logic/race_logic.h"
 #include "tests/race/support/trip_driver.h"
 #include "world/level/level_generator.h"
-#include "world/world_templates.h"
 
 namespace {
 
@@ -36,18 +31,10 @@ using Clock = std::chrono::steady_clock;
 struct RaceFrameBench {
     engine::World world;
     explicit RaceFrameBench(uint64_t seed) {
-        world.random().Seed(seed);
-        world.Service<TrackSeed>().seed = seed;  // the first patterns are drawn while the loader runs
-        RegisterWorldTemplates(world);
-        RegisterCombatTripPiece(world);
-        player_car::RegisterTemplates(world);
-        trip_scene::RegisterTripScene(world);
         Progress::game().tripIsEnded = true;
         Progress::tutorial().isRaceShown = true;
         Progress::statistics().days = 3;
-        Entrance::levelType = Game::Scene::TripEndless;
-        Game::CurrentScene = Game::Scene::TripEndless;
-        world.LoadScene(trip_scene::kSceneName);
+        trip_test::LoadTrip(world, seed, Game::Scene::TripEndless);
         // The loader's 110 frames and a few seconds of driving; the track's shuffle and enemy draws
         // follow the seed too, so every run times the same stretch of road.
         for (int i = 0; i < 400; ++i) {

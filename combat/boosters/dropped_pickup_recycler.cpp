@@ -5,7 +5,5 @@
 
 void DroppedPickupRecycler::Update() {
     const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
-    const float leftEdge = camera->transform().position().x - camera->aspect() * camera->orthographicSize;
-    if (transform().position().x < leftEdge - margin) gameObject().SetActive(false);
+    if (camera && transform().position().x < camera->ViewBounds().x - margin) gameObject().SetActive(false);
 }
